@@ -1,0 +1,58 @@
+#include "console/cp850.h"
+
+namespace console {
+
+std::string cp850ToUtf8(std::string_view cp850) {
+  std::string out;
+  out.reserve(cp850.size() * 2);
+  for (unsigned char c : cp850) {
+    char32_t u = kCp850Glyphs[c];
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+    } else if (u < 0x800) {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (u >> 12));
+      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+int cp850FromUnicode(char32_t ch) {
+  if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);
+  if (ch < 0x20) return static_cast<int>(ch);  // control codes keep their value
+  for (int i = 0x7F; i < 256; ++i)
+    if (kCp850Glyphs[i] == ch) return i;
+  return -1;
+}
+
+std::string utf8ToCp850(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool valid = length > 0 && i + length <= utf8.size();
+    char32_t u = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; valid && k < length; ++k) {
+      unsigned char n = static_cast<unsigned char>(utf8[i + k]);
+      if ((n & 0xC0) != 0x80) valid = false;
+      u = (u << 6) | (n & 0x3F);
+    }
+    if (!valid) {  // not UTF-8: keep the byte as a CP850 code
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    int code = cp850FromUnicode(u);
+    if (code >= 0) out += static_cast<char>(code);
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace console

@@ -1,0 +1,19 @@
+// Month lengths as the station uses them: every year divisible by 4 is a leap
+// year (no century rule), and month numbers outside 1-12 have no length.
+#pragma once
+
+#include <cstdint>
+
+namespace station {
+
+// 28-31, or 0 when the month has no length.
+constexpr int daysInMonth(int month, int year) {
+  switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return year % 4 == 0 ? 29 : 28;
+    default: return 0;
+  }
+}
+
+}  // namespace station
