@@ -1,0 +1,23 @@
+// The fixed daily sequence: mean temperature, humidity, pan coefficient and the five
+// ETo estimates of one day, from its observations and the site parameters.
+#pragma once
+
+#include "config/site_config.h"
+#include "eto/rounded_date.h"
+#include "station/daily_record.h"
+
+namespace eto {
+
+enum class EstimateStatus {
+  ok,                // the eight derived fields are written
+  noVapourPressure,  // actual vapour pressure zero or negative: no longwave radiation, no dew point
+  notFinite,         // some derived value is not a finite number
+};
+
+// Reads the observations of record (wind already the stored run, typed value x 1.15),
+// date and site; on ok writes meanTemp, relativeHumidity, panCoefficient and the five
+// estimates of record. On any other status record is left as it was.
+EstimateStatus computeDailyEstimates(const RoundedDate& date, const config::SiteConfig& site,
+                                     station::DailyRecord& record);
+
+}  // namespace eto

@@ -1,0 +1,26 @@
+// Mean temperature and psychrometric humidity of one day.
+#include "eto/humidity.h"
+
+#include <cmath>
+
+namespace eto {
+
+double computeMeanTemp(double maxTemp, double minTemp) { return (maxTemp + minTemp) / 2; }
+
+// Magnus-Tetens curve in mmHg (4.5812267 mmHg = 6.1078 mbar at 0 degC).
+double saturationVapourPressureAt(double temperature) {
+  return 4.5812267 * std::exp(17.269 * temperature / (237.3 + temperature));
+}
+
+double computeHumidity(double dryBulbTemp, double wetBulbTemp, DailyTerms& terms) {
+  const double wetBulbSaturation = saturationVapourPressureAt(wetBulbTemp);  // mmHg
+  // Psychrometer coefficient, mmHg per degC of wet-bulb depression; fixed for the
+  // station's ventilated psychrometer, whatever the altitude or a frozen wet bulb.
+  constexpr double psychrometerCoefficient = 0.584;
+  terms.actualVapourPressure =
+      wetBulbSaturation - psychrometerCoefficient * (dryBulbTemp - wetBulbTemp);
+  terms.saturationVapourPressure = saturationVapourPressureAt(dryBulbTemp);
+  return terms.actualVapourPressure / terms.saturationVapourPressure * 100;  // %
+}
+
+}  // namespace eto

@@ -1,0 +1,34 @@
+// Penman ETo in the FAO-24 form.
+#include "eto/penman_eto.h"
+
+namespace eto {
+
+double computeWindFunction(double wind) { return 0.27 * (1 + wind / 100); }
+
+double computeWeightingFactor(double altitude, double meanTemp) {
+  const WeightingFactorBand* band = &weightingFactorBands.back();
+  for (const WeightingFactorBand& candidate : weightingFactorBands) {
+    if (altitude <= candidate.upperAltitude) {
+      band = &candidate;
+      break;
+    }
+  }
+  return band->base + band->slope * (meanTemp - 2);
+}
+
+double computePenmanEto(const config::SiteConfig& site, double wind, double meanTemp,
+                        DailyTerms& terms) {
+  terms.windFunction = computeWindFunction(wind);
+  terms.weightingFactor = computeWeightingFactor(site.altitude, meanTemp);
+  const double weightingFactor = terms.weightingFactor;  // W
+  constexpr double mmPerMegajoule = 0.408;  // mm of evaporation per MJ/m2
+  constexpr double mbarPerMmHg = 1.33;
+  const double radiationTerm = mmPerMegajoule * weightingFactor * terms.netRadiation;  // mm/day
+  const double vapourPressureDeficit =
+      mbarPerMmHg * (terms.saturationVapourPressure - terms.actualVapourPressure);  // mbar
+  const double aerodynamicTerm =
+      (1 - weightingFactor) * terms.windFunction * vapourPressureDeficit;  // mm/day
+  return site.penmanC * (radiationTerm + aerodynamicTerm);
+}
+
+}  // namespace eto

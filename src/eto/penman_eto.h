@@ -1,0 +1,41 @@
+// Penman ETo in the form of FAO Irrigation and Drainage Paper 24 (Doorenbos and
+// Pruitt, 1977): W Rn + (1 - W) f(u) (es - ea), times the site's correction C.
+#pragma once
+
+#include <array>
+
+#include "config/site_config.h"
+#include "eto/daily_terms.h"
+
+namespace eto {
+
+// W at 2 degC and its rise per degC, by altitude band (FAO-24).
+struct WeightingFactorBand {
+  double upperAltitude;  // m, inclusive
+  double base;           // W at 2 degC
+  double slope;          // per degC
+};
+
+// Sites above the last limit use the last row.
+inline constexpr std::array<WeightingFactorBand, 6> weightingFactorBands{{
+    {250, 0.43, 0.42 / 38},
+    {750, 0.44, 0.42 / 38},
+    {1500, 0.46, 0.41 / 38},
+    {2500, 0.49, 0.39 / 38},
+    {3500, 0.52, 0.37 / 38},
+    {4500, 0.54, 0.36 / 38},
+}};
+
+// f(u) in mm/day/mbar from the wind run (km/day).
+double computeWindFunction(double wind);
+
+// W for altitude (m) and mean temperature (degC); the line is extended beyond 2-40 degC.
+double computeWeightingFactor(double altitude, double meanTemp);
+
+// Reads site.altitude and site.penmanC, wind (km/day), meanTemp (degC) and the vapour
+// pressures and net radiation of terms; writes windFunction and weightingFactor of
+// terms; returns the Penman estimate, mm/day.
+double computePenmanEto(const config::SiteConfig& site, double wind, double meanTemp,
+                        DailyTerms& terms);
+
+}  // namespace eto

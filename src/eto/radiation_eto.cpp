@@ -1,0 +1,39 @@
+// Solar radiation method ETo.
+#include "eto/radiation_eto.h"
+
+#include <cstddef>
+
+namespace eto {
+
+double computeWindSpeed(double wind) { return wind * 1000 / 86400; }
+
+double computeRadiationSlope(double relativeHumidity, double windSpeed) {
+  std::size_t humidityRow = 3;
+  if (relativeHumidity <= 40) {
+    humidityRow = 0;
+  } else if (relativeHumidity < 55) {
+    humidityRow = 1;
+  } else if (relativeHumidity < 70) {
+    humidityRow = 2;
+  }
+  std::size_t windColumn = 2;
+  if (windSpeed < 2) {
+    windColumn = 0;
+  } else if (windSpeed < 5) {
+    windColumn = 1;
+  }
+  return radiationSlopeTable[humidityRow][windColumn];
+}
+
+double computeRadiationEto(const config::SiteConfig& site, double wind, double relativeHumidity,
+                           const DailyTerms& terms) {
+  const double windSpeed = computeWindSpeed(wind);  // m/s
+  const double radiationSlope = computeRadiationSlope(relativeHumidity, windSpeed);  // b
+  constexpr double mmPerMegajoule = 0.408;  // mm of evaporation per MJ/m2
+  constexpr double intercept = -0.3;        // mm/day
+  return site.radiationC *
+         (radiationSlope * mmPerMegajoule * terms.weightingFactor * terms.solarRadiation +
+          intercept);
+}
+
+}  // namespace eto

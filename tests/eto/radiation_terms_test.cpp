@@ -1,0 +1,133 @@
+// Day of year, sunset hour angle and the radiation terms of one day.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "eto/humidity.h"
+#include "eto/radiation_terms.h"
+#include "worked_day.h"
+
+namespace {
+
+using eto_test::Expected;
+
+struct DayOfYearCase {
+  eto::RoundedDate date;
+  int dayOfYear;
+};
+
+TEST(DayOfYear, EveryYearDivisibleByFourIsALeapYear) {
+  const DayOfYearCase cases[] = {
+      {{1, 1, 1995}, 1},    {{15, 7, 1995}, 196},  {{1, 3, 1995}, 60},  {{1, 3, 1996}, 61},
+      {{1, 3, 1900}, 61},   {{1, 3, 2100}, 61},    {{31, 12, 1995}, 365}, {{31, 12, 1996}, 366},
+      {{0, 1, 1995}, 0},    {{-3, 0, 1995}, -3},
+  };
+  for (const DayOfYearCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.date.dayInt << "/" << c.date.monthInt << "/" << c.date.yearInt);
+    EXPECT_EQ(eto::computeDayOfYear(c.date), c.dayOfYear);
+  }
+}
+
+struct SunsetCase {
+  double cosSunsetAngle;
+  double sunsetHourAngle;  // rad
+};
+
+TEST(SunsetHourAngle, SteppedSearchAlwaysEnds) {
+  const SunsetCase cases[] = {
+      {0.147724, 1.423},        // worked day: acos 1.42248 rounded up to 0.001
+      {0.0, 1.571},             // equator
+      {1.0, 0.001},             // the sun does not rise: the first candidate
+      {2.46, 0.001},
+      {-0.9999999, 3.142},      // the first candidate past pi still qualifies
+      {-0.99999995, std::numbers::pi},  // no candidate up to the first past pi: 24 hours
+      {-1.0, std::numbers::pi},
+      {-2.46, std::numbers::pi},
+      {NAN, std::numbers::pi},
+  };
+  for (const SunsetCase& c : cases) {
+    SCOPED_TRACE(c.cosSunsetAngle);
+    EXPECT_NEAR(eto::computeSunsetHourAngle(c.cosSunsetAngle), c.sunsetHourAngle, 1e-9);
+  }
+}
+
+class RadiationTerms : public testing::Test {
+ protected:
+  // The worked day's vapour pressure comes from its psychrometer readings (about 14.6 mmHg).
+  void SetUp() override { eto::computeHumidity(25, 20, terms); }
+  void compute(const eto::RoundedDate& date, double sunshineHours) {
+    eto::computeRadiationTerms(date, site, sunshineHours, 23, terms);
+  }
+  config::SiteConfig site = eto_test::workedSite();
+  eto::DailyTerms terms{};
+};
+
+TEST_F(RadiationTerms, WorkedDay) {
+  compute(eto_test::workedDate, 8);
+  EXPECT_EQ(terms.dayOfYear, 196);
+  const Expected expected[] = {
+      {"declination, rad", terms.solarDeclination, 0.378, 0.0005},
+      {"cos sunset angle", terms.cosSunsetAngle, 0.148, 0.0005},
+      {"sunset hour angle, rad", terms.sunsetHourAngle, 1.423, 1e-9},
+      {"day length, h", terms.dayLength, 10.87, 0.005},
+      {"eccentricity factor", terms.eccentricityFactor, 0.967, 0.0005},
+      {"Ra, MJ/m2/day", terms.extraterrestrialRadiation, 24.7, 0.05},
+      {"Rs", terms.solarRadiation, 15.2, 0.05},
+      {"Rns", terms.netShortwaveRadiation, 11.7, 0.05},
+      {"Rnl", terms.netLongwaveRadiation, -6.20, 0.005},
+      {"Rn", terms.netRadiation, 5.54, 0.005},
+  };
+  for (const Expected& e : expected) EXPECT_NEAR(e.actual, e.worked, e.tolerance) << e.name;
+}
+
+TEST_F(RadiationTerms, FirstOfJanuaryStartsTheDayAngle) {
+  compute({1, 1, 1995}, 8);
+  EXPECT_EQ(terms.dayAngle, 0);
+  EXPECT_NEAR(terms.solarDeclination, -0.402, 0.0005);
+  EXPECT_NEAR(terms.eccentricityFactor, 1.035, 0.0005);
+}
+
+TEST_F(RadiationTerms, LastDayOfALeapYearClosesTheCircle) {
+  compute({31, 12, 1996}, 8);
+  EXPECT_EQ(terms.dayOfYear, 366);
+  EXPECT_EQ(terms.dayAngle, 6.2831853);
+}
+
+TEST_F(RadiationTerms, EquatorHasAlmostTwelveHours) {
+  site.latitude = 0;
+  compute(eto_test::workedDate, 8);
+  EXPECT_EQ(terms.cosSunsetAngle, 0);
+  EXPECT_NEAR(terms.sunsetHourAngle, 1.571, 1e-9);
+  EXPECT_NEAR(terms.dayLength, 12.0016, 0.00005);
+}
+
+TEST_F(RadiationTerms, ZeroSunshineLeavesTheDiffuseShareAndATenthOfTheLongwaveLoss) {
+  compute(eto_test::workedDate, 0);
+  EXPECT_DOUBLE_EQ(terms.solarRadiation, site.angstromA * terms.extraterrestrialRadiation);
+  const double overcastLoss = terms.netLongwaveRadiation;
+  compute(eto_test::workedDate, terms.dayLength);  // n = N: cloud factor 1
+  EXPECT_NEAR(overcastLoss / terms.netLongwaveRadiation, 0.1, 1e-12);
+}
+
+TEST_F(RadiationTerms, PolarDayLastsTwentyFourHours) {
+  site.latitude = 80;
+  compute({21, 6, 1995}, 20);
+  EXPECT_LT(terms.cosSunsetAngle, -1);
+  EXPECT_EQ(terms.sunsetHourAngle, std::numbers::pi);
+  EXPECT_NEAR(terms.dayLength, 24, 1e-6);
+  EXPECT_TRUE(std::isfinite(terms.netRadiation));
+  EXPECT_GT(terms.extraterrestrialRadiation, 40);
+}
+
+TEST_F(RadiationTerms, PolarNightKeepsTheFirstCandidate) {
+  for (double latitude : {80.0, -80.0}) {
+    site.latitude = latitude;
+    compute(latitude > 0 ? eto::RoundedDate{21, 12, 1995} : eto::RoundedDate{21, 6, 1995}, 0);
+    EXPECT_GT(terms.cosSunsetAngle, 1) << latitude;
+    EXPECT_NEAR(terms.sunsetHourAngle, 0.001, 1e-12) << latitude;
+    EXPECT_NEAR(terms.dayLength, 0.0076, 0.00005) << latitude;
+  }
+}
+
+}  // namespace
