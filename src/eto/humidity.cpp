@@ -14,8 +14,8 @@ double saturationVapourPressureAt(double temperature) {
 
 double computeHumidity(double dryBulbTemp, double wetBulbTemp, DailyTerms& terms) {
   const double wetBulbSaturation = saturationVapourPressureAt(wetBulbTemp);  // mmHg
-  // Psychrometer coefficient, mmHg per degC of wet-bulb depression; fixed for the
-  // station's ventilated psychrometer, whatever the altitude or a frozen wet bulb.
+  // Psychrometer coefficient, mmHg per degC of wet-bulb depression: one value for
+  // every altitude, and for a frozen wet bulb too.
   constexpr double psychrometerCoefficient = 0.584;
   terms.actualVapourPressure =
       wetBulbSaturation - psychrometerCoefficient * (dryBulbTemp - wetBulbTemp);
