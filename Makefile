@@ -28,7 +28,7 @@ test-sanitize:
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
+	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 install: build
 	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
