@@ -37,7 +37,7 @@ struct MonthlyMeans {
   MonthTable monthlyEto{};  // mean ETo per calendar month
   MonthTable monthlyPpt{};  // mean precipitation per calendar month
   int yearCount = 0;        // the divisor of every month
-  int recordCount = 0;      // lines read
+  int recordCount = 0;      // lines read; a century of days would overflow 16 bits
   BalanceDate firstRecordDate{};
   BalanceDate lastRecordDate{};
   MeansStatus status = MeansStatus::ok;

@@ -46,7 +46,8 @@ struct ClimateTable {
   std::array<ClimateValues, kMonths> months{};  // [0] is January
   std::array<int, kMonths> dayCounts{};         // counted days per month
   ClimateValues annual{};                       // the "M/T" row
-  int countedDays = 0;                          // lines inside the period, any month
+  int countedDays = 0;                          // lines inside the period, any month (int:
+                                                // a century of days would overflow 16 bits)
   DayMonth firstCountedDate{};                  // "DATA INICIAL" day and month
   DayMonth lastLineDate{};                      // "DATA FINAL" day and month: the file's last line
 };
