@@ -1,0 +1,17 @@
+// Picks the stored ETo value that feeds the water balance.
+#include "balance/eto_method.h"
+
+namespace balance {
+
+double selectedEto(const station::DailyRecord& record, EtoMethod method) {
+  switch (method) {
+    case EtoMethod::penman: return record.etoPenman;
+    case EtoMethod::pan: return record.etoPan;
+    case EtoMethod::radiation: return record.etoRadiation;
+    case EtoMethod::hargreaves: return record.etoHargreaves;
+    case EtoMethod::linacre: return record.etoLinacre;
+  }
+  return 0;
+}
+
+}  // namespace balance

@@ -1,0 +1,107 @@
+// Monthly sums of ETo and precipitation per year and the count of years that divides them.
+#include "balance/monthly_accumulation.h"
+
+#include <cmath>
+#include <optional>
+
+namespace balance {
+namespace {
+
+// The table slot of a stored month: rounded half away from zero; none outside 1-12.
+std::optional<std::size_t> monthSlot(double month) {
+  const double rounded = std::round(month);
+  if (!(rounded >= 1 && rounded <= static_cast<double>(kMonths))) return std::nullopt;
+  return static_cast<std::size_t>(rounded) - 1;
+}
+
+bool sameDate(const BalanceDate& a, const BalanceDate& b) {
+  return a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+// Day, month and year each within the period on its own, not as a calendar date.
+bool insidePeriodByComponent(const BalanceDate& d, const BalancePeriod& p) {
+  return d.day >= p.start.day && d.month >= p.start.month && d.year >= p.start.year &&
+         d.day <= p.end.day && d.month <= p.end.month && d.year <= p.end.year;
+}
+
+}  // namespace
+
+MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
+                                       int periodLength)
+    : mode_(mode), method_(method), period_(period), periodLength_(periodLength) {}
+
+void MonthlyAccumulator::add(const station::DailyRecord& record) {
+  const BalanceDate date{record.day, record.month, record.year};
+  ++result_.recordCount;
+  if (result_.recordCount == 1) {
+    result_.firstRecordDate = date;
+    previousYear_ = record.year;
+    if (mode_ == BalanceMode::period && sameDate(period_.start, date) &&
+        period_.start.year != period_.end.year) {
+      ++result_.yearCount;
+    }
+  }
+  // Years that go back and forth flush and count at every change.
+  if (record.year != previousYear_) flushYearSums(false, date);
+  previousYear_ = record.year;
+  result_.lastRecordDate = date;
+
+  // Day and month of the period do not restrict the lines: whole years count.
+  if (mode_ == BalanceMode::whole ||
+      (period_.start.year <= record.year && record.year <= period_.end.year)) {
+    addRecordToYear(record);
+  }
+}
+
+void MonthlyAccumulator::addRecordToYear(const station::DailyRecord& record) {
+  if (!(record.day < periodLength_ + 1)) return;
+  // A hand-edited or blank line may carry a month outside 1-12: it adds to no month.
+  const std::optional<std::size_t> slot = monthSlot(record.month);
+  if (!slot) return;
+  yearEtoSum_[*slot] += selectedEto(record, method_);
+  yearPptSum_[*slot] += record.precipitation;
+}
+
+void MonthlyAccumulator::flushYearSums(bool final, const BalanceDate& lineDate) {
+  if (mode_ == BalanceMode::whole) {
+    ++result_.yearCount;
+  } else if (!final && insidePeriodByComponent(lineDate, period_)) {
+    ++result_.yearCount;
+  }
+  // A month without ETo this year keeps its rain back until a year in which
+  // the same month has ETo.
+  for (std::size_t m = 0; m < kMonths; ++m) {
+    if (yearEtoSum_[m] == 0) continue;
+    result_.monthlyEto[m] += yearEtoSum_[m];
+    result_.monthlyPpt[m] += yearPptSum_[m];
+    yearEtoSum_[m] = 0;
+    yearPptSum_[m] = 0;
+  }
+}
+
+void MonthlyAccumulator::computeMonthlyMeans() {
+  if (mode_ == BalanceMode::period && period_.start.year == period_.end.year) {
+    ++result_.yearCount;
+  }
+  if (result_.yearCount == 0) {
+    // Totals without a year count are no means; the screen says so instead.
+    result_.status = MeansStatus::noYears;
+    result_.monthlyEto.fill(0);
+    result_.monthlyPpt.fill(0);
+    return;
+  }
+  // Every month shares one divisor, however many years had data for it.
+  for (std::size_t m = 0; m < kMonths; ++m) {
+    result_.monthlyEto[m] /= result_.yearCount;
+    result_.monthlyPpt[m] /= result_.yearCount;
+  }
+}
+
+MonthlyMeans MonthlyAccumulator::finish() const {
+  MonthlyAccumulator done = *this;
+  done.flushYearSums(true, done.result_.lastRecordDate);
+  done.computeMonthlyMeans();
+  return done.result_;
+}
+
+}  // namespace balance

@@ -1,0 +1,75 @@
+// Water balance input: one pass over a station file that sums the chosen ETo and
+// the precipitation per calendar month and year, then averages them over the years.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "balance/eto_method.h"
+#include "station/daily_record.h"
+
+namespace balance {
+
+inline constexpr std::size_t kMonths = 12;
+using MonthTable = std::array<double, kMonths>;  // [0] is January
+
+// 1 "Geral": the whole station file; 2 "Parcial": a typed period.
+enum class BalanceMode { whole = 1, period = 2 };
+
+struct BalanceDate {
+  double day = 0;
+  double month = 0;
+  double year = 0;
+};
+
+// The dates typed in "Parcial" mode; unused in "Geral" mode.
+struct BalancePeriod {
+  BalanceDate start;
+  BalanceDate end;
+};
+
+enum class MeansStatus {
+  ok,
+  noYears,  // the year count ended at zero: nothing to divide by, the means are all 0
+};
+
+struct MonthlyMeans {
+  MonthTable monthlyEto{};  // mean ETo per calendar month
+  MonthTable monthlyPpt{};  // mean precipitation per calendar month
+  int yearCount = 0;        // the divisor of every month
+  int recordCount = 0;      // lines read; a century of days would overflow 16 bits
+  BalanceDate firstRecordDate{};
+  BalanceDate lastRecordDate{};
+  MeansStatus status = MeansStatus::ok;
+};
+
+// Takes the lines of a station file in file order; memory is the fixed month tables.
+class MonthlyAccumulator {
+ public:
+  // periodLength is the step of the balance: lines with a day above it add nothing.
+  MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
+                     int periodLength = 31);
+
+  void add(const station::DailyRecord& record);
+
+  // The means after the last line; the accumulator itself is left as it was.
+  MonthlyMeans finish() const;
+
+ private:
+  void addRecordToYear(const station::DailyRecord& record);
+  // At a change of year (final false; lineDate is the first line of the new
+  // year) and once after the last line (final true).
+  void flushYearSums(bool final, const BalanceDate& lineDate);
+  void computeMonthlyMeans();
+
+  BalanceMode mode_;
+  EtoMethod method_;
+  BalancePeriod period_;
+  int periodLength_;
+  double previousYear_ = 0;
+  MonthTable yearEtoSum_{};
+  MonthTable yearPptSum_{};
+  MonthlyMeans result_{};  // monthly totals until computeMonthlyMeans
+};
+
+}  // namespace balance

@@ -1,0 +1,74 @@
+// Monthly climate report: sums a station file one day at a time and turns the
+// sums into the monthly means and totals and the yearly "M/T" row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "station/daily_record.h"
+
+namespace report {
+
+inline constexpr std::size_t kMonths = 12;
+
+// The first and last year of the report, as typed; both years are included.
+struct ClimatePeriod {
+  double startYear = 0;
+  double endYear = 0;
+};
+
+// Day and month of a station line, as stored.
+struct DayMonth {
+  double day = 0;
+  double month = 0;
+};
+
+// The fourteen shown quantities, in screen order. The first eight are mean daily
+// values; rain and the five ETo values are mean monthly totals per year.
+struct ClimateValues {
+  double dryBulbTemp = 0;       // Tbs
+  double wetBulbTemp = 0;       // Tbu
+  double maxTemp = 0;           // Tmax
+  double minTemp = 0;           // Tmin
+  double relativeHumidity = 0;  // UR%
+  double sunshineHours = 0;     // INS
+  double wind = 0;              // Vento
+  double panEvaporation = 0;    // ECA
+  double precipitation = 0;     // Chu
+  double etoPan = 0;            // TCA
+  double etoPenman = 0;         // PENMAN
+  double etoRadiation = 0;      // RADIAÇAO SOLAR
+  double etoLinacre = 0;        // LINACRE
+  double etoHargreaves = 0;     // HARGREAVES
+};
+
+struct ClimateTable {
+  std::array<ClimateValues, kMonths> months{};  // [0] is January
+  std::array<int, kMonths> dayCounts{};         // counted days per month
+  ClimateValues annual{};                       // the "M/T" row
+  int countedDays = 0;                          // lines inside the period, any month (int:
+                                                // a century of days would overflow 16 bits)
+  DayMonth firstCountedDate{};                  // "DATA INICIAL" day and month
+  DayMonth lastLineDate{};                      // "DATA FINAL" day and month: the file's last line
+};
+
+// Accumulates the lines of one station file for one report. Memory is fixed:
+// each line is summed and forgotten.
+class ClimateReportBuilder {
+ public:
+  // rememberedFirstCounted is the date the previous report counted first; it is
+  // returned unchanged when this report counts no line.
+  ClimateReportBuilder(ClimatePeriod period, DayMonth rememberedFirstCounted);
+
+  // One line of the station file, in file order.
+  void add(const station::DailyRecord& record);
+
+  // The shown values; the builder can go on taking lines afterwards.
+  ClimateTable finish() const;
+
+ private:
+  ClimatePeriod period_;
+  ClimateTable sums_;  // months hold sums until finish()
+};
+
+}  // namespace report
