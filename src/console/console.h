@@ -53,6 +53,8 @@ class Console {
   void finish();
 
  private:
+  void eraseBehindCursor();
+
   Device& device_;
   Screen screen_;
   std::string printFile_;
