@@ -129,7 +129,7 @@ void syncDirectory(const std::string& directory) {
 }  // namespace
 
 WriteResult appendWholeLine(const std::string& path, std::string_view line) {
-  int fd = openForWrite(path, O_WRONLY | O_NONBLOCK);
+  int fd = openForWrite(path, O_RDWR | O_NONBLOCK);  // read: the tail decides where to write
   if (fd < 0) return failure(errno);
   struct stat st;
   if (::fstat(fd, &st) != 0) {
