@@ -6,7 +6,6 @@
 // with a line feed directly behind it, a lone carriage return, or a lone line feed.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>

@@ -17,8 +17,8 @@ struct FixedCase {
 
 TEST(FormatFixed, RoundsHalvesAwayFromZeroOnTheExactValue) {
   const FixedCase cases[] = {
-      {0.125, 2, "0.13"},     // exact binary tie
-      {0.375, 2, "0.38"},     // exact tie, even rule would give 0.38 too: paired with 0.125
+      {0.125, 2, "0.13"},     // exact binary tie; half to even would give 0.12
+      {0.375, 2, "0.38"},     // exact tie
       {0.0625, 3, "0.063"},   // exact tie
       {2.5, 0, "3"},          // exact tie, no decimal point
       {-2.5, 0, "-3"},

@@ -65,9 +65,8 @@ TEST(ValueForm, ExactBinaryTiesRoundAwayFromZero) {
   for (const FormCase& c : cases) EXPECT_EQ(station::formatValue17(c.value), c.text) << c.value;
 }
 
-TEST(ValueForm, ValuesJustBelowATieRoundDown) {
-  // 1.00000000005 and 1.00000000015 are stored a little above their ties, 2.675 style
-  // values below; the exact binary value decides.
+TEST(ValueForm, TheStoredBinaryValueDecidesNearTies) {
+  // 1.00000000005 is stored a little above its tie, 9.99999999995E+99 a little below.
   EXPECT_EQ(station::formatValue17(1.00000000005), " 1.0000000001E+00");
   EXPECT_EQ(station::formatValue17(9.99999999995e99), " 9.9999999999E+99");  // stored below
 }
