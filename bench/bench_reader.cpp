@@ -1,0 +1,86 @@
+// Reading a century of days (36,525 lines) from a station file, as the reports do.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "station/number_reader.h"
+#include "station/station_file.h"
+#include "station/station_scan.h"
+#include "station/value_form.h"
+
+namespace {
+
+constexpr int kDays = 36525;
+
+std::string centuryOfDays() {
+  std::string bytes;
+  bytes.reserve(kDays * (station::kStationLineWidth + 2));
+  station::DailyRecord r;
+  for (int i = 0; i < kDays; ++i) {
+    r.day = 1 + i % 28;
+    r.month = 1 + (i / 28) % 12;
+    r.year = 1900 + i / 365;
+    r.dryBulbTemp = 20 + (i % 97) / 7.0;
+    r.relativeHumidity = 60 + (i % 31) / 3.0;
+    r.etoPenman = 3 + (i % 13) / 11.0;
+    bytes += *station::formatStationLine(r);
+  }
+  return bytes;
+}
+
+const std::string& sampleBytes() {
+  static const std::string bytes = centuryOfDays();
+  return bytes;
+}
+
+void BM_ReadStationLinesFromMemory(benchmark::State& state) {
+  const std::string& bytes = sampleBytes();
+  for (auto _ : state) {
+    station::NumberReader reader(bytes);
+    station::DailyRecord r;
+    double sum = 0;
+    do {
+      station::readStationLine(reader, r);
+      sum += r.etoPenman;
+    } while (!reader.atEnd());
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ReadStationLinesFromMemory)->Unit(benchmark::kMillisecond);
+
+void BM_ScanStationFile(benchmark::State& state) {
+  char pattern[] = "/tmp/solanta-bench-XXXXXX";
+  int fd = ::mkstemp(pattern);
+  std::string path = pattern;
+  ::close(fd);
+  std::ofstream(path, std::ios::binary) << sampleBytes();
+  for (auto _ : state) {
+    station::StationFileScan scan(path);
+    station::DailyRecord r;
+    double sum = 0;
+    while (scan.next(r)) sum += r.etoPenman;
+    benchmark::DoNotOptimize(sum);
+  }
+  ::unlink(path.c_str());
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sampleBytes().size()));
+}
+BENCHMARK(BM_ScanStationFile)->Unit(benchmark::kMillisecond);
+
+void BM_FormatStationLine(benchmark::State& state) {
+  station::DailyRecord r;
+  r.day = 31;
+  r.month = 12;
+  r.year = 1994;
+  r.relativeHumidity = 70.123456789012;
+  r.etoPenman = 1.0 / 3;
+  for (auto _ : state) benchmark::DoNotOptimize(station::formatStationLine(r));
+}
+BENCHMARK(BM_FormatStationLine);
+
+}  // namespace
+
+BENCHMARK_MAIN();

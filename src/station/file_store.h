@@ -1,0 +1,46 @@
+// The one layer every file write goes through: whole lines or whole files, or nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace station {
+
+// Outcome of a write. The reason (CP850, empty on success) names the cause, such as
+// "No space left on device"; callers put the file name in front.
+struct WriteResult {
+  bool ok = true;
+  std::string reason;
+};
+
+// Appends one line to an existing regular file. The file is not created: a file removed
+// since the caller saw it is reported, not started afresh with a single line. A file whose
+// last character is not a line end first gets CR LF, and Ctrl-Z characters at its end are
+// replaced, so the new line is always readable as a line of its own. The data is synced to
+// disk; on any failure the file is cut back to its previous bytes.
+WriteResult appendWholeLine(const std::string& path, std::string_view line);
+
+// Writes the bytes to a temporary file in the same directory, syncs it and renames it over
+// the path; the old file stays untouched until the rename, and the temporary file is
+// removed on failure. An existing file keeps its permissions; a symbolic link keeps
+// pointing where it did and its target is replaced.
+WriteResult replaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Creates the file with these bytes, replacing an existing one ("Inicia Arquivo"); the
+// replacement is atomic as above.
+WriteResult createFile(const std::string& path, std::string_view bytes);
+
+// Failures the tests make the layer pretend to meet.
+enum class WriteFault {
+  None,
+  NoSpace,       // a write stops half way with ENOSPC
+  NoPermission,  // opening or creating the file fails with EACCES
+  ShortWrite,    // a write stores only half and then makes no more progress
+  FileRemoved,   // the file disappears just before it is opened
+  SyncFailure,   // fsync fails with EIO
+};
+
+// Every write meets this fault until it is set back to None. For tests only.
+void setWriteFaultForTesting(WriteFault fault);
+
+}  // namespace station

@@ -1,0 +1,181 @@
+// Writes through the file store: complete new bytes, or the old bytes and a reason.
+#include "station/file_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using station::WriteFault;
+using testing_support::readBytes;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+
+const std::string kOld = "1 2 3\r\n4 5 6\r\n";
+const std::string kLine = "7 8 9\r\n";
+
+// Sets a pretended fault for one test and always clears it again.
+class FaultGuard {
+ public:
+  explicit FaultGuard(WriteFault fault) { station::setWriteFaultForTesting(fault); }
+  ~FaultGuard() { station::setWriteFaultForTesting(WriteFault::None); }
+};
+
+int entriesIn(const std::string& directory) {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) ++count;
+  return count;
+}
+
+class FileStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = dir.file("Fazenda.agm");
+    writeBytes(path, kOld);
+  }
+  TempDir dir;
+  std::string path;
+};
+
+TEST_F(FileStore, AppendAddsTheLineAtTheEnd) {
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kOld + kLine);
+}
+
+TEST_F(FileStore, AppendStartsANewLineAfterAnUnendedLastLine) {
+  writeBytes(path, "1 2 3");
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), "1 2 3\r\n" + kLine);
+
+  writeBytes(path, "1 2 3\n");  // a lone LF ends a line: nothing added
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), "1 2 3\n" + kLine);
+
+  writeBytes(path, "");
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kLine);
+}
+
+TEST_F(FileStore, AppendWritesInPlaceOfTrailingCtrlZ) {
+  // Readers stop at a Ctrl-Z, so a line behind one would never be read.
+  writeBytes(path, kOld + "\x1a");
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kOld + kLine);
+
+  writeBytes(path, "1 2 3\x1a\x1a");
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), "1 2 3\r\n" + kLine);
+}
+
+TEST_F(FileStore, AppendNeverCreatesAFile) {
+  std::string missing = dir.file("Outra.agm");
+  station::WriteResult result = station::appendWholeLine(missing, kLine);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.reason.empty());
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(FileStore, AppendRefusesWhatIsNoRegularFile) {
+  std::string directory = dir.file("Pasta.agm");
+  ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
+  EXPECT_FALSE(station::appendWholeLine(directory, kLine).ok);
+  std::string pipe = dir.file("Cano.agm");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_FALSE(station::appendWholeLine(pipe, kLine).ok);  // and does not wait for a reader
+}
+
+TEST_F(FileStore, ReplaceWritesTheNewBytesAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(station::replaceFileAtomically(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kLine);
+  EXPECT_EQ(entriesIn(dir.path()), 1);
+  std::string fresh = dir.file("Nova.agm");
+  ASSERT_TRUE(station::createFile(fresh, kLine).ok);
+  EXPECT_EQ(readBytes(fresh), kLine);
+}
+
+TEST_F(FileStore, ReplaceKeepsPermissionsAndLinks) {
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  std::string link = dir.file("Atalho.agm");
+  ASSERT_EQ(::symlink("Fazenda.agm", link.c_str()), 0);
+  ASSERT_TRUE(station::replaceFileAtomically(link, kLine).ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(readBytes(path), kLine);
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileStore, ReplaceOverADirectoryFailsAndCleansUp) {
+  std::string directory = dir.file("Pasta.agm");
+  ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
+  station::WriteResult result = station::replaceFileAtomically(directory, kLine);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.reason.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(directory));
+  EXPECT_EQ(entriesIn(dir.path()), 2);  // Fazenda.agm and Pasta.agm, no temporary file
+}
+
+TEST_F(FileStore, ReplaceInAMissingDirectoryFails) {
+  EXPECT_FALSE(station::replaceFileAtomically(dir.file("nada/Config.agm"), kLine).ok);
+}
+
+// Every fault, with both kinds of write: an error with a reason, the old bytes intact and
+// no temporary file left behind.
+TEST_F(FileStore, EveryFaultKeepsThePreviousBytes) {
+  const std::pair<WriteFault, const char*> faults[] = {
+      {WriteFault::NoSpace, "No space left on device"},
+      {WriteFault::NoPermission, "Permission denied"},
+      {WriteFault::ShortWrite, "incompleta"},
+      {WriteFault::SyncFailure, "Input/output error"},
+  };
+  for (auto [fault, reason] : faults) {
+    for (bool append : {true, false}) {
+      writeBytes(path, kOld + "\x1a");
+      station::WriteResult result;
+      {
+        FaultGuard guard(fault);
+        result = append ? station::appendWholeLine(path, kLine)
+                        : station::replaceFileAtomically(path, kLine);
+      }
+      SCOPED_TRACE(std::string(append ? "append, " : "replace, ") + reason);
+      EXPECT_FALSE(result.ok);
+      EXPECT_NE(result.reason.find(reason), std::string::npos) << result.reason;
+      EXPECT_EQ(readBytes(path), kOld + "\x1a");
+      EXPECT_EQ(entriesIn(dir.path()), 1);
+    }
+  }
+}
+
+TEST_F(FileStore, FileRemovedBeforeTheAppendIsReportedNotRecreated) {
+  station::WriteResult result;
+  {
+    FaultGuard guard(WriteFault::FileRemoved);
+    result = station::appendWholeLine(path, kLine);
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find("No such file"), std::string::npos) << result.reason;
+  EXPECT_FALSE(std::filesystem::exists(path));  // no file with a single, out-of-place line
+}
+
+TEST_F(FileStore, FileRemovedBeforeAReplaceIsCreatedAnew) {
+  FaultGuard guard(WriteFault::FileRemoved);
+  ASSERT_TRUE(station::createFile(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kLine);
+}
+
+TEST_F(FileStore, AfterAFaultTheNextWriteWorks) {
+  {
+    FaultGuard guard(WriteFault::NoSpace);
+    EXPECT_FALSE(station::appendWholeLine(path, kLine).ok);
+  }
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kOld + kLine);
+}
+
+}  // namespace
