@@ -2,29 +2,14 @@
 // and never a control character for any code.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cwchar>
 #include <cwctype>
 #include <string>
 
 #include "console/terminal_glyphs.h"
+#include "support/utf8_locale.h"
 
-namespace {
-
-// Runs the test body under a UTF-8 character type and puts the old one back.
-class TerminalGlyphs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = std::setlocale(LC_CTYPE, nullptr);
-    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
-  }
-  void TearDown() override { std::setlocale(LC_CTYPE, saved_.c_str()); }
-
- private:
-  std::string saved_;
-};
-
-}  // namespace
+using TerminalGlyphs = testsupport::Utf8Locale;
 
 TEST(TerminalCodeset, Utf8IsRecognisedInItsSpellings) {
   EXPECT_TRUE(console::isUtf8Codeset("UTF-8"));
