@@ -32,6 +32,7 @@ class Console {
   int whereY() const { return screen_.cursorRow(); }
   void textColor(int colour) { screen_.setTextColor(colour); }
   void textBackground(int colour) { screen_.setBackground(colour); }
+  void put(std::uint8_t code) { screen_.put(code); }
   void write(std::string_view cp850) { screen_.write(cp850); }
   void writeLine(std::string_view cp850 = {}) { screen_.writeLine(cp850); }
   void lineEnd() { screen_.lineEnd(); }

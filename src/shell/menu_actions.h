@@ -1,0 +1,21 @@
+// The operations the menus start. Those not yet built are placeholders here
+// that return to their menu at once; each moves to its own subsystem when it
+// is written, and this file then only forwards to it.
+#pragma once
+
+#include "console/console.h"
+#include "shell/program_state.h"
+
+namespace shell {
+
+// Clima menu choices.
+void appendDaysDialog(console::Console& con, ProgramState& state);       // "1. Arquiva Dados"
+void climateReportDialog(console::Console& con, ProgramState& state);    // "2. Relatório Geral"
+void startStationFileDialog(console::Console& con, ProgramState& state); // "3. Inicia Arquivo"
+
+// Main menu choices 2 to 4.
+void viewSiteConfig(console::Console& con, ProgramState& state);    // "2. Ver Configuraçäo"
+void editSiteConfig(console::Console& con, ProgramState& state);    // "3. Altera Configuraçäo"
+void waterBalanceMenu(console::Console& con, ProgramState& state);  // "4. Balanço Hídrico"
+
+}  // namespace shell
