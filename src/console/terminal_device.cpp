@@ -11,7 +11,9 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <exception>
 #include <langinfo.h>
 #include <poll.h>
 #include <stdexcept>
@@ -25,6 +27,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <term.h>
 
 namespace console {
 namespace {
@@ -77,13 +80,38 @@ std::string capability(const char* name) {
   return value;
 }
 
+// Whether the terminal named by TERM can put the cursor anywhere; a terminal
+// that cannot (TERM=dumb) would show a scrambled screen.
+bool canAddressCursor() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
+  bool addressable = !capability("cup").empty();
+  del_curterm(cur_term);
+  return addressable;
+}
+
+// The device in use, so a program ending on an uncaught exception still gets
+// its terminal back before the default handler aborts.
+TerminalDevice* gActive = nullptr;
+std::terminate_handler gPreviousTerminate = nullptr;
+
+void restoreThenTerminate() {
+  if (gActive != nullptr) endwin();
+  if (gPreviousTerminate != nullptr) gPreviousTerminate();
+  std::abort();
+}
+
 TerminalDevice::TerminalDevice() {
   std::setlocale(LC_ALL, "");
   glyphs_ = makeGlyphTable(isUtf8Codeset(nl_langinfo(CODESET)));
+  if (!canAddressCursor())
+    throw std::runtime_error("o terminal de TERM não serve: é desconhecido ou não posiciona o cursor");
   saveTerminalModes();
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) throw std::runtime_error("o terminal não pôde ser iniciado (TERM?)");
   set_term(terminal_);
+  gActive = this;
+  gPreviousTerminate = std::set_terminate(restoreThenTerminate);
   installInterruptHandlers(capability("sgr0") + capability("rmkx") + capability("cnorm") + capability("rmcup") +
                            "\r\n");
   set_escdelay(kEscapeDelayMs);
@@ -108,6 +136,8 @@ void TerminalDevice::end() {
   ended_ = true;
   endwin();
   delscreen(terminal_);
+  gActive = nullptr;
+  std::set_terminate(gPreviousTerminate);
 }
 
 int TerminalDevice::peekKey(const Screen& screen) {
