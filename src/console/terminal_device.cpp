@@ -90,13 +90,13 @@ bool canAddressCursor() {
   return addressable;
 }
 
-// The device in use, so a program ending on an uncaught exception still gets
-// its terminal back before the default handler aborts.
-TerminalDevice* gActive = nullptr;
+// Whether the library holds the terminal, so a program ending on an uncaught
+// exception still gets its terminal back before the default handler aborts.
+bool gTerminalHeld = false;
 std::terminate_handler gPreviousTerminate = nullptr;
 
 void restoreThenTerminate() {
-  if (gActive != nullptr) endwin();
+  if (gTerminalHeld) endwin();
   if (gPreviousTerminate != nullptr) gPreviousTerminate();
   std::abort();
 }
@@ -108,9 +108,9 @@ TerminalDevice::TerminalDevice() {
     throw std::runtime_error("o terminal de TERM não serve: é desconhecido ou não posiciona o cursor");
   saveTerminalModes();
   terminal_ = newterm(nullptr, stdout, stdin);
-  if (terminal_ == nullptr) throw std::runtime_error("o terminal não pôde ser iniciado (TERM?)");
+  if (terminal_ == nullptr) throw std::runtime_error("o terminal não pôde ser iniciado");
   set_term(terminal_);
-  gActive = this;
+  gTerminalHeld = true;
   gPreviousTerminate = std::set_terminate(restoreThenTerminate);
   installInterruptHandlers(capability("sgr0") + capability("rmkx") + capability("cnorm") + capability("rmcup") +
                            "\r\n");
@@ -136,7 +136,7 @@ void TerminalDevice::end() {
   ended_ = true;
   endwin();
   delscreen(terminal_);
-  gActive = nullptr;
+  gTerminalHeld = false;
   std::set_terminate(gPreviousTerminate);
 }
 
