@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-sanitize bench install clean
+.PHONY: all build run test test-sanitize fuzz fuzz-run bench install clean
 
 all: build
 
@@ -22,10 +22,38 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer; the end-to-end
+# tests start the sanitized program, so its runs are checked too. Any report fails the run.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 test-sanitize:
 	cmake -S . -B build-sanitize -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug -DSOLANTA_SANITIZE=ON -DSOLANTA_BENCH=OFF
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer targets (fuzz/), built with clang on their own.
+FUZZ_TARGETS := station_reader config_reader typed_number session
+FUZZ_SECONDS ?= 30
+fuzz:
+	cmake -S fuzz -B build-fuzz -G "$(GENERATOR)" -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz -j $(JOBS)
+
+# A bounded run of each target from its seeds (fuzz/corpus/<target>/), in build-fuzz/run/<target>/;
+# inputs that fail are kept there and shown.
+fuzz-run: fuzz
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  dir=build-fuzz/run/$$t; rm -rf $$dir; mkdir -p $$dir/corpus; cp fuzz/corpus/$$t/* $$dir/corpus/; \
+	  echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+	  if (cd $$dir && $(SANITIZER_ENV) ../../fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	        -rss_limit_mb=4096 -print_final_stats=1 corpus >log 2>&1); then \
+	    grep -E 'stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' $$dir/log; \
+	  else \
+	    tail -n 60 $$dir/log; \
+	    find $$dir -name 'crash-*' -o -name 'timeout-*' -o -name 'leak-*' -o -name 'oom-*' | \
+	      while read f; do echo "saved input $$f:"; od -c "$$f" | head -n 20; done; \
+	    exit 1; \
+	  fi; \
+	done
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -35,4 +63,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-fuzz

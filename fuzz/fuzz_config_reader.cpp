@@ -1,0 +1,89 @@
+// Config.agm bytes: records read until the end, and the loaders over the same bytes as a file.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "config/config_file.h"
+#include "config/site_config.h"
+#include "fuzz_check.h"
+#include "station/number_reader.h"
+
+namespace {
+
+bool allZero(config::SiteConfig c) {
+  for (double* field : config::fields(c))
+    if (*field != 0) return false;
+  return true;
+}
+
+void checkLoad(const config::SiteConfigLoad& load, const config::SiteConfig* expected) {
+  config::SiteConfig c = load.config;
+  if (load.status == station::FileStatus::Ok) {
+    FUZZ_CHECK(load.reason.empty());
+    for (double* field : config::fields(c)) FUZZ_CHECK(std::isfinite(*field));
+    if (expected) FUZZ_CHECK(config::formatConfigLine(c) == config::formatConfigLine(*expected));
+    std::optional<std::string> line = config::formatConfigLine(c);
+    if (line) {
+      FUZZ_CHECK(line->size() == config::kConfigLineWidth + 2);
+      station::NumberReader reader{std::string_view(*line)};
+      config::SiteConfig again;
+      FUZZ_CHECK(config::readSiteConfigRecord(reader, again) && reader.atEnd());
+      FUZZ_CHECK(config::formatConfigLine(again) == line);
+    }
+  } else {
+    // Anything but a good load gives zeros, never half a configuration.
+    FUZZ_CHECK(allZero(c));
+    FUZZ_CHECK(!load.reason.empty());
+  }
+}
+
+// The bytes as a regular file the loaders can open by name.
+class MemoryFile {
+ public:
+  MemoryFile(std::string_view bytes) : fd_(memfd_create("Config.agm", 0)) {
+    FUZZ_CHECK(fd_ >= 0);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      FUZZ_CHECK(n > 0);
+      done += static_cast<std::size_t>(n);
+    }
+    path_ = "/proc/self/fd/" + std::to_string(fd_);
+  }
+  ~MemoryFile() { ::close(fd_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  // What loadSiteConfig does, over memory: records until the end, the last one wins.
+  station::NumberReader reader(bytes);
+  config::SiteConfig last;
+  bool good = true;
+  do {
+    if (!config::readSiteConfigRecord(reader, last)) {
+      good = false;
+      break;
+    }
+  } while (!reader.atEnd());
+  FUZZ_CHECK(good == !reader.failed());
+
+  MemoryFile file(bytes);
+  config::SiteConfigLoad all = config::loadSiteConfig(file.path());
+  FUZZ_CHECK((all.status == station::FileStatus::Ok) == good);
+  checkLoad(all, good ? &last : nullptr);
+  checkLoad(config::loadFirstSiteConfigRecord(file.path()), nullptr);
+  return 0;
+}

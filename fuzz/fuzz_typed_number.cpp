@@ -1,0 +1,90 @@
+// Typed numbers: the field syntax against a plain reference, and readNumber fed the bytes as keys.
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/device.h"
+#include "fuzz_check.h"
+#include "key_device.h"
+#include "shell/number_syntax.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+// Sign, digits and at most one point, and something besides the sign.
+bool hasFieldSyntax(std::string_view t) {
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+  if (t.empty()) return false;
+  int points = 0;
+  for (char c : t) {
+    if (c == '.') {
+      if (++points > 1) return false;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return true;
+}
+
+void checkSyntax(std::string_view text) {
+  std::optional<double> value = shell::parseTypedNumber(text);
+  if (value) {
+    FUZZ_CHECK(std::isfinite(*value));
+    FUZZ_CHECK(std::fabs(*value) <= shell::kLargestTypedNumber);
+    FUZZ_CHECK(!std::signbit(*value) || *value != 0);  // no negative zero
+  }
+  if (!hasFieldSyntax(text)) {
+    FUZZ_CHECK(!value);
+    return;
+  }
+  std::string copy(text);
+  if (copy == "." || copy == "+." || copy == "-.") {
+    FUZZ_CHECK(value && *value == 0);
+    return;
+  }
+  double reference = std::strtod(copy.c_str(), nullptr);
+  if (!std::isfinite(reference) || std::fabs(reference) > shell::kLargestTypedNumber) {
+    FUZZ_CHECK(!value);
+  } else if (std::fabs(reference) < DBL_MIN) {
+    FUZZ_CHECK(value && (*value == 0 || *value == reference));
+  } else {
+    FUZZ_CHECK(value && *value == reference);
+  }
+}
+
+// Fields one after another until the keys run out; the first byte picks the field's column.
+void typeIntoFields(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return;
+  int column = 1 + data[0] % 76;
+  fuzzsupport::KeyDevice device(data + 1, size - 1);
+  console::Console con(device, "/dev/null");
+  try {
+    for (std::size_t fields = 0; fields < size; ++fields) {
+      shell::openWindow(con, shell::kWorkWindow);
+      con.gotoXY(column, 1 + static_cast<int>(fields % 17));
+      double value = 12345;
+      bool accepted = true;
+      shell::readNumber(con, value, accepted);
+      if (accepted) {
+        FUZZ_CHECK(std::isfinite(value) && std::fabs(value) <= shell::kLargestTypedNumber);
+        FUZZ_CHECK(con.screen().window() == shell::kWorkWindow);
+      } else {
+        FUZZ_CHECK(value == 0 || value == 12345);
+      }
+    }
+  } catch (const console::InputExhausted&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  checkSyntax(std::string_view(reinterpret_cast<const char*>(data), size));
+  typeIntoFields(data, size);
+  return 0;
+}
