@@ -117,8 +117,9 @@ class ScriptedSession {
   bool hasFile(const std::string& name) const { return std::filesystem::exists(dir() / name); }
   std::string readFile(const std::string& name) const { return readWholeFile(dir() / name); }
 
-  // Runs the program with `keys` as its whole input and waits for it to end.
-  SessionResult run(std::string_view keys) const {
+  // Runs the program with `keys` as its whole input and waits for it to end; a run that
+  // takes longer than `timeoutSeconds` is stopped (exit status 128 + SIGALRM).
+  SessionResult run(std::string_view keys, unsigned timeoutSeconds = 120) const {
     writeWholeFile(root_ / "keys", keys);
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
@@ -127,7 +128,7 @@ class ScriptedSession {
       redirect((root_ / "keys").c_str(), STDIN_FILENO, O_RDONLY);
       redirect((root_ / "out").c_str(), STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
       redirect((root_ / "err").c_str(), STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
-      alarm(120);  // a program that never ends is stopped instead of stalling the suite
+      alarm(timeoutSeconds);  // a program that never ends is stopped instead of stalling the suite
       execl(SOLANTA_BINARY, "solanta", static_cast<char*>(nullptr));
       _exit(127);
     }
