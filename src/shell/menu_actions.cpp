@@ -2,6 +2,7 @@
 // The operations already built are forwarded to their subsystems.
 #include "shell/menu_actions.h"
 
+#include "balance/balance_menus.h"
 #include "config/config_screens.h"
 
 namespace shell {
@@ -11,6 +12,6 @@ void climateReportDialog(console::Console&, ProgramState&) {}
 void startStationFileDialog(console::Console&, ProgramState&) {}
 void viewSiteConfig(console::Console& con, ProgramState& state) { config::viewSiteConfig(con, state); }
 void editSiteConfig(console::Console& con, ProgramState& state) { config::editSiteConfig(con, state); }
-void waterBalanceMenu(console::Console&, ProgramState&) {}
+void waterBalanceMenu(console::Console& con, ProgramState& state) { balance::waterBalanceMenu(con, state); }
 
 }  // namespace shell
