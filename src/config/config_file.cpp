@@ -56,7 +56,7 @@ std::optional<std::string> formatConfigLine(const SiteConfig& config) {
 station::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& path) {
   std::string name = console::utf8ToCp850(path);
   std::optional<std::string> line = formatConfigLine(config);
-  if (!line) return {false, name + console::cp(": valor que não pode ser gravado (fora da faixa)")};
+  if (!line) return {false, name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
   station::WriteResult result = station::replaceFileAtomically(path, *line);
   if (!result.ok) result.reason = name + ": " + result.reason;
   return result;

@@ -1,13 +1,17 @@
 // Placeholders for the operations still to be built: each returns to its menu at once.
+// The operations already built are forwarded to their subsystems.
 #include "shell/menu_actions.h"
+
+#include "balance/balance_menus.h"
+#include "config/config_screens.h"
 
 namespace shell {
 
 void appendDaysDialog(console::Console&, ProgramState&) {}
 void climateReportDialog(console::Console&, ProgramState&) {}
 void startStationFileDialog(console::Console&, ProgramState&) {}
-void viewSiteConfig(console::Console&, ProgramState&) {}
-void editSiteConfig(console::Console&, ProgramState&) {}
-void waterBalanceMenu(console::Console&, ProgramState&) {}
+void viewSiteConfig(console::Console& con, ProgramState& state) { config::viewSiteConfig(con, state); }
+void editSiteConfig(console::Console& con, ProgramState& state) { config::editSiteConfig(con, state); }
+void waterBalanceMenu(console::Console& con, ProgramState& state) { balance::waterBalanceMenu(con, state); }
 
 }  // namespace shell

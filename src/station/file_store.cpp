@@ -46,7 +46,7 @@ WriteResult writeAllAt(int fd, std::string_view bytes, off_t offset) {
       if (errno == EINTR) continue;
       return failure(errno);
     }
-    if (written == 0) return failure("gravação incompleta");
+    if (written == 0) return failure("gravaçäo incompleta");
     done += static_cast<std::size_t>(written);
   }
   return {};
@@ -139,7 +139,7 @@ WriteResult appendWholeLine(const std::string& path, std::string_view line) {
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return failure("não é um arquivo comum");
+    return failure("näo é um arquivo comum");
   }
   FileTail tail = readTail(fd, st.st_size);
   std::string bytes = tail.endsLine ? std::string() : std::string("\r\n");

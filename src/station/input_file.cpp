@@ -29,7 +29,7 @@ InputFile::InputFile(const std::string& path) {
   if (!S_ISREG(st.st_mode)) {
     openStatus_ = FileStatus::Unreadable;
     openReason_ = S_ISDIR(st.st_mode) ? console::cp("é um diretório")
-                                      : console::cp("não é um arquivo comum");
+                                      : console::cp("näo é um arquivo comum");
     return;
   }
   reader_.emplace(fd_);

@@ -35,7 +35,7 @@ WriteResult named(const std::string& cp850Name, WriteResult result) {
 }
 
 WriteResult unstorable(const std::string& cp850Name) {
-  return {false, cp850Name + console::cp(": valor que não pode ser gravado (fora da faixa)")};
+  return {false, cp850Name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
 }
 
 }  // namespace
