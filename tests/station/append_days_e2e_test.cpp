@@ -36,8 +36,10 @@ class AppendDays : public ::testing::Test {
 // A screen row holds `text` starting at screen column `column`.
 bool holdsAt(const std::string& row, int column, std::string_view text) {
   std::size_t start = 0;
-  for (int glyph = 1; glyph < column && start < row.size(); ++start)
-    if ((static_cast<unsigned char>(row[start + 1]) & 0xC0) != 0x80) ++glyph;
+  for (int glyph = 1; glyph < column && start < row.size(); ++glyph) {
+    ++start;  // past the first byte of this glyph and its continuation bytes
+    while (start < row.size() && (static_cast<unsigned char>(row[start]) & 0xC0) == 0x80) ++start;
+  }
   return row.compare(start, text.size(), text) == 0;
 }
 
@@ -152,16 +154,15 @@ TEST_F(AppendDays, FileProblemsAreNamed) {
   EXPECT_TRUE(holdsAt(screenRow(screenWith(folder, "possível ler"), 10), 3, " Näo foi possível ler Pasta.agm: "));
 }
 
-TEST_F(AppendDays, ConfigurationProblemsComeBeforeTheReadings) {
+TEST_F(AppendDays, ConfigurationAndDayRefusals) {
   store(kLast31Dec1995);
   std::filesystem::remove(session.dir() / "Config.agm");
   auto missing = session.run(appendDays("Rio") + "x");
   EXPECT_EQ(screenRow(screenWith(missing, "inexistente"), 14),
             framed(" Configuraçäo Config.agm inexistente pressione <Esc> para voltar!"));
   EXPECT_TRUE(matchesGolden(missing.lastScreen(), "shell", "clima_menu"));
-  // Config.agm removed while the readings are typed: checked again for the day.
+  // A day without result (a dry bulb of 35 with a wet bulb of 12): refused, nothing appended.
   session.writeFile("Config.agm", std::string(kConfig));
-  std::filesystem::create_directory(session.dir() / "unused");
   auto dry = session.run(appendDays("Rio") + date("1", "1", "1996") + "35\r12\r30\r18\r8\r0\r5\r10\r" + "x");
   EXPECT_TRUE(holdsAt(screenRow(screenWith(dry, "verifique"), 19), 3,
                       " Cálculo impossível, verifique as leituras pressione <Esc> para voltar!"));

@@ -53,4 +53,31 @@ TEST_F(AppendFault, AFullDiskLeavesTheFileAsItWas) {
   }
 }
 
+// A device on which Config.agm goes missing while the readings are typed.
+class ConfigVanishes : public testsupport::FakeDevice {
+ public:
+  using FakeDevice::FakeDevice;
+  int readKey(const console::Screen& screen) override {
+    if (++keysRead_ == kAfterLocationAndDate) ::unlink("Config.agm");
+    return FakeDevice::readKey(screen);
+  }
+
+ private:
+  static constexpr int kAfterLocationAndDate = 20;  // "Rio\rS\r" and "1\r1\r1996\r" read: inside the readings
+  int keysRead_ = 0;
+};
+
+TEST_F(AppendFault, TheConfigurationIsCheckedAgainForTheDay) {
+  const std::string before =
+      entrysession::storedLine(" 3.1000000000E+01", " 1.2000000000E+01", " 1.9950000000E+03");
+  testing_support::writeBytes("Rio.agm", before);
+  ConfigVanishes device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings + "S\rS\r");
+  console::Console con(device);
+  shell::ProgramState state;
+  station::appendDaysDialog(con, state);
+  EXPECT_EQ(testing_support::readBytes("Rio.agm"), before);
+  EXPECT_EQ(testsupport::screenRow(con.screen().text(), 19),
+            dialogrows::framed(" Configuraçäo Config.agm inexistente pressione <Esc> para voltar!"));
+}
+
 }  // namespace
