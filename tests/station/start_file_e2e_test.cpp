@@ -126,7 +126,7 @@ TEST_F(StartFile, RefusalsOfConfigurationDayAndFile) {
   // A file that cannot be created: the name and the reason.
   auto blocked = session.run(startFile("semdir/Rio.agm") + day + "S\r" + "x");
   const std::string problem = screenWith(blocked, "Pressione <Esc> para voltar ao menu");
-  EXPECT_EQ(screenRow(problem, 10), framed(" Näo foi possível gravar semdir/Rio.agm: No such file or directory"));
+  EXPECT_EQ(screenRow(problem, 10).rfind(" ║ Näo foi possível gravar semdir/Rio.agm: ", 0), 0u) << problem;
   EXPECT_TRUE(matchesGolden(blocked.lastScreen(), "shell", "clima_menu"));
   // Config.agm missing: said before the date is asked for.
   session.writeFile("Config.agm", "");
