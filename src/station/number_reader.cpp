@@ -217,6 +217,11 @@ bool NumberReader::readValue(double& value) {
   int c = peek();
   while (c != kEnd && c != kCtrlZ && c <= kLastSeparator) {
     consume(c);
+    // The single spaces between the values of a line, without the line bookkeeping.
+    while (next_ != limit_ && *next_ == ' ') {
+      ++next_;
+      afterCarriageReturn_ = false;
+    }
     c = peek();
   }
   if (c == kEnd || c == kCtrlZ) return !failed();
