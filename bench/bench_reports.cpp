@@ -1,5 +1,5 @@
-// The reports over a century of days, against a baseline that only reads the file's bytes
-// and counts its lines: the report's overhead is the ratio of the two.
+// The climate report and the water balance over a century of days, against a baseline that only reads the file's bytes
+// and counts its lines: each report's overhead is the ratio of the two.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "balance/balance_run.h"
 #include "report/climate_file_report.h"
 #include "station_fixture.h"
 
@@ -45,6 +46,24 @@ void BM_ClimateReport(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * file.bytes());
 }
 BENCHMARK(BM_ClimateReport)->Unit(benchmark::kMillisecond);
+
+// The water balance, "Geral" (1) and "Parcial" (2) over the whole century: the pass and the
+// balance the dialog runs.
+void BM_WaterBalance(benchmark::State& state) {
+  const auto& file = centuryStationFile();
+  const auto mode = static_cast<balance::BalanceMode>(state.range(0));
+  const balance::BalancePeriod period{{1, 1, benchfixture::kFirstYear},
+                                      {31, 12, benchfixture::kLastYear}};
+  for (auto _ : state) {
+    const balance::BalanceRun run =
+        balance::runBalanceOverFile(file.path(), mode, balance::EtoMethod::penman, period);
+    if (run.status != balance::BalanceRunStatus::ok || run.means.recordCount != file.lines())
+      state.SkipWithError("the balance did not read every line");
+    benchmark::DoNotOptimize(run.table);
+  }
+  state.SetBytesProcessed(state.iterations() * file.bytes());
+}
+BENCHMARK(BM_WaterBalance)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
