@@ -1,6 +1,5 @@
-// The operations the menus start. Those not yet built are placeholders here
-// that return to their menu at once; each moves to its own subsystem when it
-// is written, and this file then only forwards to it.
+// The operations the menus start; each lives in its subsystem and is forwarded
+// from here, so the menus depend on this one header only.
 #pragma once
 
 #include "console/console.h"

@@ -31,12 +31,14 @@ void showFileProblemScreen(console::Console& con, std::string_view problem) {
   con.writeLine(problem);
   con.lineEnd();
   con.write(" Pressione <Esc> para voltar ao menu");
+  shell::flushKeyboard(con);  // only a key pressed after the message dismisses it
   con.waitForKey();
 }
 
 void showMessageAndWait(console::Console& con, std::string_view message) {
   con.textColor(shell::kWhite);
   con.write(message);
+  shell::flushKeyboard(con);  // only a key pressed after the message dismisses it
   con.waitForKey();
 }
 

@@ -19,10 +19,11 @@ void showMissingFileScreen(console::Console& con);
 
 // A file that could not be created, read or appended to: a fresh frame screen with
 // `problem` (CP850, names the file and the reason) and "Pressione <Esc> para voltar
-// ao menu"; waits for a key and leaves it unread.
+// ao menu"; discards typed-ahead keys, waits for a key and leaves it unread.
 void showFileProblemScreen(console::Console& con, std::string_view problem);
 
-// Writes one message line in white at the cursor and waits for a key, left unread.
+// Writes one message line in white at the cursor, discards typed-ahead keys and waits
+// for a key, left unread.
 void showMessageAndWait(console::Console& con, std::string_view message);
 
 }  // namespace station

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -43,6 +44,77 @@ bool hasNumberShape(std::string_view t) {
   return i == t.size();
 }
 
+// Exact powers of ten: every one up to 1E22 is a double without rounding.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The form every program-written value has: "d.ddddddddddE+dd", a "-" in front when
+// negative. Taken by position; nothing for any other text.
+std::optional<double> parseStoredForm(std::string_view t) {
+  bool negative = t.size() == 17 && t[0] == '-';
+  if (negative) t.remove_prefix(1);
+  if (t.size() != 16 || t[1] != '.' || t[12] != 'E' || (t[13] != '+' && t[13] != '-'))
+    return std::nullopt;
+  auto digitAt = [&](std::size_t k) { return static_cast<unsigned>(t[k] - '0'); };
+  std::int64_t digits = digitAt(0);
+  bool allDigits = digitAt(0) < 10 && digitAt(14) < 10 && digitAt(15) < 10;
+  for (std::size_t k = 2; k < 12; ++k) {
+    allDigits = allDigits && digitAt(k) < 10;
+    digits = digits * 10 + digitAt(k);
+  }
+  if (!allDigits) return std::nullopt;
+  int exponent = static_cast<int>(digitAt(14) * 10 + digitAt(15));
+  int scale = (t[13] == '-' ? -exponent : exponent) - 10;  // ten digits behind the point
+  if (scale < -22 || scale > 22) return std::nullopt;
+  double value = static_cast<double>(digits);
+  value = scale < 0 ? value / kExactPowersOfTen[-scale] : value * kExactPowersOfTen[scale];
+  return negative ? -value : value;
+}
+
+// The common case, as the files hold them (" 2.3000000000E-01"): a well-formed number of at
+// most fifteen significant digits and a small exponent. The digits then form an exact
+// integer and one multiplication or division by an exact power of ten rounds correctly, so
+// the result equals the full conversion. Nothing for any other text, well-formed or not.
+std::optional<double> parseShortNumber(std::string_view t) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  std::int64_t digits = 0;
+  int digitCount = 0;
+  int scale = 0;  // decimal exponent of the last digit taken
+  auto takeDigits = [&](bool fraction) {
+    std::size_t first = i;
+    for (; i < t.size() && isDigit(t[i]); ++i) {
+      if (digits != 0 || t[i] != '0') ++digitCount;
+      if (digitCount > 15) return false;
+      digits = digits * 10 + (t[i] - '0');
+      if (fraction) --scale;
+    }
+    return i > first;
+  };
+  if (!takeDigits(false)) return std::nullopt;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (!takeDigits(true)) return std::nullopt;
+  }
+  if (i < t.size()) {  // "E" or "e", an optional sign and one to three digits
+    if (t[i] != 'E' && t[i] != 'e') return std::nullopt;
+    ++i;
+    bool negativeExponent = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativeExponent = t[i++] == '-';
+    std::size_t first = i;
+    int exponent = 0;
+    for (; i < t.size() && isDigit(t[i]) && i - first < 3; ++i) exponent = exponent * 10 + (t[i] - '0');
+    if (i == first || i != t.size()) return std::nullopt;
+    scale += negativeExponent ? -exponent : exponent;
+  }
+  if (scale < -22 || scale > 22) return std::nullopt;
+  double value = static_cast<double>(digits);
+  value = scale < 0 ? value / kExactPowersOfTen[-scale] : value * kExactPowersOfTen[scale];
+  return negative ? -value : value;
+}
+
 // Decimal exponent of the first non-zero digit of a well-formed number, or nothing when all
 // its digits are zero. Saturates, so a 60-digit exponent cannot overflow.
 std::optional<long> leadingExponent(std::string_view t) {
@@ -75,7 +147,10 @@ std::optional<long> leadingExponent(std::string_view t) {
 }  // namespace
 
 std::optional<double> parseFileNumber(std::string_view token) {
-  if (token.size() > kMaxNumberLength || !hasNumberShape(token)) return std::nullopt;
+  if (token.size() > kMaxNumberLength) return std::nullopt;
+  if (std::optional<double> stored = parseStoredForm(token)) return stored;
+  if (std::optional<double> quick = parseShortNumber(token)) return quick;
+  if (!hasNumberShape(token)) return std::nullopt;
   bool negative = token[0] == '-';
   std::string_view unsigned_ = (token[0] == '+' || token[0] == '-') ? token.substr(1) : token;
   double value = 0;
@@ -142,6 +217,11 @@ bool NumberReader::readValue(double& value) {
   int c = peek();
   while (c != kEnd && c != kCtrlZ && c <= kLastSeparator) {
     consume(c);
+    // The single spaces between the values of a line, without the line bookkeeping.
+    while (next_ != limit_ && *next_ == ' ') {
+      ++next_;
+      afterCarriageReturn_ = false;
+    }
     c = peek();
   }
   if (c == kEnd || c == kCtrlZ) return !failed();
@@ -149,14 +229,26 @@ bool NumberReader::readValue(double& value) {
   std::array<char, kMaxNumberLength> token;
   std::size_t length = 0;
   long tokenLine = line_;
-  while (c != kEnd && c > kLastSeparator) {  // Ctrl-Z and separators end the number
-    if (length < token.size()) token[length] = static_cast<char>(c);
-    ++length;
-    consume(c);
-    c = peek();
+  std::string_view text;
+  // Ctrl-Z and separators end the number. Usually it lies whole in the current block and
+  // is taken in place; one that runs into the block's end is gathered character by character.
+  const char* end = next_;
+  while (end != limit_ && static_cast<unsigned char>(*end) > kLastSeparator) ++end;
+  if (end != limit_ || fd_ < 0) {
+    length = static_cast<std::size_t>(end - next_);
+    text = std::string_view(next_, length < token.size() ? length : token.size());
+    next_ = end;
+    afterCarriageReturn_ = false;
+  } else {
+    while (c != kEnd && c > kLastSeparator) {
+      if (length < token.size()) token[length] = static_cast<char>(c);
+      ++length;
+      consume(c);
+      c = peek();
+    }
+    if (failed()) return false;
+    text = std::string_view(token.data(), length < token.size() ? length : token.size());
   }
-  if (failed()) return false;
-  std::string_view text(token.data(), length < token.size() ? length : token.size());
   std::optional<double> number = parseFileNumber(text);
   if (length > kMaxNumberLength || !number) {
     std::string what = length > kMaxNumberLength
