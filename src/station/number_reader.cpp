@@ -57,13 +57,12 @@ std::optional<double> parseStoredForm(std::string_view t) {
   if (t.size() != 16 || t[1] != '.' || t[12] != 'E' || (t[13] != '+' && t[13] != '-'))
     return std::nullopt;
   auto digitAt = [&](std::size_t k) { return static_cast<unsigned>(t[k] - '0'); };
+  if (digitAt(0) >= 10 || digitAt(14) >= 10 || digitAt(15) >= 10) return std::nullopt;
   std::int64_t digits = digitAt(0);
-  bool allDigits = digitAt(0) < 10 && digitAt(14) < 10 && digitAt(15) < 10;
   for (std::size_t k = 2; k < 12; ++k) {
-    allDigits = allDigits && digitAt(k) < 10;
+    if (digitAt(k) >= 10) return std::nullopt;  // before it counts: a byte of 255 would overflow
     digits = digits * 10 + digitAt(k);
   }
-  if (!allDigits) return std::nullopt;
   int exponent = static_cast<int>(digitAt(14) * 10 + digitAt(15));
   int scale = (t[13] == '-' ? -exponent : exponent) - 10;  // ten digits behind the point
   if (scale < -22 || scale > 22) return std::nullopt;

@@ -35,6 +35,14 @@ TEST(ParseFileNumber, RefusesWhatIsNoNumber) {
   EXPECT_TRUE(parseFileNumber(std::string(64, '1')));
 }
 
+// Texts laid out like the stored form ("d.ddddddddddE+dd") with a byte that is no digit:
+// refused, and (under the sanitizers) without arithmetic on the stray byte.
+TEST(ParseFileNumber, RefusesTheStoredLayoutWithANonDigit) {
+  const char* cases[] = {"\xb1.0000000000E+00", "-\xff.0000000000E+00", "1.00000000\xff" "0E+01",
+                         "1.0000000000E+\xff" "1", "1.0000000000E+0\xb1", "1.000000000:E+00"};
+  for (const char* text : cases) EXPECT_FALSE(parseFileNumber(text)) << '"' << text << '"';
+}
+
 TEST(NumberReader, AnySmallCodeSeparatesNumbers) {
   NumberReader reader("1\t2\r\n3\x01 4\f5 \x1f""6");
   std::vector<double> got;
