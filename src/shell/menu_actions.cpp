@@ -1,11 +1,15 @@
-// Placeholders for the operations still to be built: each returns to its menu at once.
+// The operations the menus start: each forwards to its subsystem; those still to be
+// built return to their menu at once.
 #include "shell/menu_actions.h"
+
+#include "station/append_days.h"
+#include "station/start_station_file.h"
 
 namespace shell {
 
-void appendDaysDialog(console::Console&, ProgramState&) {}
+void appendDaysDialog(console::Console& con, ProgramState& state) { station::appendDaysDialog(con, state); }
 void climateReportDialog(console::Console&, ProgramState&) {}
-void startStationFileDialog(console::Console&, ProgramState&) {}
+void startStationFileDialog(console::Console& con, ProgramState& state) { station::startStationFileDialog(con, state); }
 void viewSiteConfig(console::Console&, ProgramState&) {}
 void editSiteConfig(console::Console&, ProgramState&) {}
 void waterBalanceMenu(console::Console&, ProgramState&) {}
