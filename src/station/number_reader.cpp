@@ -142,6 +142,11 @@ bool NumberReader::readValue(double& value) {
   int c = peek();
   while (c != kEnd && c != kCtrlZ && c <= kLastSeparator) {
     consume(c);
+    // The single spaces between the values of a line, without the line bookkeeping.
+    while (next_ != limit_ && *next_ == ' ') {
+      ++next_;
+      afterCarriageReturn_ = false;
+    }
     c = peek();
   }
   if (c == kEnd || c == kCtrlZ) return !failed();
@@ -149,14 +154,26 @@ bool NumberReader::readValue(double& value) {
   std::array<char, kMaxNumberLength> token;
   std::size_t length = 0;
   long tokenLine = line_;
-  while (c != kEnd && c > kLastSeparator) {  // Ctrl-Z and separators end the number
-    if (length < token.size()) token[length] = static_cast<char>(c);
-    ++length;
-    consume(c);
-    c = peek();
+  std::string_view text;
+  // Usually the whole number and the separator behind it are in the buffer: take the number
+  // where it lies. Its characters are no line ends, so only the CR LF pairing changes.
+  const char* end = next_;
+  while (end != limit_ && static_cast<unsigned char>(*end) > kLastSeparator) ++end;
+  if (end != limit_) {
+    length = static_cast<std::size_t>(end - next_);
+    text = std::string_view(next_, length < token.size() ? length : token.size());
+    next_ = end;
+    afterCarriageReturn_ = false;
+  } else {  // the number runs to the end of the buffer, and perhaps on into the next block
+    while (c != kEnd && c > kLastSeparator) {  // Ctrl-Z and separators end the number
+      if (length < token.size()) token[length] = static_cast<char>(c);
+      ++length;
+      consume(c);
+      c = peek();
+    }
+    if (failed()) return false;
+    text = std::string_view(token.data(), length < token.size() ? length : token.size());
   }
-  if (failed()) return false;
-  std::string_view text(token.data(), length < token.size() ? length : token.size());
   std::optional<double> number = parseFileNumber(text);
   if (length > kMaxNumberLength || !number) {
     std::string what = length > kMaxNumberLength

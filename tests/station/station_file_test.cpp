@@ -304,4 +304,21 @@ TEST_F(StationFiles, ScanReadsAcrossLargeFilesInBlocks) {
   EXPECT_EQ(big.records[999].relativeHumidity, 70.123456789);
 }
 
+TEST_F(StationFiles, ScanCountsLinesAcrossBlocks) {
+  // A bad value far into a large file, on a line of mixed line ends, is named by its line.
+  std::string bytes;
+  DailyRecord r = sampleDay();
+  for (int i = 1; i <= 900; ++i) {
+    std::string line = *station::formatStationLine(r);
+    if (i % 3 == 0) line.replace(line.size() - 2, 2, "\n");
+    if (i % 3 == 1) line.replace(line.size() - 2, 2, "\r");
+    if (i == 777) line.replace(18 * 5, 17, "    1.0000000000X");
+    bytes += line;
+  }
+  writeBytes("Grande.agm", bytes);
+  ScanResult big = scanAll("Grande.agm");
+  EXPECT_EQ(big.records.size(), 776u);
+  EXPECT_EQ(big.error, console::cp("Grande.agm, linha 777: número inválido \"1.0000000000X\""));
+}
+
 }  // namespace

@@ -1,0 +1,25 @@
+// One streaming pass over a station file for the climate report.
+#include "report/climate_file_report.h"
+
+#include "station/station_scan.h"
+
+namespace report {
+
+ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
+                                    DayMonth rememberedFirstCounted) {
+  ClimateFileReport result;
+  ClimateReportBuilder builder(period, rememberedFirstCounted);
+  station::StationFileScan scan(cp850Name);
+  station::DailyRecord record;
+  while (scan.next(record)) builder.add(record);
+  result.status = scan.status();
+  if (!result.ok()) {
+    result.error = scan.error();
+    return result;
+  }
+  result.table = builder.finish();
+  result.lastRecord = record;
+  return result;
+}
+
+}  // namespace report

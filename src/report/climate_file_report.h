@@ -1,0 +1,27 @@
+// The climate report of one station file: the file read once, line by line, into the builder.
+#pragma once
+
+#include <string>
+
+#include "report/climate_table.h"
+#include "station/daily_record.h"
+#include "station/input_file.h"
+
+namespace report {
+
+struct ClimateFileReport {
+  ClimateTable table{};
+  station::DailyRecord lastRecord{};  // the last line read, counted or not
+  station::FileStatus status = station::FileStatus::Ok;
+  std::string error;  // CP850, names the file (and the line of a bad number); empty when Ok
+
+  bool ok() const { return status == station::FileStatus::Ok; }
+};
+
+// Reads the station file `cp850Name` once, summing each line and keeping none. An empty file
+// is one line of zeros. When the file cannot be read to its end the table is of no use: only
+// status and error count.
+ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
+                                    DayMonth rememberedFirstCounted);
+
+}  // namespace report

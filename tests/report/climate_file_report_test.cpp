@@ -1,0 +1,102 @@
+// The climate report's pass over a station file: what it sums, what it keeps, what it refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "climate_fixture.h"
+#include "console/cp850.h"
+#include "report/climate_file_report.h"
+#include "support/temp_dir.h"
+
+namespace report {
+namespace {
+
+using station::FileStatus;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+
+TEST(BuildClimateTable, SumsEveryLineOfTheFileOnce) {
+  TempDir dir;
+  const std::string name = dir.file("Fazenda.agm");
+  writeBytes(name, reportfixture::fileText(reportfixture::smallRecord()));
+
+  const ClimateFileReport r = buildClimateTable(name, {1995, 1996}, {7, 7});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.table.countedDays, 5);
+  EXPECT_EQ(r.table.dayCounts[0], 3);
+  EXPECT_DOUBLE_EQ(r.table.months[0].dryBulbTemp, 22);
+  EXPECT_DOUBLE_EQ(r.table.months[0].precipitation, 15.25);  // (10 + 0 + 20.5) / 2 years
+  EXPECT_DOUBLE_EQ(r.table.annual.etoPenman, 14);
+  EXPECT_DOUBLE_EQ(r.table.firstCountedDate.day, 1);
+  EXPECT_DOUBLE_EQ(r.table.firstCountedDate.month, 1);
+  // The last line, outside the period, still gives the final date and the current record.
+  EXPECT_DOUBLE_EQ(r.table.lastLineDate.day, 1);
+  EXPECT_DOUBLE_EQ(r.lastRecord.year, 1997);
+  EXPECT_DOUBLE_EQ(r.lastRecord.etoHargreaves, 90);
+}
+
+TEST(BuildClimateTable, AnEmptyFileIsOneLineOfZeros) {
+  TempDir dir;
+  const std::string name = dir.file("Vazio.agm");
+  writeBytes(name, "");
+
+  // Year 0 lies inside 0-0: the zero line is counted, but month 0 joins no month.
+  const ClimateFileReport inside = buildClimateTable(name, {0, 0}, {5, 6});
+  ASSERT_TRUE(inside.ok());
+  EXPECT_EQ(inside.table.countedDays, 1);
+  EXPECT_EQ(inside.table.dayCounts, (std::array<int, kMonths>{}));
+  EXPECT_DOUBLE_EQ(inside.table.firstCountedDate.day, 0);
+  EXPECT_DOUBLE_EQ(inside.table.firstCountedDate.month, 0);
+
+  // Outside the period nothing is counted and the remembered date stays.
+  const ClimateFileReport outside = buildClimateTable(name, {1995, 1996}, {5, 6});
+  ASSERT_TRUE(outside.ok());
+  EXPECT_EQ(outside.table.countedDays, 0);
+  EXPECT_DOUBLE_EQ(outside.table.firstCountedDate.day, 5);
+  EXPECT_DOUBLE_EQ(outside.table.firstCountedDate.month, 6);
+}
+
+TEST(BuildClimateTable, ALineWithAMonthOutsideTheYearIsCountedButJoinsNoMonth) {
+  TempDir dir;
+  const std::string name = dir.file("Mes.agm");
+  std::vector<station::DailyRecord> days = reportfixture::smallRecord();
+  days[0].month = 0;   // first counted line: its date is still the first counted date
+  days[1].month = 13;
+  writeBytes(name, reportfixture::fileText(days));
+
+  const ClimateFileReport r = buildClimateTable(name, {1995, 1996}, {});
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.table.countedDays, 5);
+  EXPECT_EQ(r.table.dayCounts[0], 1);  // only 1 January 1996 is left in January
+  EXPECT_DOUBLE_EQ(r.table.months[0].dryBulbTemp, 24);
+  EXPECT_DOUBLE_EQ(r.table.firstCountedDate.month, 0);
+}
+
+TEST(BuildClimateTable, AFileThatCannotBeReadToItsEndGivesTheReasonOnly) {
+  TempDir dir;
+  std::string lines = reportfixture::fileText(reportfixture::smallRecord());
+  std::string damaged = lines;
+  damaged.replace(station::kStationLineWidth + 2 + 18, 17, "  1,5000000000E+0");  // line 2, value 2
+  writeBytes(dir.file("Danificado.agm"), damaged);
+  std::filesystem::create_directory(dir.file("Pasta.agm"));
+
+  struct Case {
+    std::string name;
+    FileStatus status;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"Danificado.agm", FileStatus::Damaged,
+       console::cp("Danificado.agm, linha 2: número inválido \"1,5000000000E+0\"")},
+      {"Pasta.agm", FileStatus::Unreadable, console::cp("Pasta.agm: é um diretório")},
+      {"Sumiu.agm", FileStatus::Missing, "Sumiu.agm: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const ClimateFileReport r = buildClimateTable(dir.file(c.name), {1995, 1996}, {});
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(r.error, dir.path() + "/" + c.error) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace report
