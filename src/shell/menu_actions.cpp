@@ -2,6 +2,7 @@
 // built return to their menu at once.
 #include "shell/menu_actions.h"
 
+#include "balance/balance_menus.h"
 #include "station/append_days.h"
 #include "station/start_station_file.h"
 
@@ -12,6 +13,6 @@ void climateReportDialog(console::Console&, ProgramState&) {}
 void startStationFileDialog(console::Console& con, ProgramState& state) { station::startStationFileDialog(con, state); }
 void viewSiteConfig(console::Console&, ProgramState&) {}
 void editSiteConfig(console::Console&, ProgramState&) {}
-void waterBalanceMenu(console::Console&, ProgramState&) {}
+void waterBalanceMenu(console::Console& con, ProgramState& state) { balance::waterBalanceMenu(con, state); }
 
 }  // namespace shell

@@ -1,0 +1,35 @@
+// One water balance over a station file: the single reading pass feeding the
+// monthly accumulation, then the sequential balance. No screen.
+#pragma once
+
+#include <string>
+
+#include "balance/monthly_accumulation.h"
+#include "balance/water_balance.h"
+#include "station/station_scan.h"
+
+namespace balance {
+
+enum class BalanceRunStatus {
+  ok,
+  noYears,    // no year of the file falls in the period: there are no means to show
+  fileError,  // the file could not be opened or read, or holds a token that is no number
+};
+
+struct BalanceRun {
+  BalanceRunStatus status = BalanceRunStatus::ok;
+  MonthlyMeans means{};
+  BalanceTable table{};  // computed only when status is ok
+  std::string error;     // CP850, naming the file (and the line when one is damaged)
+};
+
+// Reads the scan from where it stands to the end of the file, line by line,
+// keeping no line; memory is the fixed month tables.
+BalanceRun runBalanceOverScan(station::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+                              BalancePeriod period, int periodLength = 31);
+
+// The same for a station file known by its CP850 name (as locationName holds it).
+BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
+                              BalancePeriod period, int periodLength = 31);
+
+}  // namespace balance

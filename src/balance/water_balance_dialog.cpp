@@ -1,0 +1,110 @@
+// The water balance dialog: period entry, refusal messages and the report.
+#include "balance/water_balance_dialog.h"
+
+#include <string>
+#include <string_view>
+
+#include "balance/balance_report.h"
+#include "balance/balance_run.h"
+#include "console/cp850.h"
+#include "shell/screen_kit.h"
+#include "station/open_station_dialog.h"
+#include "station/station_scan.h"
+
+namespace balance {
+namespace {
+
+constexpr console::Rect kPeriodWindow{3, 4, 77, 20};
+
+void showBlueFrame(console::Console& con) {
+  shell::openWindow(con, shell::kMenuArea);
+  con.textBackground(shell::kBlue);
+  con.clearWindow();
+  con.textColor(shell::kWhite);
+  shell::drawFrame(con, 2, 1, 79, 21);
+}
+
+// Prompt, then the number typed behind it; false when the field was refused.
+bool readField(console::Console& con, shell::ProgramState& state, std::string_view prompt, double& value) {
+  con.write(prompt);
+  shell::readNumber(con, value, state.fieldAccepted);
+  return state.fieldAccepted;
+}
+
+// The start and end dates of "Parcial"; false as soon as one field is refused.
+bool readPeriod(console::Console& con, shell::ProgramState& state) {
+  showBlueFrame(con);
+  shell::openWindow(con, kPeriodWindow);
+  con.clearWindow();
+  con.writeLine(" As datas a serem digitadas devem estar cadastradas.");
+  con.writeLine();
+  con.writeLine(console::cp(" Data para iniciar os cálculos:"));
+  if (!readField(con, state, "   dia: ", state.periodStartDay) ||
+      !readField(con, state, "   mes: ", state.periodStartMonth) ||
+      !readField(con, state, "   ano: ", state.periodStartYear)) {
+    return false;
+  }
+  con.writeLine();
+  con.writeLine(console::cp(" Data para finalizar os cálculos."));
+  return readField(con, state, "   dia: ", state.periodEndDay) &&
+         readField(con, state, "   mes: ", state.periodEndMonth) &&
+         readField(con, state, "   ano: ", state.periodEndYear);
+}
+
+// A refusal on a fresh frame screen, laid out like "Arquivo inexistente": the
+// headline, an optional detail (which may take several rows, so a long file
+// name is shown whole), the key prompt; waits for a key and leaves it unread.
+void showRefusal(console::Console& con, std::string_view headline, std::string_view detail = {}) {
+  showBlueFrame(con);
+  shell::openWindow(con, shell::kWorkWindow);
+  con.gotoXY(18, 7);
+  con.write(headline);
+  int promptRow = 9;
+  if (!detail.empty()) {
+    con.gotoXY(2, 9);
+    con.write(detail);
+    promptRow = con.whereY() + 2;
+  }
+  con.gotoXY(20, promptRow);
+  con.write("Pressione <Esc> para voltar ao menu");
+  con.waitForKey();
+}
+
+BalancePeriod typedPeriod(const shell::ProgramState& state) {
+  return {{state.periodStartDay, state.periodStartMonth, state.periodStartYear},
+          {state.periodEndDay, state.periodEndMonth, state.periodEndYear}};
+}
+
+}  // namespace
+
+void runWaterBalance(console::Console& con, shell::ProgramState& state) {
+  if (!station::openStationFileDialog(con, state, station::QuestionWording::waterBalance)) return;
+  balanceConfirmedFile(con, state);
+}
+
+void balanceConfirmedFile(console::Console& con, shell::ProgramState& state) {
+  // Opened before the period is asked for, and closed whichever way the run ends.
+  station::StationFileScan scan(state.locationName);
+  if (scan.status() != station::FileStatus::Ok) {
+    showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), scan.error());
+    return;
+  }
+  const auto mode = static_cast<BalanceMode>(state.balanceMode);
+  if (mode == BalanceMode::period && !readPeriod(con, state)) return;
+
+  const BalanceRun run = runBalanceOverScan(scan, mode, static_cast<EtoMethod>(state.etoMethod),
+                                            typedPeriod(state), state.periodLength);
+  switch (run.status) {
+    case BalanceRunStatus::fileError:
+      showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), run.error);
+      return;
+    case BalanceRunStatus::noYears:
+      showRefusal(con, console::cp("Nenhum ano do arquivo cai no período digitado !"));
+      return;
+    case BalanceRunStatus::ok:
+      showBalanceReport(con, state, run);
+      return;
+  }
+}
+
+}  // namespace balance
