@@ -53,10 +53,12 @@ TEST(ClimaMenu, TakesOnlyDigitsOneToFour) {
 
 TEST(ClimaMenu, EveryOperationReturnsToTheClimaMenu) {
   ScriptedSession session;
-  auto run = session.run("1" "1" "2" "3" "4");
-  ASSERT_EQ(run.screens.size(), 6u);
-  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(matchesGolden(run.screens[i], "shell", "clima_menu")) << i;
-  EXPECT_TRUE(matchesGolden(run.screens[5], "shell", "main_menu"));
+  // "Arquiva Dados" and "Inicia Arquivo" end on an empty location.
+  auto run = session.run("1" "1\r" "2" "3\r" "4");
+  int climaMenus = 0;
+  for (const std::string& screen : run.screens) climaMenus += matchesGolden(screen, "shell", "clima_menu") ? 1 : 0;
+  EXPECT_EQ(climaMenus, 4);
+  EXPECT_TRUE(matchesGolden(run.lastScreen(), "shell", "main_menu"));
 }
 
 TEST(ClosingScreen, SairShowsItAndEndsWithStatusZero) {

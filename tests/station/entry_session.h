@@ -28,7 +28,7 @@ inline std::string appendDays(std::string_view location) { return "11" + std::st
 // A stored line with this date and all other values 0 (the dialogs read only the date).
 inline std::string storedLine(std::string_view day17, std::string_view month17, std::string_view year17) {
   std::string line = std::string(day17) + " " + std::string(month17) + " " + std::string(year17);
-  for (int i = 3; i < 19; ++i) line += " 0.0000000000E+00";
+  for (int i = 3; i < 19; ++i) line += "  0.0000000000E+00";
   return line + "\r\n";
 }
 

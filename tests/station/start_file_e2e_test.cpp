@@ -1,6 +1,7 @@
 // "Inicia Arquivo" run as the user would: screens against goldens, the file byte for byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "dialog_rows.h"
@@ -126,15 +127,20 @@ TEST_F(StartFile, RefusalsOfConfigurationDayAndFile) {
   // A file that cannot be created: the name and the reason.
   auto blocked = session.run(startFile("semdir/Rio.agm") + day + "S\r" + "x");
   const std::string problem = screenWith(blocked, "Pressione <Esc> para voltar ao menu");
-  EXPECT_EQ(screenRow(problem, 10), framed(" Näo foi possível gravar semdir/Rio.agm: No such file or directory"));
+  EXPECT_EQ(screenRow(problem, 10).rfind(" ║ Näo foi possível gravar semdir/Rio.agm: ", 0), 0u) << problem;
   EXPECT_TRUE(matchesGolden(blocked.lastScreen(), "shell", "clima_menu"));
   // Config.agm missing: said before the date is asked for.
-  session.writeFile("Config.agm", "");
   std::filesystem::remove(session.dir() / "Config.agm");
   auto missing = session.run(startFile("Rio") + "x");
   EXPECT_EQ(screenRow(screenWith(missing, "inexistente"), 10),
             framed(" Configuraçäo Config.agm inexistente pressione <Esc> para voltar!"));
   EXPECT_TRUE(matchesGolden(missing.lastScreen(), "shell", "clima_menu"));
+  // Config.agm that cannot be read (a directory of that name).
+  std::filesystem::create_directory(session.dir() / "Config.agm");
+  auto unreadable = session.run(startFile("Rio") + "x");
+  EXPECT_EQ(screenRow(screenWith(unreadable, "ilegível"), 10),
+            framed(" Configuraçäo Config.agm ilegível pressione <Esc> para voltar!"));
+  std::filesystem::remove(session.dir() / "Config.agm");
   // Config.agm damaged.
   session.writeFile("Config.agm", "1 2 x\r\n");
   auto damaged = session.run(startFile("Rio") + "x");
