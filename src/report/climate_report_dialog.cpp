@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "console/cp850.h"
 #include "report/climate_file_report.h"
 #include "report/climate_report_screens.h"
 #include "shell/screen_kit.h"
+#include "station/dialog_screens.h"
+#include "station/entry_messages.h"
+#include "station/open_station_dialog.h"
 
 namespace report {
 
@@ -49,23 +53,6 @@ bool askPeriod(console::Console& con, shell::ProgramState& state) {
   return state.confirmAnswer != 'N';
 }
 
-// A station file that cannot be read to its end gives no report: the reason on the dialog
-// screen, then any key (left unread) back to the menu.
-void showReadError(console::Console& con, const std::string& error) {
-  shell::openWindow(con, shell::kMenuArea);
-  con.textBackground(shell::kBlue);
-  con.clearWindow();
-  con.textColor(shell::kWhite);
-  shell::drawFrame(con, 2, 1, 79, 21);
-  shell::openWindow(con, shell::kWorkWindow);
-  con.gotoXY(2, 7);
-  con.writeLine(console::cp("Não foi possível ler ") + error);
-  con.lineEnd();
-  con.gotoXY(20, con.whereY());
-  con.write("Pressione <Esc> para voltar ao menu");
-  con.waitForKey();
-}
-
 void showReport(console::Console& con, const ClimateTable& table, const ClimateReportHeading& heading) {
   drawMeteorologicalScreen(con, table, heading);
   con.waitForKey();  // any key; the flush below discards it
@@ -82,8 +69,11 @@ void runClimateReport(console::Console& con, shell::ProgramState& state) {
   const ClimatePeriod period{state.periodStartYear, state.periodEndYear};
   const ClimateFileReport report =
       buildClimateTable(state.locationName, period, {state.firstCountedDay, state.firstCountedMonth});
-  if (!report.ok()) {
-    showReadError(con, report.error);
+  if (!report.ok()) {  // no report from a file that cannot be read to its end
+    const std::string_view prefix = report.status == station::FileStatus::Damaged
+                                        ? station::kDamagedFilePrefix
+                                        : station::kCannotReadPrefix;
+    station::showFileProblemScreen(con, console::cp(prefix) + report.error);
     return;
   }
   state.record = report.lastRecord;
@@ -92,6 +82,14 @@ void runClimateReport(console::Console& con, shell::ProgramState& state) {
   state.firstCountedMonth = report.table.firstCountedDate.month;
 
   showReport(con, report.table, {state.locationName, period});
+}
+
+void climateReportDialog(console::Console& con, shell::ProgramState& state) {
+  // The period is typed afresh for every report; only the first counted date is remembered.
+  state.periodStartYear = 0;
+  state.periodEndYear = 0;
+  if (!station::openStationFileDialog(con, state)) return;
+  runClimateReport(con, state);
 }
 
 }  // namespace report

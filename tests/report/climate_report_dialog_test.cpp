@@ -163,8 +163,8 @@ TEST_F(ClimateReportRun, ADamagedFileGivesItsLineAndNoReport) {
 
   run(kBothYears + "q");
   EXPECT_EQ(device.keysLeft(), 0u);
-  EXPECT_EQ(insideFrame(10), " Não foi possível ler Fazenda.agm, linha 4: número inválido \"xx\"");
-  EXPECT_EQ(insideFrame(12), "                   Pressione <Esc> para voltar ao menu");
+  EXPECT_EQ(insideFrame(10), " Arquivo danificado: Fazenda.agm, linha 4: número inválido \"xx\"");
+  EXPECT_EQ(insideFrame(12), " Pressione <Esc> para voltar ao menu");
   EXPECT_EQ(row(3).find("DADOS"), std::string::npos);
   EXPECT_EQ(state.firstCountedDay, 9);  // the remembered date is not touched
 }

@@ -53,8 +53,8 @@ TEST(ClimaMenu, TakesOnlyDigitsOneToFour) {
 
 TEST(ClimaMenu, EveryOperationReturnsToTheClimaMenu) {
   ScriptedSession session;
-  // "Arquiva Dados" and "Inicia Arquivo" end on an empty location.
-  auto run = session.run("1" "1\r" "2" "3\r" "4");
+  // "Arquiva Dados", "Relatório Geral" and "Inicia Arquivo" end on an empty location.
+  auto run = session.run("1" "1\r" "2\r" "3\r" "4");
   int climaMenus = 0;
   for (const std::string& screen : run.screens) climaMenus += matchesGolden(screen, "shell", "clima_menu") ? 1 : 0;
   EXPECT_EQ(climaMenus, 4);
