@@ -1,19 +1,13 @@
 // "solanta report" and "solanta balance" against the numbers of their screens, and the
 // balance chart.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_run.h"
-#include "console/console.h"
-#include "report/climate_report_dialog.h"
-#include "shell/program_state.h"
-#include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "xml_check.h"
 
@@ -90,19 +84,10 @@ TEST_F(Reports, ClimateReportEqualsItsTwoScreens) {
   ASSERT_EQ(rows.size(), 14u);
   EXPECT_EQ(rows[0], "mes,Tbs,Tbu,Tmax,Tmin,UR%,INS,Vento,ECA,Chu,TCA,Penman,RadiacaoSolar,Linacre,Hargreaves");
 
-  // The dialog itself from the period on (the station file as the opening dialog leaves it),
-  // in the same directory.
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(session.dir());
-  testsupport::FakeDevice device("1995\r" "1996\r" "S\r" " " "\r");
-  console::Console con(device);
-  shell::ProgramState state;
-  state.locationName = "Lagoa.agm";
-  report::runClimateReport(con, state);
-  std::filesystem::current_path(previous);
-
+  // "Relatório Geral" from the Clima menu, on the same file.
+  auto run = session.run("1" "2" "Lagoa\r" "S\r" "1995\r" "1996\r" "S\r" " " "\r");
   std::string meteorological, evapotranspiration;
-  for (const std::string& screen : device.screens) {
+  for (const std::string& screen : run.screens) {
     if (screen.find("MÉDIAS OU TOTAIS") != std::string::npos) meteorological = screen;
     if (screen.find("EVAPOTRANSPIRAÇOES") != std::string::npos) evapotranspiration = screen;
   }
