@@ -13,6 +13,9 @@ extern const char32_t kCp850Glyphs[256];
 // A readable ASCII stand-in for each code, for terminals without UTF-8.
 extern const char kCp850Ascii[256];
 
+// One Unicode character of the Basic Multilingual Plane as UTF-8.
+std::string utf8Encode(char32_t ch);
+
 // CP850 bytes to UTF-8 text, every byte as its glyph.
 std::string cp850ToUtf8(std::string_view cp850);
 

@@ -28,20 +28,6 @@ GlyphTable makeGlyphTable(bool utf8) {
   return table;
 }
 
-std::string utf8Of(wchar_t glyph) {
-  auto u = static_cast<char32_t>(glyph);
-  std::string out;
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-  return out;
-}
+std::string utf8Of(wchar_t glyph) { return utf8Encode(static_cast<char32_t>(glyph)); }
 
 }  // namespace console

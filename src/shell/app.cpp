@@ -1,4 +1,5 @@
-// Program entry: the terminal when there is one, else the key script on stdin.
+// Program entry: a command when arguments are given; otherwise the terminal when there is
+// one, else the key script on stdin.
 #include "shell/app.h"
 
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <exception>
 #include <memory>
 
+#include "cli/cli.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "console/terminal_device.h"
@@ -37,7 +39,9 @@ int runOn(console::Device& device) {
 
 }  // namespace
 
-int runApp(int, char**) {
+int runApp(int argc, char** argv) {
+  // Any argument asks for a command; without one the program is the interactive logbook.
+  if (argc > 1) return cli::runCli(argc, argv);
   if (!isatty(STDIN_FILENO)) {
     console::ScriptedDevice device(stdin, stdout);
     return runOn(device);

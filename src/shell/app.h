@@ -3,7 +3,8 @@
 
 namespace shell {
 
-// Returns the process exit status: 0 after "5. Sair", 3 when scripted input ran out.
+// With arguments, runs the command line (see cli/cli.h). Otherwise returns the process exit
+// status of the interactive program: 0 after "5. Sair", 3 when scripted input ran out.
 int runApp(int argc, char** argv);
 
 }  // namespace shell

@@ -125,9 +125,11 @@ bool enterObservations(console::Console& con, shell::ProgramState& state) {
   for (const Reading& reading : kReadings)
     if (!promptNumber(con, state, console::cp(reading.prompt), state.record.*reading.field)) return false;
   if (!promptNumber(con, state, "   Vento : ", state.windEntered)) return false;
-  state.record.wind = state.windEntered * kWindScale;
+  state.record.wind = scaledWind(state.windEntered);
   return true;
 }
+
+double scaledWind(double windEntered) { return windEntered * kWindScale; }
 
 std::string siteConfigProblem() { return configMessage(config::loadSiteConfig().status); }
 

@@ -32,6 +32,9 @@ enum class DateCheck {
 // or month of 0 or below passes, and a rounded month outside 1-12 skips the day test.
 DateCheck validateEntryDate(double day, double month, double year);
 
+// The wind as stored: the typed value x 1.15 (the dialogs and the import both use this).
+double scaledWind(double windEntered);
+
 // The eight observation prompts and fields, from the next row on; windEntered takes the
 // wind as typed and the record the scaled wind (x 1.15). False when a field was refused.
 bool enterObservations(console::Console& con, shell::ProgramState& state);

@@ -154,6 +154,39 @@ WriteResult appendWholeLine(const std::string& path, std::string_view line) {
   return result;
 }
 
+WriteResult appendLinesAtomically(const std::string& path, std::string_view lines) {
+  if (activeFault == WriteFault::FileRemoved) ::unlink(path.c_str());
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return failure(errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    int error = errno;
+    ::close(fd);
+    return failure(error);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return failure("não é um arquivo comum");
+  }
+  FileTail tail = readTail(fd, st.st_size);
+  std::string bytes(static_cast<std::size_t>(st.st_size - tail.ctrlZ), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      int error = got < 0 ? errno : EIO;  // a file that shrank under us
+      ::close(fd);
+      return failure(error);
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  if (!tail.endsLine) bytes += "\r\n";
+  bytes += lines;
+  return replaceFileAtomically(path, bytes);
+}
+
 WriteResult replaceFileAtomically(const std::string& path, std::string_view bytes) {
   std::string target = replacementTarget(path);
   std::size_t slash = target.rfind('/');

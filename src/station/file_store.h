@@ -20,6 +20,14 @@ struct WriteResult {
 // disk; on any failure the file is cut back to its previous bytes.
 WriteResult appendWholeLine(const std::string& path, std::string_view line);
 
+// Appends whole lines to an existing regular file in one step: the file's old bytes with
+// the new lines behind them (a missing last line end supplied and trailing Ctrl-Z
+// characters replaced, as appendWholeLine does) replace the file atomically, so that even a
+// killed process or a lost machine leaves the old file or the complete new one. The file
+// is not created. Meant for many lines at once (an import); a line written by another
+// program between the read and the replacement would be lost, as with any whole-file save.
+WriteResult appendLinesAtomically(const std::string& path, std::string_view lines);
+
 // Writes the bytes to a temporary file in the same directory, syncs it and renames it over
 // the path; the old file stays untouched until the rename, and the temporary file is
 // removed on failure. An existing file keeps its permissions; a symbolic link keeps

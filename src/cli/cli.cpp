@@ -1,0 +1,38 @@
+// Command-line entry: parse, dispatch, map the outcome to an exit status.
+#include "cli/cli.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/command_output.h"
+#include "cli/export_command.h"
+#include "cli/import_command.h"
+#include "cli/report_commands.h"
+#include "cli/usage.h"
+
+namespace cli {
+
+int runCli(int argc, char** argv) {
+  CommandOutput output(stdout, stderr);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParsedArguments parsed = parseArguments(args);
+  if (!parsed.invocation) {
+    output.error(parsed.error);
+    std::fputs(usageText().c_str(), stderr);
+    return kExitUsage;
+  }
+  const Invocation& invocation = *parsed.invocation;
+  switch (invocation.kind) {
+    case CommandKind::help: output.write(helpText()); break;
+    case CommandKind::version: output.write(versionText()); break;
+    case CommandKind::importDays: return runImport(invocation, output);
+    case CommandKind::exportDays: return runExport(invocation, output);
+    case CommandKind::climateReport: return runClimateReport(invocation, output);
+    case CommandKind::waterBalance: return runWaterBalance(invocation, output);
+  }
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+}  // namespace cli

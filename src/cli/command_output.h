@@ -1,0 +1,36 @@
+// Where a command writes: its result on standard output, its errors on standard error,
+// both UTF-8.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+class CommandOutput {
+ public:
+  CommandOutput(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+  // Result text, UTF-8 (CSV is ASCII).
+  void write(std::string_view text);
+  // One line on standard error: "solanta: " + the text (UTF-8) + line end.
+  void error(std::string_view utf8Text);
+  // The same for a text in CP850, such as a file name or a reason from the station files.
+  void errorCp850(std::string_view cp850Text);
+  // A line on standard error that the next one overwrites (progress on a terminal).
+  void progress(std::string_view utf8Text);
+  bool errorIsTerminal() const;
+
+  // Flushes standard output; false (with a message) when it could not be written.
+  bool finish();
+
+ private:
+  void endProgress();
+
+  std::FILE* out_;
+  std::FILE* err_;
+  bool progressShown_ = false;
+};
+
+}  // namespace cli

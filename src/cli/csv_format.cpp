@@ -1,0 +1,84 @@
+// Splitting, quoting and number marks of CSV rows.
+#include "cli/csv_format.h"
+
+namespace cli {
+
+Separator detectSeparator(std::string_view headerLine) {
+  bool quoted = false;
+  for (char c : headerLine) {
+    if (c == '"') quoted = !quoted;
+    else if (c == ';' && !quoted) return Separator::semicolon;
+  }
+  return Separator::comma;
+}
+
+std::string quoteField(std::string_view field, Separator sep) {
+  bool needsQuotes = field.find_first_of(std::string("\"\r\n") + separatorChar(sep)) !=
+                     std::string_view::npos;
+  if (!field.empty() && (field.front() == ' ' || field.back() == ' ')) needsQuotes = true;
+  if (!needsQuotes) return std::string(field);
+  std::string quoted = "\"";
+  for (char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+std::string formatRow(const std::vector<std::string>& fields, Separator sep) {
+  std::string row;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) row += separatorChar(sep);
+    row += quoteField(fields[i], sep);
+  }
+  row += '\n';
+  return row;
+}
+
+std::string withDecimalMark(std::string number, Separator sep) {
+  for (char& c : number)
+    if (c == '.') c = decimalMark(sep);
+  return number;
+}
+
+std::optional<std::vector<std::string>> splitRow(std::string_view line, Separator sep) {
+  const char separator = separatorChar(sep);
+  std::vector<std::string> fields;
+  std::string field;
+  std::size_t i = 0;
+  while (true) {
+    field.clear();
+    // Spaces before an opening quote belong to no field text.
+    std::size_t start = i;
+    while (start < line.size() && line[start] == ' ') ++start;
+    if (start < line.size() && line[start] == '"') {
+      i = start + 1;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          closed = true;
+          ++i;
+          break;
+        }
+        field += line[i++];
+      }
+      if (!closed) return std::nullopt;
+      while (i < line.size() && line[i] == ' ') ++i;
+      if (i < line.size() && line[i] != separator) return std::nullopt;
+    } else {
+      while (i < line.size() && line[i] != separator) field += line[i++];
+    }
+    fields.push_back(field);
+    if (i >= line.size()) break;
+    ++i;  // the separator
+  }
+  return fields;
+}
+
+}  // namespace cli

@@ -1,0 +1,38 @@
+// CSV as the command line reads and writes it: comma with decimal point, or semicolon
+// with decimal comma, quoted fields where needed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// Comma-separated with decimal points (what pandas reads by default), or semicolon-
+// separated with decimal commas (what a Brazilian spreadsheet writes and reads).
+enum class Separator { comma, semicolon };
+
+inline char separatorChar(Separator s) { return s == Separator::comma ? ',' : ';'; }
+inline char decimalMark(Separator s) { return s == Separator::comma ? '.' : ','; }
+
+// The convention of a file, judged by its header line: a semicolon anywhere outside
+// quotes means semicolons, else commas.
+Separator detectSeparator(std::string_view headerLine);
+
+// The field, in quotes (inner quotes doubled) when it holds the separator, a quote, a line
+// end or leading or trailing spaces; as it is otherwise.
+std::string quoteField(std::string_view field, Separator sep);
+
+// The fields joined by the separator, each quoted where needed, ended by "\n".
+std::string formatRow(const std::vector<std::string>& fields, Separator sep);
+
+// A number written with a decimal point ("-2.5") in the convention's decimal mark.
+std::string withDecimalMark(std::string number, Separator sep);
+
+// The fields of one line (without its line end). Quoted fields lose their quotes and have
+// doubled quotes undone; spaces around a field are kept. Nothing when a quote is not closed
+// or text follows a closing quote.
+std::optional<std::vector<std::string>> splitRow(std::string_view line, Separator sep);
+
+}  // namespace cli

@@ -1,0 +1,73 @@
+// Parsing and writing the two date forms.
+#include "cli/date_text.h"
+
+#include <array>
+
+#include "shell/fixed_format.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::size_t kMaxDigits = 9;
+
+std::optional<double> wholeNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > kMaxDigits) return std::nullopt;
+  double value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Exactly three parts separated by `mark`.
+std::optional<std::array<double, 3>> threeParts(std::string_view text, char mark) {
+  std::array<double, 3> parts{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    std::size_t end = i < 2 ? text.find(mark) : text.size();
+    if (end == std::string_view::npos) return std::nullopt;
+    std::optional<double> part = wholeNumber(text.substr(0, end));
+    if (!part) return std::nullopt;
+    parts[i] = *part;
+    text.remove_prefix(i < 2 ? end + 1 : end);
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::optional<DateFields> parseDateText(std::string_view text) {
+  text = trimmed(text);
+  if (text.find('/') != std::string_view::npos) {
+    auto parts = threeParts(text, '/');
+    if (!parts) return std::nullopt;
+    return DateFields{(*parts)[0], (*parts)[1], (*parts)[2]};
+  }
+  if (text.find('-') != std::string_view::npos) {
+    auto parts = threeParts(text, '-');
+    if (!parts) return std::nullopt;
+    return DateFields{(*parts)[2], (*parts)[1], (*parts)[0]};
+  }
+  return std::nullopt;
+}
+
+std::string formatDate(const DateFields& date) {
+  return shell::formatWhole(date.day) + "/" + shell::formatWhole(date.month) + "/" +
+         shell::formatWhole(date.year);
+}
+
+int compareDates(const DateFields& a, const DateFields& b) {
+  if (a.year != b.year) return a.year < b.year ? -1 : 1;
+  if (a.month != b.month) return a.month < b.month ? -1 : 1;
+  if (a.day != b.day) return a.day < b.day ? -1 : 1;
+  return 0;
+}
+
+}  // namespace cli

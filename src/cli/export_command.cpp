@@ -1,0 +1,49 @@
+// Export: the station file read as every screen reads it, written as CSV.
+#include "cli/export_command.h"
+
+#include "cli/cli.h"
+#include "cli/plain_number.h"
+#include "cli/station_name.h"
+#include "station/station_scan.h"
+
+namespace cli {
+
+const std::vector<std::string>& dailyRecordFieldNames() {
+  static const std::vector<std::string> names = {
+      "day",           "month",          "year",          "dryBulbTemp",      "wetBulbTemp",
+      "maxTemp",       "minTemp",        "sunshineHours", "precipitation",    "panEvaporation",
+      "wind",          "meanTemp",       "relativeHumidity", "panCoefficient", "etoPan",
+      "etoPenman",     "etoRadiation",   "etoLinacre",    "etoHargreaves"};
+  return names;
+}
+
+std::string exportRow(const station::DailyRecord& record, Separator sep) {
+  std::vector<std::string> fields;
+  fields.reserve(station::kDailyRecordFields);
+  for (double value : station::values(record)) fields.push_back(withDecimalMark(plainStoredValue(value), sep));
+  return formatRow(fields, sep);
+}
+
+int runExport(const Invocation& invocation, CommandOutput& output) {
+  std::optional<std::string> name = existingStationFile(invocation.location, output);
+  if (!name) return kExitBadData;
+
+  // The whole text is built first, so that a damaged line yields an error and no half table.
+  std::string csv = formatRow(dailyRecordFieldNames(), invocation.separator);
+  station::StationFileScan scan(*name);
+  station::DailyRecord day;
+  while (scan.next(day)) {
+    const DateFields date{day.day, day.month, day.year};
+    if (invocation.fromDate && compareDates(date, *invocation.fromDate) < 0) continue;
+    if (invocation.toDate && compareDates(date, *invocation.toDate) > 0) continue;
+    csv += exportRow(day, invocation.separator);
+  }
+  if (scan.status() != station::FileStatus::Ok) {
+    output.errorCp850(scan.error());
+    return kExitBadData;
+  }
+  output.write(csv);
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+}  // namespace cli

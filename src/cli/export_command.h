@@ -1,0 +1,21 @@
+// "solanta export": the days of a station file as CSV.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/command_output.h"
+#include "station/daily_record.h"
+
+namespace cli {
+
+// The nineteen field names of a station line, in file order: the CSV header.
+const std::vector<std::string>& dailyRecordFieldNames();
+
+// One CSV row of a stored day: every value with the digits the file keeps.
+std::string exportRow(const station::DailyRecord& record, Separator sep);
+
+int runExport(const Invocation& invocation, CommandOutput& output);
+
+}  // namespace cli

@@ -1,0 +1,196 @@
+// Import: read the CSV file, compute every day, write the station file once.
+#include "cli/import_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "cli/cli.h"
+#include "cli/station_name.h"
+#include "config/config_file.h"
+#include "console/cp850.h"
+#include "eto/daily_estimates.h"
+#include "station/date_fields.h"
+#include "station/day_entry.h"
+#include "station/expected_date.h"
+#include "station/file_store.h"
+#include "station/station_file.h"
+
+namespace cli {
+
+namespace {
+
+constexpr long kProgressEvery = 1000;
+
+shell::DateValue asDateValue(const DateFields& d) { return {d.day, d.month, d.year}; }
+DateFields asDateFields(const shell::DateValue& d) { return {d.day, d.month, d.year}; }
+
+std::string dateCheckReason(station::DateCheck check) {
+  switch (check) {
+    case station::DateCheck::accepted: break;
+    case station::DateCheck::messageA:
+    case station::DateCheck::messageB: return "data inválida: dia além do fim do mês, ou mês acima de 12";
+    case station::DateCheck::outOfRange: return "data inválida: número grande demais";
+  }
+  return {};
+}
+
+std::string estimateReason(eto::EstimateStatus status) {
+  switch (status) {
+    case eto::EstimateStatus::ok: break;
+    case eto::EstimateStatus::noVapourPressure:
+      return "cálculo impossível: pressão de vapor nula ou negativa (verifique os bulbos seco e úmido)";
+    case eto::EstimateStatus::notFinite: return "cálculo impossível: resultado não numérico (verifique as leituras)";
+  }
+  return {};
+}
+
+// The day as the dialogs leave it in the record before the computation.
+station::DailyRecord typedRecord(const ObservedDay& day) {
+  station::DailyRecord r;
+  r.day = day.date.day;
+  r.month = day.date.month;
+  r.year = day.date.year;
+  r.dryBulbTemp = day.readings[0];
+  r.wetBulbTemp = day.readings[1];
+  r.maxTemp = day.readings[2];
+  r.minTemp = day.readings[3];
+  r.sunshineHours = day.readings[4];
+  r.precipitation = day.readings[5];
+  r.panEvaporation = day.readings[6];
+  r.wind = station::scaledWind(day.readings[7]);
+  return r;
+}
+
+// The whole file, or the reason it cannot be read (UTF-8). "-" is standard input.
+std::optional<std::string> readWholeInput(const std::string& path, std::string& reason) {
+  std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char block[1 << 16];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  if (file != stdin) std::fclose(file);
+  if (failed) {
+    reason = std::strerror(error);
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::string problemText(const std::string& csvName, const ImportProblem& problem) {
+  std::string text = csvName + ", linha " + std::to_string(problem.line);
+  if (problem.column > 0)
+    text += ", coluna " + std::to_string(problem.column) + " (" + std::string(importColumnName(problem.column)) + ")";
+  return text + ": " + problem.reason;
+}
+
+}  // namespace
+
+std::variant<ImportedDays, ImportProblem> computeImportedDays(
+    std::string_view csvText, const std::optional<shell::DateValue>& expected,
+    const config::SiteConfig& site, const ImportProgress& progress) {
+  std::variant<ImportRows, ImportProblem> split = splitImportFile(csvText);
+  if (auto* problem = std::get_if<ImportProblem>(&split)) return *problem;
+  const ImportRows& file = std::get<ImportRows>(split);
+
+  ImportedDays days;
+  std::optional<shell::DateValue> next = expected;
+  for (const ImportRows::Row& row : file.rows) {
+    std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, file.separator);
+    if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
+    const ObservedDay& day = std::get<ObservedDay>(read);
+
+    const DateFields& d = day.date;
+    const station::DateCheck check = station::validateEntryDate(d.day, d.month, d.year);
+    if (check != station::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
+    if (next && !(d.day == next->day && d.month == next->month && d.year == next->year))
+      return ImportProblem{row.line, 1,
+                           "data " + formatDate(d) + " fora de sequência: esperada " +
+                               formatDate(asDateFields(*next)) + " (os dias seguem sem falhas)"};
+
+    station::DailyRecord record = typedRecord(day);
+    const eto::RoundedDate rounded{*station::roundDateField(d.day), *station::roundDateField(d.month),
+                                   *station::roundDateField(d.year)};
+    const eto::EstimateStatus status = eto::computeDailyEstimates(rounded, site, record);
+    if (status != eto::EstimateStatus::ok) return ImportProblem{row.line, 0, estimateReason(status)};
+    std::optional<std::string> line = station::formatStationLine(record);
+    if (!line) return ImportProblem{row.line, 0, "valor calculado que não pode ser gravado (fora da faixa)"};
+
+    days.lines += *line;
+    if (days.count == 0) days.first = d;
+    days.last = d;
+    ++days.count;
+    next = station::nextExpectedDate(asDateValue(d));
+    if (progress) progress(days.count);
+  }
+  return days;
+}
+
+int runImport(const Invocation& invocation, CommandOutput& output) {
+  const std::string name = stationFileFor(invocation.location);
+  const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
+
+  std::string reason;
+  std::optional<std::string> csv = readWholeInput(invocation.csvPath, reason);
+  if (!csv) {
+    output.error(csvName + ": " + reason);
+    return kExitBadData;
+  }
+
+  // Config.agm is read once: nothing changes it while the days are computed.
+  config::SiteConfigLoad site = config::loadSiteConfig();
+  if (site.status != station::FileStatus::Ok) {
+    output.errorCp850(site.reason);
+    return kExitBadData;
+  }
+
+  const bool appending = station::fileExists(name);
+  std::optional<shell::DateValue> expected;
+  if (appending) {
+    shell::ProgramState state;
+    state.locationName = name;
+    station::ExpectedDateScan scan = station::findExpectedDate(state);
+    if (scan.status != station::FileStatus::Ok) {
+      output.errorCp850(scan.error);
+      return kExitBadData;
+    }
+    expected = state.expectedDate;
+  }
+
+  const bool showProgress = output.errorIsTerminal();
+  auto progress = [&](long count) {
+    if (showProgress && count % kProgressEvery == 0)
+      output.progress("importando: " + std::to_string(count) + " dias calculados");
+  };
+  std::variant<ImportedDays, ImportProblem> result = computeImportedDays(*csv, expected, site.config, progress);
+  if (auto* problem = std::get_if<ImportProblem>(&result)) {
+    output.error(problemText(csvName, *problem));
+    return kExitBadData;
+  }
+  const ImportedDays& days = std::get<ImportedDays>(result);
+  if (days.count == 0) {
+    output.error(csvName + ": nenhum dia depois da linha de cabeçalho");
+    return kExitBadData;
+  }
+
+  const std::string path = station::stationPath(name);
+  station::WriteResult written = appending ? station::appendLinesAtomically(path, days.lines)
+                                           : station::createFile(path, days.lines);
+  if (!written.ok) {
+    output.errorCp850(name + ": " + written.reason);
+    return kExitBadData;
+  }
+  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count) +
+               (days.count == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first) +
+               " a " + formatDate(days.last) + (appending ? "" : " (arquivo novo)") + "\n");
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+}  // namespace cli

@@ -1,0 +1,94 @@
+// Reading the rows of an import file.
+#include "cli/observation_rows.h"
+
+#include "shell/number_syntax.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kColumnNames[kImportColumns] = {
+    "data",      "bulbo seco",   "bulbo úmido", "temperatura máxima", "temperatura mínima",
+    "insolação", "precipitação", "ECA",         "vento"};
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+bool isBlank(const std::vector<std::string>& fields) {
+  for (const std::string& field : fields)
+    if (!trimmed(field).empty()) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string_view importColumnName(int column) {
+  return column >= 1 && column <= static_cast<int>(kImportColumns) ? kColumnNames[column - 1] : "";
+}
+
+std::variant<ImportRows, ImportProblem> splitImportFile(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  ImportRows result;
+  long lineNumber = 0;
+  bool headerSeen = false;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ++lineNumber;
+    if (!headerSeen) {
+      result.separator = detectSeparator(line);
+      headerSeen = true;
+      continue;
+    }
+    std::optional<std::vector<std::string>> fields = splitRow(line, result.separator);
+    if (!fields) return ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
+    if (isBlank(*fields)) continue;
+    result.rows.push_back({lineNumber, std::move(*fields)});
+  }
+  return result;
+}
+
+std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRows::Row& row, Separator sep) {
+  if (row.fields.size() != kImportColumns)
+    return ImportProblem{row.line, 0,
+                         "esperadas " + std::to_string(kImportColumns) + " colunas, há " +
+                             std::to_string(row.fields.size())};
+  ObservedDay day;
+  day.line = row.line;
+  std::string_view dateText = trimmed(row.fields[0]);
+  std::optional<DateFields> date = parseDateText(dateText);
+  if (!date)
+    return ImportProblem{row.line, 1, "data inválida \"" + std::string(dateText) + "\" (use D/M/A ou A-M-D)"};
+  day.date = *date;
+
+  for (std::size_t i = 1; i < kImportColumns; ++i) {
+    const int column = static_cast<int>(i) + 1;
+    std::string text(trimmed(row.fields[i]));
+    if (text.empty()) return ImportProblem{row.line, column, "valor vazio"};
+    // The other convention's decimal mark would be read as the wrong number or none.
+    const char foreignMark = sep == Separator::comma ? ',' : '.';
+    std::optional<double> value;
+    if (text.find(foreignMark) == std::string::npos) {
+      std::string withPoint = text;
+      for (char& c : withPoint)
+        if (c == decimalMark(sep)) c = '.';
+      value = shell::parseTypedNumber(withPoint);
+    }
+    if (!value) {
+      std::string reason = "número inválido \"" + text + "\"";
+      if (text.find(foreignMark) != std::string::npos)
+        reason += sep == Separator::comma ? " (com ',' separando campos, a decimal é ponto)"
+                                          : " (com ';' separando campos, a decimal é vírgula)";
+      return ImportProblem{row.line, column, reason};
+    }
+    day.readings[i - 1] = *value;
+  }
+  return day;
+}
+
+}  // namespace cli

@@ -1,0 +1,57 @@
+// The rows of an import file: a header, then one day of observations per row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/csv_format.h"
+#include "cli/date_text.h"
+
+namespace cli {
+
+// Columns of an import row, in order: the date, then the observations as an operator types
+// them (the wind before its scaling).
+inline constexpr std::size_t kImportColumns = 9;
+
+// The Portuguese name of a column (1-9) for messages, UTF-8.
+std::string_view importColumnName(int column);
+
+// What stops an import: the line of the file (1 is the header), the column (1-9; 0 when
+// the row as a whole is at fault) and the reason, UTF-8.
+struct ImportProblem {
+  long line = 0;
+  int column = 0;
+  std::string reason;
+};
+
+// One row as typed: the date and the eight readings, wind as typed.
+struct ObservedDay {
+  long line = 0;
+  DateFields date;
+  std::array<double, kImportColumns - 1> readings{};
+};
+
+// The data lines of an import file, split but not yet read as numbers.
+struct ImportRows {
+  Separator separator = Separator::comma;
+  struct Row {
+    long line = 0;
+    std::vector<std::string> fields;
+  };
+  std::vector<Row> rows;
+};
+
+// Splits the text: a UTF-8 byte-order mark is dropped, lines end in LF or CR LF, the first
+// line is the header and decides the separator, and blank rows (nothing but spaces and
+// separators, as spreadsheets leave at the end) are skipped.
+std::variant<ImportRows, ImportProblem> splitImportFile(std::string_view text);
+
+// The date and the eight numbers of a row, with the decimal mark of the separator; the
+// numbers follow the syntax of a typed field (sign, digits, one decimal mark).
+std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRows::Row& row, Separator sep);
+
+}  // namespace cli

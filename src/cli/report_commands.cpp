@@ -1,0 +1,70 @@
+// Reports: the same file passes as the report screens, printed as CSV.
+#include "cli/report_commands.h"
+
+#include "balance/balance_report.h"
+#include "balance/balance_run.h"
+#include "cli/balance_chart.h"
+#include "cli/cli.h"
+#include "cli/station_name.h"
+#include "cli/table_csv.h"
+#include "console/cp850.h"
+#include "report/climate_file_report.h"
+#include "station/file_store.h"
+
+namespace cli {
+
+namespace {
+
+DateFields asFields(const balance::BalanceDate& d) { return {d.day, d.month, d.year}; }
+balance::BalanceDate asBalanceDate(const DateFields& d) { return {d.day, d.month, d.year}; }
+
+}  // namespace
+
+int runClimateReport(const Invocation& invocation, CommandOutput& output) {
+  std::optional<std::string> name = existingStationFile(invocation.location, output);
+  if (!name) return kExitBadData;
+  // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0.
+  report::ClimateFileReport result =
+      report::buildClimateTable(*name, {invocation.fromYear, invocation.toYear}, report::DayMonth{});
+  if (!result.ok()) {
+    output.errorCp850(result.error);
+    return kExitBadData;
+  }
+  output.write(climateTableCsv(result.table, invocation.separator));
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
+  std::optional<std::string> name = existingStationFile(invocation.location, output);
+  if (!name) return kExitBadData;
+  const bool partial = invocation.fromDate.has_value();
+  balance::BalancePeriod period;
+  if (partial) period = {asBalanceDate(*invocation.fromDate), asBalanceDate(*invocation.toDate)};
+  balance::BalanceRun run = balance::runBalanceOverFile(
+      *name, partial ? balance::BalanceMode::period : balance::BalanceMode::whole, invocation.method, period);
+  switch (run.status) {
+    case balance::BalanceRunStatus::ok: break;
+    case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;
+    case balance::BalanceRunStatus::noYears:
+      output.errorCp850(*name + console::cp(": nenhum ano do arquivo cai no período; não há médias"));
+      return kExitBadData;
+  }
+
+  if (!invocation.svgPath.empty()) {
+    // The heading of the report screen: the typed period, or the first and last line.
+    const DateFields start = partial ? *invocation.fromDate : asFields(run.means.firstRecordDate);
+    const DateFields end = partial ? *invocation.toDate : asFields(run.means.lastRecordDate);
+    const ChartTitles titles{console::cp850ToUtf8(*name), std::string(balance::methodLabel(invocation.method)),
+                             formatDate(start) + " a " + formatDate(end)};
+    const std::string svg = balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, titles);
+    station::WriteResult written = station::createFile(invocation.svgPath, svg);
+    if (!written.ok) {
+      output.error(invocation.svgPath + ": " + console::cp850ToUtf8(written.reason));
+      return kExitBadData;
+    }
+  }
+  output.write(balanceTableCsv(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.separator));
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+}  // namespace cli

@@ -1,0 +1,17 @@
+// The station file a command works on, found as the dialogs find it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/command_output.h"
+
+namespace cli {
+
+// The location through stationFileName ("Fazenda" -> "Fazenda.agm"), CP850.
+std::string stationFileFor(const std::string& cp850Location);
+
+// The file name when the station file exists; otherwise reports it and gives nothing.
+std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output);
+
+}  // namespace cli

@@ -1,0 +1,57 @@
+// Writing the climate and balance tables as CSV rows.
+#include "cli/table_csv.h"
+
+#include <vector>
+
+#include "shell/fixed_format.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kMonthLabels[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                          "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+
+std::vector<std::string> climateRow(const std::string& label, const report::ClimateValues& v, Separator sep) {
+  std::vector<std::string> row{label};
+  for (double value : {v.dryBulbTemp, v.wetBulbTemp, v.maxTemp, v.minTemp, v.relativeHumidity,
+                       v.sunshineHours, v.wind, v.panEvaporation, v.precipitation, v.etoPan,
+                       v.etoPenman, v.etoRadiation, v.etoLinacre, v.etoHargreaves})
+    row.push_back(tableNumber(value, sep));
+  return row;
+}
+
+}  // namespace
+
+const char* monthLabel(std::size_t month) { return month < 12 ? kMonthLabels[month] : ""; }
+
+std::string tableNumber(double value, Separator sep) { return withDecimalMark(shell::formatFixed(value, 1), sep); }
+
+std::string climateTableCsv(const report::ClimateTable& table, Separator sep) {
+  std::string csv = formatRow({"mes", "Tbs", "Tbu", "Tmax", "Tmin", "UR%", "INS", "Vento", "ECA", "Chu", "TCA",
+                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves"},
+                              sep);
+  for (std::size_t m = 0; m < report::kMonths; ++m) csv += formatRow(climateRow(monthLabel(m), table.months[m], sep), sep);
+  csv += formatRow(climateRow("M/T", table.annual, sep), sep);
+  return csv;
+}
+
+std::string balanceTableCsv(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
+                            const balance::BalanceTable& table, Separator sep) {
+  std::string csv = formatRow({"mes", "ETo", "Ppt", "P-ETo", "N_Ac.", "Arm", "Alt", "Er", "Def", "Exc"}, sep);
+  for (std::size_t m = 0; m < balance::kMonths; ++m) {
+    const balance::BalanceRow& r = table.months[m];
+    csv += formatRow({monthLabel(m), tableNumber(monthlyEto[m], sep), tableNumber(monthlyPpt[m], sep),
+                      tableNumber(r.pMinusEto, sep), tableNumber(r.accumulatedNegative, sep),
+                      tableNumber(r.storage, sep), tableNumber(r.storageChange, sep),
+                      tableNumber(r.actualEt, sep), tableNumber(r.deficit, sep), tableNumber(r.surplus, sep)},
+                     sep);
+  }
+  const balance::BalanceTotals& t = table.total;
+  csv += formatRow({"Tot", tableNumber(t.eto, sep), tableNumber(t.ppt, sep), tableNumber(t.pMinusEto, sep), "", "",
+                    "", tableNumber(t.actualEt, sep), tableNumber(t.deficit, sep), tableNumber(t.surplus, sep)},
+                   sep);
+  return csv;
+}
+
+}  // namespace cli

@@ -1,0 +1,27 @@
+// The report tables as CSV, with the one decimal of their screens.
+#pragma once
+
+#include <string>
+
+#include "balance/water_balance.h"
+#include "cli/csv_format.h"
+#include "report/climate_table.h"
+
+namespace cli {
+
+// Month labels as the screens write them, "Jan" to "Dez" (index 0 is January).
+const char* monthLabel(std::size_t month);
+
+// A table value as the screens show it: one decimal, in the convention's decimal mark.
+std::string tableNumber(double value, Separator sep);
+
+// Header, the twelve months and the "M/T" row: the observation means and totals of the
+// first screen, then the five ETo totals of the second.
+std::string climateTableCsv(const report::ClimateTable& table, Separator sep);
+
+// Header, the twelve months and the "Tot" row (empty under N_Ac., Arm and Alt, which have
+// no total), the columns of the balance screen.
+std::string balanceTableCsv(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
+                            const balance::BalanceTable& table, Separator sep);
+
+}  // namespace cli

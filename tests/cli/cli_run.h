@@ -1,0 +1,79 @@
+// Runs the built program with command-line arguments in a session's working directory.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scripted_session.h"
+
+namespace clitest {
+
+struct CommandResult {
+  int exitStatus = -1;
+  std::string out;
+  std::string err;
+};
+
+// `solanta args...` in session.dir(), with `input` as standard input.
+inline CommandResult runCommand(const testsupport::ScriptedSession& session, const std::vector<std::string>& args,
+                                const std::string& input = "") {
+  const std::filesystem::path root = session.dir().parent_path();
+  testsupport::writeWholeFile(root / "cli-in", input);
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    if (chdir(session.dir().c_str()) != 0) _exit(126);
+    auto redirect = [](const std::filesystem::path& path, int fd, int flags) {
+      int opened = open(path.c_str(), flags, 0600);
+      if (opened < 0 || dup2(opened, fd) < 0) _exit(126);
+      close(opened);
+    };
+    redirect(root / "cli-in", STDIN_FILENO, O_RDONLY);
+    redirect(root / "cli-out", STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+    redirect(root / "cli-err", STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+    std::vector<char*> argv{const_cast<char*>("solanta")};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    alarm(120);
+    execv(SOLANTA_BINARY, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  CommandResult result;
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = testsupport::readWholeFile(root / "cli-out");
+  result.err = testsupport::readWholeFile(root / "cli-err");
+  return result;
+}
+
+// The lines of a text, without their "\n".
+inline std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// The fields of a CSV line without quotes.
+inline std::vector<std::string> fields(const std::string& line, char sep = ',') {
+  std::vector<std::string> result;
+  std::string field;
+  std::istringstream in(line);
+  while (std::getline(in, field, sep)) result.push_back(field);
+  if (!line.empty() && line.back() == sep) result.emplace_back();
+  return result;
+}
+
+// A site at 335 m, 20.5 degrees south (the configuration of the data-entry tests).
+inline const std::string kConfig =
+    "  1.0000000000E+01  2.3000000000E-01 -2.0500000000E+01  3.3500000000E+02 -5.1400000000E+01"
+    "  2.5000000000E-01  5.0000000000E-01  1.0000000000E+02  1.0000000000E+00  1.0000000000E+00\r\n";
+
+}  // namespace clitest

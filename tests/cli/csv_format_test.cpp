@@ -1,0 +1,83 @@
+// CSV rows and dates as the command line splits, quotes and reads them.
+#include <gtest/gtest.h>
+
+#include "cli/csv_format.h"
+#include "cli/date_text.h"
+
+namespace cli {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+TEST(CsvFormat, SplittingRows) {
+  struct Case {
+    const char* line;
+    Separator sep;
+    std::optional<Fields> fields;
+  };
+  const Case cases[] = {
+      {"a,b,,c", Separator::comma, Fields{"a", "b", "", "c"}},
+      {"", Separator::comma, Fields{""}},
+      {"1,5;2,25", Separator::semicolon, Fields{"1,5", "2,25"}},
+      {"\"x, y\",2", Separator::comma, Fields{"x, y", "2"}},
+      {"\"say \"\"hi\"\"\";3", Separator::semicolon, Fields{"say \"hi\"", "3"}},
+      {"  \"q\"  ,  2 ", Separator::comma, Fields{"q", "  2 "}},
+      {"\"open,2", Separator::comma, std::nullopt},
+      {"\"a\"b,2", Separator::comma, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(splitRow(c.line, c.sep), c.fields) << c.line;
+}
+
+TEST(CsvFormat, QuotingWhatNeedsIt) {
+  EXPECT_EQ(quoteField("Fazenda", Separator::comma), "Fazenda");
+  EXPECT_EQ(quoteField("a,b", Separator::comma), "\"a,b\"");
+  EXPECT_EQ(quoteField("a,b", Separator::semicolon), "a,b");
+  EXPECT_EQ(quoteField("a;b", Separator::semicolon), "\"a;b\"");
+  EXPECT_EQ(quoteField("say \"hi\"", Separator::comma), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(quoteField(" lead", Separator::comma), "\" lead\"");
+  EXPECT_EQ(formatRow({"mes", "1,5", ""}, Separator::comma), "mes,\"1,5\",\n");
+  // What is written splits back into the same fields.
+  const Fields awkward{"a,b", "say \"hi\"", " x ", "", "ok"};
+  for (Separator sep : {Separator::comma, Separator::semicolon}) {
+    std::string row = formatRow(awkward, sep);
+    row.pop_back();
+    EXPECT_EQ(splitRow(row, sep), awkward);
+  }
+}
+
+TEST(CsvFormat, TheHeaderDecidesTheConvention) {
+  EXPECT_EQ(detectSeparator("data,seco,umido"), Separator::comma);
+  EXPECT_EQ(detectSeparator("data;seco;umido"), Separator::semicolon);
+  EXPECT_EQ(detectSeparator("\"a;b\",c"), Separator::comma);  // a semicolon inside quotes is text
+  EXPECT_EQ(withDecimalMark("-2.5", Separator::semicolon), "-2,5");
+  EXPECT_EQ(withDecimalMark("-2.5", Separator::comma), "-2.5");
+}
+
+TEST(DateText, BothFormsAndNothingElse) {
+  struct Case {
+    const char* text;
+    std::optional<DateFields> date;
+  };
+  const Case cases[] = {
+      {"31/12/1995", DateFields{31, 12, 1995}}, {"1/1/95", DateFields{1, 1, 95}},
+      {"1995-12-31", DateFields{31, 12, 1995}}, {" 01/02/1996 ", DateFields{1, 2, 1996}},
+      {"0/0/1995", DateFields{0, 0, 1995}},     {"31/12", std::nullopt},
+      {"31/12/1995/1", std::nullopt},           {"1.5/1/1995", std::nullopt},
+      {"-1/1/1995", std::nullopt},              {"1995-12", std::nullopt},
+      {"31.12.1995", std::nullopt},             {"", std::nullopt},
+      {"1/1/1234567890", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<DateFields> got = parseDateText(c.text);
+    ASSERT_EQ(got.has_value(), c.date.has_value()) << c.text;
+    if (got) {
+      EXPECT_EQ(compareDates(*got, *c.date), 0) << c.text;
+    }
+  }
+  EXPECT_EQ(formatDate({1, 1, 1995}), "1/1/1995");
+  EXPECT_LT(compareDates({31, 12, 1995}, {1, 1, 1996}), 0);
+  EXPECT_GT(compareDates({2, 2, 1996}, {31, 1, 1996}), 0);
+}
+
+}  // namespace
+}  // namespace cli

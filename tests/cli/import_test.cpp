@@ -1,0 +1,199 @@
+// "solanta import" against the same days typed through "Inicia Arquivo" and "Arquiva Dados",
+// the CSV conventions it accepts, and the refusals that leave the station file untouched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "support/scripted_session.h"
+
+using clitest::kConfig;
+using clitest::runCommand;
+using testsupport::ScriptedSession;
+
+namespace {
+
+struct Day {
+  const char *day, *month, *year;
+  std::vector<std::string> readings;  // as typed: dry, wet, max, min, sunshine, rain, pan, wind
+};
+
+// Across the end of a month and of a year, with decimals in every reading.
+const Day kDays[] = {
+    {"30", "12", "1995", {"25", "20", "30", "18", "8", "0", "5", "10"}},
+    {"31", "12", "1995", {"23.4", "19.1", "29.5", "17.2", "6.5", "12.3", "4.2", "87"}},
+    {"1", "1", "1996", {"27.8", "21.35", "33.1", "19.9", "10.2", "0.4", "7.75", "143.5"}},
+};
+
+std::string typedDay(const Day& d) {
+  std::string keys = std::string(d.day) + "\r" + d.month + "\r" + d.year + "\r";
+  for (const std::string& reading : d.readings) keys += reading + "\r";
+  return keys;
+}
+
+std::string csvRow(const Day& d) {
+  std::string row = std::string(d.day) + "/" + d.month + "/" + d.year;
+  for (const std::string& reading : d.readings) row += "," + reading;
+  return row + "\n";
+}
+
+const std::string kHeader = "data,seco,umido,max,min,insolacao,chuva,eca,vento\n";
+
+// The first day through "Inicia Arquivo" (the program then runs out of keys).
+void startByHand(const ScriptedSession& session) {
+  session.run("13" "Rio\r" " " + typedDay(kDays[0]) + "S\r");
+}
+
+class Import : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    byHand.writeFile("Config.agm", kConfig);
+    imported.writeFile("Config.agm", kConfig);
+    // The three days typed: the first starts the file, "Arquiva Dados" appends the others.
+    startByHand(byHand);
+    byHand.run("11" "Rio\r" "S\r" + typedDay(kDays[1]) + "S\r" "S\r" + typedDay(kDays[2]) + "S\r" "N\r");
+    typed = byHand.readFile("Rio.agm");
+    ASSERT_EQ(typed.size(), 3 * 343u);
+  }
+  ScriptedSession byHand;
+  ScriptedSession imported;
+  std::string typed;
+};
+
+TEST_F(Import, ANewFileEqualsTheDaysTypedByHand) {
+  imported.writeFile("dias.csv", kHeader + csvRow(kDays[0]) + csvRow(kDays[1]) + csvRow(kDays[2]));
+  auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, "Rio.agm: 3 dias gravados, de 30/12/1995 a 1/1/1996 (arquivo novo)\n");
+  EXPECT_EQ(imported.readFile("Rio.agm"), typed);
+}
+
+TEST_F(Import, AppendingFollowsTheLastStoredDay) {
+  startByHand(imported);
+  imported.writeFile("dias.csv", kHeader + csvRow(kDays[1]) + csvRow(kDays[2]));
+  auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.out, "Rio.agm: 2 dias gravados, de 31/12/1995 a 1/1/1996\n");
+  EXPECT_EQ(imported.readFile("Rio.agm"), typed);
+}
+
+TEST_F(Import, SpreadsheetConventionsGiveTheSameFile) {
+  // Semicolons with decimal commas, ISO dates, CR LF, a byte-order mark, a quoted header
+  // holding the separator, spaces around values and the empty rows spreadsheets leave.
+  std::string csv = "\xEF\xBB\xBF\"data;dia\";\"seco\";umido;max;min;ins;chuva;eca;vento\r\n";
+  for (const Day& d : kDays) {
+    csv += std::string(d.year) + "-" + d.month + "-" + d.day;
+    for (std::string reading : d.readings) {
+      for (char& c : reading)
+        if (c == '.') c = ',';
+      csv += "; " + reading;
+    }
+    csv += "\r\n";
+  }
+  csv += ";;;;;;;;\r\n\r\n";
+  imported.writeFile("planilha.csv", csv);
+  auto result = runCommand(imported, {"import", "Rio", "planilha.csv"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(imported.readFile("Rio.agm"), typed);
+}
+
+TEST_F(Import, StandardInputAsTheFile) {
+  auto result = runCommand(imported, {"import", "Rio", "-"}, kHeader + csvRow(kDays[0]) + csvRow(kDays[1]) + csvRow(kDays[2]));
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(imported.readFile("Rio.agm"), typed);
+}
+
+TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
+  const std::string day2 = csvRow(kDays[1]);
+  const std::string day3 = csvRow(kDays[2]);
+  struct Case {
+    const char* what;
+    std::string rows;     // after the header
+    std::string message;  // the whole error line
+  };
+  const Case cases[] = {
+      {"gap", day2 + "2/1/1996,25,20,30,18,8,0,5,10\n",
+       "solanta: dias.csv, linha 3, coluna 1 (data): data 2/1/1996 fora de sequência: esperada 1/1/1996 (os dias "
+       "seguem sem falhas)"},
+      {"first day not the expected one", day3,
+       "solanta: dias.csv, linha 2, coluna 1 (data): data 1/1/1996 fora de sequência: esperada 31/12/1995 (os dias "
+       "seguem sem falhas)"},
+      {"malformed number", day2 + "1/1/1996,25,2x.5,30,18,8,0,5,10\n",
+       "solanta: dias.csv, linha 3, coluna 3 (bulbo úmido): número inválido \"2x.5\""},
+      {"day beyond its month", "32/12/1995,25,20,30,18,8,0,5,10\n",
+       "solanta: dias.csv, linha 2, coluna 1 (data): data inválida: dia além do fim do mês, ou mês acima de 12"},
+      {"no date", "31-12,25,20,30,18,8,0,5,10\n",
+       "solanta: dias.csv, linha 2, coluna 1 (data): data inválida \"31-12\" (use D/M/A ou A-M-D)"},
+      {"missing column", day2 + "1/1/1996,25,20,30,18,8,0,5\n",
+       "solanta: dias.csv, linha 3: esperadas 9 colunas, há 8"},
+      {"empty value", day2 + "1/1/1996,25,20,30,18,,0,5,10\n",
+       "solanta: dias.csv, linha 3, coluna 6 (insolação): valor vazio"},
+      {"open quote", day2 + "\"1/1/1996,25,20,30,18,8,0,5,10\n",
+       "solanta: dias.csv, linha 3: aspas sem fechamento ou texto depois das aspas"},
+      {"no vapour pressure", day2 + "1/1/1996,40,5,41,18,8,0,5,10\n",
+       "solanta: dias.csv, linha 3: cálculo impossível: pressão de vapor nula ou negativa (verifique os bulbos seco "
+       "e úmido)"},
+      {"header only", "", "solanta: dias.csv: nenhum dia depois da linha de cabeçalho"},
+  };
+  startByHand(imported);
+  const std::string before = imported.readFile("Rio.agm");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    imported.writeFile("dias.csv", kHeader + c.rows);
+    auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, c.message + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(imported.readFile("Rio.agm"), before);
+  }
+}
+
+TEST_F(Import, ADecimalMarkOfTheOtherConventionIsRefused) {
+  imported.writeFile("dias.csv", "data;a;b;c;d;e;f;g;h\n30/12/1995;25;20.5;30;18;8;0;5;10\n");
+  auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err,
+            "solanta: dias.csv, linha 2, coluna 3 (bulbo úmido): número inválido \"20.5\" (com ';' separando campos, "
+            "a decimal é vírgula)\n");
+  EXPECT_FALSE(imported.hasFile("Rio.agm"));
+}
+
+TEST_F(Import, WithoutAUsableConfigurationNothingIsWritten) {
+  startByHand(imported);
+  const std::string before = imported.readFile("Rio.agm");
+  imported.writeFile("dias.csv", kHeader + csvRow(kDays[1]));
+  for (const char* config : {"", "  1.0 x 2\r\n"}) {
+    SCOPED_TRACE(config);
+    std::filesystem::remove(imported.dir() / "Config.agm");
+    if (*config) imported.writeFile("Config.agm", config);
+    auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("Config.agm"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    EXPECT_EQ(imported.readFile("Rio.agm"), before);
+  }
+}
+
+TEST_F(Import, AMissingCsvFileAndAStationDirectoryAreReported) {
+  auto missing = runCommand(imported, {"import", "Rio", "nada.csv"});
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.err, "solanta: nada.csv: No such file or directory\n");
+
+  std::filesystem::create_directory(imported.dir() / "Pasta.agm");
+  imported.writeFile("dias.csv", kHeader + csvRow(kDays[0]));
+  auto directory = runCommand(imported, {"import", "Pasta", "dias.csv"});
+  EXPECT_EQ(directory.exitStatus, 1);
+  EXPECT_NE(directory.err.find("Pasta.agm"), std::string::npos) << directory.err;
+}
+
+TEST_F(Import, ALocationWithAccentsNamesTheSameFileAsTheDialogs) {
+  imported.writeFile("dias.csv", kHeader + csvRow(kDays[0]));
+  auto result = runCommand(imported, {"import", "São João", "dias.csv"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.out, "São João.agm: 1 dia gravado, de 30/12/1995 a 30/12/1995 (arquivo novo)\n");
+  EXPECT_EQ(imported.readFile("São João.agm"), typed.substr(0, 343));
+}
+
+}  // namespace

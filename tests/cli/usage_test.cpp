@@ -1,0 +1,74 @@
+// --help, --version and the command lines that cannot be run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "support/scripted_session.h"
+
+using clitest::runCommand;
+using testsupport::ScriptedSession;
+
+namespace {
+
+TEST(Usage, HelpAndVersionGoToStandardOutput) {
+  ScriptedSession session;
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"import", "--help"}}) {
+    auto help = runCommand(session, args);
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* command : {"import LOCALIDADE", "export LOCALIDADE", "report LOCALIDADE", "balance LOCALIDADE",
+                                "--sep ';'", "--svg", "hargreaves"})
+      EXPECT_NE(help.out.find(command), std::string::npos) << command;
+  }
+  auto version = runCommand(session, {"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, std::string("solanta ") + SOLANTA_VERSION + "\n");
+}
+
+TEST(Usage, BadCommandLinesGiveOneLineAndTheUsage) {
+  ScriptedSession session;
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "comando desconhecido: --frobnicate"},
+      {{"imprt", "Rio", "a.csv"}, "comando desconhecido: imprt"},
+      {{"import", "Rio"}, "import: faltam argumentos"},
+      {{"import", "Rio", "a.csv", "b.csv"}, "import: argumento a mais: b.csv"},
+      {{"import", "Rio", "a.csv", "--sep", ";"}, "opção desconhecida para import: --sep"},
+      {{"export", "Rio", "--from"}, "falta o valor de --from"},
+      {{"export", "Rio", "--from", "32/1/1995"}, "data inválida em --from (use D/M/A ou A-M-D): 32/1/1995"},
+      {{"export", "Rio", "--to", "1995/1/1"}, "data inválida em --to (use D/M/A ou A-M-D): 1995/1/1"},
+      {{"export", "Rio", "--sep", "|"}, "--sep aceita ',' ou ';', não '|'"},
+      {{"export", "Rio", "--to", "1/1/1995", "--to", "2/1/1995"}, "opção repetida: --to"},
+      {{"report", "Rio", "--from", "1995"}, "report precisa de --from ANO e --to ANO"},
+      {{"report", "Rio", "--from", "1995", "--to", "19x6"}, "ano inválido em --to: 19x6"},
+      {{"balance", "Rio"}, "balance precisa de --method penman|pan|radiation|hargreaves|linacre"},
+      {{"balance", "Rio", "--method", "thornthwaite"}, "método desconhecido: thornthwaite"},
+      {{"balance", "Rio", "--method", "pan", "--from", "1/1/1995"},
+       "balance precisa de --from e --to juntos (ou de nenhum dos dois)"},
+      {{"export", ""}, "localidade vazia"},
+      {{"export", "Rio\xE2\x82\xAC"}, "a localidade tem caracteres fora do código de página 850: Rio"},
+      {{"--version", "x"}, "--version não leva argumentos"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    auto result = runCommand(session, c.args);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    ASSERT_EQ(result.err.rfind("solanta: " + c.error + "\nuso: solanta", 0), 0u) << result.err;
+  }
+}
+
+TEST(Usage, NoArgumentsIsTheInteractiveProgram) {
+  ScriptedSession session;
+  auto run = session.run("5");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(testsupport::matchesGolden(run.lastScreen(), "shell", "closing_screen"));
+}
+
+}  // namespace
