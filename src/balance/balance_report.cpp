@@ -15,7 +15,6 @@ constexpr int kTitleWidth = 77;  // screen columns 3 to 79
 constexpr int kValueWidth = 7;
 constexpr int kValueDecimals = 1;
 // Rows inside the windows that start on screen row 7.
-constexpr int kHeadRow = 1;
 constexpr int kFirstMonthRow = 2;
 constexpr int kTotalRow = 15;
 
