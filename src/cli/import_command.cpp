@@ -135,6 +135,10 @@ std::variant<ImportedDays, ImportProblem> computeImportedDays(
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
+  if (station::isSiteConfigFile(name)) {
+    output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
+    return kExitBadData;
+  }
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
 
   std::string reason;

@@ -88,6 +88,10 @@ bool appendOneDay(console::Console& con, shell::ProgramState& state) {
 
 void appendDaysDialog(console::Console& con, shell::ProgramState& state) {
   if (!openStationFileDialog(con, state)) return;
+  if (isSiteConfigFile(state.locationName)) {
+    showFileProblemScreen(con, console::cp(kConfigFileAsStationMessage));
+    return;
+  }
   if (std::string problem = siteConfigProblem(); !problem.empty()) {
     con.lineEnd();
     showMessageAndWait(con, problem);

@@ -23,6 +23,10 @@ inline constexpr std::string_view kConfigDamagedMessage =
 inline constexpr std::string_view kNotComputableMessage =
     " Cálculo impossível, verifique as leituras pressione <Esc> para voltar!";
 
+// A location whose file is the site configuration: no day is ever written there.
+inline constexpr std::string_view kConfigFileAsStationMessage =
+    "Config.agm é o arquivo de configuraçäo, näo de uma estaçäo!";
+
 // Placed before the reason of a failed file operation (which names the file).
 inline constexpr std::string_view kCannotWritePrefix = "Näo foi possível gravar ";
 inline constexpr std::string_view kCannotReadPrefix = "Näo foi possível ler ";

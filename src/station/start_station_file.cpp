@@ -25,6 +25,10 @@ bool askLocation(console::Console& con, shell::ProgramState& state) {
   shell::clearMessageArea(con);
   if (state.locationName.empty()) return false;
   stationFileName(state.locationName);
+  if (isSiteConfigFile(state.locationName)) {
+    showFileProblemScreen(con, console::cp(kConfigFileAsStationMessage));
+    return false;
+  }
   con.lineEnd();
   con.writeLine(console::cp(" Este arquivo será gravado com o nome: ") + state.locationName);
   con.lineEnd();

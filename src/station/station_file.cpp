@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <filesystem>
 
 #include "console/cp850.h"
 #include "station/value_form.h"
@@ -55,6 +56,18 @@ bool fileExists(const std::string& cp850Name) {
   if (cp850Name.empty()) return false;
   struct stat st;
   return ::lstat(stationPath(cp850Name).c_str(), &st) == 0;
+}
+
+bool isSiteConfigFile(const std::string& cp850Name) {
+  namespace fs = std::filesystem;
+  const fs::path path = stationPath(cp850Name);
+  const fs::path configPath = "Config.agm";
+  std::error_code error;
+  if (fs::equivalent(path, configPath, error)) return true;  // also hard and symbolic links
+  // Neither may exist yet: compare the absolute paths with "..", "." and links resolved.
+  const fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
+  if (error) return false;
+  return canonical == fs::weakly_canonical(fs::absolute(configPath, error), error) && !error;
 }
 
 std::vector<std::string> listStationFileNames(const std::string& directory) {

@@ -33,6 +33,11 @@ std::string displayName(const std::string& fileSystemName);
 // The name is taken literally: "*.agm" is no pattern.
 bool fileExists(const std::string& cp850Name);
 
+// True when the name is the site configuration file, Config.agm of the working directory,
+// under any spelling of its path ("./Config.agm", a link to it). The station dialogs never
+// write a station line there: the configuration would be lost.
+bool isSiteConfigFile(const std::string& cp850Name);
+
 // Regular files of the directory (symbolic links to them included) whose names end in
 // ".agm" in any letter case, in the order the directory gives, unsorted, as file system
 // names (see displayName). An unreadable directory lists nothing.

@@ -197,3 +197,11 @@ TEST_F(Import, ALocationWithAccentsNamesTheSameFileAsTheDialogs) {
 }
 
 }  // namespace
+
+TEST_F(Import, TheConfigurationIsNeverTakenForAStationFile) {
+  imported.writeFile("dias.csv", kHeader + csvRow(kDays[0]));
+  auto result = runCommand(imported, {"import", "Config", "dias.csv"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.err.find("Config.agm"), std::string::npos) << result.err;
+  EXPECT_EQ(imported.readFile("Config.agm"), kConfig);
+}
