@@ -12,7 +12,7 @@ namespace balance {
 
 enum class BalanceRunStatus {
   ok,
-  noYears,    // no year of the file falls in the period: there are no means to show
+  noYears,    // no year was counted in the period: there are no means to show
   fileError,  // the file could not be opened or read, or holds a token that is no number
 };
 

@@ -99,7 +99,10 @@ void balanceConfirmedFile(console::Console& con, shell::ProgramState& state) {
       showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), run.error);
       return;
     case BalanceRunStatus::noYears:
-      showRefusal(con, console::cp("Nenhum ano do arquivo cai no período digitado !"));
+      // Years of the file may lie in the period and still not count: a year counts
+      // only by its first line, compared day, month and year each on its own.
+      showRefusal(con, console::cp("Nenhum ano foi contado no período digitado !"),
+                  console::cp("Comece o período na primeira data do arquivo ou em 1/1."));
       return;
     case BalanceRunStatus::ok:
       showBalanceReport(con, state, run);

@@ -46,7 +46,8 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     case balance::BalanceRunStatus::ok: break;
     case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;
     case balance::BalanceRunStatus::noYears:
-      output.errorCp850(*name + console::cp(": nenhum ano do arquivo cai no período; não há médias"));
+      output.errorCp850(*name + console::cp(": nenhum ano foi contado no período (comece-o na primeira "
+                                            "data do arquivo ou em 1/1); não há médias"));
       return kExitBadData;
   }
 

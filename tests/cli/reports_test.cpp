@@ -178,7 +178,8 @@ TEST_F(Reports, NoYearInThePeriodAndAMissingFile) {
   auto noYears = runCommand(session, {"balance", "Lagoa", "--method", "penman", "--from", "1/1/2001", "--to", "31/12/2002"});
   EXPECT_EQ(noYears.exitStatus, 1);
   EXPECT_EQ(noYears.out, "");
-  EXPECT_EQ(noYears.err, "solanta: Lagoa.agm: nenhum ano do arquivo cai no período; não há médias\n");
+  EXPECT_EQ(noYears.err, "solanta: Lagoa.agm: nenhum ano foi contado no período (comece-o na primeira data do arquivo ou em "
+            "1/1); não há médias\n");
   auto missing = runCommand(session, {"report", "Nada", "--from", "1995", "--to", "1996"});
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.err, "solanta: Nada.agm: arquivo de estação inexistente\n");
