@@ -105,7 +105,11 @@ TEST_F(AppendDays, AnswersDecideWhatIsAppendedAndWhatFollows) {
   store(kLast31Dec1995);
   auto both = session.run(appendDays("Rio") + day1 + "S\rS\r" + day2 + "s\rn\r");
   EXPECT_EQ(session.readFile("Rio.agm").size(), 3 * 343u);
-  EXPECT_NE(screenWith(both, "  dia 1  "), "");
+  // The second cycle shows the day just appended as the last stored date.
+  const std::string second = screenWith(both, "      dia 2");
+  EXPECT_TRUE(holdsAt(screenRow(second, 6), 47, "  dia 1 ")) << second;
+  EXPECT_TRUE(holdsAt(screenRow(second, 7), 47, "  mês 1 ")) << second;
+  EXPECT_TRUE(holdsAt(screenRow(second, 8), 47, "  ano 1996 ")) << second;
   EXPECT_TRUE(matchesGolden(both.lastScreen(), "shell", "clima_menu"));
   // N, S: nothing appended, the same day expected again.
   store(kLast31Dec1995);
