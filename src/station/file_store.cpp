@@ -78,15 +78,22 @@ struct FileTail {
 FileTail readTail(int fd, off_t size) {
   FileTail tail;
   char bytes[64];
-  off_t start = size > static_cast<off_t>(sizeof bytes) ? size - sizeof bytes : 0;
-  ssize_t got = ::pread(fd, bytes, static_cast<std::size_t>(size - start), start);
-  if (got <= 0) return tail;
-  ssize_t i = got;
-  while (i > 0 && bytes[i - 1] == kCtrlZ) --i;
-  tail.ctrlZ = got - i;
-  if (i > 0) tail.endsLine = bytes[i - 1] == '\n' || bytes[i - 1] == '\r';
-  else tail.endsLine = start == 0;
-  return tail;
+  // Backwards block by block: a run of Ctrl-Z may be longer than one block, and a line
+  // written behind any of them would never be read.
+  for (off_t end = size; end > 0;) {
+    off_t start = end > static_cast<off_t>(sizeof bytes) ? end - sizeof bytes : 0;
+    ssize_t got = ::pread(fd, bytes, static_cast<std::size_t>(end - start), start);
+    if (got != end - start) return tail;
+    ssize_t i = got;
+    while (i > 0 && bytes[i - 1] == kCtrlZ) --i;
+    tail.ctrlZ += got - i;
+    if (i > 0) {
+      tail.endsLine = bytes[i - 1] == '\n' || bytes[i - 1] == '\r';
+      return tail;
+    }
+    end = start;
+  }
+  return tail;  // nothing but Ctrl-Z, or empty: the new line starts the file
 }
 
 // Puts the file back to its old length and its old trailing Ctrl-Z characters.

@@ -71,6 +71,15 @@ TEST_F(FileStore, AppendWritesInPlaceOfTrailingCtrlZ) {
   writeBytes(path, "1 2 3\x1a\x1a");
   ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), "1 2 3\r\n" + kLine);
+
+  // A long run of them, and a file of nothing else, go as a whole.
+  writeBytes(path, kOld + std::string(200, '\x1a'));
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kOld + kLine);
+
+  writeBytes(path, std::string(130, '\x1a'));
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kLine);
 }
 
 TEST_F(FileStore, AppendNeverCreatesAFile) {
