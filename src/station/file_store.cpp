@@ -68,34 +68,62 @@ int openForWrite(const std::string& path, int flags) {
   return ::open(path.c_str(), flags | O_CLOEXEC);
 }
 
-// Number of Ctrl-Z characters at the end of the file, and whether what stands before them
-// ends a line (an empty file counts as ending one).
+// Where new lines go. Readers stop at a Ctrl-Z, so a line behind one would never be read:
+// when the end of the file is blank (codes 32 or less) and holds a Ctrl-Z, the new bytes
+// replace everything from the first such Ctrl-Z on (an old end mark, with or without a line
+// end an editor put behind it). endsLine tells whether what stands before the cut ends a
+// line (an empty file counts as ending one).
 struct FileTail {
-  off_t ctrlZ = 0;
+  off_t cut = 0;
+  std::string replaced;  // the bytes from the cut to the end, put back when a write fails
   bool endsLine = true;
 };
 
+bool readAllAt(int fd, std::string& bytes, off_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, offset + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got == 0) errno = EIO;  // a file that shrank under us
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
 FileTail readTail(int fd, off_t size) {
   FileTail tail;
-  char bytes[64];
-  off_t start = size > static_cast<off_t>(sizeof bytes) ? size - sizeof bytes : 0;
-  ssize_t got = ::pread(fd, bytes, static_cast<std::size_t>(size - start), start);
-  if (got <= 0) return tail;
-  ssize_t i = got;
-  while (i > 0 && bytes[i - 1] == kCtrlZ) --i;
-  tail.ctrlZ = got - i;
-  if (i > 0) tail.endsLine = bytes[i - 1] == '\n' || bytes[i - 1] == '\r';
-  else tail.endsLine = start == 0;
+  tail.cut = size;
+  // Backwards, block by block, to the start of the blank end.
+  off_t blankStart = size;
+  bool textBefore = false;
+  std::string block;
+  while (blankStart > 0 && !textBefore) {
+    off_t start = blankStart > 4096 ? blankStart - 4096 : 0;
+    block.resize(static_cast<std::size_t>(blankStart - start));
+    if (!readAllAt(fd, block, start)) return tail;
+    std::size_t i = block.size();
+    while (i > 0 && static_cast<unsigned char>(block[i - 1]) <= 32) --i;
+    textBefore = i > 0;
+    blankStart = start + static_cast<off_t>(i);
+  }
+  std::string blank(static_cast<std::size_t>(size - blankStart), '\0');
+  if (!readAllAt(fd, blank, blankStart)) return tail;
+
+  std::size_t first = blank.find(kCtrlZ);
+  if (first == std::string::npos) first = blank.size();
+  tail.cut = blankStart + static_cast<off_t>(first);
+  tail.replaced = blank.substr(first);
+  tail.endsLine = first > 0 ? blank[first - 1] == '\n' || blank[first - 1] == '\r' : !textBefore;
   return tail;
 }
 
-// Puts the file back to its old length and its old trailing Ctrl-Z characters.
-void restore(int fd, off_t size, off_t ctrlZ) {
-  if (::ftruncate(fd, size) == 0 && ctrlZ > 0) {
-    std::string marks(static_cast<std::size_t>(ctrlZ), kCtrlZ);
+// Puts the file back to its old length and the old bytes behind the cut.
+void restore(int fd, off_t size, const FileTail& tail) {
+  if (::ftruncate(fd, size) == 0 && !tail.replaced.empty()) {
     WriteFault fault = activeFault;
     activeFault = WriteFault::None;  // the repair itself must not meet the pretended fault
-    writeAllAt(fd, marks, size - ctrlZ);
+    writeAllAt(fd, tail.replaced, tail.cut);
     activeFault = fault;
   }
   ::fsync(fd);
@@ -144,12 +172,13 @@ WriteResult appendWholeLine(const std::string& path, std::string_view line) {
   FileTail tail = readTail(fd, st.st_size);
   std::string bytes = tail.endsLine ? std::string() : std::string("\r\n");
   bytes += line;
-  off_t at = st.st_size - tail.ctrlZ;
-  off_t newEnd = at + static_cast<off_t>(bytes.size());
-  WriteResult result = writeAllAt(fd, bytes, at);
-  if (result.ok && newEnd < st.st_size && ::ftruncate(fd, newEnd) != 0) result = failure(errno);
+  // The end mark goes first: a process stopped in between leaves the old lines, not a
+  // remnant of the mark behind the new line.
+  WriteResult result;
+  if (tail.cut < st.st_size && ::ftruncate(fd, tail.cut) != 0) result = failure(errno);
+  if (result.ok) result = writeAllAt(fd, bytes, tail.cut);
   if (result.ok) result = syncFile(fd);
-  if (!result.ok) restore(fd, st.st_size, tail.ctrlZ);
+  if (!result.ok) restore(fd, st.st_size, tail);
   ::close(fd);
   return result;
 }
@@ -169,17 +198,11 @@ WriteResult appendLinesAtomically(const std::string& path, std::string_view line
     return failure("não é um arquivo comum");
   }
   FileTail tail = readTail(fd, st.st_size);
-  std::string bytes(static_cast<std::size_t>(st.st_size - tail.ctrlZ), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      int error = got < 0 ? errno : EIO;  // a file that shrank under us
-      ::close(fd);
-      return failure(error);
-    }
-    done += static_cast<std::size_t>(got);
+  std::string bytes(static_cast<std::size_t>(tail.cut), '\0');
+  if (!readAllAt(fd, bytes, 0)) {
+    int error = errno;
+    ::close(fd);
+    return failure(error);
   }
   ::close(fd);
   if (!tail.endsLine) bytes += "\r\n";

@@ -15,13 +15,14 @@ struct WriteResult {
 
 // Appends one line to an existing regular file. The file is not created: a file removed
 // since the caller saw it is reported, not started afresh with a single line. A file whose
-// last character is not a line end first gets CR LF, and Ctrl-Z characters at its end are
-// replaced, so the new line is always readable as a line of its own. The data is synced to
+// last character is not a line end first gets CR LF, and an end mark (Ctrl-Z characters at
+// its end, with blanks or line ends among or behind them) is replaced, so the new line is
+// always readable as a line of its own. The data is synced to
 // disk; on any failure the file is cut back to its previous bytes.
 WriteResult appendWholeLine(const std::string& path, std::string_view line);
 
 // Appends whole lines to an existing regular file in one step: the file's old bytes with
-// the new lines behind them (a missing last line end supplied and trailing Ctrl-Z
+// the new lines behind them (a missing last line end supplied and an end mark of Ctrl-Z
 // characters replaced, as appendWholeLine does) replace the file atomically, so that even a
 // killed process or a lost machine leaves the old file or the complete new one. The file
 // is not created. Meant for many lines at once (an import); a line written by another

@@ -32,6 +32,8 @@ TEST(AppendLinesAtomically, TheTailIsMendedAsForASingleLine) {
       {"whole lines", "1 2 3\r\n", "1 2 3\r\n" + kLines},
       {"no last line end", "1 2 3", "1 2 3\r\n" + kLines},
       {"Ctrl-Z at the end", "1 2 3\r\n\x1a\x1a", "1 2 3\r\n" + kLines},
+      {"a long run of Ctrl-Z", "1 2 3\r\n" + std::string(200, '\x1a'), "1 2 3\r\n" + kLines},
+      {"Ctrl-Z and a line end", "1 2 3\r\n\x1a\n", "1 2 3\r\n" + kLines},
       {"empty file", "", kLines},
   };
   TempDir dir;

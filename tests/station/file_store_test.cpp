@@ -71,6 +71,24 @@ TEST_F(FileStore, AppendWritesInPlaceOfTrailingCtrlZ) {
   writeBytes(path, "1 2 3\x1a\x1a");
   ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), "1 2 3\r\n" + kLine);
+
+  // A long run of them, and a file of nothing else, go as a whole.
+  writeBytes(path, kOld + std::string(200, '\x1a'));
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kOld + kLine);
+
+  writeBytes(path, std::string(130, '\x1a'));
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kLine);
+
+  // An editor that adds a last line end behind the Ctrl-Z: the blanks behind it go too.
+  writeBytes(path, kOld + "\x1a\r\n");
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kOld + kLine);
+
+  writeBytes(path, kOld + "\x1a \x1a\n\n");
+  ASSERT_TRUE(station::appendWholeLine(path, kLine).ok);
+  EXPECT_EQ(readBytes(path), kOld + kLine);
 }
 
 TEST_F(FileStore, AppendNeverCreatesAFile) {
@@ -134,9 +152,10 @@ TEST_F(FileStore, EveryFaultKeepsThePreviousBytes) {
       {WriteFault::ShortWrite, "incompleta"},
       {WriteFault::SyncFailure, "Input/output error"},
   };
+  const std::string old = kOld + "\x1a \x1a\r\n";  // a tail the append would write over
   for (auto [fault, reason] : faults) {
     for (bool append : {true, false}) {
-      writeBytes(path, kOld + "\x1a");
+      writeBytes(path, old);
       station::WriteResult result;
       {
         FaultGuard guard(fault);
@@ -146,7 +165,7 @@ TEST_F(FileStore, EveryFaultKeepsThePreviousBytes) {
       SCOPED_TRACE(std::string(append ? "append, " : "replace, ") + reason);
       EXPECT_FALSE(result.ok);
       EXPECT_NE(result.reason.find(reason), std::string::npos) << result.reason;
-      EXPECT_EQ(readBytes(path), kOld + "\x1a");
+      EXPECT_EQ(readBytes(path), old);
       EXPECT_EQ(entriesIn(dir.path()), 1);
     }
   }
