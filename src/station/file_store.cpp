@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -19,6 +20,9 @@ namespace {
 WriteFault activeFault = WriteFault::None;
 
 constexpr char kCtrlZ = 26;
+
+// Lines added behind a Ctrl-Z that has text after it would never be read.
+constexpr const char* kHiddenTextReason = "tem um Ctrl-Z antes do fim; um dia gravado depois dele näo seria lido";
 
 WriteResult failure(int error) {
   return {false, console::utf8ToCp850(std::strerror(error))};
@@ -77,6 +81,7 @@ struct FileTail {
   off_t cut = 0;
   std::string replaced;  // the bytes from the cut to the end, put back when a write fails
   bool endsLine = true;
+  bool hiddenText = false;  // a Ctrl-Z before the blank end: readers never see what follows
 };
 
 bool readAllAt(int fd, std::string& bytes, off_t offset) {
@@ -106,6 +111,11 @@ FileTail readTail(int fd, off_t size) {
     while (i > 0 && static_cast<unsigned char>(block[i - 1]) <= 32) --i;
     textBefore = i > 0;
     blankStart = start + static_cast<off_t>(i);
+  }
+  for (off_t start = 0; start < blankStart && !tail.hiddenText; start += 65536) {
+    block.resize(static_cast<std::size_t>(std::min<off_t>(65536, blankStart - start)));
+    if (!readAllAt(fd, block, start)) return tail;
+    tail.hiddenText = block.find(kCtrlZ) != std::string::npos;
   }
   std::string blank(static_cast<std::size_t>(size - blankStart), '\0');
   if (!readAllAt(fd, blank, blankStart)) return tail;
@@ -170,6 +180,10 @@ WriteResult appendWholeLine(const std::string& path, std::string_view line) {
     return failure("näo é um arquivo comum");
   }
   FileTail tail = readTail(fd, st.st_size);
+  if (tail.hiddenText) {
+    ::close(fd);
+    return failure(kHiddenTextReason);
+  }
   std::string bytes = tail.endsLine ? std::string() : std::string("\r\n");
   bytes += line;
   // The end mark goes first: a process stopped in between leaves the old lines, not a
@@ -195,9 +209,13 @@ WriteResult appendLinesAtomically(const std::string& path, std::string_view line
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return failure("não é um arquivo comum");
+    return failure("näo é um arquivo comum");
   }
   FileTail tail = readTail(fd, st.st_size);
+  if (tail.hiddenText) {
+    ::close(fd);
+    return failure(kHiddenTextReason);
+  }
   std::string bytes(static_cast<std::size_t>(tail.cut), '\0');
   if (!readAllAt(fd, bytes, 0)) {
     int error = errno;

@@ -91,6 +91,19 @@ TEST_F(FileStore, AppendWritesInPlaceOfTrailingCtrlZ) {
   EXPECT_EQ(readBytes(path), kOld + kLine);
 }
 
+TEST_F(FileStore, AppendRefusesAFileWithTextBehindACtrlZ) {
+  // The day would land where no reader looks: refused, the file as it was.
+  for (const std::string& bytes : {kOld + "\x1a" + kOld, "\x1a" + kLine, kOld + std::string(70000, ' ') + "\x1a" "9\r\n"}) {
+    writeBytes(path, bytes);
+    station::WriteResult result = station::appendWholeLine(path, kLine);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason.find("Ctrl-Z"), std::string::npos) << result.reason;
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_FALSE(station::appendLinesAtomically(path, kLine + kLine).ok);
+    EXPECT_EQ(readBytes(path), bytes);
+  }
+}
+
 TEST_F(FileStore, AppendNeverCreatesAFile) {
   std::string missing = dir.file("Outra.agm");
   station::WriteResult result = station::appendWholeLine(missing, kLine);
