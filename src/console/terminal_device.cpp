@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "console/console.h"
 #include "console/terminal_colours.h"
 #include "console/terminal_final_screen.h"
 #include "console/terminal_glyphs.h"
@@ -53,6 +54,7 @@ class TerminalDevice : public Device {
 
  private:
   void waitForCode(const Screen& screen);
+  PcKeyCodes codesAfterEsc();
   int nextTerminalKey(wint_t& typed);  // get_wch with the interrupt and hang-up checks
   [[noreturn]] void leaveOnInterrupt(int signo);
   void show(const Screen& screen);
@@ -180,10 +182,28 @@ void TerminalDevice::waitForCode(const Screen& screen) {
       continue;
     }
     PcKeyCodes codes = kind == KEY_CODE_YES ? pcCodesForSpecialKey(static_cast<int>(typed))
-                                            : pcCodesForCharacter(static_cast<char32_t>(typed));
+                       : typed == kKeyEsc       ? codesAfterEsc()
+                                                : pcCodesForCharacter(static_cast<char32_t>(typed));
     if (codes.count >= 1) pending_.push_back(codes.first);
     if (codes.count == 2) pending_.push_back(codes.second);
   }
+}
+
+// Esc with a character already behind it (it came within the escape delay) is
+// an Alt combination; anything else behind it is put back and read on its own.
+PcKeyCodes TerminalDevice::codesAfterEsc() {
+  wtimeout(stdscr, 0);
+  wint_t next = 0;
+  int kind = wget_wch(stdscr, &next);
+  wtimeout(stdscr, kKeyPollMs);
+  if (kind == OK) {
+    PcKeyCodes alt = pcCodesForAltCharacter(static_cast<char32_t>(next));
+    if (alt.count > 0) return alt;
+    unget_wch(static_cast<wchar_t>(next));
+  } else if (kind == KEY_CODE_YES) {
+    ungetch(static_cast<int>(next));
+  }
+  return pcCodesForCharacter(kKeyEsc);
 }
 
 // One key from the terminal (OK with a character, KEY_CODE_YES with a special

@@ -39,6 +39,25 @@ const SpecialKey kSpecialKeys[] = {
     {KEY_F(12), extended(134)},
 };
 
+// The second code of Alt with each character key of a US layout, and the key's
+// unshifted and shifted characters. The code is the key's scan code, except for
+// the digit row, "-" and "=", which have 120 to 131.
+struct ScanKey {
+  int altCode;
+  char plain, shifted;
+};
+
+const ScanKey kScanKeys[] = {
+    {16, 'q', 'Q'}, {17, 'w', 'W'}, {18, 'e', 'E'},  {19, 'r', 'R'},  {20, 't', 'T'}, {21, 'y', 'Y'},
+    {22, 'u', 'U'}, {23, 'i', 'I'}, {24, 'o', 'O'},  {25, 'p', 'P'},  {26, '[', '{'}, {27, ']', '}'},
+    {30, 'a', 'A'}, {31, 's', 'S'}, {32, 'd', 'D'},  {33, 'f', 'F'},  {34, 'g', 'G'}, {35, 'h', 'H'},
+    {36, 'j', 'J'}, {37, 'k', 'K'}, {38, 'l', 'L'},  {39, ';', ':'},  {40, '\'', '"'}, {41, '`', '~'},
+    {43, '\\', '|'}, {44, 'z', 'Z'}, {45, 'x', 'X'}, {46, 'c', 'C'}, {47, 'v', 'V'}, {48, 'b', 'B'},
+    {49, 'n', 'N'}, {50, 'm', 'M'}, {51, ',', '<'},  {52, '.', '>'},  {53, '/', '?'},
+    {120, '1', '!'}, {121, '2', '@'}, {122, '3', '#'}, {123, '4', '$'}, {124, '5', '%'}, {125, '6', '^'},
+    {126, '7', '&'}, {127, '8', '*'}, {128, '9', '('}, {129, '0', ')'}, {130, '-', '_'}, {131, '=', '+'},
+};
+
 }  // namespace
 
 PcKeyCodes pcCodesForSpecialKey(int cursesKey) {
@@ -56,6 +75,13 @@ PcKeyCodes pcCodesForCharacter(char32_t typed) {
   int code = cp850FromUnicode(typed);
   if (code < 0) return {};
   return plain(code);
+}
+
+PcKeyCodes pcCodesForAltCharacter(char32_t typed) {
+  for (const ScanKey& key : kScanKeys)
+    if (typed == static_cast<unsigned char>(key.plain) || typed == static_cast<unsigned char>(key.shifted))
+      return extended(key.altCode);
+  return {};
 }
 
 }  // namespace console

@@ -1,5 +1,5 @@
-// Keys read from the terminal as PC key codes: one table for the special keys
-// and one rule for typed characters.
+// Keys read from the terminal as PC key codes: one table for the special keys,
+// one rule for typed characters and one table for Alt combinations.
 #pragma once
 
 namespace console {
@@ -19,5 +19,11 @@ PcKeyCodes pcCodesForSpecialKey(int cursesKey);
 // A typed character (Unicode): its CP850 code, Enter and Backspace in their
 // PC form, control codes as they are; a character CP850 lacks is dropped.
 PcKeyCodes pcCodesForCharacter(char32_t typed);
+
+// The character a terminal sends right behind Esc for an Alt combination (Alt-X
+// arrives as Esc, "x"): the extended key of the PC, with the scan code of the
+// key that carries the character on a US layout (Alt-1 is 0, 120; Alt-N is 0, 49).
+// None for a character that no such key carries.
+PcKeyCodes pcCodesForAltCharacter(char32_t typed);
 
 }  // namespace console

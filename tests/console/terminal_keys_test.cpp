@@ -77,3 +77,18 @@ TEST(TerminalKeys, TypedCharactersGiveTheirCp850Codes) {
   };
   for (const CharacterCase& c : cases) EXPECT_EQ(console::pcCodesForCharacter(c.typed), c.expected) << c.name;
 }
+
+TEST(TerminalKeys, AltCombinationsGiveThePcAltCodes) {
+  const CharacterCase cases[] = {
+      {"Alt-Q", U'q', extended(16)},        {"Alt-Shift-Q", U'Q', extended(16)},
+      {"Alt-N, second code '1'", U'n', extended(49)},
+      {"Alt-/", U'/', extended(53)},        {"Alt-Shift-/", U'?', extended(53)},
+      {"Alt-1", U'1', extended(120)},       {"Alt-Shift-1", U'!', extended(120)},
+      {"Alt-0", U'0', extended(129)},       {"Alt-=", U'=', extended(131)},
+      {"Alt-\\", U'\\', extended(43)},      {"Alt-'", U'\'', extended(40)},
+      {"Alt-c cedilla, no US key", U'ç', none},
+      {"Enter", U'\r', none},              {"Esc", 0x1B, none},
+      {"space", U' ', none},
+  };
+  for (const CharacterCase& c : cases) EXPECT_EQ(console::pcCodesForAltCharacter(c.typed), c.expected) << c.name;
+}

@@ -152,6 +152,24 @@ TEST(TerminalPty, KeysArriveAsPcCodes) {
   EXPECT_EQ(run.results, std::string("\0\0H\x82\0;\0S\r\b\x01\x1b", 12));
 }
 
+TEST(TerminalPty, EscWithACharacterRightBehindItIsAnAltCombination) {
+  // Alt-1, Alt-Shift-N, then Esc with Enter and Esc with Up behind it: no Alt code, two keys each.
+  const std::string keys = "\x1b" "1" "\x1bN" "\x1b\r" "\x1b\x1bOA";
+  PtyRun run = runOnPty(
+      80, 25,
+      [](int results) {
+        Screen s = screenWithControlBytes();
+        auto device = console::makeTerminalDevice();
+        std::string codes;
+        for (int i = 0; i < 9; ++i) codes += static_cast<char>(device->readKey(s));
+        report(results, codes);
+      },
+      {typeKeys("PLANT", keys)});
+  ASSERT_TRUE(run.finished);
+  EXPECT_TRUE(exitedWith(run.status, 0));
+  EXPECT_EQ(run.results, std::string("\0\x78\0\x31\x1b\r\x1b\0H", 9));
+}
+
 TEST(TerminalPty, InterruptsRestoreTheTerminalAndEndByTheirSignal) {
   struct Case {
     const char* name;
