@@ -164,58 +164,51 @@ void syncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
+// Checks that the just opened file (fd, -1 when the open failed) is a regular file that can
+// take lines its readers will see, and finds where they go. On failure the file is closed.
+WriteResult inspectAppendTarget(int fd, off_t& size, FileTail& tail) {
+  if (fd < 0) return failure(errno);
+  struct stat st;
+  WriteResult result;
+  if (::fstat(fd, &st) != 0) {
+    result = failure(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    result = failure("näo é um arquivo comum");
+  } else {
+    size = st.st_size;
+    tail = readTail(fd, size);
+    if (tail.hiddenText) result = failure(kHiddenTextReason);
+  }
+  if (!result.ok) ::close(fd);
+  return result;
+}
+
 }  // namespace
 
 WriteResult appendWholeLine(const std::string& path, std::string_view line) {
+  FileTail tail;
+  off_t size = 0;
   int fd = openForWrite(path, O_RDWR | O_NONBLOCK);  // read: the tail decides where to write
-  if (fd < 0) return failure(errno);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    int error = errno;
-    ::close(fd);
-    return failure(error);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return failure("näo é um arquivo comum");
-  }
-  FileTail tail = readTail(fd, st.st_size);
-  if (tail.hiddenText) {
-    ::close(fd);
-    return failure(kHiddenTextReason);
-  }
+  if (WriteResult opened = inspectAppendTarget(fd, size, tail); !opened.ok) return opened;
   std::string bytes = tail.endsLine ? std::string() : std::string("\r\n");
   bytes += line;
   // The end mark goes first: a process stopped in between leaves the old lines, not a
   // remnant of the mark behind the new line.
   WriteResult result;
-  if (tail.cut < st.st_size && ::ftruncate(fd, tail.cut) != 0) result = failure(errno);
+  if (tail.cut < size && ::ftruncate(fd, tail.cut) != 0) result = failure(errno);
   if (result.ok) result = writeAllAt(fd, bytes, tail.cut);
   if (result.ok) result = syncFile(fd);
-  if (!result.ok) restore(fd, st.st_size, tail);
+  if (!result.ok) restore(fd, size, tail);
   ::close(fd);
   return result;
 }
 
 WriteResult appendLinesAtomically(const std::string& path, std::string_view lines) {
   if (activeFault == WriteFault::FileRemoved) ::unlink(path.c_str());
+  FileTail tail;
+  off_t size = 0;
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return failure(errno);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    int error = errno;
-    ::close(fd);
-    return failure(error);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return failure("näo é um arquivo comum");
-  }
-  FileTail tail = readTail(fd, st.st_size);
-  if (tail.hiddenText) {
-    ::close(fd);
-    return failure(kHiddenTextReason);
-  }
+  if (WriteResult opened = inspectAppendTarget(fd, size, tail); !opened.ok) return opened;
   std::string bytes(static_cast<std::size_t>(tail.cut), '\0');
   if (!readAllAt(fd, bytes, 0)) {
     int error = errno;
