@@ -65,13 +65,7 @@ bool appendOneDay(console::Console& con, shell::ProgramState& state) {
     refuseDate(con, state, kNotExpectedDateMessage);
     return false;
   }
-  if (!enterObservations(con, state)) return false;
-  if (std::string refusal = computeEnteredDay(state); !refusal.empty()) {
-    con.lineEnd();
-    con.lineEnd();
-    showMessageAndWait(con, refusal);
-    return false;
-  }
+  if (!enterAndComputeDay(con, state)) return false;
   showDailyResults(con, state, EntryForm::appendDays);
   if (state.saveAnswer == 'S') {
     shell::flushKeyboard(con);

@@ -146,6 +146,16 @@ std::string computeEnteredDay(shell::ProgramState& state) {
   return {};
 }
 
+bool enterAndComputeDay(console::Console& con, shell::ProgramState& state) {
+  if (!enterObservations(con, state)) return false;
+  std::string refusal = computeEnteredDay(state);
+  if (refusal.empty()) return true;
+  con.lineEnd();
+  con.lineEnd();
+  showMessageAndWait(con, refusal);
+  return false;
+}
+
 void showDailyResults(console::Console& con, shell::ProgramState& state, EntryForm form) {
   const DailyRecord& r = state.record;
   showDialogFrame(con);

@@ -47,6 +47,11 @@ std::string siteConfigProblem();
 // derived values must not be used.
 std::string computeEnteredDay(shell::ProgramState& state);
 
+// The eight readings and the day's computation, as both dialogs take them. False when the
+// dialog ends: a refused field (silently), or a day that cannot be computed, whose message
+// is then shown two rows below the last field and a key awaited.
+bool enterAndComputeDay(console::Console& con, shell::ProgramState& state);
+
 // The results screen of the record and its questions: the save question into saveAnswer,
 // then the continue question into continueAnswer ("Inicia Arquivo" asks it only after
 // "N"). Both answers are upper-cased.

@@ -49,13 +49,7 @@ bool takeOneDay(console::Console& con, shell::ProgramState& state) {
     con.waitForKey();
     return false;
   }
-  if (!enterObservations(con, state)) return false;
-  if (std::string refusal = computeEnteredDay(state); !refusal.empty()) {
-    con.lineEnd();
-    con.lineEnd();
-    showMessageAndWait(con, refusal);
-    return false;
-  }
+  if (!enterAndComputeDay(con, state)) return false;
   showDailyResults(con, state, EntryForm::startFile);
   if (state.saveAnswer == 'S') {
     WriteResult written = createStationFile(state.locationName, state.record);
