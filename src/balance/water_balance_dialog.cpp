@@ -16,14 +16,6 @@ namespace {
 
 constexpr console::Rect kPeriodWindow{3, 4, 77, 20};
 
-void showBlueFrame(console::Console& con) {
-  shell::openWindow(con, shell::kMenuArea);
-  con.textBackground(shell::kBlue);
-  con.clearWindow();
-  con.textColor(shell::kWhite);
-  shell::drawFrame(con, 2, 1, 79, 21);
-}
-
 // Prompt, then the number typed behind it; false when the field was refused.
 bool readField(console::Console& con, shell::ProgramState& state, std::string_view prompt, double& value) {
   con.write(prompt);
@@ -33,7 +25,7 @@ bool readField(console::Console& con, shell::ProgramState& state, std::string_vi
 
 // The start and end dates of "Parcial"; false as soon as one field is refused.
 bool readPeriod(console::Console& con, shell::ProgramState& state) {
-  showBlueFrame(con);
+  shell::showDialogFrame(con);
   shell::openWindow(con, kPeriodWindow);
   con.clearWindow();
   con.writeLine(" As datas a serem digitadas devem estar cadastradas.");
@@ -55,7 +47,7 @@ bool readPeriod(console::Console& con, shell::ProgramState& state) {
 // headline, an optional detail (which may take several rows, so a long file
 // name is shown whole), the key prompt; waits for a key and leaves it unread.
 void showRefusal(console::Console& con, std::string_view headline, std::string_view detail = {}) {
-  showBlueFrame(con);
+  shell::showDialogFrame(con);
   shell::openWindow(con, shell::kWorkWindow);
   con.gotoXY(18, 7);
   con.write(headline);

@@ -50,11 +50,7 @@ constexpr int kEditPromptRow = 16;
 
 // The menu area cleared blue with its outer frame, then the work window current, white on blue.
 void openConfigScreen(console::Console& con) {
-  shell::openWindow(con, shell::kMenuArea);
-  con.textBackground(shell::kBlue);
-  con.clearWindow();
-  con.textColor(shell::kWhite);
-  shell::drawFrame(con, 2, 1, 79, 21);
+  shell::showDialogFrame(con);
   shell::openWindow(con, shell::kWorkWindow);
 }
 

@@ -34,11 +34,7 @@ int showMenuScreen(console::Console& con, const MenuScreen& menu) {
   con.textColor(kWhite);
   con.write(console::cp(kMenuHeader));
 
-  openWindow(con, kMenuArea);
-  con.textBackground(kBlue);
-  con.clearWindow();
-  con.textColor(kWhite);
-  drawFrame(con, 2, 1, 79, 21);
+  showDialogFrame(con);  // the blue menu area and its outer frame
   drawFrame(con, menu.boxLeft, menu.boxTop, menu.boxRight, menu.boxBottom);
   int row = menu.firstOptionRow;
   for (std::string_view option : menu.options) {

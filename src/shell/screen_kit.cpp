@@ -61,6 +61,14 @@ void clearMessageArea(console::Console& con) {
   flushKeyboard(con);
 }
 
+void showDialogFrame(console::Console& con) {
+  openWindow(con, kMenuArea);
+  con.textBackground(kBlue);
+  con.clearWindow();
+  con.textColor(kWhite);
+  drawFrame(con, 2, 1, 79, 21);
+}
+
 void readNumber(console::Console& con, double& value, bool& accepted) {
   const console::Rect caller = con.screen().window();
   const int row = con.whereY();

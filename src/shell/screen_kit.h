@@ -40,6 +40,10 @@ void drawFrame(console::Console& con, int left, int top, int right, int bottom);
 // and typed-ahead keys discarded.
 void clearMessageArea(console::Console& con);
 
+// The screen every dialog starts from: the menu area cleared in blue, white text, the outer
+// frame at (2, 1)-(79, 21); the menu area stays the current window.
+void showDialogFrame(console::Console& con);
+
 // Reads one number typed at the cursor into an 11-column field. The current
 // window must start at screen (3, 4), like the work window.
 // - Enter on an empty field: `value` unchanged, `accepted` false, the field window current.

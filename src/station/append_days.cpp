@@ -54,7 +54,7 @@ bool appendOneDay(console::Console& con, shell::ProgramState& state) {
     showFileProblemScreen(con, console::cp(prefix) + scan.error);
     return false;
   }
-  showDialogFrame(con);
+  shell::showDialogFrame(con);
   showLastStoredDate(con, state.lastStoredDate);
   if (!enterDate(con, state, EntryForm::appendDays)) return false;
   if (validateEntryDate(state.record.day, state.record.month, state.record.year) != DateCheck::accepted) {

@@ -158,7 +158,7 @@ bool enterAndComputeDay(console::Console& con, shell::ProgramState& state) {
 
 void showDailyResults(console::Console& con, shell::ProgramState& state, EntryForm form) {
   const DailyRecord& r = state.record;
-  showDialogFrame(con);
+  shell::showDialogFrame(con);
 
   // Eighteen rows: the sixteen lines from row 4 (row 5 when appending) scroll the window,
   // so the date block ends beside the first labels.

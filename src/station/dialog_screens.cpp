@@ -5,16 +5,8 @@
 
 namespace station {
 
-void showDialogFrame(console::Console& con) {
-  shell::openWindow(con, shell::kMenuArea);
-  con.textBackground(shell::kBlue);
-  con.clearWindow();
-  con.textColor(shell::kWhite);
-  shell::drawFrame(con, 2, 1, 79, 21);
-}
-
 void showMissingFileScreen(console::Console& con) {
-  showDialogFrame(con);
+  shell::showDialogFrame(con);
   shell::openWindow(con, shell::kWorkWindow);
   con.gotoXY(18, 7);
   con.write("Arquivo inexistente ! Tente novamente...");
@@ -24,7 +16,7 @@ void showMissingFileScreen(console::Console& con) {
 }
 
 void showFileProblemScreen(console::Console& con, std::string_view problem) {
-  showDialogFrame(con);
+  shell::showDialogFrame(con);
   shell::openWindow(con, shell::kWorkWindow);
   con.gotoXY(1, 7);
   con.write(" ");

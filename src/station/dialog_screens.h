@@ -9,10 +9,6 @@
 
 namespace station {
 
-// The menu area cleared in blue, white text, the outer frame at (2, 1)-(79, 21);
-// the menu area stays the current window.
-void showDialogFrame(console::Console& con);
-
 // "Arquivo inexistente ! Tente novamente..." on a fresh frame screen; waits for a
 // key and leaves it unread (the menu discards it).
 void showMissingFileScreen(console::Console& con);

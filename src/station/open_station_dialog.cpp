@@ -20,7 +20,7 @@ std::string question(QuestionWording wording) {
 }  // namespace
 
 bool openStationFileDialog(console::Console& con, shell::ProgramState& state, QuestionWording wording) {
-  showDialogFrame(con);
+  shell::showDialogFrame(con);
   shell::openWindow(con, shell::kWorkWindow);
   con.clearWindow();
   con.writeLine(console::cp(" A localidade deve estar necessarimente já cadastrada."));

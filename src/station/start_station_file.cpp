@@ -15,7 +15,7 @@ namespace {
 
 // The location and its file name; false when the location was left empty.
 bool askLocation(console::Console& con, shell::ProgramState& state) {
-  showDialogFrame(con);
+  shell::showDialogFrame(con);
   shell::openWindow(con, shell::kWorkWindow);
   con.clearWindow();
   con.write(" Localidade dos dados --> ");
@@ -39,7 +39,7 @@ bool askLocation(console::Console& con, shell::ProgramState& state) {
 
 // One day; true when the dialog goes on to another.
 bool takeOneDay(console::Console& con, shell::ProgramState& state) {
-  showDialogFrame(con);
+  shell::showDialogFrame(con);
   if (!enterDate(con, state, EntryForm::startFile)) return false;
   const DateCheck check = validateEntryDate(state.record.day, state.record.month, state.record.year);
   if (check != DateCheck::accepted) {
