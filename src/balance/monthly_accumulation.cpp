@@ -1,18 +1,12 @@
 // Monthly sums of ETo and precipitation per year and the count of years that divides them.
 #include "balance/monthly_accumulation.h"
 
-#include <cmath>
 #include <optional>
+
+#include "station/calendar.h"
 
 namespace balance {
 namespace {
-
-// The table slot of a stored month: rounded half away from zero; none outside 1-12.
-std::optional<std::size_t> monthSlot(double month) {
-  const double rounded = std::round(month);
-  if (!(rounded >= 1 && rounded <= static_cast<double>(kMonths))) return std::nullopt;
-  return static_cast<std::size_t>(rounded) - 1;
-}
 
 bool sameDate(const BalanceDate& a, const BalanceDate& b) {
   return a.day == b.day && a.month == b.month && a.year == b.year;
@@ -56,7 +50,7 @@ void MonthlyAccumulator::add(const station::DailyRecord& record) {
 void MonthlyAccumulator::addRecordToYear(const station::DailyRecord& record) {
   if (!(record.day < periodLength_ + 1)) return;
   // A hand-edited or blank line may carry a month outside 1-12: it adds to no month.
-  const std::optional<std::size_t> slot = monthSlot(record.month);
+  const std::optional<std::size_t> slot = station::monthSlot(record.month);
   if (!slot) return;
   yearEtoSum_[*slot] += selectedEto(record, method_);
   yearPptSum_[*slot] += record.precipitation;

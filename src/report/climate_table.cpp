@@ -1,8 +1,9 @@
 // Sums of the climate report and their monthly means and totals.
 #include "report/climate_table.h"
 
-#include <cmath>
 #include <optional>
+
+#include "station/calendar.h"
 
 namespace report {
 namespace {
@@ -17,13 +18,6 @@ constexpr std::array kDailyMeans = {
 constexpr std::array kMonthlyTotals = {
     &ClimateValues::precipitation, &ClimateValues::etoPan,     &ClimateValues::etoPenman,
     &ClimateValues::etoRadiation,  &ClimateValues::etoLinacre, &ClimateValues::etoHargreaves};
-
-// The table slot of a stored month: rounded half away from zero; none outside 1-12.
-std::optional<std::size_t> monthSlot(double month) {
-  const double rounded = std::round(month);
-  if (!(rounded >= 1 && rounded <= static_cast<double>(kMonths))) return std::nullopt;
-  return static_cast<std::size_t>(rounded) - 1;
-}
 
 void addDay(ClimateValues& sums, const station::DailyRecord& r) {
   sums.dryBulbTemp += r.dryBulbTemp;
@@ -58,7 +52,7 @@ void ClimateReportBuilder::add(const station::DailyRecord& record) {
   if (sums_.countedDays == 1) sums_.firstCountedDate = {record.day, record.month};
 
   // A hand-edited line with a month outside 1-12 counts as read but joins no month.
-  const std::optional<std::size_t> slot = monthSlot(record.month);
+  const std::optional<std::size_t> slot = station::monthSlot(record.month);
   if (!slot) return;
   addDay(sums_.months[*slot], record);
   ++sums_.dayCounts[*slot];

@@ -2,7 +2,10 @@
 // year (no century rule), and month numbers outside 1-12 have no length.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace station {
 
@@ -14,6 +17,14 @@ constexpr int daysInMonth(int month, int year) {
     case 2: return year % 4 == 0 ? 29 : 28;
     default: return 0;
   }
+}
+
+// The slot (0 for January) of a stored month in a twelve-month table: the month rounded
+// half away from zero; nothing for a month outside 1-12 (or no number at all).
+inline std::optional<std::size_t> monthSlot(double month) {
+  const double rounded = std::round(month);
+  if (!(rounded >= 1 && rounded <= 12)) return std::nullopt;
+  return static_cast<std::size_t>(rounded) - 1;
 }
 
 }  // namespace station
