@@ -6,8 +6,8 @@
 
 namespace {
 
-config::SiteConfig benchSite(double latitude) {
-  config::SiteConfig site{};
+core::SiteConfig benchSite(double latitude) {
+  core::SiteConfig site{};
   site.panFetch = 10;
   site.albedo = 0.23;
   site.latitude = latitude;
@@ -19,8 +19,8 @@ config::SiteConfig benchSite(double latitude) {
   return site;
 }
 
-station::DailyRecord benchRecord() {
-  station::DailyRecord record{};
+core::DailyRecord benchRecord() {
+  core::DailyRecord record{};
   record.dryBulbTemp = 25;
   record.wetBulbTemp = 20;
   record.maxTemp = 28;
@@ -32,10 +32,10 @@ station::DailyRecord benchRecord() {
 }
 
 void runDailyEstimates(benchmark::State& state, double latitude) {
-  const config::SiteConfig site = benchSite(latitude);
-  const eto::RoundedDate date{15, 7, 1995};
+  const core::SiteConfig site = benchSite(latitude);
+  const core::RoundedDate date{15, 7, 1995};
   for (auto _ : state) {
-    station::DailyRecord record = benchRecord();
+    core::DailyRecord record = benchRecord();
     benchmark::DoNotOptimize(eto::computeDailyEstimates(date, site, record));
     benchmark::DoNotOptimize(record);
   }

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "station/number_reader.h"
-#include "station/station_file.h"
-#include "station/station_scan.h"
-#include "station/value_form.h"
+#include "core/number_reader.h"
+#include "core/station_file.h"
+#include "core/station_scan.h"
+#include "core/value_form.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr int kDays = 36525;
 
 std::string centuryOfDays() {
   std::string bytes;
-  bytes.reserve(kDays * (station::kStationLineWidth + 2));
-  station::DailyRecord r;
+  bytes.reserve(kDays * (core::kStationLineWidth + 2));
+  core::DailyRecord r;
   for (int i = 0; i < kDays; ++i) {
     r.day = 1 + i % 28;
     r.month = 1 + (i / 28) % 12;
@@ -26,7 +26,7 @@ std::string centuryOfDays() {
     r.dryBulbTemp = 20 + (i % 97) / 7.0;
     r.relativeHumidity = 60 + (i % 31) / 3.0;
     r.etoPenman = 3 + (i % 13) / 11.0;
-    bytes += *station::formatStationLine(r);
+    bytes += *core::formatStationLine(r);
   }
   return bytes;
 }
@@ -39,11 +39,11 @@ const std::string& sampleBytes() {
 void BM_ReadStationLinesFromMemory(benchmark::State& state) {
   const std::string& bytes = sampleBytes();
   for (auto _ : state) {
-    station::NumberReader reader(bytes);
-    station::DailyRecord r;
+    core::NumberReader reader(bytes);
+    core::DailyRecord r;
     double sum = 0;
     do {
-      station::readStationLine(reader, r);
+      core::readStationLine(reader, r);
       sum += r.etoPenman;
     } while (!reader.atEnd());
     benchmark::DoNotOptimize(sum);
@@ -59,8 +59,8 @@ void BM_ScanStationFile(benchmark::State& state) {
   ::close(fd);
   std::ofstream(path, std::ios::binary) << sampleBytes();
   for (auto _ : state) {
-    station::StationFileScan scan(path);
-    station::DailyRecord r;
+    core::StationFileScan scan(path);
+    core::DailyRecord r;
     double sum = 0;
     while (scan.next(r)) sum += r.etoPenman;
     benchmark::DoNotOptimize(sum);
@@ -71,13 +71,13 @@ void BM_ScanStationFile(benchmark::State& state) {
 BENCHMARK(BM_ScanStationFile)->Unit(benchmark::kMillisecond);
 
 void BM_FormatStationLine(benchmark::State& state) {
-  station::DailyRecord r;
+  core::DailyRecord r;
   r.day = 31;
   r.month = 12;
   r.year = 1994;
   r.relativeHumidity = 70.123456789012;
   r.etoPenman = 1.0 / 3;
-  for (auto _ : state) benchmark::DoNotOptimize(station::formatStationLine(r));
+  for (auto _ : state) benchmark::DoNotOptimize(core::formatStationLine(r));
 }
 BENCHMARK(BM_FormatStationLine);
 

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "station/calendar.h"
-#include "station/daily_record.h"
-#include "station/station_file.h"
+#include "core/calendar.h"
+#include "core/daily_record.h"
+#include "core/station_file.h"
 
 namespace benchfixture {
 
@@ -32,8 +32,8 @@ class CenturyStationFile {
     int dayOfYear = 0;
     for (int year = kFirstYear; year <= kLastYear; ++year, dayOfYear = 0)
       for (int month = 1; month <= 12; ++month)
-        for (int day = 1; day <= station::daysInMonth(month, year); ++day, ++dayOfYear) {
-          out << *station::formatStationLine(dayAt(day, month, year, dayOfYear));
+        for (int day = 1; day <= core::daysInMonth(month, year); ++day, ++dayOfYear) {
+          out << *core::formatStationLine(dayAt(day, month, year, dayOfYear));
           ++lines_;
         }
     bytes_ = static_cast<std::int64_t>(out.tellp());
@@ -56,9 +56,9 @@ class CenturyStationFile {
     return static_cast<double>(seed_ >> 11) / 9007199254740992.0 - 0.5;
   }
 
-  station::DailyRecord dayAt(int day, int month, int year, int dayOfYear) {
+  core::DailyRecord dayAt(int day, int month, int year, int dayOfYear) {
     const double season = std::cos(2 * 3.14159265358979 * (dayOfYear - 15) / 365.25);
-    station::DailyRecord r;
+    core::DailyRecord r;
     r.day = day, r.month = month, r.year = year;
     r.dryBulbTemp = 24 + 3 * season + 2 * noise();
     r.wetBulbTemp = r.dryBulbTemp - 4 - noise();

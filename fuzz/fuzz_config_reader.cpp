@@ -8,32 +8,32 @@
 #include <string>
 #include <string_view>
 
-#include "config/config_file.h"
-#include "config/site_config.h"
+#include "core/config_file.h"
+#include "core/site_config.h"
 #include "fuzz_check.h"
-#include "station/number_reader.h"
+#include "core/number_reader.h"
 
 namespace {
 
-bool allZero(config::SiteConfig c) {
-  for (double* field : config::fields(c))
+bool allZero(core::SiteConfig c) {
+  for (double* field : core::fields(c))
     if (*field != 0) return false;
   return true;
 }
 
-void checkLoad(const config::SiteConfigLoad& load, const config::SiteConfig* expected) {
-  config::SiteConfig c = load.config;
-  if (load.status == station::FileStatus::Ok) {
+void checkLoad(const core::SiteConfigLoad& load, const core::SiteConfig* expected) {
+  core::SiteConfig c = load.config;
+  if (load.status == core::FileStatus::Ok) {
     FUZZ_CHECK(load.reason.empty());
-    for (double* field : config::fields(c)) FUZZ_CHECK(std::isfinite(*field));
-    if (expected) FUZZ_CHECK(config::formatConfigLine(c) == config::formatConfigLine(*expected));
-    std::optional<std::string> line = config::formatConfigLine(c);
+    for (double* field : core::fields(c)) FUZZ_CHECK(std::isfinite(*field));
+    if (expected) FUZZ_CHECK(core::formatConfigLine(c) == core::formatConfigLine(*expected));
+    std::optional<std::string> line = core::formatConfigLine(c);
     if (line) {
-      FUZZ_CHECK(line->size() == config::kConfigLineWidth + 2);
-      station::NumberReader reader{std::string_view(*line)};
-      config::SiteConfig again;
-      FUZZ_CHECK(config::readSiteConfigRecord(reader, again) && reader.atEnd());
-      FUZZ_CHECK(config::formatConfigLine(again) == line);
+      FUZZ_CHECK(line->size() == core::kConfigLineWidth + 2);
+      core::NumberReader reader{std::string_view(*line)};
+      core::SiteConfig again;
+      FUZZ_CHECK(core::readSiteConfigRecord(reader, again) && reader.atEnd());
+      FUZZ_CHECK(core::formatConfigLine(again) == line);
     }
   } else {
     // Anything but a good load gives zeros, never half a configuration.
@@ -69,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   // What loadSiteConfig does, over memory: records until the end, the last one wins.
-  station::NumberReader reader(bytes);
-  config::SiteConfig last;
+  core::NumberReader reader(bytes);
+  core::SiteConfig last;
   bool good = true;
   do {
-    if (!config::readSiteConfigRecord(reader, last)) {
+    if (!core::readSiteConfigRecord(reader, last)) {
       good = false;
       break;
     }
@@ -81,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(good == !reader.failed());
 
   MemoryFile file(bytes);
-  config::SiteConfigLoad all = config::loadSiteConfig(file.path());
-  FUZZ_CHECK((all.status == station::FileStatus::Ok) == good);
+  core::SiteConfigLoad all = core::loadSiteConfig(file.path());
+  FUZZ_CHECK((all.status == core::FileStatus::Ok) == good);
   checkLoad(all, good ? &last : nullptr);
-  checkLoad(config::loadFirstSiteConfigRecord(file.path()), nullptr);
+  checkLoad(core::loadFirstSiteConfigRecord(file.path()), nullptr);
   return 0;
 }

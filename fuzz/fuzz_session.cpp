@@ -23,8 +23,8 @@
 #include "console/device.h"
 #include "fuzz_check.h"
 #include "key_device.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
+#include "app/main_menu.h"
+#include "kit/program_state.h"
 #include "support/station_fixture.h"
 #include "support/temp_dir.h"
 
@@ -53,7 +53,7 @@ void resetWorkDir() {
   static const std::string station = testsupport::fixtureStationFile(5);
   static const std::string site = testsupport::fixtureConfigFile();
   testing_support::writeBytes((workDir / kStationName).string(), station);
-  testing_support::writeBytes((workDir / config::kConfigFileName).string(), site);
+  testing_support::writeBytes((workDir / core::kConfigFileName).string(), site);
 }
 
 void checkFiles() {
@@ -62,8 +62,8 @@ void checkFiles() {
     std::string name = entry.path().filename().string();
     if (!entry.is_regular_file(ec) || !endsInAgm(name)) continue;
     std::string bytes = testing_support::readBytes(entry.path().string());
-    if (entry.path() == workDir / config::kConfigFileName) {
-      FUZZ_CHECK(bytes.size() == config::kConfigLineWidth + 2 && bytes.ends_with("\r\n"));
+    if (entry.path() == workDir / core::kConfigFileName) {
+      FUZZ_CHECK(bytes.size() == core::kConfigLineWidth + 2 && bytes.ends_with("\r\n"));
       continue;
     }
     std::string problem = testsupport::stationFileProblem(bytes);
@@ -71,8 +71,8 @@ void checkFiles() {
     FUZZ_CHECK(problem.empty());
   }
   // Config.agm may be gone (never by the program itself), but it is never half written.
-  FUZZ_CHECK(!fs::exists(workDir / config::kConfigFileName, ec) ||
-             fs::is_regular_file(workDir / config::kConfigFileName, ec));
+  FUZZ_CHECK(!fs::exists(workDir / core::kConfigFileName, ec) ||
+             fs::is_regular_file(workDir / core::kConfigFileName, ec));
 }
 
 bool leakCheckOff = false;
@@ -115,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   resetWorkDir();
   fuzzsupport::KeyDevice device(data, size);
   console::Console con(device);
-  shell::ProgramState state;
+  kit::ProgramState state;
   try {
-    shell::runMainMenu(con, state);
+    app::runMainMenu(con, state);
   } catch (const console::InputExhausted&) {
   }
   con.finish();

@@ -6,35 +6,35 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "station/daily_record.h"
-#include "station/number_reader.h"
-#include "station/station_file.h"
-#include "station/value_form.h"
+#include "core/daily_record.h"
+#include "core/number_reader.h"
+#include "core/station_file.h"
+#include "core/value_form.h"
 
 namespace {
 
 // A line written from a record reads back as a record that writes the same line.
-void checkRoundTrip(const station::DailyRecord& record) {
-  std::optional<std::string> line = station::formatStationLine(record);
+void checkRoundTrip(const core::DailyRecord& record) {
+  std::optional<std::string> line = core::formatStationLine(record);
   if (!line) return;
-  FUZZ_CHECK(line->size() == station::kStationLineWidth + 2);
-  FUZZ_CHECK(line->substr(station::kStationLineWidth) == "\r\n");
-  station::NumberReader reader{std::string_view(*line)};
-  station::DailyRecord again;
-  FUZZ_CHECK(station::readStationLine(reader, again));
+  FUZZ_CHECK(line->size() == core::kStationLineWidth + 2);
+  FUZZ_CHECK(line->substr(core::kStationLineWidth) == "\r\n");
+  core::NumberReader reader{std::string_view(*line)};
+  core::DailyRecord again;
+  FUZZ_CHECK(core::readStationLine(reader, again));
   FUZZ_CHECK(reader.atEnd() && !reader.failed());
-  FUZZ_CHECK(station::formatStationLine(again) == line);
+  FUZZ_CHECK(core::formatStationLine(again) == line);
 }
 
 void checkToken(std::string_view token) {
-  std::optional<double> value = station::parseFileNumber(token);
+  std::optional<double> value = core::parseFileNumber(token);
   if (!value) return;
   FUZZ_CHECK(std::isfinite(*value));
-  if (station::isStorable(*value)) {
-    std::string form = station::formatValue17(*value);
-    FUZZ_CHECK(form.size() == station::kValueFormWidth);
-    std::optional<double> back = station::parseFileNumber(form.substr(form[0] == ' ' ? 1 : 0));
-    FUZZ_CHECK(back && station::formatValue17(*back) == form);
+  if (core::isStorable(*value)) {
+    std::string form = core::formatValue17(*value);
+    FUZZ_CHECK(form.size() == core::kValueFormWidth);
+    std::optional<double> back = core::parseFileNumber(form.substr(form[0] == ' ' ? 1 : 0));
+    FUZZ_CHECK(back && core::formatValue17(*back) == form);
   }
 }
 
@@ -44,21 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   checkToken(bytes);
 
-  station::NumberReader reader(bytes);
+  core::NumberReader reader(bytes);
   std::size_t lines = 0;
   while (!reader.atEnd()) {
-    station::DailyRecord record;
-    if (!station::readStationLine(reader, record)) break;
-    for (double value : station::values(record)) FUZZ_CHECK(std::isfinite(value));
+    core::DailyRecord record;
+    if (!core::readStationLine(reader, record)) break;
+    for (double value : core::values(record)) FUZZ_CHECK(std::isfinite(value));
     checkRoundTrip(record);
     FUZZ_CHECK(++lines <= size);  // every line takes at least one byte
   }
   FUZZ_CHECK(reader.failed() == !reader.error().empty());
 
-  station::NumberReader dates(bytes);
+  core::NumberReader dates(bytes);
   while (!dates.atEnd()) {
     double day, month, year;
-    if (!station::readLineDate(dates, day, month, year)) break;
+    if (!core::readLineDate(dates, day, month, year)) break;
     FUZZ_CHECK(std::isfinite(day) && std::isfinite(month) && std::isfinite(year));
   }
   return 0;

@@ -11,8 +11,8 @@
 #include "console/device.h"
 #include "fuzz_check.h"
 #include "key_device.h"
-#include "shell/number_syntax.h"
-#include "shell/screen_kit.h"
+#include "core/number_syntax.h"
+#include "kit/screen_kit.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ bool hasFieldSyntax(std::string_view t) {
 }
 
 void checkSyntax(std::string_view text) {
-  std::optional<double> value = shell::parseTypedNumber(text);
+  std::optional<double> value = core::parseTypedNumber(text);
   if (value) {
     FUZZ_CHECK(std::isfinite(*value));
-    FUZZ_CHECK(std::fabs(*value) <= shell::kLargestTypedNumber);
+    FUZZ_CHECK(std::fabs(*value) <= core::kLargestTypedNumber);
     FUZZ_CHECK(!std::signbit(*value) || *value != 0);  // no negative zero
   }
   if (!hasFieldSyntax(text)) {
@@ -48,7 +48,7 @@ void checkSyntax(std::string_view text) {
     return;
   }
   double reference = std::strtod(copy.c_str(), nullptr);
-  if (!std::isfinite(reference) || std::fabs(reference) > shell::kLargestTypedNumber) {
+  if (!std::isfinite(reference) || std::fabs(reference) > core::kLargestTypedNumber) {
     FUZZ_CHECK(!value);
   } else if (std::fabs(reference) < DBL_MIN) {
     FUZZ_CHECK(value && (*value == 0 || *value == reference));
@@ -65,14 +65,14 @@ void typeIntoFields(const std::uint8_t* data, std::size_t size) {
   console::Console con(device, "/dev/null");
   try {
     for (std::size_t fields = 0; fields < size; ++fields) {
-      shell::openWindow(con, shell::kWorkWindow);
+      kit::openWindow(con, kit::kWorkWindow);
       con.gotoXY(column, 1 + static_cast<int>(fields % 17));
       double value = 12345;
       bool accepted = true;
-      shell::readNumber(con, value, accepted);
+      kit::readNumber(con, value, accepted);
       if (accepted) {
-        FUZZ_CHECK(std::isfinite(value) && std::fabs(value) <= shell::kLargestTypedNumber);
-        FUZZ_CHECK(con.screen().window() == shell::kWorkWindow);
+        FUZZ_CHECK(std::isfinite(value) && std::fabs(value) <= core::kLargestTypedNumber);
+        FUZZ_CHECK(con.screen().window() == kit::kWorkWindow);
       } else {
         FUZZ_CHECK(value == 0 || value == 12345);
       }

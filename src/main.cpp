@@ -1,3 +1,3 @@
-#include "shell/app.h"
+#include "app/app.h"
 
-int main(int argc, char** argv) { return shell::runApp(argc, argv); }
+int main(int argc, char** argv) { return app::runApp(argc, argv); }

@@ -3,15 +3,15 @@
 
 namespace balance {
 
-BalanceRun runBalanceOverScan(station::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
                               BalancePeriod period, int periodLength) {
   BalanceRun run;
   MonthlyAccumulator accumulator(mode, method, period, periodLength);
-  station::DailyRecord record;
+  core::DailyRecord record;
   while (scan.next(record)) accumulator.add(record);
   // A damaged line stops the pass: means over part of a file would look like a
   // result, so nothing is computed.
-  if (scan.status() != station::FileStatus::Ok) {
+  if (scan.status() != core::FileStatus::Ok) {
     run.status = BalanceRunStatus::fileError;
     run.error = scan.error();
     return run;
@@ -27,7 +27,7 @@ BalanceRun runBalanceOverScan(station::StationFileScan& scan, BalanceMode mode, 
 
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
                               BalancePeriod period, int periodLength) {
-  station::StationFileScan scan(cp850Name);
+  core::StationFileScan scan(cp850Name);
   return runBalanceOverScan(scan, mode, method, period, periodLength);
 }
 

@@ -6,7 +6,7 @@
 
 #include "balance/monthly_accumulation.h"
 #include "balance/water_balance.h"
-#include "station/station_scan.h"
+#include "core/station_scan.h"
 
 namespace balance {
 
@@ -25,7 +25,7 @@ struct BalanceRun {
 
 // Reads the scan from where it stands to the end of the file, line by line,
 // keeping no line; memory is the fixed month tables.
-BalanceRun runBalanceOverScan(station::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
                               BalancePeriod period, int periodLength = 31);
 
 // The same for a station file known by its CP850 name (as locationName holds it).

@@ -3,7 +3,7 @@
 
 namespace balance {
 
-double selectedEto(const station::DailyRecord& record, EtoMethod method) {
+double selectedEto(const core::DailyRecord& record, EtoMethod method) {
   switch (method) {
     case EtoMethod::penman: return record.etoPenman;
     case EtoMethod::pan: return record.etoPan;

@@ -1,7 +1,7 @@
 // The five ETo estimates a water balance can be driven by, in menu order.
 #pragma once
 
-#include "station/daily_record.h"
+#include "core/daily_record.h"
 
 namespace balance {
 
@@ -10,6 +10,6 @@ namespace balance {
 enum class EtoMethod { penman = 1, pan = 2, radiation = 3, hargreaves = 4, linacre = 5 };
 
 // The stored ETo of the line for the method; 0 for a number outside 1-5.
-double selectedEto(const station::DailyRecord& record, EtoMethod method);
+double selectedEto(const core::DailyRecord& record, EtoMethod method);
 
 }  // namespace balance

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "station/calendar.h"
+#include "core/calendar.h"
 
 namespace balance {
 namespace {
@@ -24,7 +24,7 @@ MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, EtoMethod method, Balan
                                        int periodLength)
     : mode_(mode), method_(method), period_(period), periodLength_(periodLength) {}
 
-void MonthlyAccumulator::add(const station::DailyRecord& record) {
+void MonthlyAccumulator::add(const core::DailyRecord& record) {
   const BalanceDate date{record.day, record.month, record.year};
   ++result_.recordCount;
   if (result_.recordCount == 1) {
@@ -47,10 +47,10 @@ void MonthlyAccumulator::add(const station::DailyRecord& record) {
   }
 }
 
-void MonthlyAccumulator::addRecordToYear(const station::DailyRecord& record) {
+void MonthlyAccumulator::addRecordToYear(const core::DailyRecord& record) {
   if (!(record.day < periodLength_ + 1)) return;
   // A hand-edited or blank line may carry a month outside 1-12: it adds to no month.
-  const std::optional<std::size_t> slot = station::monthSlot(record.month);
+  const std::optional<std::size_t> slot = core::monthSlot(record.month);
   if (!slot) return;
   yearEtoSum_[*slot] += selectedEto(record, method_);
   yearPptSum_[*slot] += record.precipitation;

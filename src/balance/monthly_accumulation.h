@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "balance/eto_method.h"
-#include "station/daily_record.h"
+#include "core/daily_record.h"
 
 namespace balance {
 
@@ -50,13 +50,13 @@ class MonthlyAccumulator {
   MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
                      int periodLength = 31);
 
-  void add(const station::DailyRecord& record);
+  void add(const core::DailyRecord& record);
 
   // The means after the last line; the accumulator itself is left as it was.
   MonthlyMeans finish() const;
 
  private:
-  void addRecordToYear(const station::DailyRecord& record);
+  void addRecordToYear(const core::DailyRecord& record);
   // At a change of year (final false; lineDate is the first line of the new
   // year) and once after the last line (final true).
   void flushYearSums(bool final, const BalanceDate& lineDate);

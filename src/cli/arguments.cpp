@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/cp850.h"
-#include "shell/number_syntax.h"
+#include "core/number_syntax.h"
 
 namespace cli {
 
@@ -120,8 +120,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
   const bool hasTo = options.count("--to") > 0;
   if (inv.kind == CommandKind::climateReport) {
     if (!hasFrom || !hasTo) return failure("report precisa de --from ANO e --to ANO");
-    std::optional<double> from = shell::parseTypedNumber(options["--from"]);
-    std::optional<double> to = shell::parseTypedNumber(options["--to"]);
+    std::optional<double> from = core::parseTypedNumber(options["--from"]);
+    std::optional<double> to = core::parseTypedNumber(options["--to"]);
     if (!from) return failure("ano inválido em --from: " + options["--from"]);
     if (!to) return failure("ano inválido em --to: " + options["--to"]);
     inv.fromYear = *from;

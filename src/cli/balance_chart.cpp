@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "cli/table_csv.h"
-#include "shell/fixed_format.h"
+#include "core/fixed_format.h"
 
 namespace cli {
 
@@ -20,7 +20,7 @@ constexpr double kPlotTop = 90;
 constexpr double kPlotBottom = 430;
 constexpr int kMonths = static_cast<int>(balance::kMonths);
 
-std::string px(double value) { return shell::formatFixed(value, 2); }
+std::string px(double value) { return core::formatFixed(value, 2); }
 
 // A tick step of 1, 2 or 5 times a power of ten giving about five intervals.
 double tickStep(double range) {
@@ -120,7 +120,7 @@ std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance
     const double y = s.y(mm);
     svg += "  <line class=\"grid\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + px(y) + "\" x2=\"" + px(kPlotRight) +
            "\" y2=\"" + px(y) + "\" stroke=\"#dddddd\"/>\n";
-    svg += text(kPlotLeft - 8, y + 4, shell::formatFixed(mm, s.step < 1 ? 1 : 0),
+    svg += text(kPlotLeft - 8, y + 4, core::formatFixed(mm, s.step < 1 ? 1 : 0),
                 " text-anchor=\"end\" font-size=\"12\"");
   }
   svg += text(24, (kPlotTop + kPlotBottom) / 2, "mm",
@@ -129,7 +129,7 @@ std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance
                   .c_str());
 
   // One bar per month: the surplus up from zero, else the deficit down from it.
-  svg += "  <g class=\"bars\" data-px-per-mm=\"" + shell::formatFixed(s.pxPerMm, 6) + "\">\n";
+  svg += "  <g class=\"bars\" data-px-per-mm=\"" + core::formatFixed(s.pxPerMm, 6) + "\">\n";
   const double slot = (kPlotRight - kPlotLeft) / kMonths;
   for (int m = 0; m < kMonths; ++m) {
     const balance::BalanceRow& r = table.months[static_cast<std::size_t>(m)];
@@ -138,7 +138,7 @@ std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance
     const double height = std::abs(value) * s.pxPerMm;
     const double top = surplus ? s.y(0) - height : s.y(0);
     svg += "    <rect data-month=\"" + std::to_string(m + 1) + "\" data-kind=\"" +
-           (surplus ? "surplus" : "deficit") + "\" data-value=\"" + shell::formatFixed(value, 1) + "\" x=\"" +
+           (surplus ? "surplus" : "deficit") + "\" data-value=\"" + core::formatFixed(value, 1) + "\" x=\"" +
            px(monthCentre(m) - slot * 0.3) + "\" y=\"" + px(top) + "\" width=\"" + px(slot * 0.6) +
            "\" height=\"" + px(height) + "\" fill=\"" + (surplus ? "#6fa8dc" : "#e06666") + "\"/>\n";
   }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/fixed_format.h"
+#include "core/fixed_format.h"
 
 namespace cli {
 
@@ -59,8 +59,8 @@ std::optional<DateFields> parseDateText(std::string_view text) {
 }
 
 std::string formatDate(const DateFields& date) {
-  return shell::formatWhole(date.day) + "/" + shell::formatWhole(date.month) + "/" +
-         shell::formatWhole(date.year);
+  return core::formatWhole(date.day) + "/" + core::formatWhole(date.month) + "/" +
+         core::formatWhole(date.year);
 }
 
 int compareDates(const DateFields& a, const DateFields& b) {

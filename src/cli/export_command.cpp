@@ -4,7 +4,7 @@
 #include "cli/cli.h"
 #include "cli/plain_number.h"
 #include "cli/station_name.h"
-#include "station/station_scan.h"
+#include "core/station_scan.h"
 
 namespace cli {
 
@@ -17,10 +17,10 @@ const std::vector<std::string>& dailyRecordFieldNames() {
   return names;
 }
 
-std::string exportRow(const station::DailyRecord& record, Separator sep) {
+std::string exportRow(const core::DailyRecord& record, Separator sep) {
   std::vector<std::string> fields;
-  fields.reserve(station::kDailyRecordFields);
-  for (double value : station::values(record)) fields.push_back(withDecimalMark(plainStoredValue(value), sep));
+  fields.reserve(core::kDailyRecordFields);
+  for (double value : core::values(record)) fields.push_back(withDecimalMark(plainStoredValue(value), sep));
   return formatRow(fields, sep);
 }
 
@@ -30,15 +30,15 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
 
   // The whole text is built first, so that a damaged line yields an error and no half table.
   std::string csv = formatRow(dailyRecordFieldNames(), invocation.separator);
-  station::StationFileScan scan(*name);
-  station::DailyRecord day;
+  core::StationFileScan scan(*name);
+  core::DailyRecord day;
   while (scan.next(day)) {
     const DateFields date{day.day, day.month, day.year};
     if (invocation.fromDate && compareDates(date, *invocation.fromDate) < 0) continue;
     if (invocation.toDate && compareDates(date, *invocation.toDate) > 0) continue;
     csv += exportRow(day, invocation.separator);
   }
-  if (scan.status() != station::FileStatus::Ok) {
+  if (scan.status() != core::FileStatus::Ok) {
     output.errorCp850(scan.error());
     return kExitBadData;
   }

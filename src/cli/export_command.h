@@ -6,7 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_output.h"
-#include "station/daily_record.h"
+#include "core/daily_record.h"
 
 namespace cli {
 
@@ -14,7 +14,7 @@ namespace cli {
 const std::vector<std::string>& dailyRecordFieldNames();
 
 // One CSV row of a stored day: every value with the digits the file keeps.
-std::string exportRow(const station::DailyRecord& record, Separator sep);
+std::string exportRow(const core::DailyRecord& record, Separator sep);
 
 int runExport(const Invocation& invocation, CommandOutput& output);
 

@@ -7,14 +7,14 @@
 
 #include "cli/cli.h"
 #include "cli/station_name.h"
-#include "config/config_file.h"
+#include "core/config_file.h"
 #include "console/cp850.h"
 #include "eto/daily_estimates.h"
-#include "station/date_fields.h"
-#include "station/day_entry.h"
-#include "station/expected_date.h"
-#include "station/file_store.h"
-#include "station/station_file.h"
+#include "core/date_fields.h"
+#include "entry_screens/day_entry.h"
+#include "entry_screens/expected_date.h"
+#include "core/file_store.h"
+#include "core/station_file.h"
 
 namespace cli {
 
@@ -22,15 +22,15 @@ namespace {
 
 constexpr long kProgressEvery = 1000;
 
-shell::DateValue asDateValue(const DateFields& d) { return {d.day, d.month, d.year}; }
-DateFields asDateFields(const shell::DateValue& d) { return {d.day, d.month, d.year}; }
+kit::DateValue asDateValue(const DateFields& d) { return {d.day, d.month, d.year}; }
+DateFields asDateFields(const kit::DateValue& d) { return {d.day, d.month, d.year}; }
 
-std::string dateCheckReason(station::DateCheck check) {
+std::string dateCheckReason(screens::DateCheck check) {
   switch (check) {
-    case station::DateCheck::accepted: break;
-    case station::DateCheck::messageA:
-    case station::DateCheck::messageB: return "data inválida: dia além do fim do mês, ou mês acima de 12";
-    case station::DateCheck::outOfRange: return "data inválida: número grande demais";
+    case screens::DateCheck::accepted: break;
+    case screens::DateCheck::messageA:
+    case screens::DateCheck::messageB: return "data inválida: dia além do fim do mês, ou mês acima de 12";
+    case screens::DateCheck::outOfRange: return "data inválida: número grande demais";
   }
   return {};
 }
@@ -46,8 +46,8 @@ std::string estimateReason(eto::EstimateStatus status) {
 }
 
 // The day as the dialogs leave it in the record before the computation.
-station::DailyRecord typedRecord(const ObservedDay& day) {
-  station::DailyRecord r;
+core::DailyRecord typedRecord(const ObservedDay& day) {
+  core::DailyRecord r;
   r.day = day.date.day;
   r.month = day.date.month;
   r.year = day.date.year;
@@ -58,7 +58,7 @@ station::DailyRecord typedRecord(const ObservedDay& day) {
   r.sunshineHours = day.readings[4];
   r.precipitation = day.readings[5];
   r.panEvaporation = day.readings[6];
-  r.wind = station::scaledWind(day.readings[7]);
+  r.wind = screens::scaledWind(day.readings[7]);
   return r;
 }
 
@@ -93,41 +93,41 @@ std::string problemText(const std::string& csvName, const ImportProblem& problem
 }  // namespace
 
 std::variant<ImportedDays, ImportProblem> computeImportedDays(
-    std::string_view csvText, const std::optional<shell::DateValue>& expected,
-    const config::SiteConfig& site, const ImportProgress& progress) {
+    std::string_view csvText, const std::optional<kit::DateValue>& expected,
+    const core::SiteConfig& site, const ImportProgress& progress) {
   std::variant<ImportRows, ImportProblem> split = splitImportFile(csvText);
   if (auto* problem = std::get_if<ImportProblem>(&split)) return *problem;
   const ImportRows& file = std::get<ImportRows>(split);
 
   ImportedDays days;
-  std::optional<shell::DateValue> next = expected;
+  std::optional<kit::DateValue> next = expected;
   for (const ImportRows::Row& row : file.rows) {
     std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, file.separator);
     if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
     const ObservedDay& day = std::get<ObservedDay>(read);
 
     const DateFields& d = day.date;
-    const station::DateCheck check = station::validateEntryDate(d.day, d.month, d.year);
-    if (check != station::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    const screens::DateCheck check = screens::validateEntryDate(d.day, d.month, d.year);
+    if (check != screens::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
     // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
     if (next && !(d.day == next->day && d.month == next->month && d.year == next->year))
       return ImportProblem{row.line, 1,
                            "data " + formatDate(d) + " fora de sequência: esperada " +
                                formatDate(asDateFields(*next)) + " (os dias seguem sem falhas)"};
 
-    station::DailyRecord record = typedRecord(day);
-    const eto::RoundedDate rounded{*station::roundDateField(d.day), *station::roundDateField(d.month),
-                                   *station::roundDateField(d.year)};
+    core::DailyRecord record = typedRecord(day);
+    const core::RoundedDate rounded{*core::roundDateField(d.day), *core::roundDateField(d.month),
+                                   *core::roundDateField(d.year)};
     const eto::EstimateStatus status = eto::computeDailyEstimates(rounded, site, record);
     if (status != eto::EstimateStatus::ok) return ImportProblem{row.line, 0, estimateReason(status)};
-    std::optional<std::string> line = station::formatStationLine(record);
+    std::optional<std::string> line = core::formatStationLine(record);
     if (!line) return ImportProblem{row.line, 0, "valor calculado que não pode ser gravado (fora da faixa)"};
 
     days.lines += *line;
     if (days.count == 0) days.first = d;
     days.last = d;
     ++days.count;
-    next = station::nextExpectedDate(asDateValue(d));
+    next = screens::nextExpectedDate(asDateValue(d));
     if (progress) progress(days.count);
   }
   return days;
@@ -135,7 +135,7 @@ std::variant<ImportedDays, ImportProblem> computeImportedDays(
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
-  if (station::isSiteConfigFile(name)) {
+  if (core::isSiteConfigFile(name)) {
     output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
     return kExitBadData;
   }
@@ -149,19 +149,19 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
 
   // Config.agm is read once: nothing changes it while the days are computed.
-  config::SiteConfigLoad site = config::loadSiteConfig();
-  if (site.status != station::FileStatus::Ok) {
+  core::SiteConfigLoad site = core::loadSiteConfig();
+  if (site.status != core::FileStatus::Ok) {
     output.errorCp850(site.reason);
     return kExitBadData;
   }
 
-  const bool appending = station::fileExists(name);
-  std::optional<shell::DateValue> expected;
+  const bool appending = core::fileExists(name);
+  std::optional<kit::DateValue> expected;
   if (appending) {
-    shell::ProgramState state;
+    kit::ProgramState state;
     state.locationName = name;
-    station::ExpectedDateScan scan = station::findExpectedDate(state);
-    if (scan.status != station::FileStatus::Ok) {
+    screens::ExpectedDateScan scan = screens::findExpectedDate(state);
+    if (scan.status != core::FileStatus::Ok) {
       output.errorCp850(scan.error);
       return kExitBadData;
     }
@@ -184,9 +184,9 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
 
-  const std::string path = station::stationPath(name);
-  station::WriteResult written = appending ? station::appendLinesAtomically(path, days.lines)
-                                           : station::createFile(path, days.lines);
+  const std::string path = core::stationPath(name);
+  core::WriteResult written = appending ? core::appendLinesAtomically(path, days.lines)
+                                           : core::createFile(path, days.lines);
   if (!written.ok) {
     output.errorCp850(name + ": " + written.reason);
     return kExitBadData;

@@ -10,8 +10,8 @@
 #include "cli/arguments.h"
 #include "cli/command_output.h"
 #include "cli/observation_rows.h"
-#include "config/site_config.h"
-#include "shell/program_state.h"
+#include "core/site_config.h"
+#include "kit/program_state.h"
 
 namespace cli {
 
@@ -31,8 +31,8 @@ using ImportProgress = std::function<void(long days)>;
 // file expects next, the wind x 1.15, the daily computation with `site`, and only values a
 // station line can hold. The first row that fails stops everything.
 std::variant<ImportedDays, ImportProblem> computeImportedDays(
-    std::string_view csvText, const std::optional<shell::DateValue>& expected,
-    const config::SiteConfig& site, const ImportProgress& progress = {});
+    std::string_view csvText, const std::optional<kit::DateValue>& expected,
+    const core::SiteConfig& site, const ImportProgress& progress = {});
 
 int runImport(const Invocation& invocation, CommandOutput& output);
 

@@ -1,7 +1,7 @@
 // Reading the rows of an import file.
 #include "cli/observation_rows.h"
 
-#include "shell/number_syntax.h"
+#include "core/number_syntax.h"
 
 namespace cli {
 
@@ -77,7 +77,7 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRows::Row& 
       std::string withPoint = text;
       for (char& c : withPoint)
         if (c == decimalMark(sep)) c = '.';
-      value = shell::parseTypedNumber(withPoint);
+      value = core::parseTypedNumber(withPoint);
     }
     if (!value) {
       std::string reason = "número inválido \"" + text + "\"";

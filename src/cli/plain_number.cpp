@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "station/value_form.h"
+#include "core/value_form.h"
 
 namespace cli {
 
@@ -39,7 +39,7 @@ std::string plainFromValue17(std::string_view form17) {
 }
 
 std::string plainStoredValue(double value) {
-  if (station::isStorable(value)) return plainFromValue17(station::formatValue17(value));
+  if (core::isStorable(value)) return plainFromValue17(core::formatValue17(value));
   // Only a hand-edited file holds such a value; it is shown in exponent form, which
   // every CSV reader takes as a number too.
   char text[32];

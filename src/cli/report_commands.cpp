@@ -1,7 +1,7 @@
 // Reports: the same file passes as the report screens, printed as CSV.
 #include "cli/report_commands.h"
 
-#include "balance/balance_report.h"
+#include "balance_screens/balance_report.h"
 #include "balance/balance_run.h"
 #include "cli/balance_chart.h"
 #include "cli/cli.h"
@@ -9,7 +9,7 @@
 #include "cli/table_csv.h"
 #include "console/cp850.h"
 #include "report/climate_file_report.h"
-#include "station/file_store.h"
+#include "core/file_store.h"
 
 namespace cli {
 
@@ -55,10 +55,10 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     // The heading of the report screen: the typed period, or the first and last line.
     const DateFields start = partial ? *invocation.fromDate : asFields(run.means.firstRecordDate);
     const DateFields end = partial ? *invocation.toDate : asFields(run.means.lastRecordDate);
-    const ChartTitles titles{console::cp850ToUtf8(*name), std::string(balance::methodLabel(invocation.method)),
+    const ChartTitles titles{console::cp850ToUtf8(*name), std::string(screens::methodLabel(invocation.method)),
                              formatDate(start) + " a " + formatDate(end)};
     const std::string svg = balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, titles);
-    station::WriteResult written = station::createFile(invocation.svgPath, svg);
+    core::WriteResult written = core::createFile(invocation.svgPath, svg);
     if (!written.ok) {
       output.error(invocation.svgPath + ": " + console::cp850ToUtf8(written.reason));
       return kExitBadData;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/fixed_format.h"
+#include "core/fixed_format.h"
 
 namespace cli {
 
@@ -25,7 +25,7 @@ std::vector<std::string> climateRow(const std::string& label, const report::Clim
 
 const char* monthLabel(std::size_t month) { return month < 12 ? kMonthLabels[month] : ""; }
 
-std::string tableNumber(double value, Separator sep) { return withDecimalMark(shell::formatFixed(value, 1), sep); }
+std::string tableNumber(double value, Separator sep) { return withDecimalMark(core::formatFixed(value, 1), sep); }
 
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep) {
   std::string csv = formatRow({"mes", "Tbs", "Tbu", "Tmax", "Tmin", "UR%", "INS", "Vento", "ECA", "Chu", "TCA",

@@ -16,7 +16,7 @@ namespace eto {
 
 namespace {
 
-bool allFinite(const station::DailyRecord& record) {
+bool allFinite(const core::DailyRecord& record) {
   for (double value : {record.meanTemp, record.relativeHumidity, record.panCoefficient,
                        record.etoPan, record.etoPenman, record.etoRadiation, record.etoLinacre,
                        record.etoHargreaves}) {
@@ -27,10 +27,10 @@ bool allFinite(const station::DailyRecord& record) {
 
 }  // namespace
 
-EstimateStatus computeDailyEstimates(const RoundedDate& date, const config::SiteConfig& site,
-                                     station::DailyRecord& record) {
+EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::SiteConfig& site,
+                                     core::DailyRecord& record) {
   // Work on a copy so a refused day leaves the caller's record untouched.
-  station::DailyRecord day = record;
+  core::DailyRecord day = record;
   DailyTerms terms{};
 
   day.meanTemp = computeMeanTemp(day.maxTemp, day.minTemp);

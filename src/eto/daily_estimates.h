@@ -2,9 +2,9 @@
 // ETo estimates of one day, from its observations and the site parameters.
 #pragma once
 
-#include "config/site_config.h"
-#include "eto/rounded_date.h"
-#include "station/daily_record.h"
+#include "core/site_config.h"
+#include "core/rounded_date.h"
+#include "core/daily_record.h"
 
 namespace eto {
 
@@ -17,7 +17,7 @@ enum class EstimateStatus {
 // Reads the observations of record (wind already the stored run, typed value x 1.15),
 // date and site; on ok writes meanTemp, relativeHumidity, panCoefficient and the five
 // estimates of record. On any other status record is left as it was.
-EstimateStatus computeDailyEstimates(const RoundedDate& date, const config::SiteConfig& site,
-                                     station::DailyRecord& record);
+EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::SiteConfig& site,
+                                     core::DailyRecord& record);
 
 }  // namespace eto

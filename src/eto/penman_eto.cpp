@@ -16,7 +16,7 @@ double computeWeightingFactor(double altitude, double meanTemp) {
   return band->base + band->slope * (meanTemp - 2);
 }
 
-double computePenmanEto(const config::SiteConfig& site, double wind, double meanTemp,
+double computePenmanEto(const core::SiteConfig& site, double wind, double meanTemp,
                         DailyTerms& terms) {
   terms.windFunction = computeWindFunction(wind);
   terms.weightingFactor = computeWeightingFactor(site.altitude, meanTemp);

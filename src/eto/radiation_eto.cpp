@@ -25,7 +25,7 @@ double computeRadiationSlope(double relativeHumidity, double windSpeed) {
   return radiationSlopeTable[humidityRow][windColumn];
 }
 
-double computeRadiationEto(const config::SiteConfig& site, double wind, double relativeHumidity,
+double computeRadiationEto(const core::SiteConfig& site, double wind, double relativeHumidity,
                            const DailyTerms& terms) {
   const double windSpeed = computeWindSpeed(wind);  // m/s
   const double radiationSlope = computeRadiationSlope(relativeHumidity, windSpeed);  // b

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "station/calendar.h"
+#include "core/calendar.h"
 
 namespace eto {
 
-std::int16_t computeDayOfYear(const RoundedDate& date) {
+std::int16_t computeDayOfYear(const core::RoundedDate& date) {
   std::int16_t dayOfYear = date.dayInt;
   for (std::int16_t month = 1; month < date.monthInt; ++month) {
-    dayOfYear = static_cast<std::int16_t>(dayOfYear + station::daysInMonth(month, date.yearInt));
+    dayOfYear = static_cast<std::int16_t>(dayOfYear + core::daysInMonth(month, date.yearInt));
   }
   return dayOfYear;
 }
@@ -48,7 +48,7 @@ double eccentricityFactorAt(double dayAngle) {
 
 }  // namespace
 
-void computeRadiationTerms(const RoundedDate& date, const config::SiteConfig& site,
+void computeRadiationTerms(const core::RoundedDate& date, const core::SiteConfig& site,
                            double sunshineHours, double meanTemp, DailyTerms& terms) {
   terms.dayOfYear = computeDayOfYear(date);
   // 2 pi / 365, also in leap years.

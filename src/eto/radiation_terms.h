@@ -4,15 +4,15 @@
 
 #include <cstdint>
 
-#include "config/site_config.h"
+#include "core/site_config.h"
 #include "eto/daily_terms.h"
-#include "eto/rounded_date.h"
+#include "core/rounded_date.h"
 
 namespace eto {
 
 // J = day + lengths of the months before it, in 16-bit arithmetic; every year
 // divisible by 4 is a leap year. A day of 0 or below gives J below 1, used as it is.
-std::int16_t computeDayOfYear(const RoundedDate& date);
+std::int16_t computeDayOfYear(const core::RoundedDate& date);
 
 // The smallest multiple of 0.001 rad, found by stepping up from 0, whose cosine does
 // not exceed cosSunsetAngle; pi (a 24-hour day) where the sun does not set.
@@ -21,7 +21,7 @@ double computeSunsetHourAngle(double cosSunsetAngle);
 // Reads site.latitude (degrees), albedo and the Angstrom coefficients, sunshineHours (h),
 // meanTemp (degC) and terms.actualVapourPressure (mmHg, must be positive); writes the
 // astronomical and radiation fields of terms, radiation in MJ/m2/day.
-void computeRadiationTerms(const RoundedDate& date, const config::SiteConfig& site,
+void computeRadiationTerms(const core::RoundedDate& date, const core::SiteConfig& site,
                            double sunshineHours, double meanTemp, DailyTerms& terms);
 
 }  // namespace eto

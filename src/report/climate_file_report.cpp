@@ -1,7 +1,7 @@
 // One streaming pass over a station file for the climate report.
 #include "report/climate_file_report.h"
 
-#include "station/station_scan.h"
+#include "core/station_scan.h"
 
 namespace report {
 
@@ -9,8 +9,8 @@ ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod 
                                     DayMonth rememberedFirstCounted) {
   ClimateFileReport result;
   ClimateReportBuilder builder(period, rememberedFirstCounted);
-  station::StationFileScan scan(cp850Name);
-  station::DailyRecord record;
+  core::StationFileScan scan(cp850Name);
+  core::DailyRecord record;
   while (scan.next(record)) builder.add(record);
   result.status = scan.status();
   if (!result.ok()) {

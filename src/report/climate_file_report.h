@@ -4,18 +4,18 @@
 #include <string>
 
 #include "report/climate_table.h"
-#include "station/daily_record.h"
-#include "station/input_file.h"
+#include "core/daily_record.h"
+#include "core/input_file.h"
 
 namespace report {
 
 struct ClimateFileReport {
   ClimateTable table{};
-  station::DailyRecord lastRecord{};  // the last line read, counted or not
-  station::FileStatus status = station::FileStatus::Ok;
+  core::DailyRecord lastRecord{};  // the last line read, counted or not
+  core::FileStatus status = core::FileStatus::Ok;
   std::string error;  // CP850, names the file (and the line of a bad number); empty when Ok
 
-  bool ok() const { return status == station::FileStatus::Ok; }
+  bool ok() const { return status == core::FileStatus::Ok; }
 };
 
 // Reads the station file `cp850Name` once, summing each line and keeping none. An empty file

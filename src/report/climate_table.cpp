@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "station/calendar.h"
+#include "core/calendar.h"
 
 namespace report {
 namespace {
@@ -19,7 +19,7 @@ constexpr std::array kMonthlyTotals = {
     &ClimateValues::precipitation, &ClimateValues::etoPan,     &ClimateValues::etoPenman,
     &ClimateValues::etoRadiation,  &ClimateValues::etoLinacre, &ClimateValues::etoHargreaves};
 
-void addDay(ClimateValues& sums, const station::DailyRecord& r) {
+void addDay(ClimateValues& sums, const core::DailyRecord& r) {
   sums.dryBulbTemp += r.dryBulbTemp;
   sums.wetBulbTemp += r.wetBulbTemp;
   sums.maxTemp += r.maxTemp;
@@ -43,7 +43,7 @@ ClimateReportBuilder::ClimateReportBuilder(ClimatePeriod period, DayMonth rememb
   sums_.firstCountedDate = rememberedFirstCounted;
 }
 
-void ClimateReportBuilder::add(const station::DailyRecord& record) {
+void ClimateReportBuilder::add(const core::DailyRecord& record) {
   // "DATA FINAL" shows the last line of the file, counted or not.
   sums_.lastLineDate = {record.day, record.month};
   if (!(period_.startYear <= record.year && record.year <= period_.endYear)) return;
@@ -52,7 +52,7 @@ void ClimateReportBuilder::add(const station::DailyRecord& record) {
   if (sums_.countedDays == 1) sums_.firstCountedDate = {record.day, record.month};
 
   // A hand-edited line with a month outside 1-12 counts as read but joins no month.
-  const std::optional<std::size_t> slot = station::monthSlot(record.month);
+  const std::optional<std::size_t> slot = core::monthSlot(record.month);
   if (!slot) return;
   addDay(sums_.months[*slot], record);
   ++sums_.dayCounts[*slot];

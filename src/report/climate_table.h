@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "station/daily_record.h"
+#include "core/daily_record.h"
 
 namespace report {
 
@@ -61,7 +61,7 @@ class ClimateReportBuilder {
   ClimateReportBuilder(ClimatePeriod period, DayMonth rememberedFirstCounted);
 
   // One line of the station file, in file order.
-  void add(const station::DailyRecord& record);
+  void add(const core::DailyRecord& record);
 
   // The shown values; the builder can go on taking lines afterwards.
   ClimateTable finish() const;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "balance/monthly_accumulation.h"
-#include "station/calendar.h"
+#include "core/calendar.h"
 
 namespace balance {
 namespace {
 
-using station::DailyRecord;
+using core::DailyRecord;
 using Fill = std::function<void(DailyRecord&)>;
 
 // Every ETo field distinct, so a wrong field shows; Penman is the one used below.
@@ -36,7 +36,7 @@ std::vector<DailyRecord> days(BalanceDate from, BalanceDate to, const Fill& fill
     fill(r);
     out.push_back(r);
     if (d == to.day && m == to.month && y == to.year) return out;
-    if (++d > station::daysInMonth(m, y)) {
+    if (++d > core::daysInMonth(m, y)) {
       d = 1;
       if (++m > 12) m = 1, ++y;
     }

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "station/calendar.h"
-#include "station/daily_record.h"
-#include "station/station_file.h"
+#include "core/calendar.h"
+#include "core/daily_record.h"
+#include "core/station_file.h"
 
 namespace balancetest {
 
@@ -14,11 +14,11 @@ struct Day {
   int day, month, year;
 };
 
-using Fill = std::function<void(station::DailyRecord&)>;
+using Fill = std::function<void(core::DailyRecord&)>;
 
 // Every ETo field distinct, so the column shows which one the method picked; the
 // rain of 1991 is twice that of 1990, so the mean over both years is visible.
-inline void sampleDay(station::DailyRecord& r) {
+inline void sampleDay(core::DailyRecord& r) {
   r.etoPan = 3.5;
   r.etoPenman = 4.0;
   r.etoRadiation = 4.5;
@@ -34,14 +34,14 @@ inline std::string stationDays(Day from, Day to, const Fill& fill = sampleDay) {
   std::string bytes;
   Day d = from;
   for (;;) {
-    station::DailyRecord r;
+    core::DailyRecord r;
     r.day = d.day;
     r.month = d.month;
     r.year = d.year;
     fill(r);
-    bytes += station::formatStationLine(r).value();
+    bytes += core::formatStationLine(r).value();
     if (d.day == to.day && d.month == to.month && d.year == to.year) return bytes;
-    if (++d.day > station::daysInMonth(d.month, d.year)) {
+    if (++d.day > core::daysInMonth(d.month, d.year)) {
       d.day = 1;
       if (++d.month > 12) {
         d.month = 1;

@@ -6,7 +6,7 @@
 
 #include "cli/plain_number.h"
 #include "cli_run.h"
-#include "station/station_scan.h"
+#include "core/station_scan.h"
 #include "support/scripted_session.h"
 
 using clitest::fields;
@@ -45,13 +45,13 @@ class Export : public ::testing::Test {
     }
     session.writeFile("dias.csv", csv);
     ASSERT_EQ(runCommand(session, {"import", "Lagoa", "dias.csv"}).exitStatus, 0);
-    station::StationFileScan scan((session.dir() / "Lagoa.agm").string());
-    for (station::DailyRecord r; scan.next(r);) stored.push_back(r);
+    core::StationFileScan scan((session.dir() / "Lagoa.agm").string());
+    for (core::DailyRecord r; scan.next(r);) stored.push_back(r);
     ASSERT_EQ(stored.size(), days.size());
   }
   ScriptedSession session;
   std::vector<std::vector<std::string>> days = sampleDays();
-  std::vector<station::DailyRecord> stored;
+  std::vector<core::DailyRecord> stored;
 };
 
 TEST_F(Export, GivesBackTheObservationsAndTheDerivedValues) {
@@ -69,7 +69,7 @@ TEST_F(Export, GivesBackTheObservationsAndTheDerivedValues) {
     for (std::size_t k = 1; k < 8; ++k) EXPECT_DOUBLE_EQ(std::stod(values[k + 2]), std::stod(days[i][k]));
     EXPECT_NEAR(std::stod(values[10]), std::stod(days[i][8]) * 1.15, 1e-9);
     // Every value, derived ones included, is exactly what the file holds.
-    const auto file = station::values(stored[i]);
+    const auto file = core::values(stored[i]);
     for (std::size_t k = 0; k < 19; ++k) EXPECT_EQ(std::stod(values[k]), file[k]) << "field " << k;
   }
 }

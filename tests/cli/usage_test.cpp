@@ -68,7 +68,7 @@ TEST(Usage, NoArgumentsIsTheInteractiveProgram) {
   ScriptedSession session;
   auto run = session.run("5");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_TRUE(testsupport::matchesGolden(run.lastScreen(), "shell", "closing_screen"));
+  EXPECT_TRUE(testsupport::matchesGolden(run.lastScreen(), "app", "closing_screen"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 using eto_test::Expected;
 
 struct DayOfYearCase {
-  eto::RoundedDate date;
+  core::RoundedDate date;
   int dayOfYear;
 };
 
@@ -56,10 +56,10 @@ class RadiationTerms : public testing::Test {
  protected:
   // The worked day's vapour pressure comes from its psychrometer readings (about 14.6 mmHg).
   void SetUp() override { eto::computeHumidity(25, 20, terms); }
-  void compute(const eto::RoundedDate& date, double sunshineHours) {
+  void compute(const core::RoundedDate& date, double sunshineHours) {
     eto::computeRadiationTerms(date, site, sunshineHours, 23, terms);
   }
-  config::SiteConfig site = eto_test::workedSite();
+  core::SiteConfig site = eto_test::workedSite();
   eto::DailyTerms terms{};
 };
 
@@ -123,7 +123,7 @@ TEST_F(RadiationTerms, PolarDayLastsTwentyFourHours) {
 TEST_F(RadiationTerms, PolarNightKeepsTheFirstCandidate) {
   for (double latitude : {80.0, -80.0}) {
     site.latitude = latitude;
-    compute(latitude > 0 ? eto::RoundedDate{21, 12, 1995} : eto::RoundedDate{21, 6, 1995}, 0);
+    compute(latitude > 0 ? core::RoundedDate{21, 12, 1995} : core::RoundedDate{21, 6, 1995}, 0);
     EXPECT_GT(terms.cosSunsetAngle, 1) << latitude;
     EXPECT_NEAR(terms.sunsetHourAngle, 0.001, 1e-12) << latitude;
     EXPECT_NEAR(terms.dayLength, 0.0076, 0.00005) << latitude;

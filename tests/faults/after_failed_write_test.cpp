@@ -9,19 +9,19 @@
 
 #include <gtest/gtest.h>
 
-#include "config/config_file.h"
+#include "core/config_file.h"
 #include "console/console.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
-#include "station/file_store.h"
-#include "station/station_file.h"
+#include "app/main_menu.h"
+#include "kit/program_state.h"
+#include "core/file_store.h"
+#include "core/station_file.h"
 #include "support/fake_device.h"
 #include "support/station_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using station::WriteFault;
+using core::WriteFault;
 using testing_support::readBytes;
 using testing_support::writeBytes;
 
@@ -39,7 +39,7 @@ class AfterFailedWrite : public ::testing::Test {
     writeBytes("Config.agm", testsupport::fixtureConfigFile());
   }
   void TearDown() override {
-    station::setWriteFaultForTesting(WriteFault::None);
+    core::setWriteFaultForTesting(WriteFault::None);
     ASSERT_EQ(::chdir(previous), 0);
   }
 
@@ -48,7 +48,7 @@ class AfterFailedWrite : public ::testing::Test {
     firstScreen = device.screens.size();
     device.type(keys);
     try {
-      shell::runMainMenu(con, state);
+      app::runMainMenu(con, state);
     } catch (const console::InputExhausted&) {
     }
   }
@@ -69,7 +69,7 @@ class AfterFailedWrite : public ::testing::Test {
   char previous[4096] = {};
   testsupport::FakeDevice device;
   console::Console con{device};
-  shell::ProgramState state;
+  kit::ProgramState state;
   std::size_t firstScreen = 0;
 };
 
@@ -79,9 +79,9 @@ TEST_F(AfterFailedWrite, ConfigSaveWorksAgainAndScreensStillDraw) {
   for (WriteFault fault : faults) {
     SCOPED_TRACE(static_cast<int>(fault));
     const std::string before = readBytes("Config.agm");
-    station::setWriteFaultForTesting(fault);
+    core::setWriteFaultForTesting(fault);
     session(editKeys("-7.5"));
-    station::setWriteFaultForTesting(WriteFault::None);
+    core::setWriteFaultForTesting(WriteFault::None);
     EXPECT_EQ(readBytes("Config.agm"), before);
     EXPECT_TRUE(shown("Erro ao gravar Config.agm"));
 
@@ -89,10 +89,10 @@ TEST_F(AfterFailedWrite, ConfigSaveWorksAgainAndScreensStillDraw) {
     session("2");
     EXPECT_TRUE(shown("Latitude")) << device.screens.back();
     session(editKeys("-8.25"));
-    config::SiteConfigLoad load = config::loadSiteConfig();
-    ASSERT_EQ(load.status, station::FileStatus::Ok);
+    core::SiteConfigLoad load = core::loadSiteConfig();
+    ASSERT_EQ(load.status, core::FileStatus::Ok);
     EXPECT_EQ(load.config.latitude, -8.25);
-    EXPECT_EQ(readBytes("Config.agm").size(), config::kConfigLineWidth + 2);
+    EXPECT_EQ(readBytes("Config.agm").size(), core::kConfigLineWidth + 2);
     session("2");
     EXPECT_TRUE(shown("-8.25")) << device.screens.back();
     EXPECT_EQ(names(), (std::vector<std::string>{"Config.agm", "Fazenda.agm"}));
@@ -106,18 +106,18 @@ TEST_F(AfterFailedWrite, AppendWorksAgainAndTheFileStaysWhole) {
                                WriteFault::NoPermission};
   for (WriteFault fault : faults) {
     SCOPED_TRACE(static_cast<int>(fault));
-    station::DailyRecord next{};
+    core::DailyRecord next{};
     next.day = day;
     next.month = month;
     next.year = year;
     next.dryBulbTemp = 24;
     const std::string before = readBytes("Fazenda.agm");
-    station::setWriteFaultForTesting(fault);
-    EXPECT_FALSE(station::appendStationLine("Fazenda.agm", next).ok);
-    station::setWriteFaultForTesting(WriteFault::None);
+    core::setWriteFaultForTesting(fault);
+    EXPECT_FALSE(core::appendStationLine("Fazenda.agm", next).ok);
+    core::setWriteFaultForTesting(WriteFault::None);
     EXPECT_EQ(readBytes("Fazenda.agm"), before);
 
-    ASSERT_TRUE(station::appendStationLine("Fazenda.agm", next).ok);
+    ASSERT_TRUE(core::appendStationLine("Fazenda.agm", next).ok);
     EXPECT_EQ(testsupport::stationFileProblem(readBytes("Fazenda.agm")), "");
     testsupport::nextDay(day, month, year);
   }

@@ -11,7 +11,7 @@
 namespace report {
 namespace {
 
-using station::FileStatus;
+using core::FileStatus;
 using testing_support::TempDir;
 using testing_support::writeBytes;
 
@@ -59,7 +59,7 @@ TEST(BuildClimateTable, AnEmptyFileIsOneLineOfZeros) {
 TEST(BuildClimateTable, ALineWithAMonthOutsideTheYearIsCountedButJoinsNoMonth) {
   TempDir dir;
   const std::string name = dir.file("Mes.agm");
-  std::vector<station::DailyRecord> days = reportfixture::smallRecord();
+  std::vector<core::DailyRecord> days = reportfixture::smallRecord();
   days[0].month = 0;   // first counted line: its date is still the first counted date
   days[1].month = 13;
   writeBytes(name, reportfixture::fileText(days));
@@ -76,7 +76,7 @@ TEST(BuildClimateTable, AFileThatCannotBeReadToItsEndGivesTheReasonOnly) {
   TempDir dir;
   std::string lines = reportfixture::fileText(reportfixture::smallRecord());
   std::string damaged = lines;
-  damaged.replace(station::kStationLineWidth + 2 + 18, 17, "  1,5000000000E+0");  // line 2, value 2
+  damaged.replace(core::kStationLineWidth + 2 + 18, 17, "  1,5000000000E+0");  // line 2, value 2
   writeBytes(dir.file("Danificado.agm"), damaged);
   std::filesystem::create_directory(dir.file("Pasta.agm"));
 

@@ -5,7 +5,7 @@
 //   session.writeFile("Config.agm", "...");           // fixtures first
 //   auto run = session.run("1" "4" "5");               // Clima, Sair, Sair
 //   EXPECT_EQ(run.exitStatus, 0);
-//   EXPECT_TRUE(testsupport::matchesGolden(run.screens.at(1), "shell", "clima_menu"));
+//   EXPECT_TRUE(testsupport::matchesGolden(run.screens.at(1), "app", "clima_menu"));
 //   EXPECT_EQ(session.readFile("Rio.agm"), "...");
 //
 // Goldens live in tests/<subsystem>/golden/<name>.txt (25 lines, trailing

@@ -1,0 +1,59 @@
+// Program entry: a command when arguments are given; otherwise the terminal when there is
+// one, else the key script on stdin.
+#include "app/app.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "cli/cli.h"
+#include "console/console.h"
+#include "console/scripted_device.h"
+#include "console/terminal_device.h"
+#include "app/main_menu.h"
+#include "kit/program_state.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitNoTerminal = 1;
+constexpr int kExitInputExhausted = 3;
+
+// Runs the main menu on `device`; 0 after "5. Sair", 3 when the key script ran out.
+int runOn(console::Device& device) {
+  console::Console con(device);
+  kit::ProgramState state;
+  try {
+    runMainMenu(con, state);
+  } catch (const console::InputExhausted&) {
+    con.finish();
+    return kExitInputExhausted;
+  }
+  con.finish();
+  return kExitDone;
+}
+
+}  // namespace
+
+int runApp(int argc, char** argv) {
+  // Any argument asks for a command; without one the program is the interactive logbook.
+  if (argc > 1) return cli::runCli(argc, argv);
+  if (!isatty(STDIN_FILENO)) {
+    console::ScriptedDevice device(stdin, stdout);
+    return runOn(device);
+  }
+  std::unique_ptr<console::Device> terminal;
+  try {
+    terminal = console::makeTerminalDevice();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "solanta: %s\n", e.what());
+    return kExitNoTerminal;
+  }
+  return runOn(*terminal);
+}
+
+}  // namespace app

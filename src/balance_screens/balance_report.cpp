@@ -1,0 +1,156 @@
+// Lays out the water balance report; every block is written in its own window.
+#include "balance_screens/balance_report.h"
+
+#include <string>
+
+#include "console/cp850.h"
+#include "core/fixed_format.h"
+#include "kit/screen_kit.h"
+
+namespace screens {
+namespace {
+
+constexpr int kRuleWidth = 76;
+constexpr int kTitleWidth = 77;  // screen columns 3 to 79
+constexpr int kValueWidth = 7;
+constexpr int kValueDecimals = 1;
+// Rows inside the windows that start on screen row 7.
+constexpr int kFirstMonthRow = 2;
+constexpr int kTotalRow = 15;
+
+constexpr std::string_view kMonthLabels[balance::kMonths] = {" Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
+                                                    " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
+
+// One of the nine columns: its window's left edge and bottom, its head, its
+// twelve values and, for six of them, the total.
+struct Column {
+  int left;
+  int bottom;
+  std::string_view head;
+  balance::MonthTable values;
+  bool hasTotal;
+  double total;
+};
+
+balance::MonthTable field(const balance::BalanceTable& table, double balance::BalanceRow::*member) {
+  balance::MonthTable values{};
+  for (std::size_t m = 0; m < balance::kMonths; ++m) values[m] = table.months[m].*member;
+  return values;
+}
+
+std::string dateText(const balance::BalanceDate& date) {
+  return core::formatWhole(date.day) + "/" + core::formatWhole(date.month) + "/" + core::formatWhole(date.year);
+}
+
+// Texts are cut rather than wrapped, so that a long one cannot push the rows below.
+void writeCut(console::Console& con, const std::string& cp850, int width) {
+  con.write(std::string_view(cp850).substr(0, static_cast<std::size_t>(width)));
+}
+
+void writeHeading(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run) {
+  balance::BalanceDate start = run.means.firstRecordDate;
+  balance::BalanceDate end = run.means.lastRecordDate;
+  if (state.balanceMode == static_cast<int>(balance::BalanceMode::period)) {
+    start = {state.periodStartDay, state.periodStartMonth, state.periodStartYear};
+    end = {state.periodEndDay, state.periodEndMonth, state.periodEndYear};
+  }
+  con.setWindow(3, 4, 79, 20);
+  con.textColor(kit::kGreen);
+  con.write(std::string(kRuleWidth, '='));
+  con.gotoXY(1, 2);
+  writeCut(con, console::cp("       BALANÇO HÍDRICO - DATA INICIAL: ") + dateText(start) + " DATA FINAL: " +
+                    dateText(end), kRuleWidth);
+  con.gotoXY(1, 3);
+  con.write(std::string(kRuleWidth, '-'));
+}
+
+void writeMonthLabels(console::Console& con) {
+  con.setWindow(3, 7, 79, 23);
+  con.textColor(kit::kGreen);
+  con.write(console::cp(" MÊS "));
+  for (std::size_t m = 0; m < balance::kMonths; ++m) {
+    con.gotoXY(1, kFirstMonthRow + static_cast<int>(m));
+    con.write(kMonthLabels[m]);
+  }
+  con.gotoXY(1, kTotalRow);
+  con.write(" Tot ");
+}
+
+void writeColumn(console::Console& con, const Column& column) {
+  con.setWindow(column.left, 7, 79, column.bottom);
+  con.textColor(kit::kGreen);
+  con.write(column.head);
+  con.textColor(kit::kWhite);
+  for (std::size_t m = 0; m < balance::kMonths; ++m) {
+    con.gotoXY(1, kFirstMonthRow + static_cast<int>(m));
+    con.write(core::formatRight(column.values[m], kValueWidth, kValueDecimals));
+  }
+  if (column.hasTotal) {
+    con.gotoXY(1, kTotalRow);
+    con.write(core::formatRight(column.total, kValueWidth, kValueDecimals));
+  }
+}
+
+void writeColumns(console::Console& con, const balance::BalanceRun& run) {
+  const balance::BalanceTable& t = run.table;
+  const Column columns[] = {
+      {7, 23, "    ETo", run.means.monthlyEto, true, t.total.eto},
+      {15, 23, "    Ppt", run.means.monthlyPpt, true, t.total.ppt},
+      {24, 23, "  P-ETo", field(t, &balance::BalanceRow::pMinusEto), true, t.total.pMinusEto},
+      {32, 21, "  N_Ac.", field(t, &balance::BalanceRow::accumulatedNegative), false, 0},
+      {40, 21, "    Arm", field(t, &balance::BalanceRow::storage), false, 0},
+      {48, 21, "    Alt", field(t, &balance::BalanceRow::storageChange), false, 0},
+      {56, 23, "     Er", field(t, &balance::BalanceRow::actualEt), true, t.total.actualEt},
+      {64, 23, "    Def", field(t, &balance::BalanceRow::deficit), true, t.total.deficit},
+      {71, 23, "    Exc", field(t, &balance::BalanceRow::surplus), true, t.total.surplus},
+  };
+  for (const Column& column : columns) writeColumn(con, column);
+}
+
+void writeRule(console::Console& con, int row, char glyph) {
+  con.setWindow(3, row, 79, row);
+  con.textColor(kit::kGreen);
+  con.write(std::string(kRuleWidth, glyph));
+}
+
+void writeTitle(console::Console& con, const kit::ProgramState& state) {
+  const std::string label = console::cp(methodLabel(static_cast<balance::EtoMethod>(state.etoMethod)));
+  // One column wider than the title's 77 cells, so that a text that fills
+  // them does not wrap and scroll the one-row window blank.
+  con.setWindow(3, 3, 80, 3);
+  con.textColor(kit::kWhite);
+  writeCut(con, console::cp("        Dados da ETo calculados pela fórmula: ") + label + ", " + state.locationName,
+           kTitleWidth);
+}
+
+}  // namespace
+
+std::string_view methodLabel(balance::EtoMethod method) {
+  switch (method) {
+    case balance::EtoMethod::penman: return "Penman";
+    case balance::EtoMethod::pan: return "Tanque Classe A";
+    case balance::EtoMethod::radiation: return "Radiaçäo Solar";
+    case balance::EtoMethod::hargreaves: return "Hargreaves";
+    case balance::EtoMethod::linacre: return "Linacre";
+  }
+  return {};
+}
+
+void showBalanceReport(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run) {
+  kit::openWindow(con, kit::kMenuArea);
+  con.textBackground(kit::kBlue);
+  con.clearWindow();
+  writeHeading(con, state, run);
+  writeMonthLabels(con);
+  writeColumns(con, run);
+  writeRule(con, 20, '-');
+  writeRule(con, 22, '=');
+  con.setWindow(3, 23, 79, 23);
+  con.textColor(kit::kWhite);
+  con.write("    Pressione a tecla <Print Screen> para imprimir ou <Esc> para voltar.    ");
+  writeTitle(con, state);
+  // The key stays pending; the step menu discards it before reading its choice.
+  con.waitForKey();
+}
+
+}  // namespace screens

@@ -1,0 +1,24 @@
+// The water balance report: one screen with the twelve months, the totals,
+// the period and the ETo method; it waits for a key and leaves it unread.
+#pragma once
+
+#include <string_view>
+
+#include "balance/balance_run.h"
+#include "balance/eto_method.h"
+#include "console/console.h"
+#include "kit/program_state.h"
+
+namespace screens {
+
+// The name of the method on the title line (UTF-8 source text); empty for a
+// number outside 1-5.
+std::string_view methodLabel(balance::EtoMethod method);
+
+// Draws the report of a run whose status is ok over the menu area (rows 3 to
+// 23), from the selections, the typed period and locationName of `state`, then
+// waits until a key is pending. Rows 1, 2, 24 and 25 are not touched. A title
+// line longer than the screen is cut at column 79.
+void showBalanceReport(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run);
+
+}  // namespace screens

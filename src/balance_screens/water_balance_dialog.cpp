@@ -1,0 +1,105 @@
+// The water balance dialog: period entry, refusal messages and the report.
+#include "balance_screens/water_balance_dialog.h"
+
+#include <string>
+#include <string_view>
+
+#include "balance_screens/balance_report.h"
+#include "balance/balance_run.h"
+#include "console/cp850.h"
+#include "kit/screen_kit.h"
+#include "kit/open_station_dialog.h"
+#include "core/station_scan.h"
+
+namespace screens {
+namespace {
+
+constexpr console::Rect kPeriodWindow{3, 4, 77, 20};
+
+// Prompt, then the number typed behind it; false when the field was refused.
+bool readField(console::Console& con, kit::ProgramState& state, std::string_view prompt, double& value) {
+  con.write(prompt);
+  kit::readNumber(con, value, state.fieldAccepted);
+  return state.fieldAccepted;
+}
+
+// The start and end dates of "Parcial"; false as soon as one field is refused.
+bool readPeriod(console::Console& con, kit::ProgramState& state) {
+  kit::showDialogFrame(con);
+  kit::openWindow(con, kPeriodWindow);
+  con.clearWindow();
+  con.writeLine(" As datas a serem digitadas devem estar cadastradas.");
+  con.writeLine();
+  con.writeLine(console::cp(" Data para iniciar os cálculos:"));
+  if (!readField(con, state, "   dia: ", state.periodStartDay) ||
+      !readField(con, state, "   mes: ", state.periodStartMonth) ||
+      !readField(con, state, "   ano: ", state.periodStartYear)) {
+    return false;
+  }
+  con.writeLine();
+  con.writeLine(console::cp(" Data para finalizar os cálculos."));
+  return readField(con, state, "   dia: ", state.periodEndDay) &&
+         readField(con, state, "   mes: ", state.periodEndMonth) &&
+         readField(con, state, "   ano: ", state.periodEndYear);
+}
+
+// A refusal on a fresh frame screen, laid out like "Arquivo inexistente": the
+// headline, an optional detail (which may take several rows, so a long file
+// name is shown whole), the key prompt; waits for a key and leaves it unread.
+void showRefusal(console::Console& con, std::string_view headline, std::string_view detail = {}) {
+  kit::showDialogFrame(con);
+  kit::openWindow(con, kit::kWorkWindow);
+  con.gotoXY(18, 7);
+  con.write(headline);
+  int promptRow = 9;
+  if (!detail.empty()) {
+    con.gotoXY(2, 9);
+    con.write(detail);
+    promptRow = con.whereY() + 2;
+  }
+  con.gotoXY(20, promptRow);
+  con.write("Pressione <Esc> para voltar ao menu");
+  con.waitForKey();
+}
+
+balance::BalancePeriod typedPeriod(const kit::ProgramState& state) {
+  return {{state.periodStartDay, state.periodStartMonth, state.periodStartYear},
+          {state.periodEndDay, state.periodEndMonth, state.periodEndYear}};
+}
+
+}  // namespace
+
+void runWaterBalance(console::Console& con, kit::ProgramState& state) {
+  if (!kit::openStationFileDialog(con, state, kit::QuestionWording::waterBalance)) return;
+  balanceConfirmedFile(con, state);
+}
+
+void balanceConfirmedFile(console::Console& con, kit::ProgramState& state) {
+  // Opened before the period is asked for, and closed whichever way the run ends.
+  core::StationFileScan scan(state.locationName);
+  if (scan.status() != core::FileStatus::Ok) {
+    showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), scan.error());
+    return;
+  }
+  const auto mode = static_cast<balance::BalanceMode>(state.balanceMode);
+  if (mode == balance::BalanceMode::period && !readPeriod(con, state)) return;
+
+  const balance::BalanceRun run = balance::runBalanceOverScan(scan, mode, static_cast<balance::EtoMethod>(state.etoMethod),
+                                            typedPeriod(state), state.periodLength);
+  switch (run.status) {
+    case balance::BalanceRunStatus::fileError:
+      showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), run.error);
+      return;
+    case balance::BalanceRunStatus::noYears:
+      // Years of the file may lie in the period and still not count: a year counts
+      // only by its first line, compared day, month and year each on its own.
+      showRefusal(con, console::cp("Nenhum ano foi contado no período digitado !"),
+                  console::cp("Comece o período na primeira data do arquivo ou em 1/1."));
+      return;
+    case balance::BalanceRunStatus::ok:
+      showBalanceReport(con, state, run);
+      return;
+  }
+}
+
+}  // namespace screens

@@ -1,0 +1,47 @@
+// Config.agm: one line of the ten site parameters, each as " " + the 17-character form.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/site_config.h"
+#include "core/file_store.h"
+#include "core/input_file.h"
+#include "core/number_reader.h"
+
+namespace core {
+
+inline constexpr const char* kConfigFileName = "Config.agm";
+// Characters of the line before its CR LF: ten times a space and a 17-character value.
+inline constexpr std::size_t kConfigLineWidth = 180;
+
+// The line of the file, CR LF included; nothing when a value cannot be stored.
+std::optional<std::string> formatConfigLine(const SiteConfig& config);
+
+// Replaces the file (atomically) with the one line of this configuration. Refuses, and
+// leaves the file as it was, when a value cannot be stored (see core::isStorable).
+core::WriteResult saveSiteConfig(const SiteConfig& config,
+                                    const std::string& path = kConfigFileName);
+
+// Reads ten numbers into the configuration, then skips the rest of the line. False when the
+// reader fails; the configuration then stays as it was.
+bool readSiteConfigRecord(core::NumberReader& reader, SiteConfig& config);
+
+// Outcome of loading the file. Only an Ok load holds values from the file: on any other
+// status the configuration is all zeros and must not be used for a computation.
+struct SiteConfigLoad {
+  SiteConfig config{};
+  core::FileStatus status = core::FileStatus::Ok;
+  long line = 0;       // for Damaged: the line of the bad token
+  std::string reason;  // CP850, names the file; empty when Ok
+};
+
+// Reads records until the file is at its end (at least one); the last record wins, so an
+// empty file or a trailing empty line gives zeros, as the file says.
+SiteConfigLoad loadSiteConfig(const std::string& path = kConfigFileName);
+
+// Only the first record, as the view screen shows it.
+SiteConfigLoad loadFirstSiteConfigRecord(const std::string& path = kConfigFileName);
+
+}  // namespace core

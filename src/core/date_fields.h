@@ -1,0 +1,21 @@
+// The date fields as whole numbers: rounded half away from zero into the 16-bit
+// integers that index the month tables.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace core {
+
+// The rounded value, or nothing when it does not fit a 16-bit integer (or is no number).
+inline std::optional<std::int16_t> roundDateField(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  double rounded = std::round(value);
+  if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max())
+    return std::nullopt;
+  return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace core

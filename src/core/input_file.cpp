@@ -1,0 +1,54 @@
+// Opening files for the number reader, refusing anything but regular files.
+#include "core/input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/cp850.h"
+
+namespace core {
+
+InputFile::InputFile(const std::string& path) {
+  // O_NONBLOCK: a pipe of this name must not hang the program waiting for a writer.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) {
+    openStatus_ = errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable;
+    openReason_ = console::utf8ToCp850(std::strerror(errno));
+    return;
+  }
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) {
+    openStatus_ = FileStatus::Unreadable;
+    openReason_ = console::utf8ToCp850(std::strerror(errno));
+    return;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    openStatus_ = FileStatus::Unreadable;
+    openReason_ = S_ISDIR(st.st_mode) ? console::cp("é um diretório")
+                                      : console::cp("näo é um arquivo comum");
+    return;
+  }
+  reader_.emplace(fd_);
+}
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileStatus InputFile::status() const {
+  if (!reader_) return openStatus_;
+  switch (reader_->problem()) {
+    case ReadProblem::None: return FileStatus::Ok;
+    case ReadProblem::BadNumber: return FileStatus::Damaged;
+    case ReadProblem::ReadError: return FileStatus::Unreadable;
+  }
+  return FileStatus::Unreadable;
+}
+
+std::string InputFile::reason() const { return reader_ ? reader_->error() : openReason_; }
+
+}  // namespace core

@@ -1,0 +1,135 @@
+// The shared number reader: one pass over the bytes, no allocation per number.
+#include "core/number_reader.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "console/cp850.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kCtrlZ = 26;
+constexpr int kLastSeparator = 32;
+
+}  // namespace
+
+NumberReader::NumberReader(std::string_view bytes)
+    : next_(bytes.data()), limit_(bytes.data() + bytes.size()) {}
+
+NumberReader::NumberReader(int fd) : fd_(fd), block_(new char[kBlockSize]) {
+  next_ = limit_ = block_.get();
+}
+
+bool NumberReader::refill() {
+  if (fd_ < 0 || failed()) return false;
+  for (;;) {
+    ssize_t got = ::read(fd_, block_.get(), kBlockSize);
+    if (got > 0) {
+      next_ = block_.get();
+      limit_ = next_ + got;
+      return true;
+    }
+    if (got == 0) return false;
+    if (errno == EINTR) continue;
+    fail(ReadProblem::ReadError, line_,
+         console::cp("erro de leitura: ") + console::utf8ToCp850(std::strerror(errno)));
+    return false;
+  }
+}
+
+int NumberReader::peek() {
+  if (next_ == limit_ && !refill()) return kEnd;
+  return static_cast<unsigned char>(*next_);
+}
+
+void NumberReader::consume(int c) {
+  ++next_;
+  if (c == '\r') {
+    ++line_;
+  } else if (c == '\n' && !afterCarriageReturn_) {
+    ++line_;
+  }
+  afterCarriageReturn_ = c == '\r';
+}
+
+void NumberReader::fail(ReadProblem problem, long line, std::string message) {
+  problem_ = problem;
+  errorLine_ = line;
+  error_ = std::move(message);
+}
+
+bool NumberReader::readValue(double& value) {
+  value = 0;
+  if (failed()) return false;
+  int c = peek();
+  while (c != kEnd && c != kCtrlZ && c <= kLastSeparator) {
+    consume(c);
+    // The single spaces between the values of a line, without the line bookkeeping.
+    while (next_ != limit_ && *next_ == ' ') {
+      ++next_;
+      afterCarriageReturn_ = false;
+    }
+    c = peek();
+  }
+  if (c == kEnd || c == kCtrlZ) return !failed();
+
+  std::array<char, kMaxNumberLength> token;
+  std::size_t length = 0;
+  long tokenLine = line_;
+  std::string_view text;
+  // Ctrl-Z and separators end the number. Usually it lies whole in the current block and
+  // is taken in place; one that runs into the block's end is gathered character by character.
+  const char* end = next_;
+  while (end != limit_ && static_cast<unsigned char>(*end) > kLastSeparator) ++end;
+  if (end != limit_ || fd_ < 0) {
+    length = static_cast<std::size_t>(end - next_);
+    text = std::string_view(next_, length < token.size() ? length : token.size());
+    next_ = end;
+    afterCarriageReturn_ = false;
+  } else {
+    while (c != kEnd && c > kLastSeparator) {
+      if (length < token.size()) token[length] = static_cast<char>(c);
+      ++length;
+      consume(c);
+      c = peek();
+    }
+    if (failed()) return false;
+    text = std::string_view(token.data(), length < token.size() ? length : token.size());
+  }
+  std::optional<double> number = parseFileNumber(text);
+  if (length > kMaxNumberLength || !number) {
+    std::string what = length > kMaxNumberLength
+                           ? console::cp("número com mais de 64 caracteres")
+                           : console::cp("número inválido \"") + std::string(text) + "\"";
+    fail(ReadProblem::BadNumber, tokenLine,
+         console::cp("linha ") + std::to_string(tokenLine) + ": " + what);
+    return false;
+  }
+  value = *number;
+  return true;
+}
+
+void NumberReader::skipLine() {
+  if (failed()) return;
+  for (int c = peek(); c != kEnd && c != kCtrlZ; c = peek()) {
+    consume(c);
+    if (c == '\n') return;
+    if (c == '\r') {
+      if (peek() == '\n') consume('\n');
+      return;
+    }
+  }
+}
+
+bool NumberReader::atEnd() {
+  if (failed()) return true;
+  int c = peek();
+  return c == kEnd || c == kCtrlZ || failed();
+}
+
+}  // namespace core

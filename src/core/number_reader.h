@@ -1,0 +1,77 @@
+// Reads the numbers of station files and Config.agm by the shared reading rules.
+//
+// Characters of code 32 or less separate numbers (line ends included); a Ctrl-Z (26) ends
+// the file; a number asked for at the end of the file reads as 0. After the last number
+// wanted from a line, skipLine() passes the rest of the line and its end: a carriage return
+// with a line feed directly behind it, a lone carriage return, or a lone line feed.
+#pragma once
+
+#include "core/number_parse.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace core {
+
+// What stopped a reader.
+enum class ReadProblem {
+  None,
+  BadNumber,  // a token that is not a number, out of range, or longer than 64 characters
+  ReadError,  // the operating system refused to read
+};
+
+class NumberReader {
+ public:
+  // Reads from memory; the bytes must outlive the reader.
+  explicit NumberReader(std::string_view bytes);
+  // A temporary string would be gone before the first read.
+  template <typename T>
+    requires std::is_same_v<T, std::string>
+  explicit NumberReader(T&&) = delete;
+  // Reads from an open descriptor, in large blocks; the descriptor is not closed.
+  explicit NumberReader(int fd);
+
+  NumberReader(const NumberReader&) = delete;
+  NumberReader& operator=(const NumberReader&) = delete;
+
+  // The next number; 0 at the end of the file. False (and value 0) when the reader has
+  // failed, now or before: the rest of the file is then not read.
+  bool readValue(double& value);
+  // Passes the rest of the current line and its line end; a Ctrl-Z stops it.
+  void skipLine();
+  // True when no character remains, the next one is a Ctrl-Z, or the reader has failed (so
+  // that "read a record until at end" loops always finish).
+  bool atEnd();
+
+  bool failed() const { return problem_ != ReadProblem::None; }
+  ReadProblem problem() const { return problem_; }
+  // Line of the next character, counting from 1; on a bad number, the line of that number.
+  long line() const { return failed() ? errorLine_ : line_; }
+  // What went wrong, in CP850, such as "linha 3: número inválido "1,5"". Empty while fine.
+  const std::string& error() const { return error_; }
+
+ private:
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+  static constexpr int kEnd = -1;
+
+  int peek();
+  void consume(int c);
+  bool refill();
+  void fail(ReadProblem problem, long line, std::string message);
+
+  const char* next_ = nullptr;
+  const char* limit_ = nullptr;
+  int fd_ = -1;
+  std::unique_ptr<char[]> block_;  // only for descriptors
+  long line_ = 1;
+  bool afterCarriageReturn_ = false;
+  ReadProblem problem_ = ReadProblem::None;
+  long errorLine_ = 0;
+  std::string error_;
+};
+
+}  // namespace core

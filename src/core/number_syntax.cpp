@@ -1,0 +1,44 @@
+// Typed numbers: syntax check and conversion, independent of the locale.
+#include "core/number_syntax.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace core {
+
+std::optional<double> parseTypedNumber(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;  // nothing, or a lone sign
+
+  int points = 0;
+  bool digits = false;
+  bool nonZeroIntegerDigit = false;
+  for (char c : text) {
+    if (c == '.') {
+      if (++points > 1) return std::nullopt;
+    } else if (c >= '0' && c <= '9') {
+      digits = true;
+      if (points == 0 && c != '0') nonZeroIntegerDigit = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return 0.0;  // a lone point
+
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (error == std::errc::result_out_of_range) {
+    if (nonZeroIntegerDigit) return std::nullopt;  // far too large
+    return 0.0;                                    // too small to hold: zero
+  }
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (value > kLargestTypedNumber) return std::nullopt;
+  if (value == 0) return 0.0;  // no negative zero
+  return negative ? -value : value;
+}
+
+}  // namespace core

@@ -1,0 +1,18 @@
+// The syntax of a number typed into a field: sign, digits, one decimal point.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace core {
+
+// Largest magnitude the program's reals hold (about 1.7E+38); a typed number above it is refused.
+inline constexpr double kLargestTypedNumber = 1.7014118346046923e38;
+
+// An optional "+" or "-", then digits and at most one ".", nothing else; digits
+// may be missing on either side of the point, so "." and "-." are 0. Returns
+// nothing for a malformed text: empty, a lone sign, a misplaced sign, a second
+// point, any other character, or a magnitude above kLargestTypedNumber.
+std::optional<double> parseTypedNumber(std::string_view text);
+
+}  // namespace core

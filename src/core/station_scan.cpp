@@ -1,0 +1,34 @@
+// Whole-file reading of station files.
+#include "core/station_scan.h"
+
+#include "core/station_file.h"
+
+namespace core {
+
+StationFileScan::StationFileScan(const std::string& cp850Name)
+    : name_(cp850Name), file_(stationPath(cp850Name)) {}
+
+bool StationFileScan::mayRead() {
+  if (!file_.isOpen() || file_.status() != FileStatus::Ok) return false;
+  if (started_ && file_.reader().atEnd()) return false;
+  started_ = true;
+  return true;
+}
+
+bool StationFileScan::next(DailyRecord& record) {
+  return mayRead() && readStationLine(file_.reader(), record);
+}
+
+bool StationFileScan::nextDate(double& day, double& month, double& year) {
+  return mayRead() && readLineDate(file_.reader(), day, month, year);
+}
+
+std::string StationFileScan::error() const {
+  switch (status()) {
+    case FileStatus::Ok: return {};
+    case FileStatus::Damaged: return name_ + ", " + file_.reason();
+    default: return name_ + ": " + file_.reason();
+  }
+}
+
+}  // namespace core

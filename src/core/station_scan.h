@@ -1,0 +1,42 @@
+// Reading a whole station file record by record, with the reason when it fails.
+#pragma once
+
+#include <string>
+
+#include "core/daily_record.h"
+#include "core/input_file.h"
+
+namespace core {
+
+// Reads the file line after line until it is at its end. At least one line is read, so an
+// empty file yields one record of zeros. Use:
+//
+//   StationFileScan scan(state.locationName);
+//   DailyRecord day;
+//   while (scan.next(day)) { ... }
+//   if (scan.status() != FileStatus::Ok) { ... scan.error() ... }
+class StationFileScan {
+ public:
+  explicit StationFileScan(const std::string& cp850Name);
+
+  // The next record; false once the file is at its end, or when it cannot be opened or a
+  // line cannot be read (the record then stays as it was).
+  bool next(DailyRecord& record);
+  // The same for readers that need only the date (the first three values of each line).
+  bool nextDate(double& day, double& month, double& year);
+
+  // Ok, or why the scan stopped early.
+  FileStatus status() const { return file_.status(); }
+  // "Fazenda.agm: No such file or directory", "Fazenda.agm, linha 3: número inválido "x"".
+  // Empty while Ok. CP850.
+  std::string error() const;
+
+ private:
+  bool mayRead();
+
+  std::string name_;
+  InputFile file_;
+  bool started_ = false;
+};
+
+}  // namespace core

@@ -1,0 +1,103 @@
+// "Arquiva Dados": the opening dialog, then one cycle per day until the user stops.
+#include "entry_screens/append_days.h"
+
+#include "console/cp850.h"
+#include "core/fixed_format.h"
+#include "kit/screen_kit.h"
+#include "entry_screens/day_entry.h"
+#include "kit/dialog_screens.h"
+#include "kit/entry_messages.h"
+#include "entry_screens/expected_date.h"
+#include "kit/open_station_dialog.h"
+#include "core/station_file.h"
+
+namespace screens {
+
+namespace {
+
+// The last stored date on the right of the entry screen, light cyan, which stays current.
+void showLastStoredDate(console::Console& con, const kit::DateValue& last) {
+  con.setWindow(3, 4, 79, 20);
+  con.gotoXY(45, 1);
+  con.write("ultima data catalogada:");
+  con.textColor(kit::kLightCyan);
+  con.gotoXY(45, 2);
+  con.write("Data: ");
+  con.gotoXY(45, 3);
+  con.write("  dia " + core::formatWhole(last.day));
+  con.gotoXY(45, 4);
+  con.write(console::cp("  mês ") + core::formatWhole(last.month));
+  con.gotoXY(45, 5);
+  con.write("  ano " + core::formatWhole(last.year));
+}
+
+// Two empty lines, the message, the expected-date box and a key left unread.
+void refuseDate(console::Console& con, const kit::ProgramState& state, std::string_view message) {
+  con.lineEnd();
+  con.lineEnd();
+  con.write(console::cp(message));
+  showExpectedDate(con, state.expectedDate);
+  con.waitForKey();
+}
+
+bool isExpectedDate(const kit::ProgramState& state) {
+  const core::DailyRecord& r = state.record;
+  const kit::DateValue& e = state.expectedDate;
+  return r.day == e.day && r.month == e.month && r.year == e.year;
+}
+
+// One cycle; true when the dialog goes on to the next day.
+bool appendOneDay(console::Console& con, kit::ProgramState& state) {
+  ExpectedDateScan scan = findExpectedDate(state);
+  if (scan.status != core::FileStatus::Ok) {
+    std::string_view prefix = scan.status == core::FileStatus::Damaged ? kit::kDamagedFilePrefix : kit::kCannotReadPrefix;
+    kit::showFileProblemScreen(con, console::cp(prefix) + scan.error);
+    return false;
+  }
+  kit::showDialogFrame(con);
+  showLastStoredDate(con, state.lastStoredDate);
+  if (!enterDate(con, state, EntryForm::appendDays)) return false;
+  if (validateEntryDate(state.record.day, state.record.month, state.record.year) != DateCheck::accepted) {
+    refuseDate(con, state, kit::kDateMessageA);
+    return false;
+  }
+  if (!isExpectedDate(state)) {
+    refuseDate(con, state, kit::kNotExpectedDateMessage);
+    return false;
+  }
+  if (!enterAndComputeDay(con, state)) return false;
+  showDailyResults(con, state, EntryForm::appendDays);
+  if (state.saveAnswer == 'S') {
+    kit::flushKeyboard(con);
+    core::WriteResult written = core::appendStationLine(state.locationName, state.record);
+    if (!written.ok) {
+      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + written.reason);
+      return false;
+    }
+  }
+  return state.continueAnswer != 'N';
+}
+
+}  // namespace
+
+void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
+  if (!kit::openStationFileDialog(con, state)) return;
+  if (core::isSiteConfigFile(state.locationName)) {
+    kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
+    return;
+  }
+  if (std::string problem = siteConfigProblem(); !problem.empty()) {
+    con.lineEnd();
+    kit::showMessageAndWait(con, problem);
+    return;
+  }
+  // The dialog itself found the file for the first cycle; each later one looks again.
+  while (appendOneDay(con, state)) {
+    if (!core::fileExists(state.locationName)) {
+      kit::showMissingFileScreen(con);
+      return;
+    }
+  }
+}
+
+}  // namespace screens

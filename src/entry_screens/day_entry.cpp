@@ -1,0 +1,200 @@
+// One day of observations: the date, its check, the readings, the computation and the results.
+#include "entry_screens/day_entry.h"
+
+#include <string_view>
+
+#include "core/config_file.h"
+#include "console/cp850.h"
+#include "eto/daily_estimates.h"
+#include "core/fixed_format.h"
+#include "kit/screen_kit.h"
+#include "core/calendar.h"
+#include "core/date_fields.h"
+#include "kit/dialog_screens.h"
+#include "kit/entry_messages.h"
+#include "core/value_form.h"
+
+namespace screens {
+
+namespace {
+
+constexpr double kWindScale = 1.15;  // the stored wind is the typed value x 1.15
+
+std::string rightAligned(std::string_view text, std::size_t width) {
+  std::string field = console::cp(text);
+  if (field.size() < width) field.insert(0, width - field.size(), ' ');
+  return field;
+}
+
+// A prompt, then a number typed behind it; false when the field was refused.
+bool promptNumber(console::Console& con, kit::ProgramState& state, const std::string& prompt, double& value) {
+  con.write(prompt);
+  kit::readNumber(con, value, state.fieldAccepted);
+  return state.fieldAccepted;
+}
+
+std::int16_t rounded(double value) { return core::roundDateField(value).value_or(0); }
+
+struct Reading {
+  std::string_view prompt;
+  double core::DailyRecord::*field;
+};
+
+const Reading kReadings[] = {
+    {"   Temp. Bulbo Seco : ", &core::DailyRecord::dryBulbTemp},
+    {"   Temp. Bulbo Umido : ", &core::DailyRecord::wetBulbTemp},
+    {"   Temp. Máxima : ", &core::DailyRecord::maxTemp},
+    {"   Temp. Mínima : ", &core::DailyRecord::minTemp},
+    {"   Insolaçäo : ", &core::DailyRecord::sunshineHours},
+    {"   Precipitaçäo : ", &core::DailyRecord::precipitation},
+    {"   ECA : ", &core::DailyRecord::panEvaporation},
+};
+
+struct ResultLine {
+  std::string_view label;  // without its leading spaces
+  double core::DailyRecord::*field;
+};
+
+const ResultLine kResults[] = {
+    {"Temp. Bulbo Seco : ", &core::DailyRecord::dryBulbTemp},
+    {"Temp. Bulbo Umido : ", &core::DailyRecord::wetBulbTemp},
+    {"Temp. Máxima : ", &core::DailyRecord::maxTemp},
+    {"Temp. Mínima : ", &core::DailyRecord::minTemp},
+    {"Insolaçäo : ", &core::DailyRecord::sunshineHours},
+    {"Precipitaçäo : ", &core::DailyRecord::precipitation},
+    {"ECA : ", &core::DailyRecord::panEvaporation},
+    {"Vento : ", &core::DailyRecord::wind},
+    {"Temp. Média : ", &core::DailyRecord::meanTemp},
+    {"Umidade relativa : ", &core::DailyRecord::relativeHumidity},
+    {"Kp Tanque Classe A : ", &core::DailyRecord::panCoefficient},
+    {"ETo Tanque : ", &core::DailyRecord::etoPan},  // "ETo Tanque Classe A : " in "Arquiva Dados"
+    {"ETo Penman : ", &core::DailyRecord::etoPenman},
+    {"ETo Radiaçäo Solar : ", &core::DailyRecord::etoRadiation},
+    {"ETo Linacre : ", &core::DailyRecord::etoLinacre},
+    {"ETo Hargreaves : ", &core::DailyRecord::etoHargreaves},
+};
+
+// What stops a load of Config.agm, as the dialogs say it; empty when it loaded.
+std::string configMessage(core::FileStatus status) {
+  switch (status) {
+    case core::FileStatus::Ok: return {};
+    case core::FileStatus::Missing: return console::cp(kit::kConfigMissingMessage);
+    case core::FileStatus::Damaged: return console::cp(kit::kConfigDamagedMessage);
+    case core::FileStatus::Unreadable: break;
+  }
+  return console::cp(kit::kConfigUnreadableMessage);
+}
+
+bool allStorable(const core::DailyRecord& record) {
+  for (double value : core::values(record))
+    if (!core::isStorable(value)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) {
+  con.setWindow(3, 4, 79, 20);
+  con.writeLine(rightAligned("Data: ", 10));
+  core::DailyRecord& r = state.record;
+  const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
+  const std::string_view dayPrompt = form == EntryForm::startFile ? "  dia" : "  dia ";
+  if (!promptNumber(con, state, rightAligned(dayPrompt, dayWidth), r.day)) return false;
+  state.dayInt = rounded(r.day);
+  if (!promptNumber(con, state, rightAligned("  mês ", 10), r.month)) return false;
+  state.monthInt = rounded(r.month);
+  if (!promptNumber(con, state, rightAligned("  ano ", 10), r.year)) return false;
+  state.yearInt = rounded(r.year);
+  return true;
+}
+
+DateCheck validateEntryDate(double day, double month, double year) {
+  std::optional<std::int16_t> dayInt = core::roundDateField(day);
+  std::optional<std::int16_t> monthInt = core::roundDateField(month);
+  std::optional<std::int16_t> yearInt = core::roundDateField(year);
+  if (!dayInt || !monthInt || !yearInt) return DateCheck::outOfRange;
+  const int length = core::daysInMonth(*monthInt, *yearInt);
+  if (length == 31 && day > 31) return DateCheck::messageA;
+  if (length != 0 && length != 31 && day > length) return DateCheck::messageB;
+  if (month > 12) return DateCheck::messageB;
+  return DateCheck::accepted;
+}
+
+bool enterObservations(console::Console& con, kit::ProgramState& state) {
+  con.lineEnd();
+  for (const Reading& reading : kReadings)
+    if (!promptNumber(con, state, console::cp(reading.prompt), state.record.*reading.field)) return false;
+  if (!promptNumber(con, state, "   Vento : ", state.windEntered)) return false;
+  state.record.wind = scaledWind(state.windEntered);
+  return true;
+}
+
+double scaledWind(double windEntered) { return windEntered * kWindScale; }
+
+std::string siteConfigProblem() { return configMessage(core::loadSiteConfig().status); }
+
+std::string computeEnteredDay(kit::ProgramState& state) {
+  core::SiteConfigLoad load = core::loadSiteConfig();
+  state.siteConfig = load.config;
+  if (load.status != core::FileStatus::Ok) return configMessage(load.status);
+  core::DailyRecord computed = state.record;
+  const core::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
+  if (eto::computeDailyEstimates(date, state.siteConfig, computed) != eto::EstimateStatus::ok ||
+      !allStorable(computed))
+    return console::cp(kit::kNotComputableMessage);
+  state.record = computed;
+  return {};
+}
+
+bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
+  if (!enterObservations(con, state)) return false;
+  std::string refusal = computeEnteredDay(state);
+  if (refusal.empty()) return true;
+  con.lineEnd();
+  con.lineEnd();
+  kit::showMessageAndWait(con, refusal);
+  return false;
+}
+
+void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm form) {
+  const core::DailyRecord& r = state.record;
+  kit::showDialogFrame(con);
+
+  // Eighteen rows: the sixteen lines from row 4 (row 5 when appending) scroll the window,
+  // so the date block ends beside the first labels.
+  con.setWindow(3, 4, 78, 21);
+  con.textColor(kit::kGreen);
+  con.gotoXY(35, 4);
+  con.writeLine("Data:");
+  con.gotoXY(35, 5);
+  con.writeLine("   dia " + core::formatWhole(r.day));
+  con.gotoXY(35, 6);
+  con.writeLine(console::cp("   mês ") + core::formatWhole(r.month));
+  con.gotoXY(35, 7);
+  con.writeLine("   ano " + core::formatWhole(r.year));
+  con.lineEnd();
+
+  con.gotoXY(1, 4);
+  con.textColor(kit::kLightCyan);
+  const bool appending = form == EntryForm::appendDays;
+  if (appending) con.lineEnd();
+  const std::string indent = appending ? "  " : "   ";
+  for (const ResultLine& line : kResults) {
+    std::string label = console::cp(line.label);
+    if (appending && line.field == &core::DailyRecord::etoPan) label = "ETo Tanque Classe A : ";
+    con.writeLine(indent + label + core::formatFixed(r.*line.field, 2));
+  }
+
+  con.textColor(kit::kWhite);
+  con.gotoXY(35, 7);
+  con.write("Deseja Gravar os Dados S/N -->");
+  kit::flushKeyboard(con);
+  state.saveAnswer = kit::readAnswer(con);
+  con.gotoXY(35, 8);
+  if (appending || state.saveAnswer == 'N') {
+    con.write("Deseja Continuar S/N -------->");
+    state.continueAnswer = kit::readAnswer(con);
+  }
+}
+
+}  // namespace screens

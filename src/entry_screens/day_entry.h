@@ -1,0 +1,60 @@
+// The steps of one day shared by "Inicia Arquivo" and "Arquiva Dados": the date, its
+// check, the eight observations, the computation and the results screen with its questions.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "kit/program_state.h"
+
+namespace screens {
+
+// Where the two dialogs differ in the steps of a day.
+enum class EntryForm {
+  startFile,   // "Inicia Arquivo"
+  appendDays,  // "Arquiva Dados"
+};
+
+// The date prompts and fields in the window (3, 4)-(79, 20), in the current text colour;
+// sets day, month and year of the record and dayInt, monthInt, yearInt (0 for a value
+// too large for them, which validateEntryDate refuses). False when a field was refused
+// (the dialog then ends without a message).
+bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form);
+
+enum class DateCheck {
+  accepted,
+  messageA,    // a day above 31 in a month of 31 days
+  messageB,    // any other day beyond its month, or a month above 12
+  outOfRange,  // a value that does not round into the 16-bit date integers
+};
+
+// The month-length tests on the date as typed (the month rounded, the day as typed); a day
+// or month of 0 or below passes, and a rounded month outside 1-12 skips the day test.
+DateCheck validateEntryDate(double day, double month, double year);
+
+// The wind as stored: the typed value x 1.15 (the dialogs and the import both use this).
+double scaledWind(double windEntered);
+
+// The eight observation prompts and fields, from the next row on; windEntered takes the
+// wind as typed and the record the scaled wind (x 1.15). False when a field was refused.
+bool enterObservations(console::Console& con, kit::ProgramState& state);
+
+// The message for a Config.agm that cannot be loaded now (CP850), or empty when it loads.
+std::string siteConfigProblem();
+
+// Loads Config.agm into siteConfig and computes the derived values of the record. Empty
+// on success; otherwise the message that refuses the day (CP850), and the record's
+// derived values must not be used.
+std::string computeEnteredDay(kit::ProgramState& state);
+
+// The eight readings and the day's computation, as both dialogs take them. False when the
+// dialog ends: a refused field (silently), or a day that cannot be computed, whose message
+// is then shown two rows below the last field and a key awaited.
+bool enterAndComputeDay(console::Console& con, kit::ProgramState& state);
+
+// The results screen of the record and its questions: the save question into saveAnswer,
+// then the continue question into continueAnswer ("Inicia Arquivo" asks it only after
+// "N"). Both answers are upper-cased.
+void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm form);
+
+}  // namespace screens

@@ -1,0 +1,35 @@
+// The messages of the data-entry dialogs (UTF-8 source text; console::cp gives the screen form).
+#pragma once
+
+#include <string_view>
+
+namespace kit {
+
+// A date that fails the month tests; B also serves "Inicia Arquivo" for the tests after the first.
+inline constexpr std::string_view kDateMessageA = " Data inválida pressione <Esc> para voltar!";
+inline constexpr std::string_view kDateMessageB = "   Data inválida pressione <Esc> para voltar!";
+// "Arquiva Dados": a valid date that is not the one the file expects.
+inline constexpr std::string_view kNotExpectedDateMessage = " Data inválida pressione <Esc> para votar!";
+
+// Config.agm cannot give the site parameters.
+inline constexpr std::string_view kConfigMissingMessage =
+    " Configuraçäo Config.agm inexistente pressione <Esc> para voltar!";
+inline constexpr std::string_view kConfigUnreadableMessage =
+    " Configuraçäo Config.agm ilegível pressione <Esc> para voltar!";
+inline constexpr std::string_view kConfigDamagedMessage =
+    " Configuraçäo Config.agm danificada pressione <Esc> para voltar!";
+
+// The readings give no result that can be computed and stored.
+inline constexpr std::string_view kNotComputableMessage =
+    " Cálculo impossível, verifique as leituras pressione <Esc> para voltar!";
+
+// A location whose file is the site configuration: no day is ever written there.
+inline constexpr std::string_view kConfigFileAsStationMessage =
+    "Config.agm é o arquivo de configuraçäo, näo de uma estaçäo!";
+
+// Placed before the reason of a failed file operation (which names the file).
+inline constexpr std::string_view kCannotWritePrefix = "Näo foi possível gravar ";
+inline constexpr std::string_view kCannotReadPrefix = "Näo foi possível ler ";
+inline constexpr std::string_view kDamagedFilePrefix = "Arquivo danificado: ";
+
+}  // namespace kit

@@ -1,0 +1,95 @@
+// The climate report dialog: period entry, the pass over the file, the screens and their keys.
+#include "report_screens/climate_report_dialog.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "console/cp850.h"
+#include "report/climate_file_report.h"
+#include "report_screens/climate_report_screens.h"
+#include "kit/screen_kit.h"
+#include "kit/dialog_screens.h"
+#include "kit/entry_messages.h"
+#include "kit/open_station_dialog.h"
+
+namespace screens {
+
+namespace {
+
+// The 16-bit month index of a stored month: rounded half away from zero, held to the range
+// of the type so that a hand-edited value cannot overflow it.
+std::int16_t roundedMonth(double month) {
+  const double rounded = std::round(month);
+  if (!(rounded >= std::numeric_limits<std::int16_t>::min())) return std::numeric_limits<std::int16_t>::min();
+  if (rounded > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(rounded);
+}
+
+// The first and last year, typed in the work window, and the go-ahead. False when the user
+// cancelled (an empty or malformed year, or "N").
+bool askPeriod(console::Console& con, kit::ProgramState& state) {
+  con.textColor(kit::kWhite);
+  con.textBackground(kit::kBlue);
+  con.clearWindow();
+  con.writeLine(" As datas a serem digitadas devem estar cadastradas.");
+  con.writeLine();
+  con.writeLine(console::cp(" Data para iniciar os cálculos."));
+  con.write("   ano ");
+  kit::readNumber(con, state.periodStartYear, state.fieldAccepted);
+  if (!state.fieldAccepted) return false;
+
+  con.writeLine();
+  con.writeLine(console::cp(" Data para finalizar os cálculos."));
+  con.write("   ano ");
+  kit::readNumber(con, state.periodEndYear, state.fieldAccepted);
+  if (!state.fieldAccepted) return false;
+
+  con.write(" Digite (S) - para continuar ou (N) - para voltar --> ");
+  kit::flushKeyboard(con);
+  state.confirmAnswer = kit::readAnswer(con);
+  return state.confirmAnswer != 'N';
+}
+
+void showReport(console::Console& con, const report::ClimateTable& table, const ClimateReportHeading& heading) {
+  drawMeteorologicalScreen(con, table, heading);
+  con.waitForKey();  // any key; the flush below discards it
+  drawEvapotranspirationScreen(con, table, heading);
+  kit::flushKeyboard(con);
+  con.readLine();  // ended by Enter; what was typed is not used
+}
+
+}  // namespace
+
+void runClimateReport(console::Console& con, kit::ProgramState& state) {
+  if (!askPeriod(con, state)) return;
+
+  const report::ClimatePeriod period{state.periodStartYear, state.periodEndYear};
+  const report::ClimateFileReport report =
+      report::buildClimateTable(state.locationName, period, {state.firstCountedDay, state.firstCountedMonth});
+  if (!report.ok()) {  // no report from a file that cannot be read to its end
+    const std::string_view prefix = report.status == core::FileStatus::Damaged
+                                        ? kit::kDamagedFilePrefix
+                                        : kit::kCannotReadPrefix;
+    kit::showFileProblemScreen(con, console::cp(prefix) + report.error);
+    return;
+  }
+  state.record = report.lastRecord;
+  state.monthInt = roundedMonth(report.lastRecord.month);
+  state.firstCountedDay = report.table.firstCountedDate.day;
+  state.firstCountedMonth = report.table.firstCountedDate.month;
+
+  showReport(con, report.table, {state.locationName, period});
+}
+
+void climateReportDialog(console::Console& con, kit::ProgramState& state) {
+  // The period is typed afresh for every report; only the first counted date is remembered.
+  state.periodStartYear = 0;
+  state.periodEndYear = 0;
+  if (!kit::openStationFileDialog(con, state)) return;
+  runClimateReport(con, state);
+}
+
+}  // namespace screens

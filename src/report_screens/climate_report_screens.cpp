@@ -1,0 +1,129 @@
+// Layout of the two climate report screens.
+#include "report_screens/climate_report_screens.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/cp850.h"
+#include "core/fixed_format.h"
+#include "kit/screen_kit.h"
+
+namespace screens {
+
+namespace {
+
+constexpr int kRuleLength = 76;
+constexpr int kValueWidth = 7;
+
+constexpr std::array<std::string_view, report::kMonths> kMonthLabels = {
+    " Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
+    " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
+
+std::string value(double v) { return core::formatRight(v, kValueWidth, 1); }
+
+std::string date(double day, double month, double year) {
+  return core::formatWhole(day) + "/" + core::formatWhole(month) + "/" + core::formatWhole(year);
+}
+
+// Tbs, Tbu, Tmax, Tmin, UR%, INS, Vento, ECA and Chu with one space between them.
+std::string observationRow(const report::ClimateValues& v) {
+  const double shown[] = {v.dryBulbTemp,   v.wetBulbTemp, v.maxTemp,        v.minTemp,
+                          v.relativeHumidity, v.sunshineHours, v.wind, v.panEvaporation,
+                          v.precipitation};
+  std::string row;
+  for (double x : shown) {
+    if (!row.empty()) row += ' ';
+    row += value(x);
+  }
+  return row;
+}
+
+// TCA, Penman, solar radiation, Linacre and Hargreaves, under the words of their header.
+std::string evapotranspirationRow(const report::ClimateValues& v) {
+  return value(v.etoPan) + std::string(6, ' ') + value(v.etoPenman) + std::string(8, ' ') +
+         value(v.etoRadiation) + std::string(8, ' ') + value(v.etoLinacre) + std::string(7, ' ') +
+         value(v.etoHargreaves);
+}
+
+// A rule or prompt at column 3 of a screen row, in a one-row window so that nothing scrolls.
+void writeAtColumn3(console::Console& con, int screenRow, std::string_view cp850) {
+  con.setWindow(3, screenRow, 79, screenRow);
+  con.write(cp850);
+}
+
+void writeTitle(console::Console& con, std::string_view utf8Title, const std::string& locationName) {
+  // A title longer than the row wraps inside its one-row window.
+  con.setWindow(3, 3, 79, 3);
+  con.write(console::cp(utf8Title) + locationName);
+}
+
+const std::string kDoubleRule(kRuleLength, '=');
+const std::string kSingleRule(kRuleLength, '-');
+
+}  // namespace
+
+void drawMeteorologicalScreen(console::Console& con, const report::ClimateTable& table,
+                              const ClimateReportHeading& heading) {
+  kit::openWindow(con, kit::kMenuArea);
+  con.textBackground(kit::kBlue);
+  con.clearWindow();
+
+  con.setWindow(3, 4, 79, 20);
+  con.textColor(kit::kGreen);
+  con.writeLine(kDoubleRule);
+  con.writeLine("               DATA INICIAL: " +
+                date(table.firstCountedDate.day, table.firstCountedDate.month, heading.period.startYear) +
+                " DATA FINAL: " +
+                date(table.lastLineDate.day, table.lastLineDate.month, heading.period.endYear));
+  con.writeLine(kSingleRule);
+
+  con.setWindow(3, 7, 79, 23);
+  con.writeLine(" MES ");
+  for (std::string_view label : kMonthLabels) con.writeLine(label);
+  con.writeLine();
+  con.writeLine(" M/T ");
+
+  con.setWindow(9, 7, 79, 20);
+  con.write("  Tbs     Tbu    Tmax    Tmin     UR%     INS   Vento     ECA     Chu");
+
+  con.setWindow(7, 8, 79, 20);
+  con.textColor(kit::kWhite);
+  for (const report::ClimateValues& month : table.months) con.writeLine(observationRow(month));
+  con.setWindow(7, 21, 79, 22);
+  con.writeLine(observationRow(table.annual));
+
+  con.textColor(kit::kGreen);
+  writeAtColumn3(con, 20, kSingleRule);
+  writeAtColumn3(con, 22, kDoubleRule);
+  con.textColor(kit::kWhite);
+  writeAtColumn3(con, 23, "  Pressione a tecla <Print Screen> para imprimir ou <Esc> para continuar.");
+  writeTitle(con, "            DADOS METEOROLOGICOS - MÉDIAS OU TOTAIS, ", heading.locationName);
+}
+
+void drawEvapotranspirationScreen(console::Console& con, const report::ClimateTable& table,
+                                  const ClimateReportHeading& heading) {
+  con.textColor(kit::kWhite);
+  writeTitle(con, "   DADOS METEOROLOGICOS - MÉDIAS E TOTAIS - EVAPOTRANSPIRAÇOES, ", heading.locationName);
+
+  con.setWindow(9, 7, 79, 20);
+  con.writeLine(console::cp("    TCA       PENMAN     RADIAÇAO SOLAR     LINACRE      HARGREAVES   "));
+
+  con.setWindow(7, 8, 79, 20);
+  con.clearWindow();
+  for (const report::ClimateValues& month : table.months) con.writeLine("  " + evapotranspirationRow(month));
+
+  // One row: a line end here would scroll the totals away.
+  con.setWindow(8, 21, 79, 21);
+  con.clearWindow();
+  con.write(" " + evapotranspirationRow(table.annual));
+
+  writeAtColumn3(con, 23, "   Pressione a tecla <Print Screen> para imprimir ou <Enter> para voltar.");
+  con.textColor(kit::kGreen);
+  writeAtColumn3(con, 20, kSingleRule);
+
+  // The typed line echoes in the blank cells behind the prompt and wraps there only.
+  con.setWindow(76, 23, 80, 23);
+  con.textColor(kit::kWhite);
+}
+
+}  // namespace screens

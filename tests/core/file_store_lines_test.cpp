@@ -1,0 +1,82 @@
+// Appending many lines at once: the old bytes and all new lines, or the old bytes alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/file_store.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using core::WriteFault;
+using testing_support::readBytes;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+
+const std::string kLines = "7 8 9\r\n10 11 12\r\n";
+
+class FaultGuard {
+ public:
+  explicit FaultGuard(WriteFault fault) { core::setWriteFaultForTesting(fault); }
+  ~FaultGuard() { core::setWriteFaultForTesting(WriteFault::None); }
+};
+
+TEST(AppendLinesAtomically, TheTailIsMendedAsForASingleLine) {
+  struct Case {
+    const char* what;
+    std::string old;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"whole lines", "1 2 3\r\n", "1 2 3\r\n" + kLines},
+      {"no last line end", "1 2 3", "1 2 3\r\n" + kLines},
+      {"Ctrl-Z at the end", "1 2 3\r\n\x1a\x1a", "1 2 3\r\n" + kLines},
+      {"a long run of Ctrl-Z", "1 2 3\r\n" + std::string(200, '\x1a'), "1 2 3\r\n" + kLines},
+      {"Ctrl-Z and a line end", "1 2 3\r\n\x1a\n", "1 2 3\r\n" + kLines},
+      {"empty file", "", kLines},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(dir.file("Rio.agm"), c.old);
+    core::WriteResult result = core::appendLinesAtomically(dir.file("Rio.agm"), kLines);
+    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(readBytes(dir.file("Rio.agm")), c.expected);
+  }
+}
+
+TEST(AppendLinesAtomically, FailuresLeaveTheOldBytesAndNoTemporaryFile) {
+  TempDir dir;
+  const std::string old = "1 2 3\r\n\x1a";
+  for (WriteFault fault : {WriteFault::NoSpace, WriteFault::ShortWrite, WriteFault::NoPermission,
+                           WriteFault::SyncFailure}) {
+    writeBytes(dir.file("Rio.agm"), old);
+    FaultGuard guard(fault);
+    core::WriteResult result = core::appendLinesAtomically(dir.file("Rio.agm"), kLines);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_EQ(readBytes(dir.file("Rio.agm")), old);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+  }
+}
+
+TEST(AppendLinesAtomically, TheFileIsNeverCreatedAndMustBeARegularFile) {
+  TempDir dir;
+  EXPECT_FALSE(core::appendLinesAtomically(dir.file("Rio.agm"), kLines).ok);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Rio.agm")));
+  writeBytes(dir.file("Rio.agm"), "1\r\n");
+  {
+    FaultGuard guard(WriteFault::FileRemoved);
+    EXPECT_FALSE(core::appendLinesAtomically(dir.file("Rio.agm"), kLines).ok);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Rio.agm")));
+  std::filesystem::create_directory(dir.file("Pasta.agm"));
+  core::WriteResult directory = core::appendLinesAtomically(dir.file("Pasta.agm"), kLines);
+  EXPECT_FALSE(directory.ok);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("Pasta.agm")));
+}
+
+}  // namespace

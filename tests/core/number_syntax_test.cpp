@@ -1,0 +1,40 @@
+// The syntax of typed numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/number_syntax.h"
+
+using core::parseTypedNumber;
+
+TEST(TypedNumber, WellFormedTexts) {
+  const std::pair<std::string, double> cases[] = {
+      {"5", 5},       {"5.", 5},       {"5.25", 5.25}, {".25", 0.25},   {"-0.5", -0.5},    {"+7", 7},
+      {".", 0},       {"-.", 0},       {"+.", 0},      {"007", 7},      {"-22.75", -22.75}, {"1234567890", 1234567890},
+      {"0", 0},       {"-0", 0},       {"1.1234567", 1.1234567},
+      {"170141183460469230000000000000000000000", 1.7014118346046923e38},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::optional<double> got = parseTypedNumber(text);
+    ASSERT_TRUE(got.has_value()) << text;
+    EXPECT_DOUBLE_EQ(*got, expected) << text;
+    EXPECT_FALSE(std::signbit(*got) && *got == 0) << text << " gives a negative zero";
+  }
+}
+
+TEST(TypedNumber, MalformedTexts) {
+  const std::string cases[] = {
+      "",    "-",    "+",   "--1", "+-1", "1-2", "1+", "5.-", ".-5", "1.2.3", "..", "1..",
+      "1e5", " 1",   "1 ",  "a",   "1,5", "\x1b", "180000000000000000000000000000000000000",
+      std::string(300, '9'),
+  };
+  for (const std::string& text : cases) EXPECT_FALSE(parseTypedNumber(text).has_value()) << text;
+}
+
+TEST(TypedNumber, TinyFractionsAreZeroNotMalformed) {
+  std::string tiny = "0." + std::string(400, '0') + "1";
+  ASSERT_TRUE(parseTypedNumber(tiny).has_value());
+  EXPECT_EQ(*parseTypedNumber(tiny), 0);
+}

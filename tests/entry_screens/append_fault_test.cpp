@@ -1,0 +1,83 @@
+// "Arquiva Dados" on a disk that fails the write: the file keeps its bytes and the user is told.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "kit/program_state.h"
+#include "entry_screens/append_days.h"
+#include "core/file_store.h"
+#include "support/fake_device.h"
+#include "support/scripted_session.h"
+#include "support/temp_dir.h"
+#include "dialog_rows.h"
+#include "entry_session.h"
+
+namespace {
+
+class AppendFault : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::getcwd(previous_, sizeof previous_), previous_);
+    ASSERT_EQ(::chdir(dir_.path().c_str()), 0);
+    testing_support::writeBytes("Config.agm", std::string(entrysession::kConfig));
+  }
+  void TearDown() override {
+    core::setWriteFaultForTesting(core::WriteFault::None);
+    ASSERT_EQ(::chdir(previous_), 0);
+  }
+
+  testing_support::TempDir dir_;
+  char previous_[4096] = {};
+};
+
+TEST_F(AppendFault, AFullDiskLeavesTheFileAsItWas) {
+  const std::string before =
+      entrysession::storedLine(" 3.1000000000E+01", " 1.2000000000E+01", " 1.9950000000E+03");
+  testing_support::writeBytes("Rio.agm", before);
+  for (core::WriteFault fault : {core::WriteFault::NoSpace, core::WriteFault::ShortWrite,
+                                    core::WriteFault::SyncFailure}) {
+    core::setWriteFaultForTesting(fault);
+    testsupport::FakeDevice device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings +
+                                   "S\rS\r" + "x");
+    console::Console con(device);
+    kit::ProgramState state;
+    screens::appendDaysDialog(con, state);
+    EXPECT_EQ(device.keysLeft(), 0u);  // the dialog ended after the key that dismissed the message
+    EXPECT_EQ(testing_support::readBytes("Rio.agm"), before);
+    const std::string screen = con.screen().text();
+    EXPECT_EQ(testsupport::screenRow(screen, 10).rfind(" ║ Näo foi possível gravar Rio.agm: ", 0), 0u) << screen;
+    EXPECT_EQ(testsupport::screenRow(screen, 12), dialogrows::framed(" Pressione <Esc> para voltar ao menu"));
+  }
+}
+
+// A device on which Config.agm goes missing while the readings are typed.
+class ConfigVanishes : public testsupport::FakeDevice {
+ public:
+  using FakeDevice::FakeDevice;
+  int readKey(const console::Screen& screen) override {
+    if (++keysRead_ == kAfterLocationAndDate) ::unlink("Config.agm");
+    return FakeDevice::readKey(screen);
+  }
+
+ private:
+  static constexpr int kAfterLocationAndDate = 20;  // "Rio\rS\r" and "1\r1\r1996\r" read: inside the readings
+  int keysRead_ = 0;
+};
+
+TEST_F(AppendFault, TheConfigurationIsCheckedAgainForTheDay) {
+  const std::string before =
+      entrysession::storedLine(" 3.1000000000E+01", " 1.2000000000E+01", " 1.9950000000E+03");
+  testing_support::writeBytes("Rio.agm", before);
+  ConfigVanishes device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings + "S\rS\r");
+  console::Console con(device);
+  kit::ProgramState state;
+  screens::appendDaysDialog(con, state);
+  EXPECT_EQ(testing_support::readBytes("Rio.agm"), before);
+  EXPECT_EQ(testsupport::screenRow(con.screen().text(), 19),
+            dialogrows::framed(" Configuraçäo Config.agm inexistente pressione <Esc> para voltar!"));
+}
+
+}  // namespace
