@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "core/config_file.h"
+#include "core/number_reader.h"
 #include "core/site_config.h"
 #include "fuzz_check.h"
-#include "core/number_reader.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <string>
 #include <system_error>
 
+#include "app/main_menu.h"
 #include "console/console.h"
 #include "console/device.h"
 #include "fuzz_check.h"
 #include "key_device.h"
-#include "app/main_menu.h"
 #include "kit/program_state.h"
 #include "support/station_fixture.h"
 #include "support/temp_dir.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
 #include "core/daily_record.h"
 #include "core/number_reader.h"
 #include "core/station_file.h"
 #include "core/value_form.h"
+#include "fuzz_check.h"
 
 namespace {
 

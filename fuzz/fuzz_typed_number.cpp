@@ -9,9 +9,9 @@
 
 #include "console/console.h"
 #include "console/device.h"
+#include "core/number_syntax.h"
 #include "fuzz_check.h"
 #include "key_device.h"
-#include "core/number_syntax.h"
 #include "kit/screen_kit.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <exception>
 #include <memory>
 
+#include "app/main_menu.h"
 #include "cli/cli.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "console/terminal_device.h"
-#include "app/main_menu.h"
 #include "kit/program_state.h"
 
 namespace app {

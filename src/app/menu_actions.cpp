@@ -3,9 +3,9 @@
 
 #include "balance_screens/balance_menus.h"
 #include "config_screens/config_screens.h"
-#include "report_screens/climate_report_dialog.h"
 #include "entry_screens/append_days.h"
 #include "entry_screens/start_station_file.h"
+#include "report_screens/climate_report_dialog.h"
 
 namespace app {
 

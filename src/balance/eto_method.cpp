@@ -14,4 +14,15 @@ double selectedEto(const core::DailyRecord& record, EtoMethod method) {
   return 0;
 }
 
+std::string_view methodLabel(EtoMethod method) {
+  switch (method) {
+    case EtoMethod::penman: return "Penman";
+    case EtoMethod::pan: return "Tanque Classe A";
+    case EtoMethod::radiation: return "Radiaçäo Solar";
+    case EtoMethod::hargreaves: return "Hargreaves";
+    case EtoMethod::linacre: return "Linacre";
+  }
+  return {};
+}
+
 }  // namespace balance

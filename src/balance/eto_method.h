@@ -1,6 +1,8 @@
 // The five ETo estimates a water balance can be driven by, in menu order.
 #pragma once
 
+#include <string_view>
+
 #include "core/daily_record.h"
 
 namespace balance {
@@ -11,5 +13,8 @@ enum class EtoMethod { penman = 1, pan = 2, radiation = 3, hargreaves = 4, linac
 
 // The stored ETo of the line for the method; 0 for a number outside 1-5.
 double selectedEto(const core::DailyRecord& record, EtoMethod method);
+
+// The method's name as the balance report and chart titles give it (UTF-8).
+std::string_view methodLabel(EtoMethod method);
 
 }  // namespace balance

@@ -8,12 +8,12 @@
 namespace balance {
 namespace {
 
-bool sameDate(const BalanceDate& a, const BalanceDate& b) {
+bool sameDate(const core::Date& a, const core::Date& b) {
   return a.day == b.day && a.month == b.month && a.year == b.year;
 }
 
 // Day, month and year each within the period on its own, not as a calendar date.
-bool insidePeriodByComponent(const BalanceDate& d, const BalancePeriod& p) {
+bool insidePeriodByComponent(const core::Date& d, const BalancePeriod& p) {
   return d.day >= p.start.day && d.month >= p.start.month && d.year >= p.start.year &&
          d.day <= p.end.day && d.month <= p.end.month && d.year <= p.end.year;
 }
@@ -25,7 +25,7 @@ MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, EtoMethod method, Balan
     : mode_(mode), method_(method), period_(period), periodLength_(periodLength) {}
 
 void MonthlyAccumulator::add(const core::DailyRecord& record) {
-  const BalanceDate date{record.day, record.month, record.year};
+  const core::Date date{record.day, record.month, record.year};
   ++result_.recordCount;
   if (result_.recordCount == 1) {
     result_.firstRecordDate = date;
@@ -56,7 +56,7 @@ void MonthlyAccumulator::addRecordToYear(const core::DailyRecord& record) {
   yearPptSum_[*slot] += record.precipitation;
 }
 
-void MonthlyAccumulator::flushYearSums(bool final, const BalanceDate& lineDate) {
+void MonthlyAccumulator::flushYearSums(bool final, const core::Date& lineDate) {
   if (mode_ == BalanceMode::whole) {
     ++result_.yearCount;
   } else if (!final && insidePeriodByComponent(lineDate, period_)) {

@@ -7,6 +7,7 @@
 
 #include "balance/eto_method.h"
 #include "core/daily_record.h"
+#include "core/date.h"
 
 namespace balance {
 
@@ -16,16 +17,10 @@ using MonthTable = std::array<double, kMonths>;  // [0] is January
 // 1 "Geral": the whole station file; 2 "Parcial": a typed period.
 enum class BalanceMode { whole = 1, period = 2 };
 
-struct BalanceDate {
-  double day = 0;
-  double month = 0;
-  double year = 0;
-};
-
 // The dates typed in "Parcial" mode; unused in "Geral" mode.
 struct BalancePeriod {
-  BalanceDate start;
-  BalanceDate end;
+  core::Date start;
+  core::Date end;
 };
 
 enum class MeansStatus {
@@ -38,8 +33,8 @@ struct MonthlyMeans {
   MonthTable monthlyPpt{};  // mean precipitation per calendar month
   int yearCount = 0;        // the divisor of every month
   int recordCount = 0;      // lines read; a century of days would overflow 16 bits
-  BalanceDate firstRecordDate{};
-  BalanceDate lastRecordDate{};
+  core::Date firstRecordDate{};
+  core::Date lastRecordDate{};
   MeansStatus status = MeansStatus::ok;
 };
 
@@ -59,7 +54,7 @@ class MonthlyAccumulator {
   void addRecordToYear(const core::DailyRecord& record);
   // At a change of year (final false; lineDate is the first line of the new
   // year) and once after the last line (final true).
-  void flushYearSums(bool final, const BalanceDate& lineDate);
+  void flushYearSums(bool final, const core::Date& lineDate);
   void computeMonthlyMeans();
 
   BalanceMode mode_;

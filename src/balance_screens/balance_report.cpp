@@ -38,7 +38,7 @@ balance::MonthTable field(const balance::BalanceTable& table, double balance::Ba
   return values;
 }
 
-std::string dateText(const balance::BalanceDate& date) {
+std::string dateText(const core::Date& date) {
   return core::formatWhole(date.day) + "/" + core::formatWhole(date.month) + "/" + core::formatWhole(date.year);
 }
 
@@ -48,8 +48,8 @@ void writeCut(console::Console& con, const std::string& cp850, int width) {
 }
 
 void writeHeading(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run) {
-  balance::BalanceDate start = run.means.firstRecordDate;
-  balance::BalanceDate end = run.means.lastRecordDate;
+  core::Date start = run.means.firstRecordDate;
+  core::Date end = run.means.lastRecordDate;
   if (state.balanceMode == static_cast<int>(balance::BalanceMode::period)) {
     start = {state.periodStartDay, state.periodStartMonth, state.periodStartYear};
     end = {state.periodEndDay, state.periodEndMonth, state.periodEndYear};
@@ -114,7 +114,7 @@ void writeRule(console::Console& con, int row, char glyph) {
 }
 
 void writeTitle(console::Console& con, const kit::ProgramState& state) {
-  const std::string label = console::cp(methodLabel(static_cast<balance::EtoMethod>(state.etoMethod)));
+  const std::string label = console::cp(balance::methodLabel(static_cast<balance::EtoMethod>(state.etoMethod)));
   // One column wider than the title's 77 cells, so that a text that fills
   // them does not wrap and scroll the one-row window blank.
   con.setWindow(3, 3, 80, 3);
@@ -124,17 +124,6 @@ void writeTitle(console::Console& con, const kit::ProgramState& state) {
 }
 
 }  // namespace
-
-std::string_view methodLabel(balance::EtoMethod method) {
-  switch (method) {
-    case balance::EtoMethod::penman: return "Penman";
-    case balance::EtoMethod::pan: return "Tanque Classe A";
-    case balance::EtoMethod::radiation: return "Radiaçäo Solar";
-    case balance::EtoMethod::hargreaves: return "Hargreaves";
-    case balance::EtoMethod::linacre: return "Linacre";
-  }
-  return {};
-}
 
 void showBalanceReport(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run) {
   kit::openWindow(con, kit::kMenuArea);

@@ -11,10 +11,6 @@
 
 namespace screens {
 
-// The name of the method on the title line (UTF-8 source text); empty for a
-// number outside 1-5.
-std::string_view methodLabel(balance::EtoMethod method);
-
 // Draws the report of a run whose status is ok over the menu area (rows 3 to
 // 23), from the selections, the typed period and locationName of `state`, then
 // waits until a key is pending. Rows 1, 2, 24 and 25 are not touched. A title

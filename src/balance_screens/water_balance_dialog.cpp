@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "balance_screens/balance_report.h"
 #include "balance/balance_run.h"
+#include "balance_screens/balance_report.h"
 #include "console/cp850.h"
-#include "kit/screen_kit.h"
-#include "kit/open_station_dialog.h"
 #include "core/station_scan.h"
+#include "kit/open_station_dialog.h"
+#include "kit/screen_kit.h"
 
 namespace screens {
 namespace {

@@ -1,9 +1,14 @@
-// Parsing the command line into one invocation.
+// Parsing the command line into one invocation: the words are first split into
+// positional arguments and options by the command's table row, then the command's own
+// check turns them into an Invocation.
 #include "cli/arguments.h"
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string_view>
 
+#include "cli/method_names.h"
 #include "console/cp850.h"
 #include "core/number_syntax.h"
 
@@ -11,33 +16,172 @@ namespace cli {
 
 namespace {
 
-struct MethodName {
+// The words of one command line after its command name.
+struct Words {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> values;  // options that take a value
+  std::set<std::string> flags;                // options that stand alone
+};
+
+using Failure = std::optional<std::string>;  // a reason, or nothing when all is well
+using CommandCheck = std::function<Failure(Words&, Invocation&)>;
+
+struct CommandRow {
   std::string_view name;
-  balance::EtoMethod method;
+  CommandKind kind;
+  std::size_t positionalCount;
+  std::vector<std::string_view> valueOptions;
+  std::vector<std::string_view> flagOptions;
+  CommandCheck check;
 };
 
-constexpr MethodName kMethods[] = {
-    {"penman", balance::EtoMethod::penman},         {"pan", balance::EtoMethod::pan},
-    {"radiation", balance::EtoMethod::radiation},   {"hargreaves", balance::EtoMethod::hargreaves},
-    {"linacre", balance::EtoMethod::linacre},
-};
+bool listed(const std::vector<std::string_view>& names, std::string_view name) {
+  for (std::string_view n : names)
+    if (n == name) return true;
+  return false;
+}
 
-// Options taking a value, per command.
-const std::map<CommandKind, std::vector<std::string_view>> kOptions = {
-    {CommandKind::importDays, {}},
-    {CommandKind::exportDays, {"--from", "--to", "--sep"}},
-    {CommandKind::climateReport, {"--from", "--to", "--sep"}},
-    {CommandKind::waterBalance, {"--from", "--to", "--sep", "--method", "--svg"}},
-};
+// "--name value", "--name=value" for the row's value options, "--name" for its flags.
+std::variant<Words, std::string> splitWords(const CommandRow& row, const std::vector<std::string>& args) {
+  Words words;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+      words.positional.push_back(arg);
+      continue;
+    }
+    const std::size_t eq = arg.find('=');
+    const std::string name = arg.substr(0, eq);
+    if (listed(row.flagOptions, name)) {
+      if (eq != std::string::npos) return name + " não leva valor";
+      if (!words.flags.insert(name).second) return "opção repetida: " + name;
+      continue;
+    }
+    if (!listed(row.valueOptions, name)) return "opção desconhecida para " + args[0] + ": " + name;
+    std::string value;
+    if (eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+    } else {
+      if (i + 1 >= args.size()) return "falta o valor de " + name;
+      value = args[++i];
+    }
+    if (!words.values.emplace(name, value).second) return "opção repetida: " + name;
+  }
+  if (words.positional.size() != row.positionalCount)
+    return args[0] + (words.positional.size() < row.positionalCount
+                          ? ": faltam argumentos"
+                          : ": argumento a mais: " + words.positional.back());
+  return words;
+}
 
-const std::map<std::string_view, CommandKind> kCommands = {
-    {"import", CommandKind::importDays},
-    {"export", CommandKind::exportDays},
-    {"report", CommandKind::climateReport},
-    {"balance", CommandKind::waterBalance},
-};
+// The location as a dialog holds it: CP850. A name CP850 cannot spell would name
+// another file than the one given.
+Failure readLocation(const Words& words, Invocation& inv) {
+  inv.location = console::utf8ToCp850(words.positional[0]);
+  if (inv.location.empty()) return "localidade vazia";
+  if (console::cp850ToUtf8(inv.location) != words.positional[0])
+    return "a localidade tem caracteres fora do código de página 850: " + console::cp850ToUtf8(inv.location);
+  return {};
+}
 
-std::size_t positionalCount(CommandKind kind) { return kind == CommandKind::importDays ? 2 : 1; }
+Failure readSeparator(const Words& words, Invocation& inv) {
+  auto sep = words.values.find("--sep");
+  if (sep == words.values.end()) return {};
+  if (sep->second == ",") inv.separator = Separator::comma;
+  else if (sep->second == ";") inv.separator = Separator::semicolon;
+  else return "--sep aceita ',' ou ';', não '" + sep->second + "'";
+  return {};
+}
+
+// A date option: D/M/Y or Y-M-D of a real calendar day (1-31, 1-12).
+std::optional<core::Date> dateOption(const std::string& text) {
+  std::optional<core::Date> date = parseDateText(text);
+  if (!date || date->day < 1 || date->day > 31 || date->month < 1 || date->month > 12)
+    return std::nullopt;
+  return date;
+}
+
+Failure readDates(Words& words, Invocation& inv) {
+  if (words.values.count("--from") && !(inv.fromDate = dateOption(words.values["--from"])))
+    return "data inválida em --from (use D/M/A ou A-M-D): " + words.values["--from"];
+  if (words.values.count("--to") && !(inv.toDate = dateOption(words.values["--to"])))
+    return "data inválida em --to (use D/M/A ou A-M-D): " + words.values["--to"];
+  return {};
+}
+
+Failure readYears(Words& words, Invocation& inv) {
+  if (!words.values.count("--from") || !words.values.count("--to"))
+    return "report precisa de --from ANO e --to ANO";
+  std::optional<double> from = core::parseTypedNumber(words.values["--from"]);
+  std::optional<double> to = core::parseTypedNumber(words.values["--to"]);
+  if (!from) return "ano inválido em --from: " + words.values["--from"];
+  if (!to) return "ano inválido em --to: " + words.values["--to"];
+  inv.fromYear = *from;
+  inv.toYear = *to;
+  return {};
+}
+
+Failure readMethod(const Words& words, Invocation& inv) {
+  auto method = words.values.find("--method");
+  if (method == words.values.end()) return "balance precisa de --method " + methodNameList();
+  std::optional<balance::EtoMethod> found = methodNamed(method->second);
+  if (!found) return "método desconhecido: " + method->second;
+  inv.method = *found;
+  return {};
+}
+
+Failure readSvgPath(const Words& words, Invocation& inv) {
+  auto svg = words.values.find("--svg");
+  if (svg == words.values.end()) return {};
+  if (svg->second.empty()) return "--svg precisa de um nome de arquivo";
+  inv.svgPath = svg->second;
+  return {};
+}
+
+// The first reason among the steps, in order.
+Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
+  for (const auto& step : steps)
+    if (Failure failure = step()) return failure;
+  return {};
+}
+
+Failure checkImport(Words& words, Invocation& inv) {
+  inv.csvPath = words.positional[1];
+  return readLocation(words, inv);
+}
+
+Failure checkExport(Words& words, Invocation& inv) {
+  return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
+                       [&] { return readDates(words, inv); }});
+}
+
+Failure checkReport(Words& words, Invocation& inv) {
+  return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
+                       [&] { return readYears(words, inv); }});
+}
+
+Failure checkBalance(Words& words, Invocation& inv) {
+  return firstFailure({[&] { return readLocation(words, inv); },
+                       [&] { return readSeparator(words, inv); },
+                       [&]() -> Failure {
+                         if (words.values.count("--from") != words.values.count("--to"))
+                           return "balance precisa de --from e --to juntos (ou de nenhum dos dois)";
+                         return readDates(words, inv);
+                       },
+                       [&] { return readMethod(words, inv); }, [&] { return readSvgPath(words, inv); }});
+}
+
+// One row per command: its name, its positional arguments, its options and its check.
+const std::vector<CommandRow>& commandTable() {
+  static const std::vector<CommandRow> rows = {
+      {"import", CommandKind::importDays, 2, {}, {}, checkImport},
+      {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep"}, {}, checkExport},
+      {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep"}, {}, checkReport},
+      {"balance", CommandKind::waterBalance, 1, {"--from", "--to", "--sep", "--method", "--svg"}, {},
+       checkBalance},
+  };
+  return rows;
+}
 
 ParsedArguments failure(std::string reason) { return {std::nullopt, std::move(reason)}; }
 
@@ -45,14 +189,6 @@ ParsedArguments only(CommandKind kind) {
   Invocation inv;
   inv.kind = kind;
   return {inv, {}};
-}
-
-// A date option: D/M/Y or Y-M-D of a real calendar day (1-31, 1-12).
-std::optional<DateFields> dateOption(const std::string& text) {
-  std::optional<DateFields> date = parseDateText(text);
-  if (!date || date->day < 1 || date->day > 31 || date->month < 1 || date->month > 12)
-    return std::nullopt;
-  return date;
 }
 
 }  // namespace
@@ -65,94 +201,16 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     if (args.size() > 1) return failure("--version não leva argumentos");
     return only(CommandKind::version);
   }
-  auto command = kCommands.find(args[0]);
-  if (command == kCommands.end()) return failure("comando desconhecido: " + args[0]);
-
-  Invocation inv;
-  inv.kind = command->second;
-  const std::vector<std::string_view>& allowed = kOptions.at(inv.kind);
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> options;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-      positional.push_back(arg);
-      continue;
-    }
-    std::string name = arg;
-    std::string value;
-    bool hasValue = false;
-    if (std::size_t eq = arg.find('='); eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      hasValue = true;
-    }
-    bool known = false;
-    for (std::string_view option : allowed) known = known || option == name;
-    if (!known) return failure("opção desconhecida para " + args[0] + ": " + name);
-    if (!hasValue) {
-      if (i + 1 >= args.size()) return failure("falta o valor de " + name);
-      value = args[++i];
-    }
-    if (!options.emplace(name, value).second) return failure("opção repetida: " + name);
+  for (const CommandRow& row : commandTable()) {
+    if (row.name != args[0]) continue;
+    std::variant<Words, std::string> split = splitWords(row, args);
+    if (auto* reason = std::get_if<std::string>(&split)) return failure(*reason);
+    Invocation inv;
+    inv.kind = row.kind;
+    if (Failure reason = row.check(std::get<Words>(split), inv)) return failure(*reason);
+    return {inv, {}};
   }
-  if (positional.size() != positionalCount(inv.kind))
-    return failure(args[0] + (positional.size() < positionalCount(inv.kind)
-                                  ? ": faltam argumentos"
-                                  : ": argumento a mais: " + positional.back()));
-
-  // The location as a dialog holds it: CP850. A name CP850 cannot spell would name
-  // another file than the one given.
-  inv.location = console::utf8ToCp850(positional[0]);
-  if (inv.location.empty()) return failure("localidade vazia");
-  if (console::cp850ToUtf8(inv.location) != positional[0])
-    return failure("a localidade tem caracteres fora do código de página 850: " +
-                   console::cp850ToUtf8(inv.location));
-  if (inv.kind == CommandKind::importDays) inv.csvPath = positional[1];
-
-  if (auto sep = options.find("--sep"); sep != options.end()) {
-    if (sep->second == ",") inv.separator = Separator::comma;
-    else if (sep->second == ";") inv.separator = Separator::semicolon;
-    else return failure("--sep aceita ',' ou ';', não '" + sep->second + "'");
-  }
-
-  const bool hasFrom = options.count("--from") > 0;
-  const bool hasTo = options.count("--to") > 0;
-  if (inv.kind == CommandKind::climateReport) {
-    if (!hasFrom || !hasTo) return failure("report precisa de --from ANO e --to ANO");
-    std::optional<double> from = core::parseTypedNumber(options["--from"]);
-    std::optional<double> to = core::parseTypedNumber(options["--to"]);
-    if (!from) return failure("ano inválido em --from: " + options["--from"]);
-    if (!to) return failure("ano inválido em --to: " + options["--to"]);
-    inv.fromYear = *from;
-    inv.toYear = *to;
-  } else if (hasFrom || hasTo) {
-    if (inv.kind == CommandKind::waterBalance && hasFrom != hasTo)
-      return failure("balance precisa de --from e --to juntos (ou de nenhum dos dois)");
-    if (hasFrom && !(inv.fromDate = dateOption(options["--from"])))
-      return failure("data inválida em --from (use D/M/A ou A-M-D): " + options["--from"]);
-    if (hasTo && !(inv.toDate = dateOption(options["--to"])))
-      return failure("data inválida em --to (use D/M/A ou A-M-D): " + options["--to"]);
-  }
-
-  if (inv.kind == CommandKind::waterBalance) {
-    auto method = options.find("--method");
-    if (method == options.end())
-      return failure("balance precisa de --method penman|pan|radiation|hargreaves|linacre");
-    bool found = false;
-    for (const MethodName& m : kMethods) {
-      if (m.name == method->second) {
-        inv.method = m.method;
-        found = true;
-      }
-    }
-    if (!found) return failure("método desconhecido: " + method->second);
-    if (auto svg = options.find("--svg"); svg != options.end()) {
-      if (svg->second.empty()) return failure("--svg precisa de um nome de arquivo");
-      inv.svgPath = svg->second;
-    }
-  }
-  return {inv, {}};
+  return failure("comando desconhecido: " + args[0]);
 }
 
 }  // namespace cli

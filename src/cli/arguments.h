@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "balance/eto_method.h"
@@ -18,8 +19,8 @@ struct Invocation {
   std::string location;  // CP850, as a dialog would hold it before stationFileName
   std::string csvPath;   // import: the CSV file, as the file system names it
   Separator separator = Separator::comma;
-  std::optional<DateFields> fromDate;  // export and balance
-  std::optional<DateFields> toDate;
+  std::optional<core::Date> fromDate;  // export and balance
+  std::optional<core::Date> toDate;
   double fromYear = 0;  // report
   double toYear = 0;
   balance::EtoMethod method = balance::EtoMethod::penman;

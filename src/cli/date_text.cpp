@@ -43,27 +43,27 @@ std::optional<std::array<double, 3>> threeParts(std::string_view text, char mark
 
 }  // namespace
 
-std::optional<DateFields> parseDateText(std::string_view text) {
+std::optional<core::Date> parseDateText(std::string_view text) {
   text = trimmed(text);
   if (text.find('/') != std::string_view::npos) {
     auto parts = threeParts(text, '/');
     if (!parts) return std::nullopt;
-    return DateFields{(*parts)[0], (*parts)[1], (*parts)[2]};
+    return core::Date{(*parts)[0], (*parts)[1], (*parts)[2]};
   }
   if (text.find('-') != std::string_view::npos) {
     auto parts = threeParts(text, '-');
     if (!parts) return std::nullopt;
-    return DateFields{(*parts)[2], (*parts)[1], (*parts)[0]};
+    return core::Date{(*parts)[2], (*parts)[1], (*parts)[0]};
   }
   return std::nullopt;
 }
 
-std::string formatDate(const DateFields& date) {
+std::string formatDate(const core::Date& date) {
   return core::formatWhole(date.day) + "/" + core::formatWhole(date.month) + "/" +
          core::formatWhole(date.year);
 }
 
-int compareDates(const DateFields& a, const DateFields& b) {
+int compareDates(const core::Date& a, const core::Date& b) {
   if (a.year != b.year) return a.year < b.year ? -1 : 1;
   if (a.month != b.month) return a.month < b.month ? -1 : 1;
   if (a.day != b.day) return a.day < b.day ? -1 : 1;

@@ -5,23 +5,19 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+#include "core/date.h"
 
-struct DateFields {
-  double day = 0;
-  double month = 0;
-  double year = 0;
-};
+namespace cli {
 
 // "31/12/1995", "1/1/95" or "1995-12-31": whole numbers of at most nine digits each, leading
 // zeros allowed, surrounding spaces ignored. Nothing for any other text. The values are taken
 // as written (a two-digit year stays two digits); the calendar checks belong to the caller.
-std::optional<DateFields> parseDateText(std::string_view text);
+std::optional<core::Date> parseDateText(std::string_view text);
 
 // D/M/Y with whole numbers, as the screens write dates ("1/1/1995").
-std::string formatDate(const DateFields& date);
+std::string formatDate(const core::Date& date);
 
 // Calendar order of two dates: negative, zero or positive.
-int compareDates(const DateFields& a, const DateFields& b);
+int compareDates(const core::Date& a, const core::Date& b);
 
 }  // namespace cli

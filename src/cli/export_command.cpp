@@ -1,7 +1,7 @@
 // Export: the station file read as every screen reads it, written as CSV.
 #include "cli/export_command.h"
 
-#include "cli/cli.h"
+#include "cli/exit_status.h"
 #include "cli/plain_number.h"
 #include "cli/station_name.h"
 #include "core/station_scan.h"
@@ -33,7 +33,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   core::StationFileScan scan(*name);
   core::DailyRecord day;
   while (scan.next(day)) {
-    const DateFields date{day.day, day.month, day.year};
+    const core::Date date{day.day, day.month, day.year};
     if (invocation.fromDate && compareDates(date, *invocation.fromDate) < 0) continue;
     if (invocation.toDate && compareDates(date, *invocation.toDate) > 0) continue;
     csv += exportRow(day, invocation.separator);

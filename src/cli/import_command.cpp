@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/cli.h"
+#include "cli/exit_status.h"
 #include "cli/station_name.h"
-#include "core/config_file.h"
 #include "console/cp850.h"
-#include "eto/daily_estimates.h"
+#include "core/config_file.h"
 #include "core/date_fields.h"
-#include "entry_screens/day_entry.h"
-#include "entry_screens/expected_date.h"
+#include "core/date_rules.h"
 #include "core/file_store.h"
 #include "core/station_file.h"
+#include "core/stored_dates.h"
+#include "eto/daily_estimates.h"
 
 namespace cli {
 
@@ -22,15 +22,13 @@ namespace {
 
 constexpr long kProgressEvery = 1000;
 
-kit::DateValue asDateValue(const DateFields& d) { return {d.day, d.month, d.year}; }
-DateFields asDateFields(const kit::DateValue& d) { return {d.day, d.month, d.year}; }
 
-std::string dateCheckReason(screens::DateCheck check) {
+std::string dateCheckReason(core::DateCheck check) {
   switch (check) {
-    case screens::DateCheck::accepted: break;
-    case screens::DateCheck::messageA:
-    case screens::DateCheck::messageB: return "data inválida: dia além do fim do mês, ou mês acima de 12";
-    case screens::DateCheck::outOfRange: return "data inválida: número grande demais";
+    case core::DateCheck::accepted: break;
+    case core::DateCheck::dayBeyond31:
+    case core::DateCheck::beyondCalendar: return "data inválida: dia além do fim do mês, ou mês acima de 12";
+    case core::DateCheck::outOfRange: return "data inválida: número grande demais";
   }
   return {};
 }
@@ -58,7 +56,7 @@ core::DailyRecord typedRecord(const ObservedDay& day) {
   r.sunshineHours = day.readings[4];
   r.precipitation = day.readings[5];
   r.panEvaporation = day.readings[6];
-  r.wind = screens::scaledWind(day.readings[7]);
+  r.wind = core::scaledWind(day.readings[7]);
   return r;
 }
 
@@ -93,27 +91,27 @@ std::string problemText(const std::string& csvName, const ImportProblem& problem
 }  // namespace
 
 std::variant<ImportedDays, ImportProblem> computeImportedDays(
-    std::string_view csvText, const std::optional<kit::DateValue>& expected,
+    std::string_view csvText, const std::optional<core::Date>& expected,
     const core::SiteConfig& site, const ImportProgress& progress) {
   std::variant<ImportRows, ImportProblem> split = splitImportFile(csvText);
   if (auto* problem = std::get_if<ImportProblem>(&split)) return *problem;
   const ImportRows& file = std::get<ImportRows>(split);
 
   ImportedDays days;
-  std::optional<kit::DateValue> next = expected;
+  std::optional<core::Date> next = expected;
   for (const ImportRows::Row& row : file.rows) {
     std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, file.separator);
     if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
     const ObservedDay& day = std::get<ObservedDay>(read);
 
-    const DateFields& d = day.date;
-    const screens::DateCheck check = screens::validateEntryDate(d.day, d.month, d.year);
-    if (check != screens::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    const core::Date& d = day.date;
+    const core::DateCheck check = core::validateEntryDate(d.day, d.month, d.year);
+    if (check != core::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
     // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
-    if (next && !(d.day == next->day && d.month == next->month && d.year == next->year))
+    if (next && !(d == *next))
       return ImportProblem{row.line, 1,
                            "data " + formatDate(d) + " fora de sequência: esperada " +
-                               formatDate(asDateFields(*next)) + " (os dias seguem sem falhas)"};
+                               formatDate(*next) + " (os dias seguem sem falhas)"};
 
     core::DailyRecord record = typedRecord(day);
     const core::RoundedDate rounded{*core::roundDateField(d.day), *core::roundDateField(d.month),
@@ -127,7 +125,7 @@ std::variant<ImportedDays, ImportProblem> computeImportedDays(
     if (days.count == 0) days.first = d;
     days.last = d;
     ++days.count;
-    next = screens::nextExpectedDate(asDateValue(d));
+    next = core::nextExpectedDate(d);
     if (progress) progress(days.count);
   }
   return days;
@@ -156,16 +154,14 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
 
   const bool appending = core::fileExists(name);
-  std::optional<kit::DateValue> expected;
+  std::optional<core::Date> expected;
   if (appending) {
-    kit::ProgramState state;
-    state.locationName = name;
-    screens::ExpectedDateScan scan = screens::findExpectedDate(state);
-    if (scan.status != core::FileStatus::Ok) {
-      output.errorCp850(scan.error);
+    const core::StoredDates stored = core::readStoredDates(name);
+    if (stored.status != core::FileStatus::Ok) {
+      output.errorCp850(stored.error);
       return kExitBadData;
     }
-    expected = state.expectedDate;
+    expected = stored.next;
   }
 
   const bool showProgress = output.errorIsTerminal();

@@ -10,8 +10,8 @@
 #include "cli/arguments.h"
 #include "cli/command_output.h"
 #include "cli/observation_rows.h"
+#include "core/date.h"
 #include "core/site_config.h"
-#include "kit/program_state.h"
 
 namespace cli {
 
@@ -19,8 +19,8 @@ namespace cli {
 struct ImportedDays {
   std::string lines;  // CR LF ended station lines
   long count = 0;
-  DateFields first;
-  DateFields last;
+  core::Date first;
+  core::Date last;
 };
 
 // Called after every computed day with the number of days so far.
@@ -31,7 +31,7 @@ using ImportProgress = std::function<void(long days)>;
 // file expects next, the wind x 1.15, the daily computation with `site`, and only values a
 // station line can hold. The first row that fails stops everything.
 std::variant<ImportedDays, ImportProblem> computeImportedDays(
-    std::string_view csvText, const std::optional<kit::DateValue>& expected,
+    std::string_view csvText, const std::optional<core::Date>& expected,
     const core::SiteConfig& site, const ImportProgress& progress = {});
 
 int runImport(const Invocation& invocation, CommandOutput& output);

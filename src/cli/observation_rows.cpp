@@ -61,7 +61,7 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRows::Row& 
   ObservedDay day;
   day.line = row.line;
   std::string_view dateText = trimmed(row.fields[0]);
-  std::optional<DateFields> date = parseDateText(dateText);
+  std::optional<core::Date> date = parseDateText(dateText);
   if (!date)
     return ImportProblem{row.line, 1, "data inválida \"" + std::string(dateText) + "\" (use D/M/A ou A-M-D)"};
   day.date = *date;

@@ -1,22 +1,20 @@
 // Reports: the same file passes as the report screens, printed as CSV.
 #include "cli/report_commands.h"
 
-#include "balance_screens/balance_report.h"
 #include "balance/balance_run.h"
+#include "balance/eto_method.h"
 #include "cli/balance_chart.h"
-#include "cli/cli.h"
+#include "cli/exit_status.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
 #include "console/cp850.h"
-#include "report/climate_file_report.h"
 #include "core/file_store.h"
+#include "report/climate_file_report.h"
 
 namespace cli {
 
 namespace {
 
-DateFields asFields(const balance::BalanceDate& d) { return {d.day, d.month, d.year}; }
-balance::BalanceDate asBalanceDate(const DateFields& d) { return {d.day, d.month, d.year}; }
 
 }  // namespace
 
@@ -39,7 +37,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   if (!name) return kExitBadData;
   const bool partial = invocation.fromDate.has_value();
   balance::BalancePeriod period;
-  if (partial) period = {asBalanceDate(*invocation.fromDate), asBalanceDate(*invocation.toDate)};
+  if (partial) period = {*invocation.fromDate, *invocation.toDate};
   balance::BalanceRun run = balance::runBalanceOverFile(
       *name, partial ? balance::BalanceMode::period : balance::BalanceMode::whole, invocation.method, period);
   switch (run.status) {
@@ -53,9 +51,9 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
 
   if (!invocation.svgPath.empty()) {
     // The heading of the report screen: the typed period, or the first and last line.
-    const DateFields start = partial ? *invocation.fromDate : asFields(run.means.firstRecordDate);
-    const DateFields end = partial ? *invocation.toDate : asFields(run.means.lastRecordDate);
-    const ChartTitles titles{console::cp850ToUtf8(*name), std::string(screens::methodLabel(invocation.method)),
+    const core::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
+    const core::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
+    const ChartTitles titles{console::cp850ToUtf8(*name), std::string(balance::methodLabel(invocation.method)),
                              formatDate(start) + " a " + formatDate(end)};
     const std::string svg = balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, titles);
     core::WriteResult written = core::createFile(invocation.svgPath, svg);

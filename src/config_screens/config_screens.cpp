@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/config_file.h"
 #include "console/cp850.h"
+#include "core/config_file.h"
 #include "core/fixed_format.h"
 #include "kit/screen_kit.h"
 

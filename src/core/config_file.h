@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "core/site_config.h"
 #include "core/file_store.h"
 #include "core/input_file.h"
 #include "core/number_reader.h"
+#include "core/site_config.h"
 
 namespace core {
 

@@ -30,6 +30,10 @@ struct DailyRecord {
 
 inline constexpr std::size_t kDailyRecordFields = 19;
 
+// The wind as stored: the typed value x 1.15 (the dialogs and the import both store this).
+inline constexpr double kWindScale = 1.15;
+inline double scaledWind(double windEntered) { return windEntered * kWindScale; }
+
 // The nineteen fields in file order, for readers and writers of station lines.
 inline std::array<double*, kDailyRecordFields> fields(DailyRecord& r) {
   return {&r.day, &r.month, &r.year, &r.dryBulbTemp, &r.wetBulbTemp, &r.maxTemp, &r.minTemp,

@@ -2,21 +2,22 @@
 #include "entry_screens/append_days.h"
 
 #include "console/cp850.h"
+#include "core/date_rules.h"
 #include "core/fixed_format.h"
-#include "kit/screen_kit.h"
+#include "core/station_file.h"
 #include "entry_screens/day_entry.h"
+#include "entry_screens/expected_date.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
-#include "entry_screens/expected_date.h"
 #include "kit/open_station_dialog.h"
-#include "core/station_file.h"
+#include "kit/screen_kit.h"
 
 namespace screens {
 
 namespace {
 
 // The last stored date on the right of the entry screen, light cyan, which stays current.
-void showLastStoredDate(console::Console& con, const kit::DateValue& last) {
+void showLastStoredDate(console::Console& con, const core::Date& last) {
   con.setWindow(3, 4, 79, 20);
   con.gotoXY(45, 1);
   con.write("ultima data catalogada:");
@@ -42,7 +43,7 @@ void refuseDate(console::Console& con, const kit::ProgramState& state, std::stri
 
 bool isExpectedDate(const kit::ProgramState& state) {
   const core::DailyRecord& r = state.record;
-  const kit::DateValue& e = state.expectedDate;
+  const core::Date& e = state.expectedDate;
   return r.day == e.day && r.month == e.month && r.year == e.year;
 }
 
@@ -57,8 +58,8 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
   kit::showDialogFrame(con);
   showLastStoredDate(con, state.lastStoredDate);
   if (!enterDate(con, state, EntryForm::appendDays)) return false;
-  if (validateEntryDate(state.record.day, state.record.month, state.record.year) != DateCheck::accepted) {
-    refuseDate(con, state, kit::kDateMessageA);
+  if (core::validateEntryDate(state.record.day, state.record.month, state.record.year) != core::DateCheck::accepted) {
+    refuseDate(con, state, kit::kInvalidDateMessage);
     return false;
   }
   if (!isExpectedDate(state)) {

@@ -3,22 +3,21 @@
 
 #include <string_view>
 
-#include "core/config_file.h"
 #include "console/cp850.h"
-#include "eto/daily_estimates.h"
-#include "core/fixed_format.h"
-#include "kit/screen_kit.h"
 #include "core/calendar.h"
+#include "core/config_file.h"
 #include "core/date_fields.h"
+#include "core/fixed_format.h"
+#include "core/value_form.h"
+#include "eto/daily_estimates.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
-#include "core/value_form.h"
+#include "kit/screen_kit.h"
 
 namespace screens {
 
 namespace {
 
-constexpr double kWindScale = 1.15;  // the stored wind is the typed value x 1.15
 
 std::string rightAligned(std::string_view text, std::size_t width) {
   std::string field = console::cp(text);
@@ -108,28 +107,14 @@ bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) 
   return true;
 }
 
-DateCheck validateEntryDate(double day, double month, double year) {
-  std::optional<std::int16_t> dayInt = core::roundDateField(day);
-  std::optional<std::int16_t> monthInt = core::roundDateField(month);
-  std::optional<std::int16_t> yearInt = core::roundDateField(year);
-  if (!dayInt || !monthInt || !yearInt) return DateCheck::outOfRange;
-  const int length = core::daysInMonth(*monthInt, *yearInt);
-  if (length == 31 && day > 31) return DateCheck::messageA;
-  if (length != 0 && length != 31 && day > length) return DateCheck::messageB;
-  if (month > 12) return DateCheck::messageB;
-  return DateCheck::accepted;
-}
-
 bool enterObservations(console::Console& con, kit::ProgramState& state) {
   con.lineEnd();
   for (const Reading& reading : kReadings)
     if (!promptNumber(con, state, console::cp(reading.prompt), state.record.*reading.field)) return false;
   if (!promptNumber(con, state, "   Vento : ", state.windEntered)) return false;
-  state.record.wind = scaledWind(state.windEntered);
+  state.record.wind = core::scaledWind(state.windEntered);
   return true;
 }
-
-double scaledWind(double windEntered) { return windEntered * kWindScale; }
 
 std::string siteConfigProblem() { return configMessage(core::loadSiteConfig().status); }
 

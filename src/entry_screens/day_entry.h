@@ -17,23 +17,9 @@ enum class EntryForm {
 
 // The date prompts and fields in the window (3, 4)-(79, 20), in the current text colour;
 // sets day, month and year of the record and dayInt, monthInt, yearInt (0 for a value
-// too large for them, which validateEntryDate refuses). False when a field was refused
+// too large for them, which core::validateEntryDate refuses). False when a field was refused
 // (the dialog then ends without a message).
 bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form);
-
-enum class DateCheck {
-  accepted,
-  messageA,    // a day above 31 in a month of 31 days
-  messageB,    // any other day beyond its month, or a month above 12
-  outOfRange,  // a value that does not round into the 16-bit date integers
-};
-
-// The month-length tests on the date as typed (the month rounded, the day as typed); a day
-// or month of 0 or below passes, and a rounded month outside 1-12 skips the day test.
-DateCheck validateEntryDate(double day, double month, double year);
-
-// The wind as stored: the typed value x 1.15 (the dialogs and the import both use this).
-double scaledWind(double windEntered);
 
 // The eight observation prompts and fields, from the next row on; windEntered takes the
 // wind as typed and the record the scaled wind (x 1.15). False when a field was refused.

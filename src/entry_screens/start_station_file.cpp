@@ -2,11 +2,12 @@
 #include "entry_screens/start_station_file.h"
 
 #include "console/cp850.h"
-#include "kit/screen_kit.h"
+#include "core/date_rules.h"
+#include "core/station_file.h"
 #include "entry_screens/day_entry.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
-#include "core/station_file.h"
+#include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
 
 namespace screens {
@@ -41,11 +42,11 @@ bool askLocation(console::Console& con, kit::ProgramState& state) {
 bool takeOneDay(console::Console& con, kit::ProgramState& state) {
   kit::showDialogFrame(con);
   if (!enterDate(con, state, EntryForm::startFile)) return false;
-  const DateCheck check = validateEntryDate(state.record.day, state.record.month, state.record.year);
-  if (check != DateCheck::accepted) {
+  const core::DateCheck check = core::validateEntryDate(state.record.day, state.record.month, state.record.year);
+  if (check != core::DateCheck::accepted) {
     con.lineEnd();
     con.lineEnd();
-    con.write(console::cp(check == DateCheck::messageA ? kit::kDateMessageA : kit::kDateMessageB));
+    con.write(console::cp(check == core::DateCheck::dayBeyond31 ? kit::kInvalidDateMessage : kit::kDateBeyondCalendarMessage));
     con.waitForKey();
     return false;
   }

@@ -2,9 +2,9 @@
 // ETo estimates of one day, from its observations and the site parameters.
 #pragma once
 
-#include "core/site_config.h"
-#include "core/rounded_date.h"
 #include "core/daily_record.h"
+#include "core/rounded_date.h"
+#include "core/site_config.h"
 
 namespace eto {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/rounded_date.h"
 #include "core/site_config.h"
 #include "eto/daily_terms.h"
-#include "core/rounded_date.h"
 
 namespace eto {
 

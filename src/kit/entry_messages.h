@@ -5,9 +5,11 @@
 
 namespace kit {
 
-// A date that fails the month tests; B also serves "Inicia Arquivo" for the tests after the first.
-inline constexpr std::string_view kDateMessageA = " Data inválida pressione <Esc> para voltar!";
-inline constexpr std::string_view kDateMessageB = "   Data inválida pressione <Esc> para voltar!";
+// A date that fails the month tests: every refusal of "Arquiva Dados", and a day above 31
+// in "Inicia Arquivo"; the indented one is "Inicia Arquivo"'s for any other day or month
+// beyond the calendar.
+inline constexpr std::string_view kInvalidDateMessage = " Data inválida pressione <Esc> para voltar!";
+inline constexpr std::string_view kDateBeyondCalendarMessage = "   Data inválida pressione <Esc> para voltar!";
 // "Arquiva Dados": a valid date that is not the one the file expects.
 inline constexpr std::string_view kNotExpectedDateMessage = " Data inválida pressione <Esc> para votar!";
 

@@ -2,9 +2,9 @@
 #include "kit/open_station_dialog.h"
 
 #include "console/cp850.h"
-#include "kit/screen_kit.h"
-#include "kit/dialog_screens.h"
 #include "core/station_file.h"
+#include "kit/dialog_screens.h"
+#include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
 
 namespace kit {

@@ -5,17 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/site_config.h"
 #include "core/daily_record.h"
+#include "core/date.h"
+#include "core/site_config.h"
 
 namespace kit {
-
-// A day, month and year as typed or read from a station file.
-struct DateValue {
-  double day = 0;
-  double month = 0;
-  double year = 0;
-};
 
 struct ProgramState {
   // The current day and its rounded date.
@@ -38,8 +32,8 @@ struct ProgramState {
   std::uint8_t mainChoice = 0;
 
   // Next expected date of a station file.
-  DateValue lastStoredDate{};
-  DateValue expectedDate{};
+  core::Date lastStoredDate{};
+  core::Date expectedDate{};
 
   // Climate report: day and month of the first counted line, kept across reports.
   double firstCountedDay = 0;

@@ -2,8 +2,8 @@
 #include "kit/station_list_panel.h"
 
 #include "console/cp850.h"
-#include "kit/screen_kit.h"
 #include "core/station_file.h"
+#include "kit/screen_kit.h"
 
 namespace kit {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "report/climate_table.h"
 #include "core/daily_record.h"
 #include "core/input_file.h"
+#include "report/climate_table.h"
 
 namespace report {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "console/cp850.h"
-#include "report/climate_file_report.h"
-#include "report_screens/climate_report_screens.h"
-#include "kit/screen_kit.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
 #include "kit/open_station_dialog.h"
+#include "kit/screen_kit.h"
+#include "report/climate_file_report.h"
+#include "report_screens/climate_report_screens.h"
 
 namespace screens {
 

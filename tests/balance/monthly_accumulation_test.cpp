@@ -25,7 +25,7 @@ void standardDay(DailyRecord& r) {
 }
 
 // One line per day from one date to another, both included.
-std::vector<DailyRecord> days(BalanceDate from, BalanceDate to, const Fill& fill = standardDay) {
+std::vector<DailyRecord> days(core::Date from, core::Date to, const Fill& fill = standardDay) {
   std::vector<DailyRecord> out;
   int d = static_cast<int>(from.day), m = static_cast<int>(from.month), y = static_cast<int>(from.year);
   while (true) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/config_file.h"
-#include "kit/program_state.h"
 #include "core/file_store.h"
+#include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "support/temp_dir.h"

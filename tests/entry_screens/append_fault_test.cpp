@@ -6,14 +6,14 @@
 #include <string>
 
 #include "console/console.h"
-#include "kit/program_state.h"
-#include "entry_screens/append_days.h"
 #include "core/file_store.h"
+#include "dialog_rows.h"
+#include "entry_screens/append_days.h"
+#include "entry_session.h"
+#include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "support/temp_dir.h"
-#include "dialog_rows.h"
-#include "entry_session.h"
 
 namespace {
 

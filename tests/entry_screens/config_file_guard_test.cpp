@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "entry_session.h"
 #include "core/station_file.h"
+#include "entry_session.h"
 #include "support/scripted_session.h"
 
 using entrysession::appendDays;

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "console/console.h"
-#include "kit/program_state.h"
-#include "kit/screen_kit.h"
 #include "entry_screens/append_days.h"
 #include "entry_screens/start_station_file.h"
+#include "entry_session.h"
+#include "kit/program_state.h"
+#include "kit/screen_kit.h"
 #include "support/fake_device.h"
 #include "support/temp_dir.h"
-#include "entry_session.h"
 
 namespace {
 

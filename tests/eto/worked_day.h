@@ -2,9 +2,9 @@
 // year not divisible by 4 at latitude -20.4, altitude 335 m.
 #pragma once
 
-#include "core/site_config.h"
-#include "core/rounded_date.h"
 #include "core/daily_record.h"
+#include "core/rounded_date.h"
+#include "core/site_config.h"
 
 namespace eto_test {
 

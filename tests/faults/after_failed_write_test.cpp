@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config_file.h"
-#include "console/console.h"
 #include "app/main_menu.h"
-#include "kit/program_state.h"
+#include "console/console.h"
+#include "core/config_file.h"
 #include "core/file_store.h"
 #include "core/station_file.h"
+#include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/station_fixture.h"
 #include "support/temp_dir.h"

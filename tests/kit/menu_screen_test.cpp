@@ -2,10 +2,10 @@
 // typed-ahead keys, and the closing screen's final state.
 #include <gtest/gtest.h>
 
-#include "console/console.h"
-#include "console/cp850.h"
 #include "app/closing_screen.h"
 #include "app/main_menu.h"
+#include "console/console.h"
+#include "console/cp850.h"
 #include "kit/menu_screen.h"
 #include "kit/screen_kit.h"
 #include "support/fake_device.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "console/console.h"
-#include "kit/program_state.h"
+#include "entry_screens/dialog_rows.h"
 #include "kit/open_station_dialog.h"
+#include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "support/temp_dir.h"
-#include "entry_screens/dialog_rows.h"
 
 namespace {
 

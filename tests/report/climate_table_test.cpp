@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "report/climate_table.h"
 #include "core/calendar.h"
+#include "report/climate_table.h"
 
 namespace report {
 namespace {

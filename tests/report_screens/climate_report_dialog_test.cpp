@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "report/climate_fixture.h"
 #include "console/console.h"
 #include "console/cp850.h"
+#include "kit/screen_kit.h"
 #include "report/climate_file_report.h"
+#include "report/climate_fixture.h"
 #include "report_screens/climate_report_dialog.h"
 #include "report_screens/climate_report_screens.h"
-#include "kit/screen_kit.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "support/temp_dir.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/config_file.h"
-#include "core/site_config.h"
-#include "eto/daily_estimates.h"
 #include "core/calendar.h"
+#include "core/config_file.h"
 #include "core/daily_record.h"
 #include "core/number_reader.h"
+#include "core/site_config.h"
 #include "core/station_file.h"
+#include "eto/daily_estimates.h"
 
 namespace testsupport {
 

@@ -1,0 +1,33 @@
+// The names of the ETo methods on the command line.
+#include "cli/method_names.h"
+
+namespace cli {
+
+namespace {
+
+struct MethodName {
+  std::string_view name;
+  balance::EtoMethod method;
+};
+
+constexpr MethodName kMethodNames[] = {
+    {"penman", balance::EtoMethod::penman},       {"pan", balance::EtoMethod::pan},
+    {"radiation", balance::EtoMethod::radiation}, {"hargreaves", balance::EtoMethod::hargreaves},
+    {"linacre", balance::EtoMethod::linacre},
+};
+
+}  // namespace
+
+std::optional<balance::EtoMethod> methodNamed(std::string_view name) {
+  for (const MethodName& m : kMethodNames)
+    if (m.name == name) return m.method;
+  return std::nullopt;
+}
+
+std::string methodNameList() {
+  std::string list;
+  for (const MethodName& m : kMethodNames) list += (list.empty() ? "" : "|") + std::string(m.name);
+  return list;
+}
+
+}  // namespace cli

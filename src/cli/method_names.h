@@ -1,0 +1,18 @@
+// The names of the ETo methods on the command line (--method), in one table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "balance/eto_method.h"
+
+namespace cli {
+
+// The method a --method value names, or nothing.
+std::optional<balance::EtoMethod> methodNamed(std::string_view name);
+
+// "penman|pan|radiation|hargreaves|linacre", for messages and the usage text.
+std::string methodNameList();
+
+}  // namespace cli

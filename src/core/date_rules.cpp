@@ -1,0 +1,57 @@
+// The calendar rules of a day's date and the date that follows a stored day.
+#include "core/date_rules.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "core/calendar.h"
+#include "core/date_fields.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kDecember = 12;
+
+int lengthOf(const Date& date) {
+  std::optional<std::int16_t> month = roundDateField(date.month);
+  std::optional<std::int16_t> year = roundDateField(date.year);
+  if (!month || !year) return 0;
+  return daysInMonth(*month, *year);
+}
+
+}  // namespace
+
+DateCheck validateEntryDate(double day, double month, double year) {
+  std::optional<std::int16_t> dayInt = roundDateField(day);
+  std::optional<std::int16_t> monthInt = roundDateField(month);
+  std::optional<std::int16_t> yearInt = roundDateField(year);
+  if (!dayInt || !monthInt || !yearInt) return DateCheck::outOfRange;
+  const int length = daysInMonth(*monthInt, *yearInt);
+  if (length == 31 && day > 31) return DateCheck::dayBeyond31;
+  if (length != 0 && length != 31 && day > length) return DateCheck::beyondCalendar;
+  if (month > 12) return DateCheck::beyondCalendar;
+  return DateCheck::accepted;
+}
+
+Date nextExpectedDate(const Date& last) {
+  Date next = last;
+  const int length = lengthOf(last);
+  if (length == 0) return next;
+  if (last.day < length - 1) {
+    next.day = last.day + 1;
+  } else if (last.day == length) {
+    next.day = 1;
+    if (roundDateField(last.month) == kDecember) {
+      next.month = 1;
+      next.year = last.year + 1;
+    } else {
+      next.month = last.month + 1;
+    }
+  } else if (last.day == length - 1) {
+    next.day = length;
+  }
+  return next;
+}
+
+}  // namespace core

@@ -1,0 +1,19 @@
+// The last stored date of a station file and the next expected one.
+#include "core/stored_dates.h"
+
+#include "core/date_rules.h"
+#include "core/station_scan.h"
+
+namespace core {
+
+StoredDates readStoredDates(const std::string& cp850Name) {
+  StationFileScan scan(cp850Name);
+  StoredDates dates;
+  while (scan.nextDate(dates.last.day, dates.last.month, dates.last.year)) {
+  }
+  if (scan.status() != FileStatus::Ok) return {scan.status(), scan.error(), {}, {}};
+  dates.next = nextExpectedDate(dates.last);
+  return dates;
+}
+
+}  // namespace core

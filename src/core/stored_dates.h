@@ -1,0 +1,22 @@
+// The last date stored in a station file and the date the next day must carry.
+#pragma once
+
+#include <string>
+
+#include "core/date.h"
+#include "core/input_file.h"
+
+namespace core {
+
+struct StoredDates {
+  FileStatus status = FileStatus::Ok;
+  std::string error;  // names the file, and the line for a damaged file (CP850)
+  Date last{};        // all zero for a file without lines
+  Date next{};        // nextExpectedDate(last)
+};
+
+// Reads the date of every line of the station file (CP850 name); on a failed scan
+// only status and error are set.
+StoredDates readStoredDates(const std::string& cp850Name);
+
+}  // namespace core
