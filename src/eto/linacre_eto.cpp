@@ -6,6 +6,8 @@
 namespace eto {
 
 double computeDewPoint(double actualVapourPressure) {
+  // mmHg to mbar as 1 / 0.75, where Penman multiplies by 1.33: the stored values depend
+  // on each, so the two factors deliberately stay apart.
   const double vapourPressureMbar = actualVapourPressure / 0.75;
   const double logPressure = std::log(vapourPressureMbar) / std::log(10.0);  // log10 mbar
   return (186.4905 - 237.3 * logPressure) / (logPressure - 8.2859);

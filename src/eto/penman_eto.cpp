@@ -1,6 +1,8 @@
 // Penman ETo in the FAO-24 form.
 #include "eto/penman_eto.h"
 
+#include "eto/units.h"
+
 namespace eto {
 
 double computeWindFunction(double wind) { return 0.27 * (1 + wind / 100); }
@@ -21,9 +23,10 @@ double computePenmanEto(const core::SiteConfig& site, double wind, double meanTe
   terms.windFunction = computeWindFunction(wind);
   terms.weightingFactor = computeWeightingFactor(site.altitude, meanTemp);
   const double weightingFactor = terms.weightingFactor;  // W
-  constexpr double mmPerMegajoule = 0.408;  // mm of evaporation per MJ/m2
+  // 1.33 mbar per mmHg, where Linacre's dew point divides by 0.75 (x 1.333...): the two
+  // differ in the third digit, and stored values were computed with each, so both stay.
   constexpr double mbarPerMmHg = 1.33;
-  const double radiationTerm = mmPerMegajoule * weightingFactor * terms.netRadiation;  // mm/day
+  const double radiationTerm = kMmPerMegajoule * weightingFactor * terms.netRadiation;  // mm/day
   const double vapourPressureDeficit =
       mbarPerMmHg * (terms.saturationVapourPressure - terms.actualVapourPressure);  // mbar
   const double aerodynamicTerm =

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "eto/units.h"
+
 namespace eto {
 
 double computeWindSpeed(double wind) { return wind * 1000 / 86400; }
@@ -29,10 +31,9 @@ double computeRadiationEto(const core::SiteConfig& site, double wind, double rel
                            const DailyTerms& terms) {
   const double windSpeed = computeWindSpeed(wind);  // m/s
   const double radiationSlope = computeRadiationSlope(relativeHumidity, windSpeed);  // b
-  constexpr double mmPerMegajoule = 0.408;  // mm of evaporation per MJ/m2
   constexpr double intercept = -0.3;        // mm/day
   return site.radiationC *
-         (radiationSlope * mmPerMegajoule * terms.weightingFactor * terms.solarRadiation +
+         (radiationSlope * kMmPerMegajoule * terms.weightingFactor * terms.solarRadiation +
           intercept);
 }
 

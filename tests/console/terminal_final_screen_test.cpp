@@ -2,8 +2,8 @@
 // no data byte as a control, the cursor left where the screen's cursor is.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/cp850.h"
@@ -47,9 +47,20 @@ std::vector<std::string> splitRows(const std::string& out) {
   return rows;
 }
 
-std::string withoutSequences(const std::string& row) {
-  static const std::regex sequence("\x1b\\[[0-9;]*[mKAC]");
-  return std::regex_replace(row, sequence, "");
+// The text without the output's own sequences: ESC [ digits and semicolons, then m, K, A or C.
+std::string withoutSequences(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\x1b[") == 0) {
+      std::size_t end = text.find_first_not_of("0123456789;", i + 2);
+      if (end != std::string::npos && std::string_view("mKAC").find(text[end]) != std::string_view::npos) {
+        i = end;
+        continue;
+      }
+    }
+    plain += text[i];
+  }
+  return plain;
 }
 
 std::string trimmed(std::string text) {
@@ -81,7 +92,7 @@ TEST_F(TerminalFinalScreen, DataBytesAreGlyphsAndColoursAreSgr) {
   EXPECT_EQ(out.find('\x07'), std::string::npos);
   // Every escape is one of the output's own sequences; the only other control
   // bytes are the row breaks and the carriage returns around them.
-  std::string rest = std::regex_replace(out, std::regex("\x1b\\[[0-9;]*[mKAC]"), "");
+  std::string rest = withoutSequences(out);
   for (char c : rest) {
     EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\r' || c == '\n') << int(c);
   }
