@@ -48,8 +48,7 @@ double eccentricityFactorAt(double dayAngle) {
 
 }  // namespace
 
-void computeRadiationTerms(const core::RoundedDate& date, const core::SiteConfig& site,
-                           double sunshineHours, double meanTemp, DailyTerms& terms) {
+void computeDayLength(const core::RoundedDate& date, const core::SiteConfig& site, DailyTerms& terms) {
   terms.dayOfYear = computeDayOfYear(date);
   // 2 pi / 365, also in leap years.
   terms.dayAngle = (terms.dayOfYear - 1) * 6.2831853 / 365;
@@ -64,6 +63,20 @@ void computeRadiationTerms(const core::RoundedDate& date, const core::SiteConfig
   const double sunsetHourAngle = terms.sunsetHourAngle;  // omega_s, rad
   // The sun turns 15 degrees an hour.
   terms.dayLength = 2 * sunsetHourAngle * degreesPerRadian / 15;  // h
+}
+
+double dayLengthHours(const core::RoundedDate& date, const core::SiteConfig& site) {
+  DailyTerms terms{};
+  computeDayLength(date, site, terms);
+  return terms.dayLength;
+}
+
+void computeRadiationTerms(const core::RoundedDate& date, const core::SiteConfig& site,
+                           double sunshineHours, double meanTemp, DailyTerms& terms) {
+  computeDayLength(date, site, terms);
+  const double latitude = terms.latitudeRadians;       // phi, rad
+  const double declination = terms.solarDeclination;    // delta, rad
+  const double sunsetHourAngle = terms.sunsetHourAngle;  // omega_s, rad
 
   terms.eccentricityFactor = eccentricityFactorAt(terms.dayAngle);
   // 37.6 MJ/m2/day = 24 * 60 / pi times the solar constant 0.0820 MJ/m2/min.

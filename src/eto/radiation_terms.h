@@ -18,6 +18,13 @@ std::int16_t computeDayOfYear(const core::RoundedDate& date);
 // not exceed cosSunsetAngle; pi (a 24-hour day) where the sun does not set.
 double computeSunsetHourAngle(double cosSunsetAngle);
 
+// Reads site.latitude (degrees); writes dayOfYear, dayAngle, solarDeclination,
+// latitudeRadians, cosSunsetAngle, sunsetHourAngle and dayLength of terms.
+void computeDayLength(const core::RoundedDate& date, const core::SiteConfig& site, DailyTerms& terms);
+
+// The day length (h) of the date at the site, as the radiation terms use it.
+double dayLengthHours(const core::RoundedDate& date, const core::SiteConfig& site);
+
 // Reads site.latitude (degrees), albedo and the Angstrom coefficients, sunshineHours (h),
 // meanTemp (degC) and terms.actualVapourPressure (mmHg, must be positive); writes the
 // astronomical and radiation fields of terms, radiation in MJ/m2/day.

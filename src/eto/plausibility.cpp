@@ -1,0 +1,176 @@
+// The plausibility rules of one day's readings and their messages.
+#include "eto/plausibility.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "core/fixed_format.h"
+#include "eto/radiation_terms.h"
+
+namespace eto {
+
+namespace {
+
+// A rule on a reading's value and the value it is held against (another reading, the day
+// length, or nothing), true where the rule is broken. NaN breaks every rule.
+using BrokenRule = bool (*)(double value, double bound);
+
+bool outsideTemperatureRange(double value, double) {
+  return !(value >= kLowestTemperature && value <= kHighestTemperature);
+}
+bool belowZero(double value, double) { return !(value >= 0); }
+bool above(double value, double bound) { return !(value <= bound); }
+bool beyondDayLength(double sunshine, double dayLength) {
+  return !(sunshine <= dayLength + kSunshineAllowance);
+}
+
+// Ten significant digits ("1.5e+300", "nan"): plain ASCII, locale-independent.
+std::string generalText(double value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::general, 10);
+  return std::string(buffer.data(), result.ptr);
+}
+
+// The text of a value with `decimals` digits, or generalText where fixed point would be
+// long or cannot show it.
+std::string valueText(double value, int decimals) {
+  if (std::isfinite(value) && std::fabs(value) < 1e7) return core::formatFixed(value, decimals);
+  return generalText(value);
+}
+
+double readBack(const std::string& text) {
+  double value = NAN;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+struct ShownPair {
+  std::string value;
+  std::string bound;
+};
+
+// The value and its bound with one decimal, or with the fewest more (up to six) at which
+// the texts read back still break the rule, so that 25.04 against 25.0 does not read
+// "25.0 maior que 25.0".
+ShownPair shownPair(double value, double bound, BrokenRule broken) {
+  for (int decimals = 1; decimals <= 6; ++decimals) {
+    ShownPair shown{valueText(value, decimals), valueText(bound, decimals)};
+    if (broken(readBack(shown.value), readBack(shown.bound))) return shown;
+  }
+  return {generalText(value), generalText(bound)};
+}
+
+struct Rule {
+  BrokenRule broken;
+  double bound;
+  // The message around the shown texts: name + " " + value + middle + bound + tail.
+  std::string_view middle;
+  bool showsBound;
+  std::string_view tail;
+};
+
+void addIfBroken(std::vector<ImplausibleReading>& found, Reading reading, double value,
+                 const Rule& rule) {
+  if (!rule.broken(value, rule.bound)) return;
+  const ShownPair shown = shownPair(value, rule.bound, rule.broken);
+  std::string message = std::string(readingName(reading)) + " " + shown.value;
+  message += rule.middle;
+  if (rule.showsBound) message += shown.bound;
+  message += rule.tail;
+  found.push_back({reading, value, std::move(message)});
+}
+
+constexpr Rule kTemperatureRange{outsideTemperatureRange, 0, " fora de -60 a 60 °C", false, ""};
+constexpr Rule kNotNegative{belowZero, 0, " menor que zero", false, ""};
+
+// The rules that `reading` completes, in the order they are reported.
+std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const core::DailyRecord& day,
+                                                 const core::RoundedDate& date,
+                                                 const core::SiteConfig& site) {
+  std::vector<ImplausibleReading> found;
+  const double value = readingValue(day, reading);
+  switch (reading) {
+    case Reading::dryBulb:
+    case Reading::maxTemp:
+      addIfBroken(found, reading, value, kTemperatureRange);
+      break;
+    case Reading::wetBulb:
+      addIfBroken(found, reading, value, kTemperatureRange);
+      addIfBroken(found, reading, value,
+                  {above, day.dryBulbTemp, " maior que o bulbo seco ", true, ""});
+      break;
+    case Reading::minTemp:
+      addIfBroken(found, reading, value, kTemperatureRange);
+      addIfBroken(found, reading, value, {above, day.maxTemp, " maior que a máxima ", true, ""});
+      break;
+    case Reading::sunshine:
+      addIfBroken(found, reading, value, kNotNegative);
+      addIfBroken(found, reading, value,
+                  {beyondDayLength, dayLengthHours(date, site), " maior que o dia de ", true,
+                   " h + 0.1 h"});
+      break;
+    case Reading::rain:
+    case Reading::pan:
+    case Reading::wind:
+      addIfBroken(found, reading, value, kNotNegative);
+      break;
+  }
+  return found;
+}
+
+constexpr std::array kEntryOrder{Reading::dryBulb, Reading::wetBulb,  Reading::maxTemp,
+                                 Reading::minTemp, Reading::sunshine, Reading::rain,
+                                 Reading::pan,     Reading::wind};
+
+}  // namespace
+
+std::string_view readingName(Reading reading) {
+  switch (reading) {
+    case Reading::dryBulb: return "Bulbo seco";
+    case Reading::wetBulb: return "Bulbo úmido";
+    case Reading::maxTemp: return "Temperatura máxima";
+    case Reading::minTemp: return "Temperatura mínima";
+    case Reading::sunshine: return "Insolação";
+    case Reading::rain: return "Precipitação";
+    case Reading::pan: return "ECA";
+    case Reading::wind: return "Vento";
+  }
+  return "";
+}
+
+double readingValue(const core::DailyRecord& day, Reading reading) {
+  switch (reading) {
+    case Reading::dryBulb: return day.dryBulbTemp;
+    case Reading::wetBulb: return day.wetBulbTemp;
+    case Reading::maxTemp: return day.maxTemp;
+    case Reading::minTemp: return day.minTemp;
+    case Reading::sunshine: return day.sunshineHours;
+    case Reading::rain: return day.precipitation;
+    case Reading::pan: return day.panEvaporation;
+    case Reading::wind: return day.wind;
+  }
+  return 0;
+}
+
+std::vector<ImplausibleReading> implausibleReadings(const core::DailyRecord& day,
+                                                    const core::RoundedDate& date,
+                                                    const core::SiteConfig& site) {
+  std::vector<ImplausibleReading> found;
+  for (Reading reading : kEntryOrder) {
+    std::vector<ImplausibleReading> broken = rulesCompletedBy(reading, day, date, site);
+    found.insert(found.end(), broken.begin(), broken.end());
+  }
+  return found;
+}
+
+std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const core::DailyRecord& day,
+                                                     const core::RoundedDate& date,
+                                                     const core::SiteConfig& site) {
+  std::vector<ImplausibleReading> broken = rulesCompletedBy(justTyped, day, date, site);
+  if (broken.empty()) return std::nullopt;
+  return broken.front();
+}
+
+}  // namespace eto
