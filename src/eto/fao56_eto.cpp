@@ -1,0 +1,105 @@
+// FAO-56 Penman-Monteith ETo of one day; the equation numbers are those of FAO-56.
+#include "eto/fao56_eto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/date_fields.h"
+#include "eto/radiation_terms.h"
+
+namespace eto {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// Saturation vapour pressure (kPa) at a temperature (degC), eq. 11.
+double saturationVapourPressureKpa(double temperature) {
+  return 0.6108 * std::exp(17.27 * temperature / (temperature + 237.3));
+}
+
+// omega_s (rad), eq. 25, taken as pi (no sunset) or 0 (no sunrise) beyond the arc cosine.
+double sunsetHourAngleOf(double latitude, double declination) {
+  const double cosine = -std::tan(latitude) * std::tan(declination);
+  if (cosine <= -1) return pi;
+  if (cosine >= 1) return 0;
+  return std::acos(cosine);
+}
+
+}  // namespace
+
+double windSpeedAt2m(double windSpeed, double windHeight) {
+  return windSpeed * 4.87 / std::log(67.8 * windHeight - 5.42);  // eq. 47
+}
+
+Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDate& date,
+                             const core::SiteConfig& site, double windHeight) {
+  Fao56Terms t;
+  const double altitude = site.altitude;  // z, m
+  t.atmosphericPressure = 101.3 * std::pow((293 - 0.0065 * altitude) / 293, 5.26);  // eq. 7
+  t.psychrometricConstant = 0.000665 * t.atmosphericPressure;                         // eq. 8
+
+  t.meanTemp = (day.maxTemp + day.minTemp) / 2;
+  t.saturationVapourPressure =
+      (saturationVapourPressureKpa(day.maxTemp) + saturationVapourPressureKpa(day.minTemp)) / 2;  // eq. 12
+  t.saturationSlope = 4098 * saturationVapourPressureKpa(t.meanTemp) /
+                      std::pow(t.meanTemp + 237.3, 2);  // eq. 13
+  // Psychrometric equation (eq. 15) with the coefficient of a naturally ventilated
+  // psychrometer in a shelter, 0.000800 per degC.
+  t.actualVapourPressure = saturationVapourPressureKpa(day.wetBulbTemp) -
+                           0.000800 * t.atmosphericPressure * (day.dryBulbTemp - day.wetBulbTemp);
+  if (!(t.actualVapourPressure > 0)) return t;
+
+  t.dayOfYear = computeDayOfYear(date);
+  const double yearAngle = 2 * pi * t.dayOfYear / 365;
+  t.inverseRelativeDistance = 1 + 0.033 * std::cos(yearAngle);  // eq. 23
+  t.solarDeclination = 0.409 * std::sin(yearAngle - 1.39);      // eq. 24
+  const double latitude = site.latitude * pi / 180;             // phi, rad
+  t.sunsetHourAngle = sunsetHourAngleOf(latitude, t.solarDeclination);
+  t.extraterrestrialRadiation =
+      24 * 60 / pi * 0.0820 * t.inverseRelativeDistance *
+      (t.sunsetHourAngle * std::sin(latitude) * std::sin(t.solarDeclination) +
+       std::cos(latitude) * std::cos(t.solarDeclination) * std::sin(t.sunsetHourAngle));  // eq. 21
+  t.daylightHours = 24 * t.sunsetHourAngle / pi;  // eq. 34
+
+  t.solarRadiation = t.daylightHours == 0
+                         ? 0
+                         : (site.angstromA + site.angstromB * day.sunshineHours / t.daylightHours) *
+                               t.extraterrestrialRadiation;           // eq. 35
+  t.clearSkyRadiation = (0.75 + 2e-5 * altitude) * t.extraterrestrialRadiation;  // eq. 37
+  if (!(t.clearSkyRadiation > 0)) return t;
+  t.netShortwaveRadiation = 0.77 * t.solarRadiation;  // eq. 38, albedo 0.23 of the grass reference
+  constexpr double stefanBoltzmann = 4.903e-9;        // MJ/K^4/m2/day
+  const double maxKelvin4 = std::pow(day.maxTemp + 273.16, 4);
+  const double minKelvin4 = std::pow(day.minTemp + 273.16, 4);
+  const double relativeShortwave = std::min(t.solarRadiation / t.clearSkyRadiation, 1.0);  // Rs/Rso
+  t.netLongwaveRadiation = stefanBoltzmann * (maxKelvin4 + minKelvin4) / 2 *
+                           (0.34 - 0.14 * std::sqrt(t.actualVapourPressure)) *
+                           (1.35 * relativeShortwave - 0.35);  // eq. 39
+  t.netRadiation = t.netShortwaveRadiation - t.netLongwaveRadiation;  // eq. 40
+  constexpr double soilHeatFlux = 0;  // G, eq. 42: negligible for a day
+
+  const double windSpeed = day.wind / 86.4;  // km/day to m/s
+  t.windSpeed2m = windHeight == kFao56WindHeight ? windSpeed : windSpeedAt2m(windSpeed, windHeight);
+
+  const double gamma = t.psychrometricConstant;
+  const double u2 = t.windSpeed2m;
+  const double eto = (0.408 * t.saturationSlope * (t.netRadiation - soilHeatFlux) +
+                      gamma * 900 / (t.meanTemp + 273) * u2 *
+                          (t.saturationVapourPressure - t.actualVapourPressure)) /
+                     (t.saturationSlope + gamma * (1 + 0.34 * u2));  // eq. 6
+  if (std::isfinite(eto)) t.eto = eto;
+  return t;
+}
+
+std::optional<double> fao56EtoOfStoredDay(const core::DailyRecord& day, const core::SiteConfig& site,
+                                          double windHeight) {
+  const std::optional<std::int16_t> dayInt = core::roundDateField(day.day);
+  const std::optional<std::int16_t> monthInt = core::roundDateField(day.month);
+  const std::optional<std::int16_t> yearInt = core::roundDateField(day.year);
+  if (!dayInt || !monthInt || !yearInt) return std::nullopt;
+  return computeFao56Terms(day, {*dayInt, *monthInt, *yearInt}, site, windHeight).eto;
+}
+
+}  // namespace eto

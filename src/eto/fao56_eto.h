@@ -1,0 +1,56 @@
+// FAO-56 Penman-Monteith reference evapotranspiration (Allen et al., FAO Irrigation and
+// Drainage Paper 56, 1998), daily step, from one stored day and the site. It is computed on
+// demand beside the five stored estimates and never stored.
+#pragma once
+
+#include <optional>
+
+#include "core/daily_record.h"
+#include "core/rounded_date.h"
+#include "core/site_config.h"
+
+namespace eto {
+
+// The height (m) at which FAO-56 takes the wind; a stored wind run is taken at it by default.
+inline constexpr double kFao56WindHeight = 2;
+
+// Every quantity of the chain, in the order it is computed; units in the comments.
+struct Fao56Terms {
+  double atmosphericPressure = 0;        // P, kPa
+  double psychrometricConstant = 0;      // gamma, kPa/degC
+  double meanTemp = 0;                   // T, degC
+  double saturationVapourPressure = 0;   // es, kPa
+  double saturationSlope = 0;            // Delta, kPa/degC
+  double actualVapourPressure = 0;       // ea, kPa
+  int dayOfYear = 0;                     // J
+  double inverseRelativeDistance = 0;    // dr, plain number
+  double solarDeclination = 0;           // delta, rad
+  double sunsetHourAngle = 0;            // omega_s, rad
+  double extraterrestrialRadiation = 0;  // Ra, MJ/m2/day
+  double daylightHours = 0;              // N, h
+  double solarRadiation = 0;             // Rs, MJ/m2/day
+  double clearSkyRadiation = 0;          // Rso, MJ/m2/day
+  double netShortwaveRadiation = 0;      // Rns, MJ/m2/day
+  double netLongwaveRadiation = 0;       // Rnl, MJ/m2/day (a loss, positive)
+  double netRadiation = 0;               // Rn, MJ/m2/day
+  double windSpeed2m = 0;                // u2, m/s
+  std::optional<double> eto;             // mm/day; none where ea <= 0 or Rso <= 0
+};
+
+// Reads the maximum and minimum, dry and wet bulb (degC), sunshine (h) and stored wind run
+// (km/day) of day; the latitude (degrees), altitude (m) and Angstrom a and b of site; J of
+// date by the program's calendar. windHeight (m) is the anemometer's height: the wind is
+// brought to 2 m by FAO-56 eq. 47, except at 2 m itself, where it is used as it is.
+// Terms past a missing value are left at 0.
+Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDate& date,
+                             const core::SiteConfig& site, double windHeight = kFao56WindHeight);
+
+// The ETo of a stored day (mm/day): its date rounded as the dialogs round it; none where the
+// date does not round to whole numbers or the chain has no value.
+std::optional<double> fao56EtoOfStoredDay(const core::DailyRecord& day, const core::SiteConfig& site,
+                                          double windHeight = kFao56WindHeight);
+
+// The wind speed at 2 m (m/s) of a speed measured at windHeight (m), FAO-56 eq. 47.
+double windSpeedAt2m(double windSpeed, double windHeight);
+
+}  // namespace eto
