@@ -1,8 +1,10 @@
 // Astronomical and radiation terms of one day at the site.
 #include "eto/radiation_terms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/calendar.h"
 
@@ -16,17 +18,45 @@ std::int16_t computeDayOfYear(const core::RoundedDate& date) {
   return dayOfYear;
 }
 
+namespace {
+
+// The candidates of the stepped search, each the one before plus 0.001 rad (so not exactly
+// k * 0.001), up to the first past pi, with their cosines. These fall strictly from 1 to -1
+// (the last candidate lies nearer pi than the one before it), so the first candidate whose
+// cosine is at most a given value can be found by bisection instead of by stepping.
+struct SunsetCandidates {
+  std::vector<double> angles;   // rad
+  std::vector<double> cosines;
+};
+
+const SunsetCandidates& sunsetCandidates() {
+  static const SunsetCandidates table = [] {
+    SunsetCandidates t;
+    constexpr double step = 0.001;  // rad
+    double candidate = 0;           // rad
+    do {
+      candidate += step;
+      t.angles.push_back(candidate);
+      t.cosines.push_back(std::cos(candidate));
+    } while (!(candidate > std::numbers::pi));
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
 // Stepped search instead of an arc cosine, so that stored days keep their values:
-// where the sun rises and sets this is the arc cosine rounded up to 0.001 rad.
+// where the sun rises and sets this is the arc cosine rounded up to 0.001 rad. It steps
+// up from 0 by 0.001 rad and takes the first candidate whose cosine does not exceed
+// cosSunsetAngle; past pi the cosine rises again, the sun does not set and the day lasts
+// 24 hours. The bisection over the table gives exactly the candidate the steps reach.
 double computeSunsetHourAngle(double cosSunsetAngle) {
-  constexpr double step = 0.001;  // rad
-  double candidate = 0;           // rad
-  for (;;) {
-    candidate += step;
-    if (std::cos(candidate) <= cosSunsetAngle) return candidate;
-    // Past pi the cosine rises again: the sun does not set, the day lasts 24 hours.
-    if (candidate > std::numbers::pi) return std::numbers::pi;
-  }
+  const SunsetCandidates& table = sunsetCandidates();
+  const auto first = std::partition_point(table.cosines.begin(), table.cosines.end(),
+                                          [&](double cosine) { return !(cosine <= cosSunsetAngle); });
+  if (first == table.cosines.end()) return std::numbers::pi;
+  return table.angles[static_cast<std::size_t>(first - table.cosines.begin())];
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "eto/humidity.h"
 #include "eto/radiation_terms.h"
@@ -49,6 +50,32 @@ TEST(SunsetHourAngle, SteppedSearchAlwaysEnds) {
   for (const SunsetCase& c : cases) {
     SCOPED_TRACE(c.cosSunsetAngle);
     EXPECT_NEAR(eto::computeSunsetHourAngle(c.cosSunsetAngle), c.sunsetHourAngle, 1e-9);
+  }
+}
+
+// The search as it was first written: one step of 0.001 rad at a time.
+double steppedSunsetHourAngle(double cosSunsetAngle) {
+  double candidate = 0;
+  for (;;) {
+    candidate += 0.001;
+    if (std::cos(candidate) <= cosSunsetAngle) return candidate;
+    if (candidate > std::numbers::pi) return std::numbers::pi;
+  }
+}
+
+TEST(SunsetHourAngle, BisectionFindsTheCandidateTheStepsReach) {
+  std::vector<double> cosines;
+  // Every candidate's own cosine and its neighbours, where a search off by one would show.
+  double candidate = 0;
+  do {
+    candidate += 0.001;
+    const double c = std::cos(candidate);
+    cosines.insert(cosines.end(), {c, std::nextafter(c, -2.0), std::nextafter(c, 2.0)});
+  } while (!(candidate > std::numbers::pi));
+  for (int i = 0; i <= 2000; ++i) cosines.push_back(-1.1 + 2.2 * i / 2000);
+  for (double c : cosines) {
+    SCOPED_TRACE(c);
+    ASSERT_EQ(eto::computeSunsetHourAngle(c), steppedSunsetHourAngle(c));
   }
 }
 
