@@ -7,6 +7,7 @@
 
 #include "core/date_fields.h"
 #include "eto/radiation_terms.h"
+#include "eto/units.h"
 
 namespace eto {
 
@@ -85,7 +86,7 @@ Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDa
 
   const double gamma = t.psychrometricConstant;
   const double u2 = t.windSpeed2m;
-  const double eto = (0.408 * t.saturationSlope * (t.netRadiation - soilHeatFlux) +
+  const double eto = (kMmPerMegajoule * t.saturationSlope * (t.netRadiation - soilHeatFlux) +
                       gamma * 900 / (t.meanTemp + 273) * u2 *
                           (t.saturationVapourPressure - t.actualVapourPressure)) /
                      (t.saturationSlope + gamma * (1 + 0.34 * u2));  // eq. 6
