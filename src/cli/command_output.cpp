@@ -3,15 +3,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "console/cp850.h"
 
 namespace cli {
 
-namespace {
-constexpr int kProgressWidth = 60;
+void CommandOutput::write(std::string_view text) {
+  // Standard output may be the same terminal: the result never lands behind the progress.
+  endProgress();
+  std::fwrite(text.data(), 1, text.size(), out_);
 }
-
-void CommandOutput::write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
 
 void CommandOutput::error(std::string_view utf8Text) {
   endProgress();
@@ -22,16 +24,19 @@ void CommandOutput::error(std::string_view utf8Text) {
 void CommandOutput::errorCp850(std::string_view cp850Text) { error(console::cp850ToUtf8(cp850Text)); }
 
 void CommandOutput::progress(std::string_view utf8Text) {
-  // Padded so that a shorter line covers a longer one; no terminal control beyond "\r".
-  std::fprintf(err_, "\r%-*.*s", kProgressWidth, static_cast<int>(utf8Text.size()), utf8Text.data());
+  // Padded so that a shorter line covers a longer one, and no wider than that, so that a
+  // narrow terminal does not wrap it; no terminal control beyond "\r".
+  const int width = static_cast<int>(utf8Text.size());
+  progressWidth_ = std::max(width, progressWidth_);
+  std::fprintf(err_, "\r%-*.*s", progressWidth_, width, utf8Text.data());
   std::fflush(err_);
-  progressShown_ = true;
 }
 
 void CommandOutput::endProgress() {
-  if (!progressShown_) return;
-  std::fprintf(err_, "\r%*s\r", kProgressWidth, "");
-  progressShown_ = false;
+  if (progressWidth_ == 0) return;
+  std::fprintf(err_, "\r%*s\r", progressWidth_, "");
+  std::fflush(err_);
+  progressWidth_ = 0;
 }
 
 bool CommandOutput::errorIsTerminal() const { return ::isatty(::fileno(err_)) == 1; }

@@ -12,13 +12,14 @@ class CommandOutput {
  public:
   CommandOutput(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
 
-  // Result text, UTF-8 (CSV is ASCII).
+  // Result text, UTF-8 (CSV is ASCII); a progress line is erased first.
   void write(std::string_view text);
   // One line on standard error: "solanta: " + the text (UTF-8) + line end.
   void error(std::string_view utf8Text);
   // The same for a text in CP850, such as a file name or a reason from the station files.
   void errorCp850(std::string_view cp850Text);
-  // A line on standard error that the next one overwrites (progress on a terminal).
+  // A line on standard error that the next one overwrites (progress on a terminal); it is
+  // erased before anything else is written.
   void progress(std::string_view utf8Text);
   bool errorIsTerminal() const;
 
@@ -30,7 +31,7 @@ class CommandOutput {
 
   std::FILE* out_;
   std::FILE* err_;
-  bool progressShown_ = false;
+  int progressWidth_ = 0;  // bytes of the widest progress line shown; 0 when none is
 };
 
 }  // namespace cli

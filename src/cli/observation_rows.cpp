@@ -23,6 +23,13 @@ bool isBlank(const std::vector<std::string>& fields) {
   return true;
 }
 
+// A first line whose first field reads as a date is the first day, not a header: a file
+// written without a header keeps its first day.
+bool startsWithDate(std::string_view line, Separator sep) {
+  std::optional<std::vector<std::string>> fields = splitRow(line, sep);
+  return fields && !fields->empty() && parseDateText(trimmed(fields->front())).has_value();
+}
+
 }  // namespace
 
 std::string_view importColumnName(int column) {
@@ -43,7 +50,7 @@ std::variant<ImportRows, ImportProblem> splitImportFile(std::string_view text) {
     if (!headerSeen) {
       result.separator = detectSeparator(line);
       headerSeen = true;
-      continue;
+      if (!startsWithDate(line, result.separator)) continue;
     }
     std::optional<std::vector<std::string>> fields = splitRow(line, result.separator);
     if (!fields) return ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};

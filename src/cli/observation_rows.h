@@ -1,4 +1,4 @@
-// The rows of an import file: a header, then one day of observations per row.
+// The rows of an import file: a header (or none), then one day of observations per row.
 #pragma once
 
 #include <array>
@@ -46,8 +46,9 @@ struct ImportRows {
 };
 
 // Splits the text: a UTF-8 byte-order mark is dropped, lines end in LF or CR LF, the first
-// line is the header and decides the separator, and blank rows (nothing but spaces and
-// separators, as spreadsheets leave at the end) are skipped.
+// line decides the separator and is a header unless its first field reads as a date (D/M/Y
+// or Y-M-D: then it is the first day), and blank rows (nothing but spaces and separators,
+// as spreadsheets leave at the end) are skipped.
 std::variant<ImportRows, ImportProblem> splitImportFile(std::string_view text);
 
 // The date and the eight numbers of a row, with the decimal mark of the separator; the

@@ -5,6 +5,7 @@
 #include "balance/eto_method.h"
 #include "cli/balance_chart.h"
 #include "cli/exit_status.h"
+#include "cli/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
 #include "console/cp850.h"
@@ -26,6 +27,13 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
       report::buildClimateTable(*name, {invocation.fromYear, invocation.toYear}, report::DayMonth{});
   if (!result.ok()) {
     output.errorCp850(result.error);
+    return kExitBadData;
+  }
+  // The screen shows a table of zeros; on the command line that would read as data.
+  if (result.table.countedDays == 0) {
+    output.error(console::cp850ToUtf8(*name) + ": nenhum dia do arquivo cai nos anos de " +
+                 plainStoredValue(invocation.fromYear) + " a " + plainStoredValue(invocation.toYear) +
+                 "; não há médias");
     return kExitBadData;
   }
   output.write(climateTableCsv(result.table, invocation.separator));

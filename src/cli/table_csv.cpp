@@ -12,12 +12,16 @@ namespace {
 constexpr const char* kMonthLabels[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                                           "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
-std::vector<std::string> climateRow(const std::string& label, const report::ClimateValues& v, Separator sep) {
+// The label, the fourteen values and the days counted; a month without a day has
+// empty value cells, since its zeros are no measurement.
+std::vector<std::string> climateRow(const std::string& label, const report::ClimateValues& v, int days,
+                                    Separator sep) {
   std::vector<std::string> row{label};
   for (double value : {v.dryBulbTemp, v.wetBulbTemp, v.maxTemp, v.minTemp, v.relativeHumidity,
                        v.sunshineHours, v.wind, v.panEvaporation, v.precipitation, v.etoPan,
                        v.etoPenman, v.etoRadiation, v.etoLinacre, v.etoHargreaves})
-    row.push_back(tableNumber(value, sep));
+    row.push_back(days > 0 ? tableNumber(value, sep) : std::string());
+  row.push_back(std::to_string(days));
   return row;
 }
 
@@ -29,10 +33,15 @@ std::string tableNumber(double value, Separator sep) { return withDecimalMark(co
 
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep) {
   std::string csv = formatRow({"mes", "Tbs", "Tbu", "Tmax", "Tmin", "UR%", "INS", "Vento", "ECA", "Chu", "TCA",
-                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves"},
+                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves", "dias"},
                               sep);
-  for (std::size_t m = 0; m < report::kMonths; ++m) csv += formatRow(climateRow(monthLabel(m), table.months[m], sep), sep);
-  csv += formatRow(climateRow("M/T", table.annual, sep), sep);
+  int monthDays = 0;
+  for (std::size_t m = 0; m < report::kMonths; ++m) {
+    csv += formatRow(climateRow(monthLabel(m), table.months[m], table.dayCounts[m], sep), sep);
+    monthDays += table.dayCounts[m];
+  }
+  // The yearly row as the screen computes it, over twelve months whatever their days.
+  csv += formatRow(climateRow("M/T", table.annual, monthDays, sep), sep);
   return csv;
 }
 

@@ -16,7 +16,8 @@ const char* monthLabel(std::size_t month);
 std::string tableNumber(double value, Separator sep);
 
 // Header, the twelve months and the "M/T" row: the observation means and totals of the
-// first screen, then the five ETo totals of the second.
+// first screen, the five ETo totals of the second, and "dias", the days counted (in all
+// months for "M/T"). A month without a counted day has empty value cells.
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep);
 
 // Header, the twelve months and the "Tot" row (empty under N_Ac., Arm and Alt, which have

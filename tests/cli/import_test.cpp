@@ -105,6 +105,36 @@ TEST_F(Import, StandardInputAsTheFile) {
   EXPECT_EQ(imported.readFile("Rio.agm"), typed);
 }
 
+TEST_F(Import, AFirstLineThatReadsAsADayIsTheFirstDay) {
+  struct Case {
+    const char* what;
+    std::string csv;
+  };
+  const Case cases[] = {
+      {"commas, D/M/Y", csvRow(kDays[0]) + csvRow(kDays[1]) + csvRow(kDays[2])},
+      {"semicolons, Y-M-D", "1995-12-30;25;20;30;18;8;0;5;10\n1995-12-31;23,4;19,1;29,5;17,2;6,5;12,3;4,2;87\n"
+                            "1996-01-01;27,8;21,35;33,1;19,9;10,2;0,4;7,75;143,5\n"},
+      {"a quoted date", "\"30/12/1995\"" + csvRow(kDays[0]).substr(10) + csvRow(kDays[1]) + csvRow(kDays[2])},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(imported.dir() / "Rio.agm");
+    imported.writeFile("dias.csv", c.csv);
+    auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, "Rio.agm: 3 dias gravados, de 30/12/1995 a 1/1/1996 (arquivo novo)\n");
+    EXPECT_EQ(imported.readFile("Rio.agm"), typed);
+  }
+
+  // Read as a day, a first line is checked as one: line 1 is named, nothing is written.
+  imported.writeFile("dias.csv", "31/2/1995,25,20,30,18,8,0,5,10\n" + csvRow(kDays[0]));
+  auto wrong = runCommand(imported, {"import", "Sul", "dias.csv"});
+  EXPECT_EQ(wrong.exitStatus, 1);
+  EXPECT_EQ(wrong.err, "solanta: dias.csv, linha 1, coluna 1 (data): data inválida: dia além do fim do mês, ou mês "
+                       "acima de 12\n");
+  EXPECT_FALSE(imported.hasFile("Sul.agm"));
+}
+
 TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
   const std::string day2 = csvRow(kDays[1]);
   const std::string day3 = csvRow(kDays[2]);

@@ -82,7 +82,7 @@ TEST_F(Reports, ClimateReportEqualsItsTwoScreens) {
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::vector<std::string> rows = lines(result.out);
   ASSERT_EQ(rows.size(), 14u);
-  EXPECT_EQ(rows[0], "mes,Tbs,Tbu,Tmax,Tmin,UR%,INS,Vento,ECA,Chu,TCA,Penman,RadiacaoSolar,Linacre,Hargreaves");
+  EXPECT_EQ(rows[0], "mes,Tbs,Tbu,Tmax,Tmin,UR%,INS,Vento,ECA,Chu,TCA,Penman,RadiacaoSolar,Linacre,Hargreaves,dias");
 
   // "Relatório Geral" from the Clima menu, on the same file.
   auto run = session.run("1" "2" "Lagoa\r" "S\r" "1995\r" "1996\r" "S\r" " " "\r");
@@ -95,6 +95,56 @@ TEST_F(Reports, ClimateReportEqualsItsTwoScreens) {
   ASSERT_NE(evapotranspiration, "");
   expectRowsMatch(rows, meteorological, 1, 9);
   expectRowsMatch(rows, evapotranspiration, 10, 5);
+}
+
+TEST_F(Reports, ClimateReportCountsTheDaysOfEachMonthAndLeavesEmptyMonthsEmpty) {
+  // 1995 whole, 1996 from January to the 10th of March: February has 28 + 29 days.
+  std::string csv = twoYearsCsv();
+  csv.resize(csv.find("\n11/3/1996,") + 1);
+  session.writeFile("curto.csv", csv);
+  ASSERT_EQ(runCommand(session, {"import", "Curto", "curto.csv"}).exitStatus, 0);
+  const int expectedDays[12] = {62, 57, 41, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  auto both = runCommand(session, {"report", "Curto", "--from", "1995", "--to", "1996"});
+  ASSERT_EQ(both.exitStatus, 0) << both.err;
+  std::vector<std::string> rows = lines(both.out);
+  ASSERT_EQ(rows.size(), 14u);
+  for (std::size_t m = 0; m < 12; ++m) EXPECT_EQ(fields(rows[m + 1]).back(), std::to_string(expectedDays[m])) << m;
+  EXPECT_EQ(fields(rows[13]).back(), "435");
+
+  // 1996 alone: April to December have no day, so no value, where the screen shows 0.0.
+  auto partial = runCommand(session, {"report", "Curto", "--from", "1996", "--to", "1996", "--sep", ";"});
+  ASSERT_EQ(partial.exitStatus, 0) << partial.err;
+  rows = lines(partial.out);
+  ASSERT_EQ(rows.size(), 14u);
+  for (std::size_t m = 0; m < 12; ++m) {
+    SCOPED_TRACE(rows[m + 1]);
+    const std::vector<std::string> f = fields(rows[m + 1], ';');
+    ASSERT_EQ(f.size(), 16u);
+    EXPECT_EQ(f.back(), m == 0 ? "31" : m == 1 ? "29" : m == 2 ? "10" : "0");
+    for (std::size_t c = 1; c <= 14; ++c) EXPECT_EQ(f[c].empty(), m >= 3) << c;
+  }
+  // The yearly row as the screen has it: temperatures over twelve months, the empty ones as 0.
+  const std::vector<std::string> year = fields(rows[13], ';');
+  EXPECT_EQ(year.back(), "70");
+  double tmaxSum = 0;
+  for (std::size_t m = 0; m < 3; ++m) {
+    std::string value = fields(rows[m + 1], ';')[3];
+    value[value.find(',')] = '.';
+    tmaxSum += std::stod(value);
+  }
+  std::string yearTmax = year[3];
+  yearTmax[yearTmax.find(',')] = '.';
+  EXPECT_NEAR(std::stod(yearTmax), tmaxSum / 12, 0.051);
+}
+
+TEST_F(Reports, AReportThatCountsNoDayFails) {
+  for (const std::vector<std::string>& years : std::vector<std::vector<std::string>>{{"2030", "2031"}, {"1996", "1995"}}) {
+    auto result = runCommand(session, {"report", "Lagoa", "--from", years[0], "--to", years[1]});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "solanta: Lagoa.agm: nenhum dia do arquivo cai nos anos de " + years[0] + " a " + years[1] +
+                              "; não há médias\n");
+  }
 }
 
 TEST_F(Reports, BalanceEqualsItsScreenInBothModes) {
