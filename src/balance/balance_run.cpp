@@ -4,7 +4,7 @@
 namespace balance {
 
 BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
-                              BalancePeriod period, int periodLength) {
+                              BalancePeriod period, int periodLength, double capacity) {
   BalanceRun run;
   MonthlyAccumulator accumulator(mode, method, period, periodLength);
   core::DailyRecord record;
@@ -21,14 +21,14 @@ BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, Eto
     run.status = BalanceRunStatus::noYears;
     return run;
   }
-  run.table = computeBalance(run.means.monthlyEto, run.means.monthlyPpt);
+  run.table = computeBalance(run.means.monthlyEto, run.means.monthlyPpt, capacity);
   return run;
 }
 
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
-                              BalancePeriod period, int periodLength) {
+                              BalancePeriod period, int periodLength, double capacity) {
   core::StationFileScan scan(cp850Name);
-  return runBalanceOverScan(scan, mode, method, period, periodLength);
+  return runBalanceOverScan(scan, mode, method, period, periodLength, capacity);
 }
 
 }  // namespace balance

@@ -23,13 +23,18 @@ struct BalanceRun {
   std::string error;     // CP850, naming the file (and the line when one is damaged)
 };
 
+// The step of the balance the menus set: a month.
+inline constexpr int kMonthlyStep = 31;
+
 // Reads the scan from where it stands to the end of the file, line by line,
-// keeping no line; memory is the fixed month tables.
+// keeping no line; memory is the fixed month tables. capacity is the CAD (mm, > 0).
 BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
-                              BalancePeriod period, int periodLength = 31);
+                              BalancePeriod period, int periodLength = kMonthlyStep,
+                              double capacity = kSoilWaterCapacity);
 
 // The same for a station file known by its CP850 name (as locationName holds it).
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
-                              BalancePeriod period, int periodLength = 31);
+                              BalancePeriod period, int periodLength = kMonthlyStep,
+                              double capacity = kSoilWaterCapacity);
 
 }  // namespace balance

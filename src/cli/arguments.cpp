@@ -121,12 +121,25 @@ Failure readYears(Words& words, Invocation& inv) {
   return {};
 }
 
-Failure readMethod(const Words& words, Invocation& inv) {
+// --method: required by the balance, optional in the report (its chart's ETo, Penman
+// unless named).
+Failure readMethod(const Words& words, Invocation& inv, bool required) {
   auto method = words.values.find("--method");
-  if (method == words.values.end()) return "balance precisa de --method " + methodNameList();
+  if (method == words.values.end())
+    return required ? Failure("balance precisa de --method " + methodNameList()) : Failure();
   std::optional<balance::EtoMethod> found = methodNamed(method->second);
   if (!found) return "método desconhecido: " + method->second;
   inv.method = *found;
+  return {};
+}
+
+// --cad: the soil water capacity of the balance, mm, above zero.
+Failure readCapacity(const Words& words, Invocation& inv) {
+  auto cad = words.values.find("--cad");
+  if (cad == words.values.end()) return {};
+  std::optional<double> capacity = core::parseTypedNumber(cad->second);
+  if (!capacity || !(*capacity > 0)) return "--cad precisa de um número maior que zero (mm): " + cad->second;
+  inv.soilWaterCapacity = *capacity;
   return {};
 }
 
@@ -157,7 +170,8 @@ Failure checkExport(Words& words, Invocation& inv) {
 
 Failure checkReport(Words& words, Invocation& inv) {
   return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
-                       [&] { return readYears(words, inv); }});
+                       [&] { return readYears(words, inv); }, [&] { return readMethod(words, inv, false); },
+                       [&] { return readSvgPath(words, inv); }});
 }
 
 Failure checkBalance(Words& words, Invocation& inv) {
@@ -168,7 +182,8 @@ Failure checkBalance(Words& words, Invocation& inv) {
                            return "balance precisa de --from e --to juntos (ou de nenhum dos dois)";
                          return readDates(words, inv);
                        },
-                       [&] { return readMethod(words, inv); }, [&] { return readSvgPath(words, inv); }});
+                       [&] { return readMethod(words, inv, true); }, [&] { return readCapacity(words, inv); },
+                       [&] { return readSvgPath(words, inv); }});
 }
 
 // One row per command: its name, its positional arguments, its options and its check.
@@ -176,8 +191,8 @@ const std::vector<CommandRow>& commandTable() {
   static const std::vector<CommandRow> rows = {
       {"import", CommandKind::importDays, 2, {}, {}, checkImport},
       {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep"}, {}, checkExport},
-      {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep"}, {}, checkReport},
-      {"balance", CommandKind::waterBalance, 1, {"--from", "--to", "--sep", "--method", "--svg"}, {},
+      {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep", "--method", "--svg"}, {}, checkReport},
+      {"balance", CommandKind::waterBalance, 1, {"--from", "--to", "--sep", "--method", "--cad", "--svg"}, {},
        checkBalance},
   };
   return rows;
@@ -211,6 +226,13 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     return {inv, {}};
   }
   return failure("comando desconhecido: " + args[0]);
+}
+
+std::vector<CommandSyntax> commandSyntax() {
+  std::vector<CommandSyntax> commands;
+  for (const CommandRow& row : commandTable())
+    commands.push_back({row.name, row.positionalCount, row.valueOptions, row.flagOptions});
+  return commands;
 }
 
 }  // namespace cli

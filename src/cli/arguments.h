@@ -6,7 +6,10 @@
 #include <variant>
 #include <vector>
 
+#include <string_view>
+
 #include "balance/eto_method.h"
+#include "balance/water_balance.h"
 #include "cli/csv_format.h"
 #include "cli/date_text.h"
 
@@ -23,8 +26,9 @@ struct Invocation {
   std::optional<core::Date> toDate;
   double fromYear = 0;  // report
   double toYear = 0;
-  balance::EtoMethod method = balance::EtoMethod::penman;
-  std::string svgPath;  // balance: where to draw the chart; empty for none
+  balance::EtoMethod method = balance::EtoMethod::penman;  // balance; report: the ETo of its chart
+  std::string svgPath;  // balance and report: where to draw the chart; empty for none
+  double soilWaterCapacity = balance::kSoilWaterCapacity;  // balance: CAD, mm
 };
 
 // Either an invocation or a one-line reason (UTF-8) why the command line is not usable.
@@ -35,5 +39,17 @@ struct ParsedArguments {
 
 // The arguments after the program name.
 ParsedArguments parseArguments(const std::vector<std::string>& args);
+
+// A command's name and the options it takes, as the command line reads them (for the
+// shell completion).
+struct CommandSyntax {
+  std::string_view name;
+  std::size_t positionalCount = 0;            // LOCALIDADE, and the CSV file of import
+  std::vector<std::string_view> valueOptions;  // followed by a value
+  std::vector<std::string_view> flagOptions;   // standing alone
+};
+
+// Every command, in the order of the usage text.
+std::vector<CommandSyntax> commandSyntax();
 
 }  // namespace cli

@@ -1,28 +1,25 @@
-// The water balance as an SVG chart: precipitation, ETo and actual evapotranspiration as
-// lines, surplus above and deficit below zero as one bar per month.
+// The water balance as an SVG chart: precipitation, ETo, actual evapotranspiration and
+// the soil storage as lines, the CAD as a dashed level, surplus above and deficit below
+// zero as one bar per month.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "balance/water_balance.h"
 
 namespace cli {
 
 // Texts of the chart, UTF-8 (escaped for XML by the chart itself).
-struct ChartTitles {
+struct BalanceChartTitles {
   std::string location;  // the station file name
   std::string method;    // "Penman", "Tanque Classe A", ...
   std::string period;    // "1/1/1995 a 31/12/1996"
 };
 
-// Vertical scale of the chart in pixels per mm, written on the plot as data-px-per-mm; each
-// bar carries its month (data-month, 1-12), its kind (data-kind "surplus" or "deficit") and
-// its value (data-value, mm).
+// Each bar carries its month (data-month, 1-12), its kind (data-kind "surplus" or
+// "deficit") and its value as the table gives it (data-value, mm); the bars' group has
+// the scale as data-px-per-mm. See month_chart.h for the rest.
 std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
-                            const balance::BalanceTable& table, const ChartTitles& titles);
-
-// Text made safe inside XML elements and attribute values.
-std::string xmlEscape(std::string_view text);
+                            const balance::BalanceTable& table, double capacity, const BalanceChartTitles& titles);
 
 }  // namespace cli

@@ -26,8 +26,14 @@ std::optional<balance::EtoMethod> methodNamed(std::string_view name) {
 
 std::string methodNameList() {
   std::string list;
-  for (const MethodName& m : kMethodNames) list += (list.empty() ? "" : "|") + std::string(m.name);
+  for (std::string_view name : methodNames()) list += (list.empty() ? "" : "|") + std::string(name);
   return list;
+}
+
+std::vector<std::string_view> methodNames() {
+  std::vector<std::string_view> names;
+  for (const MethodName& m : kMethodNames) names.push_back(m.name);
+  return names;
 }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "balance/eto_method.h"
 
@@ -14,5 +15,8 @@ std::optional<balance::EtoMethod> methodNamed(std::string_view name);
 
 // "penman|pan|radiation|hargreaves|linacre", for messages and the usage text.
 std::string methodNameList();
+
+// The names one by one, in the same order (for the shell completion).
+std::vector<std::string_view> methodNames();
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include "balance/balance_run.h"
 #include "balance/eto_method.h"
 #include "cli/balance_chart.h"
+#include "cli/climate_chart.h"
 #include "cli/exit_status.h"
 #include "cli/plain_number.h"
 #include "cli/station_name.h"
@@ -16,6 +17,12 @@ namespace cli {
 
 namespace {
 
+// The chart in its file, or the reason it could not be written.
+bool writeChart(const std::string& path, const std::string& svg, CommandOutput& output) {
+  core::WriteResult written = core::createFile(path, svg);
+  if (!written.ok) output.error(path + ": " + console::cp850ToUtf8(written.reason));
+  return written.ok;
+}
 
 }  // namespace
 
@@ -36,6 +43,14 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
                  "; não há médias");
     return kExitBadData;
   }
+  if (!invocation.svgPath.empty()) {
+    const std::string from = plainStoredValue(invocation.fromYear);
+    const std::string to = plainStoredValue(invocation.toYear);
+    const ClimateChartTitles titles{console::cp850ToUtf8(*name),
+                                    from == to ? "ano de " + from : "anos de " + from + " a " + to};
+    if (!writeChart(invocation.svgPath, climateChartSvg(result.table, invocation.method, titles), output))
+      return kExitBadData;
+  }
   output.write(climateTableCsv(result.table, invocation.separator));
   return output.finish() ? kExitOk : kExitBadData;
 }
@@ -47,7 +62,8 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   balance::BalancePeriod period;
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
   balance::BalanceRun run = balance::runBalanceOverFile(
-      *name, partial ? balance::BalanceMode::period : balance::BalanceMode::whole, invocation.method, period);
+      *name, partial ? balance::BalanceMode::period : balance::BalanceMode::whole, invocation.method, period,
+      balance::kMonthlyStep, invocation.soilWaterCapacity);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
     case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;
@@ -61,16 +77,14 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     // The heading of the report screen: the typed period, or the first and last line.
     const core::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
     const core::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
-    const ChartTitles titles{console::cp850ToUtf8(*name), std::string(balance::methodLabel(invocation.method)),
-                             formatDate(start) + " a " + formatDate(end)};
-    const std::string svg = balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, titles);
-    core::WriteResult written = core::createFile(invocation.svgPath, svg);
-    if (!written.ok) {
-      output.error(invocation.svgPath + ": " + console::cp850ToUtf8(written.reason));
-      return kExitBadData;
-    }
+    const BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(balance::methodLabel(invocation.method)),
+                                    formatDate(start) + " a " + formatDate(end)};
+    const std::string svg =
+        balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.soilWaterCapacity, titles);
+    if (!writeChart(invocation.svgPath, svg, output)) return kExitBadData;
   }
-  output.write(balanceTableCsv(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.separator));
+  output.write(balanceTableCsv(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.soilWaterCapacity,
+                               invocation.separator));
   return output.finish() ? kExitOk : kExitBadData;
 }
 

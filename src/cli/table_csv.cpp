@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "cli/plain_number.h"
 #include "core/fixed_format.h"
 
 namespace cli {
@@ -46,19 +47,20 @@ std::string climateTableCsv(const report::ClimateTable& table, Separator sep) {
 }
 
 std::string balanceTableCsv(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
-                            const balance::BalanceTable& table, Separator sep) {
-  std::string csv = formatRow({"mes", "ETo", "Ppt", "P-ETo", "N_Ac.", "Arm", "Alt", "Er", "Def", "Exc"}, sep);
+                            const balance::BalanceTable& table, double capacity, Separator sep) {
+  const std::string cad = withDecimalMark(plainStoredValue(capacity), sep);
+  std::string csv = formatRow({"mes", "ETo", "Ppt", "P-ETo", "N_Ac.", "Arm", "Alt", "Er", "Def", "Exc", "CAD"}, sep);
   for (std::size_t m = 0; m < balance::kMonths; ++m) {
     const balance::BalanceRow& r = table.months[m];
     csv += formatRow({monthLabel(m), tableNumber(monthlyEto[m], sep), tableNumber(monthlyPpt[m], sep),
                       tableNumber(r.pMinusEto, sep), tableNumber(r.accumulatedNegative, sep),
                       tableNumber(r.storage, sep), tableNumber(r.storageChange, sep),
-                      tableNumber(r.actualEt, sep), tableNumber(r.deficit, sep), tableNumber(r.surplus, sep)},
+                      tableNumber(r.actualEt, sep), tableNumber(r.deficit, sep), tableNumber(r.surplus, sep), cad},
                      sep);
   }
   const balance::BalanceTotals& t = table.total;
   csv += formatRow({"Tot", tableNumber(t.eto, sep), tableNumber(t.ppt, sep), tableNumber(t.pMinusEto, sep), "", "",
-                    "", tableNumber(t.actualEt, sep), tableNumber(t.deficit, sep), tableNumber(t.surplus, sep)},
+                    "", tableNumber(t.actualEt, sep), tableNumber(t.deficit, sep), tableNumber(t.surplus, sep), ""},
                    sep);
   return csv;
 }

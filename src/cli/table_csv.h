@@ -21,8 +21,9 @@ std::string tableNumber(double value, Separator sep);
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep);
 
 // Header, the twelve months and the "Tot" row (empty under N_Ac., Arm and Alt, which have
-// no total), the columns of the balance screen.
+// no total), the columns of the balance screen, then "CAD": the soil water capacity the
+// balance used (mm), on every month.
 std::string balanceTableCsv(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
-                            const balance::BalanceTable& table, Separator sep);
+                            const balance::BalanceTable& table, double capacity, Separator sep);
 
 }  // namespace cli

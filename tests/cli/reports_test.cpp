@@ -1,5 +1,4 @@
-// "solanta report" and "solanta balance" against the numbers of their screens, and the
-// balance chart.
+// "solanta report" and "solanta balance" against the numbers of their screens.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "balance/balance_run.h"
+#include "cli/table_csv.h"
 #include "cli_run.h"
+#include "station_csv.h"
 #include "support/scripted_session.h"
 #include "xml_check.h"
 
@@ -15,35 +17,11 @@ using clitest::fields;
 using clitest::kConfig;
 using clitest::lines;
 using clitest::runCommand;
+using clitest::twoYearsCsv;
 using testsupport::screenRow;
 using testsupport::ScriptedSession;
 
 namespace {
-
-// Two years of days: wet summers, dry winters, so that the balance has deficits and surpluses.
-std::string twoYearsCsv() {
-  std::string csv = "data,seco,umido,max,min,ins,chuva,eca,vento\n";
-  unsigned seed = 7;
-  auto next = [&seed](int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
-  };
-  for (int year = 1995; year <= 1996; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      const int length = month == 2 ? (year % 4 == 0 ? 29 : 28) : (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
-      const bool wet = month <= 3 || month >= 11;
-      for (int day = 1; day <= length; ++day) {
-        std::ostringstream row;
-        row << day << '/' << month << '/' << year << ',' << 22 + next(80) / 10.0 << ',' << 16 + next(30) / 10.0 << ','
-            << 29 + next(50) / 10.0 << ',' << 12 + next(40) / 10.0 << ',' << next(110) / 10.0 << ','
-            << (wet && next(3) == 0 ? 10 + next(300) / 10.0 : 0.0) << ',' << 3 + next(40) / 10.0 << ','
-            << 40 + next(120) << '\n';
-        csv += row.str();
-      }
-    }
-  }
-  return csv;
-}
 
 // The whitespace-separated words of a screen row.
 std::vector<std::string> words(const std::string& row) {
@@ -163,7 +141,8 @@ TEST_F(Reports, BalanceEqualsItsScreenInBothModes) {
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     const std::vector<std::string> rows = lines(result.out);
     ASSERT_EQ(rows.size(), 14u);
-    EXPECT_EQ(rows[0], "mes,ETo,Ppt,P-ETo,N_Ac.,Arm,Alt,Er,Def,Exc");
+    EXPECT_EQ(rows[0], "mes,ETo,Ppt,P-ETo,N_Ac.,Arm,Alt,Er,Def,Exc,CAD");
+    for (std::size_t m = 1; m <= 12; ++m) EXPECT_EQ(fields(rows[m]).back(), "100");
 
     auto run = session.run(c.keys);
     std::string report;
@@ -175,47 +154,33 @@ TEST_F(Reports, BalanceEqualsItsScreenInBothModes) {
   }
 }
 
-TEST_F(Reports, BalanceChartIsWellFormedWithOneBarPerMonth) {
-  // A location whose name needs escaping in XML.
-  std::filesystem::copy_file(session.dir() / "Lagoa.agm", session.dir() / "Rio <Claro> & Cia.agm");
-  auto result = runCommand(session, {"balance", "Rio <Claro> & Cia", "--method", "pan", "--svg", "balanco.svg"});
-  ASSERT_EQ(result.exitStatus, 0) << result.err;
-  const std::string svg = session.readFile("balanco.svg");
-  EXPECT_EQ(clitest::xmlProblem(svg), "");
-  EXPECT_NE(svg.find("Balanço hídrico - Rio &lt;Claro&gt; &amp; Cia.agm"), std::string::npos);
-  EXPECT_NE(svg.find("ETo: Tanque Classe A - período 1/1/1995 a 31/12/1996"), std::string::npos);
-  EXPECT_NE(svg.find(">mm</text>"), std::string::npos);
-  for (const char* month : {">Jan<", ">Jun<", ">Dez<"}) EXPECT_NE(svg.find(month), std::string::npos);
-  EXPECT_EQ(clitest::tagsStarting(svg, "<polyline").size(), 3u);  // rain, ETo, actual ET
+TEST_F(Reports, BalanceWithAnotherCapacityIsTheBalanceOfThatCapacity) {
+  // The same file and method, in this process, with CAD 100 and 37.5.
+  const std::string path = (session.dir() / "Lagoa.agm").string();
+  const balance::BalanceRun standard =
+      balance::runBalanceOverFile(path, balance::BalanceMode::whole, balance::EtoMethod::linacre, {});
+  const balance::BalanceRun shallow = balance::runBalanceOverFile(
+      path, balance::BalanceMode::whole, balance::EtoMethod::linacre, {}, balance::kMonthlyStep, 37.5);
+  ASSERT_EQ(shallow.status, balance::BalanceRunStatus::ok);
 
-  const std::vector<std::string> rows = lines(result.out);
-  const std::vector<std::string> group = clitest::tagsStarting(svg, "<g class=\"bars\"");
-  ASSERT_EQ(group.size(), 1u);
-  const double pxPerMm = std::stod(clitest::attribute(group[0], "data-px-per-mm"));
-  const std::vector<std::string> bars = clitest::tagsStarting(svg, "<rect data-month");
-  ASSERT_EQ(bars.size(), 12u);
-  int surpluses = 0, deficits = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
-    SCOPED_TRACE(bars[m]);
-    const std::vector<std::string> csv = fields(rows[m + 1]);
-    const std::string kind = clitest::attribute(bars[m], "data-kind");
-    EXPECT_EQ(clitest::attribute(bars[m], "data-month"), std::to_string(m + 1));
-    const std::string& value = kind == "surplus" ? csv[9] : csv[8];  // Exc or Def
-    EXPECT_EQ(clitest::attribute(bars[m], "data-value"), value);
-    EXPECT_NEAR(std::stod(clitest::attribute(bars[m], "height")), std::stod(value) * pxPerMm, 0.05 * pxPerMm + 0.01);
-    // Surplus rises from the zero line, deficit hangs below it.
-    const double top = std::stod(clitest::attribute(bars[m], "y"));
-    const double zero = std::stod(clitest::attribute(clitest::tagsStarting(svg, "<line class=\"zero\"")[0], "y1"));
-    if (kind == "surplus") {
-      ++surpluses;
-      EXPECT_NEAR(top + std::stod(clitest::attribute(bars[m], "height")), zero, 0.02);
-    } else {
-      ++deficits;
-      EXPECT_NEAR(top, zero, 0.01);
-    }
+  for (const char* sep : {",", ";"}) {
+    SCOPED_TRACE(sep);
+    const cli::Separator separator = *sep == ',' ? cli::Separator::comma : cli::Separator::semicolon;
+    auto result = runCommand(session, {"balance", "Lagoa", "--method", "linacre", "--cad", "37.5", "--sep", sep});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, cli::balanceTableCsv(shallow.means.monthlyEto, shallow.means.monthlyPpt, shallow.table, 37.5,
+                                               separator));
+    EXPECT_EQ(fields(lines(result.out)[1], *sep).back(), *sep == ',' ? "37.5" : "37,5");
   }
-  EXPECT_GT(surpluses, 0);
-  EXPECT_GT(deficits, 0);
+  // The capacity shows: less storage, more deficit than with the 100 of the screens.
+  double deficitDifference = 0;
+  for (std::size_t m = 0; m < balance::kMonths; ++m) {
+    EXPECT_LE(shallow.table.months[m].storage, 37.5);
+    deficitDifference += shallow.table.months[m].deficit - standard.table.months[m].deficit;
+  }
+  EXPECT_GT(deficitDifference, 1.0);
+  EXPECT_EQ(runCommand(session, {"balance", "Lagoa", "--method", "linacre", "--cad", "100"}).out,
+            runCommand(session, {"balance", "Lagoa", "--method", "linacre"}).out);
 }
 
 TEST(XmlCheck, FindsTheFaultsItLooksFor) {

@@ -1,0 +1,74 @@
+// Drawing the climate chart.
+#include "cli/climate_chart.h"
+
+#include "cli/month_chart.h"
+#include "eto/humidity.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kRainColour = "#6fa8dc";
+constexpr const char* kEtoColour = "#38761d";
+constexpr const char* kMaxColour = "#cc0000";
+constexpr const char* kMeanColour = "#e69138";
+constexpr const char* kMinColour = "#674ea7";
+
+}  // namespace
+
+double climateEto(const report::ClimateValues& month, balance::EtoMethod method) {
+  switch (method) {
+    case balance::EtoMethod::penman: return month.etoPenman;
+    case balance::EtoMethod::pan: return month.etoPan;
+    case balance::EtoMethod::radiation: return month.etoRadiation;
+    case balance::EtoMethod::hargreaves: return month.etoHargreaves;
+    case balance::EtoMethod::linacre: return month.etoLinacre;
+  }
+  return 0;
+}
+
+std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMethod method,
+                            const ClimateChartTitles& titles) {
+  std::array<MonthBar, 12> rain{};
+  MonthValues eto, maxTemp, meanTemp, minTemp;
+  std::vector<double> millimetres, degrees;
+  bool emptyMonth = false;
+  for (std::size_t m = 0; m < report::kMonths; ++m) {
+    if (table.dayCounts[m] == 0) {
+      emptyMonth = true;
+      continue;
+    }
+    const report::ClimateValues& v = table.months[m];
+    rain[m] = {v.precipitation, kRainColour, {}};
+    eto[m] = climateEto(v, method);
+    maxTemp[m] = v.maxTemp;
+    minTemp[m] = v.minTemp;
+    meanTemp[m] = eto::computeMeanTemp(v.maxTemp, v.minTemp);
+    millimetres.insert(millimetres.end(), {v.precipitation, *eto[m]});
+    degrees.insert(degrees.end(), {v.maxTemp, v.minTemp});
+  }
+  const ValueAxis mm = axisFor(millimetres, true);
+  const ValueAxis celsius = axisFor(degrees, false);
+  const std::string etoLabel = "ETo " + std::string(balance::methodLabel(method));
+
+  MonthChart chart("Clima - " + titles.location, {titles.years + " - " + etoLabel});
+  chart.leftAxis(mm, "mm/mês");
+  chart.rightAxis(celsius, "°C");
+  chart.bars("rain", rain, mm, false);
+  chart.line("eto", eto, mm, false, kEtoColour);
+  chart.line("tmax", maxTemp, celsius, true, kMaxColour, true);
+  chart.line("tmean", meanTemp, celsius, true, kMeanColour, true);
+  chart.line("tmin", minTemp, celsius, true, kMinColour, true);
+
+  chart.legendEntry(LegendMark::bar, kRainColour, "Chuva (Chu)");
+  chart.legendEntry(LegendMark::line, kEtoColour, etoLabel);
+  chart.legendEntry(LegendMark::dashedLine, kMaxColour, "Tmáx");
+  chart.legendEntry(LegendMark::dashedLine, kMeanColour, "Tméd = (Tmáx + Tmín) / 2");
+  chart.legendEntry(LegendMark::dashedLine, kMinColour, "Tmín");
+  chart.caption("Chuva e ETo: totais do mês, médias por ano do período, em mm/mês (eixo da esquerda).");
+  chart.caption("Temperaturas: médias diárias do mês, em °C (linhas tracejadas, eixo da direita).");
+  if (emptyMonth) chart.caption("Os meses sem dia contado ficam em branco.");
+  return chart.finish();
+}
+
+}  // namespace cli
