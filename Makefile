@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-sanitize fuzz fuzz-run bench install clean
+.PHONY: all build run test test-sanitize fuzz fuzz-run bench install package clean
 
 all: build
 
@@ -58,9 +58,14 @@ fuzz-run: fuzz
 bench: build
 	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The binary is installed stripped: the debugging symbols stay in $(BUILD)/solanta.
 install: build
 	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-	cmake --install $(BUILD)
+	cmake --install $(BUILD) --strip
+
+# The Debian package (CPack): $(BUILD)/solanta_<version>_<arch>.deb, installing under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz

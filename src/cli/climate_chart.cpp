@@ -1,6 +1,7 @@
 // Drawing the climate chart.
 #include "cli/climate_chart.h"
 
+#include "cli/method_names.h"
 #include "cli/month_chart.h"
 #include "eto/humidity.h"
 
@@ -49,7 +50,7 @@ std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMetho
   }
   const ValueAxis mm = axisFor(millimetres, true);
   const ValueAxis celsius = axisFor(degrees, false);
-  const std::string etoLabel = "ETo " + std::string(balance::methodLabel(method));
+  const std::string etoLabel = "ETo " + std::string(methodTitle(method));
 
   MonthChart chart("Clima - " + titles.location, {titles.years + " - " + etoLabel});
   chart.leftAxis(mm, "mm/mês");

@@ -8,12 +8,15 @@ namespace {
 struct MethodName {
   std::string_view name;
   balance::EtoMethod method;
+  std::string_view title;  // in help texts and chart titles (UTF-8, command-line spelling)
 };
 
 constexpr MethodName kMethodNames[] = {
-    {"penman", balance::EtoMethod::penman},       {"pan", balance::EtoMethod::pan},
-    {"radiation", balance::EtoMethod::radiation}, {"hargreaves", balance::EtoMethod::hargreaves},
-    {"linacre", balance::EtoMethod::linacre},
+    {"penman", balance::EtoMethod::penman, "Penman"},
+    {"pan", balance::EtoMethod::pan, "Tanque Classe A"},
+    {"radiation", balance::EtoMethod::radiation, "Radiação Solar"},
+    {"hargreaves", balance::EtoMethod::hargreaves, "Hargreaves"},
+    {"linacre", balance::EtoMethod::linacre, "Linacre"},
 };
 
 }  // namespace
@@ -27,6 +30,19 @@ std::optional<balance::EtoMethod> methodNamed(std::string_view name) {
 std::string methodNameList() {
   std::string list;
   for (std::string_view name : methodNames()) list += (list.empty() ? "" : "|") + std::string(name);
+  return list;
+}
+
+std::string_view methodTitle(balance::EtoMethod method) {
+  for (const MethodName& m : kMethodNames)
+    if (m.method == method) return m.title;
+  return {};
+}
+
+std::string methodHelpList() {
+  std::string list;
+  for (const MethodName& m : kMethodNames)
+    list += (list.empty() ? "" : ", ") + std::string(m.name) + " (" + std::string(m.title) + ")";
   return list;
 }
 

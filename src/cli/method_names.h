@@ -16,6 +16,12 @@ std::optional<balance::EtoMethod> methodNamed(std::string_view name);
 // "penman|pan|radiation|hargreaves|linacre", for messages and the usage text.
 std::string methodNameList();
 
+// The method's name in help texts and chart titles: "Tanque Classe A", "Radiação Solar".
+std::string_view methodTitle(balance::EtoMethod method);
+
+// "penman (Penman), pan (Tanque Classe A), ...", for the help text.
+std::string methodHelpList();
+
 // The names one by one, in the same order (for the shell completion).
 std::vector<std::string_view> methodNames();
 

@@ -6,6 +6,7 @@
 #include "cli/balance_chart.h"
 #include "cli/climate_chart.h"
 #include "cli/exit_status.h"
+#include "cli/method_names.h"
 #include "cli/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
@@ -77,7 +78,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     // The heading of the report screen: the typed period, or the first and last line.
     const core::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
     const core::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
-    const BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(balance::methodLabel(invocation.method)),
+    const BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(methodTitle(invocation.method)),
                                     formatDate(start) + " a " + formatDate(end)};
     const std::string svg =
         balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.soilWaterCapacity, titles);

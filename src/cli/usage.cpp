@@ -1,16 +1,60 @@
 // Help, usage and version texts.
 #include "cli/usage.h"
 
+#include <string_view>
+
+#include "cli/method_names.h"
+
 namespace cli {
+
+namespace {
+
+constexpr std::size_t kHelpWidth = 79;
+
+std::size_t characters(std::string_view utf8) {
+  std::size_t count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// The words of `text` in lines of at most kHelpWidth characters, each line after the
+// first starting with `indent` (the first starts with `lead`).
+std::string wrapped(std::string_view lead, std::string_view indent, std::string_view text) {
+  std::string out(lead);
+  std::size_t column = characters(lead);
+  bool lineStart = true;
+  while (!text.empty()) {
+    const std::size_t end = text.find(' ');
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!lineStart && column + 1 + characters(word) > kHelpWidth) {
+      out += "\n" + std::string(indent);
+      column = characters(indent);
+      lineStart = true;
+    }
+    if (!lineStart) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += characters(word);
+    lineStart = false;
+  }
+  return out + "\n";
+}
+
+}  // namespace
 
 std::string usageText() {
   return "uso: solanta                       (programa interativo)\n"
          "     solanta import LOCALIDADE ARQUIVO.csv\n"
          "     solanta export LOCALIDADE [--from D/M/A] [--to D/M/A] [--sep ';']\n"
-         "     solanta report LOCALIDADE --from ANO --to ANO [--sep ';']\n"
-         "     solanta balance LOCALIDADE --method penman|pan|radiation|hargreaves|linacre\n"
-         "                     [--from D/M/A --to D/M/A] [--svg ARQUIVO.svg] [--sep ';']\n"
-         "     solanta --help | --version\n";
+         "     solanta report LOCALIDADE --from ANO --to ANO [--method MÉTODO]\n"
+         "                    [--svg ARQUIVO.svg] [--sep ';']\n"
+         "     solanta balance LOCALIDADE --method MÉTODO [--from D/M/A --to D/M/A]\n"
+         "                     [--cad MM] [--svg ARQUIVO.svg] [--sep ';']\n"
+         "     solanta --help | --version\n" +
+         wrapped("     MÉTODO: ", "             ", methodNameList());
 }
 
 std::string helpText() {
@@ -23,34 +67,62 @@ std::string helpText() {
          "estação (LOCALIDADE.agm) que o programa interativo usa.\n"
          "\n"
          "  import LOCALIDADE ARQUIVO.csv\n"
-         "      Lê observações diárias de um CSV cuja primeira linha é um cabeçalho\n"
-         "      (nomes quaisquer) e cujas colunas são, nesta ordem: data, bulbo seco,\n"
-         "      bulbo úmido, temperatura máxima, temperatura mínima, insolação,\n"
-         "      precipitação, evaporação do tanque (ECA) e vento como digitado. Calcula\n"
-         "      cada dia com o Config.agm como a entrada de dados (vento x 1,15) e cria\n"
-         "      o arquivo da estação ou acrescenta ao fim dele. Os dias devem seguir a\n"
-         "      última data do arquivo, sem falhas. Tudo ou nada: a primeira linha ruim\n"
-         "      para a importação e o arquivo fica como estava.\n"
+         "      Lê observações diárias de um CSV (\"-\": a entrada padrão), calcula cada\n"
+         "      dia com o Config.agm como a entrada de dados e cria o arquivo da\n"
+         "      estação ou acrescenta ao fim dele. A primeira linha é um cabeçalho\n"
+         "      (nomes quaisquer), a menos que o primeiro campo dela seja uma data:\n"
+         "      então ela já é o primeiro dia. Colunas, nesta ordem:\n"
+         "        data                             D/M/A ou A-M-D\n"
+         "        bulbo seco, bulbo úmido          °C\n"
+         "        temperatura máxima, mínima       °C\n"
+         "        insolação                        h (horas de sol no dia)\n"
+         "        precipitação                     mm\n"
+         "        evaporação do tanque Classe A    mm (ECA)\n"
+         "        vento                            km/dia (percurso do dia, como\n"
+         "                                         lido; gravado x 1,15)\n"
+         "      Os dias seguem a última data do arquivo, sem falhas. Tudo ou nada: a\n"
+         "      primeira linha ruim para a importação e o arquivo fica como estava.\n"
          "\n"
          "  export LOCALIDADE [--from D/M/A] [--to D/M/A]\n"
          "      Escreve os dias do arquivo da estação em CSV na saída padrão: as\n"
-         "      dezenove grandezas com a precisão gravada (onze algarismos).\n"
+         "      dezenove grandezas com a precisão gravada (onze algarismos):\n"
+         "        day, month, year; dryBulbTemp, wetBulbTemp, maxTemp, minTemp e\n"
+         "        meanTemp em °C; sunshineHours em h; precipitation e panEvaporation\n"
+         "        em mm; wind em km/dia, já x 1,15; relativeHumidity em %;\n"
+         "        panCoefficient sem unidade; etoPan, etoPenman, etoRadiation,\n"
+         "        etoLinacre e etoHargreaves em mm/dia.\n"
          "\n"
-         "  report LOCALIDADE --from ANO --to ANO\n"
-         "      O Relatório Geral (médias e totais mensais e a linha M/T) em CSV, com\n"
-         "      uma decimal como na tela.\n"
+         "  report LOCALIDADE --from ANO --to ANO [--method MÉTODO] [--svg ARQ]\n"
+         "      O Relatório Geral em CSV, com uma decimal como na tela. Por mês:\n"
+         "        Tbs, Tbu, Tmax, Tmin em °C, UR% em %, INS em h/dia, Vento em\n"
+         "        km/dia (o gravado, já x 1,15), ECA em mm/dia: médias dos dias do\n"
+         "        mês;\n"
+         "        Chu, TCA, Penman, RadiacaoSolar, Linacre, Hargreaves em mm/mês:\n"
+         "        totais do mês divididos pelo número de anos do período;\n"
+         "        dias: os dias contados no mês. Um mês sem dia fica em branco.\n"
+         "      A linha M/T, como na tela: as médias são de doze meses (um mês sem\n"
+         "      dia conta como zero), os totais são a soma dos meses. Sem dia algum\n"
+         "      nos anos, sai com 1. --svg desenha o gráfico do clima: chuva, ETo do\n"
+         "      MÉTODO (penman se omitido) e temperaturas.\n"
          "\n"
-         "  balance LOCALIDADE --method MÉTODO [--from D/M/A --to D/M/A] [--svg ARQ]\n"
+         "  balance LOCALIDADE --method MÉTODO [--from D/M/A --to D/M/A] [--cad MM]\n"
+         "          [--svg ARQ]\n"
          "      O Balanço Hídrico mensal em CSV, com uma decimal como na tela: Geral\n"
-         "      sem datas, Parcial com --from e --to. MÉTODO: penman, pan (tanque\n"
-         "      Classe A), radiation (radiação solar), hargreaves ou linacre. --svg\n"
-         "      desenha também o gráfico do balanço nesse arquivo.\n"
+         "      sem datas, Parcial com --from e --to. ETo, Ppt, P-ETo, Er, Def e Exc\n"
+         "      em mm/mês (médias dos anos do período); N_Ac., Arm, Alt e CAD em mm.\n"
+         "      --cad é a capacidade de água disponível do solo, em mm (maior que\n"
+         "      zero); sem ela, 100, como nas telas (o CAD do Config.agm não é\n"
+         "      usado). --svg desenha também o gráfico do balanço nesse arquivo.\n" +
+         wrapped("      MÉTODO: ", "      ", methodHelpList() + ".") +
          "\n"
          "Opções:\n"
          "  --sep ','   vírgula separa os campos, ponto decimal (padrão)\n"
          "  --sep ';'   ponto e vírgula separa os campos, vírgula decimal\n"
-         "  O import reconhece as duas formas pela linha de cabeçalho.\n"
+         "  O import reconhece as duas formas pela primeira linha.\n"
          "  Datas: D/M/A (31/12/1995) ou A-M-D (1995-12-31).\n"
+         "\n"
+         "Config.agm: latitude e longitude em graus decimais, negativas ao sul e a\n"
+         "oeste (-20.5 é 20°30' S); altitude em m.\n"
          "\n"
          "Saída: 0 com sucesso, 1 para dados ruins ou falha de arquivo, 2 para uso\n"
          "incorreto da linha de comando.\n";

@@ -1,0 +1,56 @@
+# What `make install` puts in place and what `make package` (CPack) wraps into a Debian
+# package: the stripped program, the man page, the bash completion, the README and the
+# copyright file.
+include(GNUInstallDirs)
+
+install(TARGETS solanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Debian keeps man pages gzip-compressed; -n leaves the name and time out, so the
+# package is the same from one build to the next.
+set(SOLANTA_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/solanta.1.gz)
+add_custom_command(OUTPUT ${SOLANTA_MAN_PAGE}
+  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/doc/solanta.1 > ${SOLANTA_MAN_PAGE}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/doc/solanta.1
+  COMMENT "Compressing the man page")
+
+# The completion is written by the program's own tables (cli/bash_completion), so a new
+# command, option or method name reaches it without a second list to keep.
+set(SOLANTA_COMPLETION ${CMAKE_CURRENT_BINARY_DIR}/solanta.bash-completion)
+add_executable(solanta_bash_completion packaging/print_bash_completion.cpp)
+target_link_libraries(solanta_bash_completion PRIVATE solanta_core)
+add_custom_command(OUTPUT ${SOLANTA_COMPLETION}
+  COMMAND solanta_bash_completion > ${SOLANTA_COMPLETION}
+  DEPENDS solanta_bash_completion
+  COMMENT "Writing the bash completion")
+
+add_custom_target(solanta_install_files ALL DEPENDS ${SOLANTA_MAN_PAGE} ${SOLANTA_COMPLETION})
+
+install(FILES ${SOLANTA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${SOLANTA_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME solanta)
+install(FILES README.md packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME solanta)
+set(CPACK_PACKAGE_VENDOR "SOLANTA")
+set(CPACK_PACKAGE_CONTACT "SOLANTA maintainers <maintainers@solanta.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "logbook of an agro-meteorological station")
+set(CPACK_PACKAGE_DESCRIPTION "Station logbook of an agro-meteorological station: daily observations typed on an
+80x25 text screen (Portuguese), reference evapotranspiration by five methods, the
+monthly climate report and the soil water balance; import, export and both
+reports also from the command line, with SVG charts.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps (dpkg-dev) names every library the binary links with, at the versions
+# of the build machine: libncursesw6, libtinfo6 and the C and C++ runtime. Without it
+# the package names the terminal library and the runtime by hand.
+find_program(SOLANTA_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(SOLANTA_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6 (>= 6), libtinfo6 (>= 6), libstdc++6 (>= 11), libgcc-s1, libc6")
+endif()
+include(CPack)

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The Debian package, built by CPack into a scratch directory: its files, its control
+# fields and dependencies as dpkg-deb reads them, a stripped binary that runs, a man page
+# that renders without warnings and a completion that bash loads; then `cmake --install
+# --strip` (what `make install` runs) into a scratch prefix, which strips the binary too.
+#   check_package.sh BUILD_DIR CPACK_COMMAND CMAKE_COMMAND VERSION
+set -euo pipefail
+build=$1 cpack=$2 cmake=$3 version=$4
+for tool in dpkg-deb readelf; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(find "$work/out" -maxdepth 1 -name '*.deb')
+[[ $(wc -l <<<"$deb") -eq 1 && -n $deb ]] || fail "expected one package, found: $deb"
+echo "package: ${deb##*/}"
+
+# The files (directories aside), exactly these.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/files"
+cat >"$work/expected" <<'LIST'
+./usr/bin/solanta
+./usr/share/bash-completion/completions/solanta
+./usr/share/doc/solanta/README.md
+./usr/share/doc/solanta/copyright
+./usr/share/man/man1/solanta.1.gz
+LIST
+diff -u "$work/expected" "$work/files" || fail "file list"
+dpkg-deb -c "$deb" | awk '{print $2}' | sort -u | grep -qvx 'root/root' && fail "files not owned by root"
+
+# Control fields.
+[[ $(dpkg-deb -f "$deb" Package) == solanta ]] || fail "Package"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "Version"
+[[ $(dpkg-deb -f "$deb" Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+names=$(sed 's/ *([^)]*)//g' <<<"$depends" | tr ',' '\n' | tr -d ' ')
+for package in libncursesw6 libtinfo6 libstdc++6 libc6; do
+  grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
+done
+
+# The files themselves.
+dpkg-deb -x "$deb" "$work/root"
+binary=$work/root/usr/bin/solanta
+readelf -S "$binary" | grep -q '\.symtab' && fail "the packaged binary is not stripped"
+[[ $("$binary" --version) == "solanta $version" ]] || fail "solanta --version"
+page=$work/root/usr/share/man/man1/solanta.1.gz
+gzip -t "$page" || fail "man page is no gzip file"
+if command -v groff >/dev/null; then
+  warnings=$(zcat "$page" | groff -man -Tutf8 -K utf8 -ww -z 2>&1) || fail "groff"
+  [[ -z $warnings ]] || fail "man page warnings: $warnings"
+  zcat "$page" | groff -man -Tutf8 -K utf8 2>/dev/null | grep -q 'NOME' || fail "man page has no NOME section"
+fi
+bash -c "source '$work/root/usr/share/bash-completion/completions/solanta' && complete -p solanta" >/dev/null ||
+  fail "the completion does not load"
+grep -q 'Copyright' "$work/root/usr/share/doc/solanta/copyright" || fail "copyright"
+
+# make install: stripped as well.
+"$cmake" --install "$build" --prefix "$work/prefix" --strip >/dev/null || fail "cmake --install --strip"
+readelf -S "$work/prefix/bin/solanta" | grep -q '\.symtab' && fail "the installed binary is not stripped"
+[[ -f $work/prefix/share/man/man1/solanta.1.gz ]] || fail "installed man page"
+echo "ok"
