@@ -44,6 +44,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The completion loads through bash-completion; the program works without it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS bash-completion)
 # dpkg-shlibdeps (dpkg-dev) names every library the binary links with, at the versions
 # of the build machine: libncursesw6, libtinfo6 and the C and C++ runtime. Without it
 # the package names the terminal library and the runtime by hand.

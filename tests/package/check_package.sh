@@ -55,7 +55,7 @@ gzip -t "$page" || fail "man page is no gzip file"
 if command -v groff >/dev/null; then
   warnings=$(zcat "$page" | groff -man -Tutf8 -K utf8 -ww -z 2>&1) || fail "groff"
   [[ -z $warnings ]] || fail "man page warnings: $warnings"
-  zcat "$page" | groff -man -Tutf8 -K utf8 2>/dev/null | grep -q 'NOME' || fail "man page has no NOME section"
+  zcat "$page" | groff -man -Tutf8 -K utf8 -P-bcou 2>/dev/null | grep -q '^NOME' || fail "man page has no NOME section"
 fi
 bash -c "source '$work/root/usr/share/bash-completion/completions/solanta' && complete -p solanta" >/dev/null ||
   fail "the completion does not load"
