@@ -122,33 +122,27 @@ MonthChart::MonthChart(std::string_view title, const std::vector<std::string>& s
                  "class=\"month\" text-anchor=\"middle\" font-size=\"13\"");
 }
 
-void MonthChart::leftAxis(const ValueAxis& axis, std::string_view unit) {
-  svg_ += axisGroup(axis, "left", unit);
-  const int decimals = tickDecimals(axis.step);
-  for (int i = 0; i <= axis.intervals(); ++i) {
-    const double value = axis.bottom + i * axis.step;
-    const double y = axis.y(value);
-    svg_ += "    <line class=\"grid\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + px(y) + "\" x2=\"" + px(kPlotRight) +
-            "\" y2=\"" + px(y) + "\" stroke=\"#e4e4e4\"/>\n";
-    svg_ += "  " + text(kPlotLeft - 8, y + 4, core::formatFixed(value, decimals),
-                        "class=\"tick\" text-anchor=\"end\" font-size=\"12\"");
-  }
-  svg_ += "  " + text(kPlotLeft, kPlotTop - 12, unit, "class=\"unit\" text-anchor=\"middle\" font-size=\"13\"");
-  svg_ += "  </g>\n";
-}
+void MonthChart::leftAxis(const ValueAxis& axis, std::string_view unit) { drawAxis(axis, false, unit); }
 
-void MonthChart::rightAxis(const ValueAxis& axis, std::string_view unit) {
-  svg_ += axisGroup(axis, "right", unit);
+void MonthChart::rightAxis(const ValueAxis& axis, std::string_view unit) { drawAxis(axis, true, unit); }
+
+void MonthChart::drawAxis(const ValueAxis& axis, bool right, std::string_view unit) {
+  svg_ += axisGroup(axis, right ? "right" : "left", unit);
+  const double edge = right ? kPlotRight : kPlotLeft;
   const int decimals = tickDecimals(axis.step);
   for (int i = 0; i <= axis.intervals(); ++i) {
     const double value = axis.bottom + i * axis.step;
-    const double y = axis.y(value);
-    svg_ += "    <line class=\"tick-mark\" x1=\"" + px(kPlotRight) + "\" y1=\"" + px(y) + "\" x2=\"" +
-            px(kPlotRight + 5) + "\" y2=\"" + px(y) + "\" stroke=\"#888888\"/>\n";
-    svg_ += "  " + text(kPlotRight + 9, y + 4, core::formatFixed(value, decimals),
-                        "class=\"tick\" text-anchor=\"start\" font-size=\"12\"");
+    const std::string y = px(axis.y(value));
+    // The left axis draws the grid across the plot; the right one only its tick marks.
+    svg_ += right ? "    <line class=\"tick-mark\" x1=\"" + px(edge) + "\" y1=\"" + y + "\" x2=\"" + px(edge + 5) +
+                        "\" y2=\"" + y + "\" stroke=\"#888888\"/>\n"
+                  : "    <line class=\"grid\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + px(kPlotRight) +
+                        "\" y2=\"" + y + "\" stroke=\"#e4e4e4\"/>\n";
+    svg_ += "  " + text(right ? edge + 9 : edge - 8, axis.y(value) + 4, core::formatFixed(value, decimals),
+                        std::string("class=\"tick\" text-anchor=\"") + (right ? "start" : "end") +
+                            "\" font-size=\"12\"");
   }
-  svg_ += "  " + text(kPlotRight, kPlotTop - 12, unit, "class=\"unit\" text-anchor=\"middle\" font-size=\"13\"");
+  svg_ += "  " + text(edge, kPlotTop - 12, unit, "class=\"unit\" text-anchor=\"middle\" font-size=\"13\"");
   svg_ += "  </g>\n";
 }
 

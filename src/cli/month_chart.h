@@ -74,6 +74,8 @@ class MonthChart {
   std::string finish();
 
  private:
+  void drawAxis(const ValueAxis& axis, bool right, std::string_view unit);
+
   std::string svg_;
   double legendX_;
   double legendY_;
