@@ -5,8 +5,13 @@ namespace balance {
 
 BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity) {
+  return runBalanceOverScan(scan, mode, storedEto(method), period, periodLength, capacity);
+}
+
+BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+                              BalancePeriod period, int periodLength, double capacity) {
   BalanceRun run;
-  MonthlyAccumulator accumulator(mode, method, period, periodLength);
+  MonthlyAccumulator accumulator(mode, dailyEto, period, periodLength);
   core::DailyRecord record;
   while (scan.next(record)) accumulator.add(record);
   // A damaged line stops the pass: means over part of a file would look like a
@@ -27,8 +32,13 @@ BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, Eto
 
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity) {
+  return runBalanceOverFile(cp850Name, mode, storedEto(method), period, periodLength, capacity);
+}
+
+BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const DailyEto& dailyEto,
+                              BalancePeriod period, int periodLength, double capacity) {
   core::StationFileScan scan(cp850Name);
-  return runBalanceOverScan(scan, mode, method, period, periodLength, capacity);
+  return runBalanceOverScan(scan, mode, dailyEto, period, periodLength, capacity);
 }
 
 }  // namespace balance

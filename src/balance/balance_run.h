@@ -32,8 +32,16 @@ BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, Eto
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 
+// The same with each day's ETo from dailyEto (see MonthlyAccumulator).
+BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+                              BalancePeriod period, int periodLength = kMonthlyStep,
+                              double capacity = kSoilWaterCapacity);
+
 // The same for a station file known by its CP850 name (as locationName holds it).
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
+                              BalancePeriod period, int periodLength = kMonthlyStep,
+                              double capacity = kSoilWaterCapacity);
+BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const DailyEto& dailyEto,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 

@@ -10,8 +10,13 @@ double selectedEto(const core::DailyRecord& record, EtoMethod method) {
     case EtoMethod::radiation: return record.etoRadiation;
     case EtoMethod::hargreaves: return record.etoHargreaves;
     case EtoMethod::linacre: return record.etoLinacre;
+    case EtoMethod::fao56: break;
   }
   return 0;
+}
+
+DailyEto storedEto(EtoMethod method) {
+  return [method](const core::DailyRecord& record) { return selectedEto(record, method); };
 }
 
 std::string_view methodLabel(EtoMethod method) {
@@ -21,6 +26,7 @@ std::string_view methodLabel(EtoMethod method) {
     case EtoMethod::radiation: return "Radiaçäo Solar";
     case EtoMethod::hargreaves: return "Hargreaves";
     case EtoMethod::linacre: return "Linacre";
+    case EtoMethod::fao56: return "FAO-56 Penman-Monteith";
   }
   return {};
 }

@@ -2,6 +2,7 @@
 #include "balance/monthly_accumulation.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/calendar.h"
 
@@ -22,7 +23,11 @@ bool insidePeriodByComponent(const core::Date& d, const BalancePeriod& p) {
 
 MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
                                        int periodLength)
-    : mode_(mode), method_(method), period_(period), periodLength_(periodLength) {}
+    : MonthlyAccumulator(mode, storedEto(method), period, periodLength) {}
+
+MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, DailyEto dailyEto, BalancePeriod period,
+                                       int periodLength)
+    : mode_(mode), dailyEto_(std::move(dailyEto)), period_(period), periodLength_(periodLength) {}
 
 void MonthlyAccumulator::add(const core::DailyRecord& record) {
   const core::Date date{record.day, record.month, record.year};
@@ -52,7 +57,7 @@ void MonthlyAccumulator::addRecordToYear(const core::DailyRecord& record) {
   // A hand-edited or blank line may carry a month outside 1-12: it adds to no month.
   const std::optional<std::size_t> slot = core::monthSlot(record.month);
   if (!slot) return;
-  yearEtoSum_[*slot] += selectedEto(record, method_);
+  yearEtoSum_[*slot] += dailyEto_(record);
   yearPptSum_[*slot] += record.precipitation;
 }
 

@@ -44,6 +44,9 @@ class MonthlyAccumulator {
   // periodLength is the step of the balance: lines with a day above it add nothing.
   MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
                      int periodLength = 31);
+  // The same with each day's ETo from dailyEto, asked only of the days that add to a month.
+  MonthlyAccumulator(BalanceMode mode, DailyEto dailyEto, BalancePeriod period,
+                     int periodLength = 31);
 
   void add(const core::DailyRecord& record);
 
@@ -58,7 +61,7 @@ class MonthlyAccumulator {
   void computeMonthlyMeans();
 
   BalanceMode mode_;
-  EtoMethod method_;
+  DailyEto dailyEto_;
   BalancePeriod period_;
   int periodLength_;
   double previousYear_ = 0;

@@ -151,6 +151,20 @@ Failure readSvgPath(const Words& words, Invocation& inv) {
   return {};
 }
 
+// The anemometer heights (m) that FAO-56 eq. 47 is taken to hold for.
+constexpr double kLowestWindHeight = 0.5;
+constexpr double kHighestWindHeight = 100;
+
+Failure readWindHeight(const Words& words, Invocation& inv) {
+  auto height = words.values.find("--wind-height");
+  if (height == words.values.end()) return {};
+  std::optional<double> metres = core::parseTypedNumber(height->second);
+  if (!metres || *metres < kLowestWindHeight || *metres > kHighestWindHeight)
+    return "--wind-height aceita uma altura de 0.5 a 100 (metros), não '" + height->second + "'";
+  inv.windHeight = *metres;
+  return {};
+}
+
 // The first reason among the steps, in order.
 Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
   for (const auto& step : steps)
@@ -163,15 +177,20 @@ Failure checkImport(Words& words, Invocation& inv) {
   return readLocation(words, inv);
 }
 
-Failure checkExport(Words& words, Invocation& inv) {
+// check: the location, the separator and an optional period.
+Failure checkRecordCommand(Words& words, Invocation& inv) {
   return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
                        [&] { return readDates(words, inv); }});
+}
+
+Failure checkExport(Words& words, Invocation& inv) {
+  return firstFailure({[&] { return checkRecordCommand(words, inv); }, [&] { return readWindHeight(words, inv); }});
 }
 
 Failure checkReport(Words& words, Invocation& inv) {
   return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
                        [&] { return readYears(words, inv); }, [&] { return readMethod(words, inv, false); },
-                       [&] { return readSvgPath(words, inv); }});
+                       [&] { return readSvgPath(words, inv); }, [&] { return readWindHeight(words, inv); }});
 }
 
 Failure checkBalance(Words& words, Invocation& inv) {
@@ -183,17 +202,25 @@ Failure checkBalance(Words& words, Invocation& inv) {
                          return readDates(words, inv);
                        },
                        [&] { return readMethod(words, inv, true); }, [&] { return readCapacity(words, inv); },
-                       [&] { return readSvgPath(words, inv); }});
+                       [&] { return readSvgPath(words, inv); },
+                       [&]() -> Failure {
+                         // The stored estimates have no wind height to bring the wind from.
+                         if (words.values.count("--wind-height") && inv.method != balance::EtoMethod::fao56)
+                           return "--wind-height vale só com --method fao56";
+                         return readWindHeight(words, inv);
+                       }});
 }
 
 // One row per command: its name, its positional arguments, its options and its check.
 const std::vector<CommandRow>& commandTable() {
   static const std::vector<CommandRow> rows = {
       {"import", CommandKind::importDays, 2, {}, {}, checkImport},
-      {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep"}, {}, checkExport},
-      {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep", "--method", "--svg"}, {}, checkReport},
-      {"balance", CommandKind::waterBalance, 1, {"--from", "--to", "--sep", "--method", "--cad", "--svg"}, {},
-       checkBalance},
+      {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep", "--wind-height"}, {}, checkExport},
+      {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep", "--method", "--svg", "--wind-height"}, {},
+       checkReport},
+      {"balance", CommandKind::waterBalance, 1,
+       {"--from", "--to", "--sep", "--method", "--cad", "--svg", "--wind-height"}, {}, checkBalance},
+      {"check", CommandKind::checkRecord, 1, {"--from", "--to", "--sep"}, {}, checkRecordCommand},
   };
   return rows;
 }

@@ -12,23 +12,25 @@
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
 #include "cli/date_text.h"
+#include "eto/fao56_eto.h"
 
 namespace cli {
 
-enum class CommandKind { help, version, importDays, exportDays, climateReport, waterBalance };
+enum class CommandKind { help, version, importDays, exportDays, climateReport, waterBalance, checkRecord };
 
 struct Invocation {
   CommandKind kind = CommandKind::help;
   std::string location;  // CP850, as a dialog would hold it before stationFileName
   std::string csvPath;   // import: the CSV file, as the file system names it
   Separator separator = Separator::comma;
-  std::optional<core::Date> fromDate;  // export and balance
+  std::optional<core::Date> fromDate;  // export, balance and check
   std::optional<core::Date> toDate;
   double fromYear = 0;  // report
   double toYear = 0;
   balance::EtoMethod method = balance::EtoMethod::penman;  // balance; report: the ETo of its chart
   std::string svgPath;  // balance and report: where to draw the chart; empty for none
   double soilWaterCapacity = balance::kSoilWaterCapacity;  // balance: CAD, mm
+  double windHeight = eto::kFao56WindHeight;  // export, report, balance: the anemometer's height for FAO-56, m
 };
 
 // Either an invocation or a one-line reason (UTF-8) why the command line is not usable.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/check_command.h"
 #include "cli/command_output.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
@@ -31,6 +32,7 @@ int runCli(int argc, char** argv) {
     case CommandKind::exportDays: return runExport(invocation, output);
     case CommandKind::climateReport: return runClimateReport(invocation, output);
     case CommandKind::waterBalance: return runWaterBalance(invocation, output);
+    case CommandKind::checkRecord: return runCheck(invocation, output);
   }
   return output.finish() ? kExitOk : kExitBadData;
 }

@@ -24,6 +24,7 @@ double climateEto(const report::ClimateValues& month, balance::EtoMethod method)
     case balance::EtoMethod::radiation: return month.etoRadiation;
     case balance::EtoMethod::hargreaves: return month.etoHargreaves;
     case balance::EtoMethod::linacre: return month.etoLinacre;
+    case balance::EtoMethod::fao56: return month.etoFao56;
   }
   return 0;
 }

@@ -70,4 +70,9 @@ int compareDates(const core::Date& a, const core::Date& b) {
   return 0;
 }
 
+bool withinPeriod(const core::Date& date, const std::optional<core::Date>& from,
+                  const std::optional<core::Date>& to) {
+  return !(from && compareDates(date, *from) < 0) && !(to && compareDates(date, *to) > 0);
+}
+
 }  // namespace cli

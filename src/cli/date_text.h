@@ -20,4 +20,8 @@ std::string formatDate(const core::Date& date);
 // Calendar order of two dates: negative, zero or positive.
 int compareDates(const core::Date& a, const core::Date& b);
 
+// True when the date is neither before `from` nor after `to`; a missing end does not limit.
+bool withinPeriod(const core::Date& date, const std::optional<core::Date>& from,
+                  const std::optional<core::Date>& to);
+
 }  // namespace cli

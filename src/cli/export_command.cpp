@@ -2,9 +2,11 @@
 #include "cli/export_command.h"
 
 #include "cli/exit_status.h"
+#include "cli/command_site.h"
 #include "cli/plain_number.h"
 #include "cli/station_name.h"
 #include "core/station_scan.h"
+#include "eto/fao56_eto.h"
 
 namespace cli {
 
@@ -17,10 +19,11 @@ const std::vector<std::string>& dailyRecordFieldNames() {
   return names;
 }
 
-std::string exportRow(const core::DailyRecord& record, Separator sep) {
+std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
   std::vector<std::string> fields;
-  fields.reserve(core::kDailyRecordFields);
+  fields.reserve(core::kDailyRecordFields + 1);
   for (double value : core::values(record)) fields.push_back(withDecimalMark(plainStoredValue(value), sep));
+  fields.push_back(etoFao56 ? withDecimalMark(plainStoredValue(*etoFao56), sep) : "");
   return formatRow(fields, sep);
 }
 
@@ -28,15 +31,19 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
 
+  const std::optional<core::SiteConfig> site = siteForFao56Column(output);
+
   // The whole text is built first, so that a damaged line yields an error and no half table.
-  std::string csv = formatRow(dailyRecordFieldNames(), invocation.separator);
+  std::vector<std::string> header = dailyRecordFieldNames();
+  header.push_back("etoFao56");
+  std::string csv = formatRow(header, invocation.separator);
   core::StationFileScan scan(*name);
   core::DailyRecord day;
   while (scan.next(day)) {
-    const core::Date date{day.day, day.month, day.year};
-    if (invocation.fromDate && compareDates(date, *invocation.fromDate) < 0) continue;
-    if (invocation.toDate && compareDates(date, *invocation.toDate) > 0) continue;
-    csv += exportRow(day, invocation.separator);
+    if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
+    const std::optional<double> fao56 =
+        site ? eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight) : std::nullopt;
+    csv += exportRow(day, fao56, invocation.separator);
   }
   if (scan.status() != core::FileStatus::Ok) {
     output.errorCp850(scan.error());

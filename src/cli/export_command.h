@@ -1,6 +1,7 @@
 // "solanta export": the days of a station file as CSV.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@
 
 namespace cli {
 
-// The nineteen field names of a station line, in file order: the CSV header.
+// The nineteen field names of a station line, in file order: the CSV header before its
+// last column, etoFao56.
 const std::vector<std::string>& dailyRecordFieldNames();
 
-// One CSV row of a stored day: every value with the digits the file keeps.
-std::string exportRow(const core::DailyRecord& record, Separator sep);
+// One CSV row of a stored day: every value with the digits the file keeps, then the FAO-56
+// ETo with as many digits (an empty cell where it has no value).
+std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep);
 
 int runExport(const Invocation& invocation, CommandOutput& output);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/day_computation.h"
 #include "cli/exit_status.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
@@ -14,7 +15,6 @@
 #include "core/file_store.h"
 #include "core/station_file.h"
 #include "core/stored_dates.h"
-#include "eto/daily_estimates.h"
 
 namespace cli {
 
@@ -33,15 +33,6 @@ std::string dateCheckReason(core::DateCheck check) {
   return {};
 }
 
-std::string estimateReason(eto::EstimateStatus status) {
-  switch (status) {
-    case eto::EstimateStatus::ok: break;
-    case eto::EstimateStatus::noVapourPressure:
-      return "cálculo impossível: pressão de vapor nula ou negativa (verifique os bulbos seco e úmido)";
-    case eto::EstimateStatus::notFinite: return "cálculo impossível: resultado não numérico (verifique as leituras)";
-  }
-  return {};
-}
 
 // The day as the dialogs leave it in the record before the computation.
 core::DailyRecord typedRecord(const ObservedDay& day) {
@@ -113,15 +104,13 @@ std::variant<ImportedDays, ImportProblem> computeImportedDays(
                            "data " + formatDate(d) + " fora de sequência: esperada " +
                                formatDate(*next) + " (os dias seguem sem falhas)"};
 
-    core::DailyRecord record = typedRecord(day);
-    const core::RoundedDate rounded{*core::roundDateField(d.day), *core::roundDateField(d.month),
-                                   *core::roundDateField(d.year)};
-    const eto::EstimateStatus status = eto::computeDailyEstimates(rounded, site, record);
-    if (status != eto::EstimateStatus::ok) return ImportProblem{row.line, 0, estimateReason(status)};
-    std::optional<std::string> line = core::formatStationLine(record);
-    if (!line) return ImportProblem{row.line, 0, "valor calculado que não pode ser gravado (fora da faixa)"};
+    std::variant<core::DailyRecord, std::string> computed =
+        computeDayAsImported(typedRecord(day), *core::roundDate(d.day, d.month, d.year), site);
+    if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{row.line, 0, *reason};
+    // Every value is storable: the line can be written.
+    const std::string line = *core::formatStationLine(std::get<core::DailyRecord>(computed));
 
-    days.lines += *line;
+    days.lines += line;
     if (days.count == 0) days.first = d;
     days.last = d;
     ++days.count;

@@ -17,6 +17,7 @@ constexpr MethodName kMethodNames[] = {
     {"radiation", balance::EtoMethod::radiation, "Radiação Solar"},
     {"hargreaves", balance::EtoMethod::hargreaves, "Hargreaves"},
     {"linacre", balance::EtoMethod::linacre, "Linacre"},
+    {"fao56", balance::EtoMethod::fao56, "FAO-56 Penman-Monteith"},
 };
 
 }  // namespace

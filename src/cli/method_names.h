@@ -13,7 +13,7 @@ namespace cli {
 // The method a --method value names, or nothing.
 std::optional<balance::EtoMethod> methodNamed(std::string_view name);
 
-// "penman|pan|radiation|hargreaves|linacre", for messages and the usage text.
+// "penman|pan|radiation|hargreaves|linacre|fao56", for messages and the usage text.
 std::string methodNameList();
 
 // The method's name in help texts and chart titles: "Tanque Classe A", "Radiação Solar".

@@ -38,6 +38,10 @@ std::string plainFromValue17(std::string_view form17) {
   return text;
 }
 
+std::string storedDateText(const core::Date& date) {
+  return plainStoredValue(date.day) + "/" + plainStoredValue(date.month) + "/" + plainStoredValue(date.year);
+}
+
 std::string plainStoredValue(double value) {
   if (core::isStorable(value)) return plainFromValue17(core::formatValue17(value));
   // Only a hand-edited file holds such a value; it is shown in exponent form, which

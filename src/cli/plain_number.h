@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/date.h"
+
 namespace cli {
 
 // The 17-character form as a plain decimal without exponent and without trailing zeros:
@@ -13,5 +15,9 @@ std::string plainFromValue17(std::string_view form17);
 
 // The value as the station file stores it (eleven significant digits), as a plain decimal.
 std::string plainStoredValue(double value);
+
+// A stored date as D/M/Y of plain stored values: "5/1/1995", but "1.5/13/1995" for a
+// hand-edited date that formatDate would round.
+std::string storedDateText(const core::Date& date);
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include "balance/eto_method.h"
 #include "cli/balance_chart.h"
 #include "cli/climate_chart.h"
+#include "cli/command_site.h"
 #include "cli/exit_status.h"
 #include "cli/method_names.h"
 #include "cli/plain_number.h"
@@ -12,6 +13,7 @@
 #include "cli/table_csv.h"
 #include "console/cp850.h"
 #include "core/file_store.h"
+#include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
 
 namespace cli {
@@ -30,9 +32,19 @@ bool writeChart(const std::string& path, const std::string& svg, CommandOutput& 
 int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
+  // A chart of FAO-56 cannot go without Config.agm; the FAO56 column can stay empty.
+  const bool chartOnFao56 = !invocation.svgPath.empty() && invocation.method == balance::EtoMethod::fao56;
+  const std::optional<core::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
+  if (chartOnFao56 && !site) return kExitBadData;
+  report::DailyFao56 fao56;
+  if (site) {
+    fao56 = [&site, &invocation](const core::DailyRecord& day) {
+      return eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight);
+    };
+  }
   // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0.
-  report::ClimateFileReport result =
-      report::buildClimateTable(*name, {invocation.fromYear, invocation.toYear}, report::DayMonth{});
+  report::ClimateFileReport result = report::buildClimateTable(
+      *name, {invocation.fromYear, invocation.toYear}, report::DayMonth{}, fao56);
   if (!result.ok()) {
     output.errorCp850(result.error);
     return kExitBadData;
@@ -52,7 +64,8 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
     if (!writeChart(invocation.svgPath, climateChartSvg(result.table, invocation.method, titles), output))
       return kExitBadData;
   }
-  output.write(climateTableCsv(result.table, invocation.separator));
+  noteDaysWithoutFao56(output, result.table.daysWithoutFao56);
+  output.write(climateTableCsv(result.table, invocation.separator, site.has_value()));
   return output.finish() ? kExitOk : kExitBadData;
 }
 
@@ -62,8 +75,20 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   const bool partial = invocation.fromDate.has_value();
   balance::BalancePeriod period;
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
+  balance::DailyEto dailyEto = balance::storedEto(invocation.method);
+  long daysWithoutFao56 = 0;
+  std::optional<core::SiteConfig> site;
+  if (invocation.method == balance::EtoMethod::fao56) {
+    if (!(site = currentSite(output))) return kExitBadData;
+    // A day without a value adds nothing, as a month without days does.
+    dailyEto = [&site, &invocation, &daysWithoutFao56](const core::DailyRecord& day) {
+      const std::optional<double> eto = eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight);
+      if (!eto) ++daysWithoutFao56;
+      return eto.value_or(0);
+    };
+  }
   balance::BalanceRun run = balance::runBalanceOverFile(
-      *name, partial ? balance::BalanceMode::period : balance::BalanceMode::whole, invocation.method, period,
+      *name, partial ? balance::BalanceMode::period : balance::BalanceMode::whole, dailyEto, period,
       balance::kMonthlyStep, invocation.soilWaterCapacity);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
@@ -73,6 +98,8 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
                                             "data do arquivo ou em 1/1); não há médias"));
       return kExitBadData;
   }
+
+  noteDaysWithoutFao56(output, daysWithoutFao56);
 
   if (!invocation.svgPath.empty()) {
     // The heading of the report screen: the typed period, or the first and last line.

@@ -13,16 +13,17 @@ namespace {
 constexpr const char* kMonthLabels[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                                           "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
-// The label, the fourteen values and the days counted; a month without a day has
-// empty value cells, since its zeros are no measurement.
+// The label, the fourteen values, the days counted and the FAO-56 total; a month without a
+// day has empty value cells, since its zeros are no measurement.
 std::vector<std::string> climateRow(const std::string& label, const report::ClimateValues& v, int days,
-                                    Separator sep) {
+                                    Separator sep, bool withFao56) {
   std::vector<std::string> row{label};
   for (double value : {v.dryBulbTemp, v.wetBulbTemp, v.maxTemp, v.minTemp, v.relativeHumidity,
                        v.sunshineHours, v.wind, v.panEvaporation, v.precipitation, v.etoPan,
                        v.etoPenman, v.etoRadiation, v.etoLinacre, v.etoHargreaves})
     row.push_back(days > 0 ? tableNumber(value, sep) : std::string());
   row.push_back(std::to_string(days));
+  row.push_back(withFao56 && days > 0 ? tableNumber(v.etoFao56, sep) : std::string());
   return row;
 }
 
@@ -32,17 +33,17 @@ const char* monthLabel(std::size_t month) { return month < 12 ? kMonthLabels[mon
 
 std::string tableNumber(double value, Separator sep) { return withDecimalMark(core::formatFixed(value, 1), sep); }
 
-std::string climateTableCsv(const report::ClimateTable& table, Separator sep) {
+std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bool withFao56) {
   std::string csv = formatRow({"mes", "Tbs", "Tbu", "Tmax", "Tmin", "UR%", "INS", "Vento", "ECA", "Chu", "TCA",
-                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves", "dias"},
+                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves", "dias", "FAO56"},
                               sep);
   int monthDays = 0;
   for (std::size_t m = 0; m < report::kMonths; ++m) {
-    csv += formatRow(climateRow(monthLabel(m), table.months[m], table.dayCounts[m], sep), sep);
+    csv += formatRow(climateRow(monthLabel(m), table.months[m], table.dayCounts[m], sep, withFao56), sep);
     monthDays += table.dayCounts[m];
   }
   // The yearly row as the screen computes it, over twelve months whatever their days.
-  csv += formatRow(climateRow("M/T", table.annual, monthDays, sep), sep);
+  csv += formatRow(climateRow("M/T", table.annual, monthDays, sep, withFao56), sep);
   return csv;
 }
 

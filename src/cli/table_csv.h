@@ -16,9 +16,10 @@ const char* monthLabel(std::size_t month);
 std::string tableNumber(double value, Separator sep);
 
 // Header, the twelve months and the "M/T" row: the observation means and totals of the
-// first screen, the five ETo totals of the second, and "dias", the days counted (in all
-// months for "M/T"). A month without a counted day has empty value cells.
-std::string climateTableCsv(const report::ClimateTable& table, Separator sep);
+// first screen, the five ETo totals of the second, "dias", the days counted (in all months
+// for "M/T"), then "FAO56", the FAO-56 totals (empty cells when withFao56 is false: no
+// Config.agm to compute them with). A month without a counted day has empty value cells.
+std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bool withFao56);
 
 // Header, the twelve months and the "Tot" row (empty under N_Ac., Arm and Alt, which have
 // no total), the columns of the balance screen, then "CAD": the soil water capacity the

@@ -1,6 +1,7 @@
 // The calendar rules of a day's date and the date that follows a stored day.
 #include "core/date_rules.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -32,6 +33,20 @@ DateCheck validateEntryDate(double day, double month, double year) {
   if (length != 0 && length != 31 && day > length) return DateCheck::beyondCalendar;
   if (month > 12) return DateCheck::beyondCalendar;
   return DateCheck::accepted;
+}
+
+std::optional<long> calendarDayNumber(const Date& date) {
+  const std::optional<std::int16_t> year = roundDateField(date.year);
+  if (!year || *year != date.year) return std::nullopt;
+  if (!(date.month >= 1 && date.month <= 12) || date.month != std::floor(date.month)) return std::nullopt;
+  const int month = static_cast<int>(date.month);
+  if (!(date.day >= 1 && date.day <= daysInMonth(month, *year)) || date.day != std::floor(date.day))
+    return std::nullopt;
+  // Years 0, 4, 8... are leap years: floor((year + 3) / 4) of them come before this one.
+  const long leapYearsBefore = (*year + 3 >= 0) ? (*year + 3) / 4 : -((-(*year + 3) + 3) / 4);
+  long number = 365L * *year + leapYearsBefore;
+  for (int m = 1; m < month; ++m) number += daysInMonth(m, *year);
+  return number + static_cast<long>(date.day) - 1;
 }
 
 Date nextExpectedDate(const Date& last) {

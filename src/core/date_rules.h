@@ -2,6 +2,8 @@
 // follows a stored day. Pure: the dialogs and the import apply the same rules.
 #pragma once
 
+#include <optional>
+
 #include "core/date.h"
 
 namespace core {
@@ -23,5 +25,10 @@ DateCheck validateEntryDate(double day, double month, double year);
 // day (beyond the month, or between N - 1 and N), or a month without length, leaves
 // the date unchanged. The day and month are worked on as read, not rounded.
 Date nextExpectedDate(const Date& last);
+
+// The day's number in the station's calendar (daysInMonth), counted from 1 January of year 0,
+// for a date of whole numbers with a month of 1-12, a day within it and a 16-bit year; nothing
+// for any other date. Consecutive days differ by 1.
+std::optional<long> calendarDayNumber(const Date& date);
 
 }  // namespace core

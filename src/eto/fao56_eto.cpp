@@ -96,11 +96,9 @@ Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDa
 
 std::optional<double> fao56EtoOfStoredDay(const core::DailyRecord& day, const core::SiteConfig& site,
                                           double windHeight) {
-  const std::optional<std::int16_t> dayInt = core::roundDateField(day.day);
-  const std::optional<std::int16_t> monthInt = core::roundDateField(day.month);
-  const std::optional<std::int16_t> yearInt = core::roundDateField(day.year);
-  if (!dayInt || !monthInt || !yearInt) return std::nullopt;
-  return computeFao56Terms(day, {*dayInt, *monthInt, *yearInt}, site, windHeight).eto;
+  const std::optional<core::RoundedDate> date = core::roundDate(day.day, day.month, day.year);
+  if (!date) return std::nullopt;
+  return computeFao56Terms(day, *date, site, windHeight).eto;
 }
 
 }  // namespace eto

@@ -1,14 +1,16 @@
 // One streaming pass over a station file for the climate report.
 #include "report/climate_file_report.h"
 
+#include <utility>
+
 #include "core/station_scan.h"
 
 namespace report {
 
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
-                                    DayMonth rememberedFirstCounted) {
+                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56) {
   ClimateFileReport result;
-  ClimateReportBuilder builder(period, rememberedFirstCounted);
+  ClimateReportBuilder builder(period, rememberedFirstCounted, std::move(dailyFao56));
   core::StationFileScan scan(cp850Name);
   core::DailyRecord record;
   while (scan.next(record)) builder.add(record);

@@ -21,7 +21,8 @@ struct ClimateFileReport {
 // Reads the station file `cp850Name` once, summing each line and keeping none. An empty file
 // is one line of zeros. When the file cannot be read to its end the table is of no use: only
 // status and error count.
+// With dailyFao56 the table has its FAO-56 column too (see ClimateReportBuilder).
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
-                                    DayMonth rememberedFirstCounted);
+                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {});
 
 }  // namespace report

@@ -2,6 +2,7 @@
 #include "report/climate_table.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/calendar.h"
 
@@ -17,7 +18,8 @@ constexpr std::array kDailyMeans = {
 // Quantities shown as the monthly total per year of the period (and its yearly total).
 constexpr std::array kMonthlyTotals = {
     &ClimateValues::precipitation, &ClimateValues::etoPan,     &ClimateValues::etoPenman,
-    &ClimateValues::etoRadiation,  &ClimateValues::etoLinacre, &ClimateValues::etoHargreaves};
+    &ClimateValues::etoRadiation,  &ClimateValues::etoLinacre, &ClimateValues::etoHargreaves,
+    &ClimateValues::etoFao56};
 
 void addDay(ClimateValues& sums, const core::DailyRecord& r) {
   sums.dryBulbTemp += r.dryBulbTemp;
@@ -38,8 +40,9 @@ void addDay(ClimateValues& sums, const core::DailyRecord& r) {
 
 }  // namespace
 
-ClimateReportBuilder::ClimateReportBuilder(ClimatePeriod period, DayMonth rememberedFirstCounted)
-    : period_(period) {
+ClimateReportBuilder::ClimateReportBuilder(ClimatePeriod period, DayMonth rememberedFirstCounted,
+                                           DailyFao56 dailyFao56)
+    : period_(period), dailyFao56_(std::move(dailyFao56)) {
   sums_.firstCountedDate = rememberedFirstCounted;
 }
 
@@ -56,6 +59,12 @@ void ClimateReportBuilder::add(const core::DailyRecord& record) {
   if (!slot) return;
   addDay(sums_.months[*slot], record);
   ++sums_.dayCounts[*slot];
+  if (!dailyFao56_) return;
+  if (const std::optional<double> fao56 = dailyFao56_(record)) {
+    sums_.months[*slot].etoFao56 += *fao56;
+  } else {
+    ++sums_.daysWithoutFao56;
+  }
 }
 
 ClimateTable ClimateReportBuilder::finish() const {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
 
 #include "core/daily_record.h"
 
@@ -40,7 +42,11 @@ struct ClimateValues {
   double etoRadiation = 0;      // RADIAÇAO SOLAR
   double etoLinacre = 0;        // LINACRE
   double etoHargreaves = 0;     // HARGREAVES
+  double etoFao56 = 0;          // FAO-56 Penman-Monteith: computed per day on demand, never stored
 };
+
+// The FAO-56 ETo of a line (mm/day), or nothing where the day has no value.
+using DailyFao56 = std::function<std::optional<double>(const core::DailyRecord&)>;
 
 struct ClimateTable {
   std::array<ClimateValues, kMonths> months{};  // [0] is January
@@ -50,6 +56,7 @@ struct ClimateTable {
                                                 // a century of days would overflow 16 bits)
   DayMonth firstCountedDate{};                  // "DATA INICIAL" day and month
   DayMonth lastLineDate{};                      // "DATA FINAL" day and month: the file's last line
+  int daysWithoutFao56 = 0;                     // counted days whose FAO-56 ETo has no value
 };
 
 // Accumulates the lines of one station file for one report. Memory is fixed:
@@ -57,8 +64,10 @@ struct ClimateTable {
 class ClimateReportBuilder {
  public:
   // rememberedFirstCounted is the date the previous report counted first; it is
-  // returned unchanged when this report counts no line.
-  ClimateReportBuilder(ClimatePeriod period, DayMonth rememberedFirstCounted);
+  // returned unchanged when this report counts no line. With dailyFao56, each day that joins
+  // a month adds its FAO-56 ETo like the stored estimates; a day without one adds nothing and
+  // is counted in daysWithoutFao56. Without it, etoFao56 stays 0.
+  ClimateReportBuilder(ClimatePeriod period, DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {});
 
   // One line of the station file, in file order.
   void add(const core::DailyRecord& record);
@@ -68,6 +77,7 @@ class ClimateReportBuilder {
 
  private:
   ClimatePeriod period_;
+  DailyFao56 dailyFao56_;
   ClimateTable sums_;  // months hold sums until finish()
 };
 

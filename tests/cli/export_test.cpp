@@ -6,7 +6,9 @@
 
 #include "cli/plain_number.h"
 #include "cli_run.h"
+#include "core/config_file.h"
 #include "core/station_scan.h"
+#include "eto/fao56_eto.h"
 #include "support/scripted_session.h"
 
 using clitest::fields;
@@ -19,7 +21,7 @@ namespace {
 
 const char* const kHeader =
     "day,month,year,dryBulbTemp,wetBulbTemp,maxTemp,minTemp,sunshineHours,precipitation,panEvaporation,wind,"
-    "meanTemp,relativeHumidity,panCoefficient,etoPan,etoPenman,etoRadiation,etoLinacre,etoHargreaves";
+    "meanTemp,relativeHumidity,panCoefficient,etoPan,etoPenman,etoRadiation,etoLinacre,etoHargreaves,etoFao56";
 
 // 40 days from 25 January 1995 with readings that vary from day to day.
 std::vector<std::vector<std::string>> sampleDays() {
@@ -49,6 +51,7 @@ class Export : public ::testing::Test {
     for (core::DailyRecord r; scan.next(r);) stored.push_back(r);
     ASSERT_EQ(stored.size(), days.size());
   }
+  core::SiteConfig site() const { return core::loadSiteConfig((session.dir() / "Config.agm").string()).config; }
   ScriptedSession session;
   std::vector<std::vector<std::string>> days = sampleDays();
   std::vector<core::DailyRecord> stored;
@@ -63,7 +66,7 @@ TEST_F(Export, GivesBackTheObservationsAndTheDerivedValues) {
   for (std::size_t i = 0; i < days.size(); ++i) {
     SCOPED_TRACE(rows[i + 1]);
     const std::vector<std::string> values = fields(rows[i + 1]);
-    ASSERT_EQ(values.size(), 19u);
+    ASSERT_EQ(values.size(), 20u);
     // The observations as typed, the wind as stored (x 1.15).
     EXPECT_EQ(values[0] + "/" + values[1] + "/" + values[2], days[i][0]);
     for (std::size_t k = 1; k < 8; ++k) EXPECT_DOUBLE_EQ(std::stod(values[k + 2]), std::stod(days[i][k]));
@@ -71,6 +74,10 @@ TEST_F(Export, GivesBackTheObservationsAndTheDerivedValues) {
     // Every value, derived ones included, is exactly what the file holds.
     const auto file = core::values(stored[i]);
     for (std::size_t k = 0; k < 19; ++k) EXPECT_EQ(std::stod(values[k]), file[k]) << "field " << k;
+    // FAO-56 with the current Config.agm, to the eleven digits of the other columns.
+    const std::optional<double> fao56 = eto::fao56EtoOfStoredDay(stored[i], site(), 2);
+    ASSERT_TRUE(fao56.has_value());
+    EXPECT_EQ(values[19], cli::plainStoredValue(*fao56));
   }
 }
 
@@ -79,7 +86,7 @@ TEST_F(Export, APeriodAndTheSemicolonConvention) {
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::vector<std::string> rows = lines(result.out);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(fields(rows[0], ';').size(), 19u);
+  EXPECT_EQ(fields(rows[0], ';').size(), 20u);
   const char* dates[] = {"31;1;1995;", "1;2;1995;", "2;2;1995;"};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(rows[i + 1].rfind(dates[i], 0), 0u) << rows[i + 1];

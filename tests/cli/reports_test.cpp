@@ -60,7 +60,7 @@ TEST_F(Reports, ClimateReportEqualsItsTwoScreens) {
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::vector<std::string> rows = lines(result.out);
   ASSERT_EQ(rows.size(), 14u);
-  EXPECT_EQ(rows[0], "mes,Tbs,Tbu,Tmax,Tmin,UR%,INS,Vento,ECA,Chu,TCA,Penman,RadiacaoSolar,Linacre,Hargreaves,dias");
+  EXPECT_EQ(rows[0], "mes,Tbs,Tbu,Tmax,Tmin,UR%,INS,Vento,ECA,Chu,TCA,Penman,RadiacaoSolar,Linacre,Hargreaves,dias,FAO56");
 
   // "Relatório Geral" from the Clima menu, on the same file.
   auto run = session.run("1" "2" "Lagoa\r" "S\r" "1995\r" "1996\r" "S\r" " " "\r");

@@ -47,7 +47,7 @@ TEST(Usage, BadCommandLinesGiveOneLineAndTheUsage) {
       {{"export", "Rio", "--to", "1/1/1995", "--to", "2/1/1995"}, "opção repetida: --to"},
       {{"report", "Rio", "--from", "1995"}, "report precisa de --from ANO e --to ANO"},
       {{"report", "Rio", "--from", "1995", "--to", "19x6"}, "ano inválido em --to: 19x6"},
-      {{"balance", "Rio"}, "balance precisa de --method penman|pan|radiation|hargreaves|linacre"},
+      {{"balance", "Rio"}, "balance precisa de --method penman|pan|radiation|hargreaves|linacre|fao56"},
       {{"balance", "Rio", "--method", "thornthwaite"}, "método desconhecido: thornthwaite"},
       {{"balance", "Rio", "--method", "pan", "--cad", "0"}, "--cad precisa de um número maior que zero (mm): 0"},
       {{"balance", "Rio", "--method", "pan", "--cad=-50"}, "--cad precisa de um número maior que zero (mm): -50"},

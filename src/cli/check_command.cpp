@@ -1,0 +1,72 @@
+// Check: the station file read once through the rules, the findings written as CSV.
+#include "cli/check_command.h"
+
+#include <string>
+#include <vector>
+
+#include "cli/command_site.h"
+#include "cli/date_text.h"
+#include "cli/exit_status.h"
+#include "cli/monthly_outliers.h"
+#include "cli/plain_number.h"
+#include "cli/record_check.h"
+#include "cli/station_name.h"
+#include "console/cp850.h"
+#include "core/station_scan.h"
+
+namespace cli {
+
+namespace {
+
+std::string counted(long count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// "Lagoa.agm: 730 dias verificados, 2 ocorrências (plausibilidade 1, ..., 4 desvios-padrão 0)".
+std::string summaryLine(const std::string& cp850Name, const RecordCheck::Result& result) {
+  long total = 0;
+  std::string perRule;
+  for (std::size_t r = 0; r < kCheckRules; ++r) {
+    total += result.counts[r];
+    perRule += std::string(r == 0 ? "" : ", ") + checkRuleName(static_cast<CheckRule>(r)) + " " +
+               std::to_string(result.counts[r]);
+  }
+  return console::cp850ToUtf8(cp850Name) + ": " + counted(result.days, "dia verificado", "dias verificados") +
+         ", " + counted(total, "ocorrência", "ocorrências") + " (" + perRule + ")";
+}
+
+}  // namespace
+
+int runCheck(const Invocation& invocation, CommandOutput& output) {
+  std::optional<std::string> name = existingStationFile(invocation.location, output);
+  if (!name) return kExitBadData;
+  const std::optional<core::SiteConfig> site = currentSite(output);
+  if (!site) return kExitBadData;
+
+  RecordCheck check(*site);
+  core::StationFileScan scan(*name);
+  core::DailyRecord day;
+  while (scan.next(day))
+    if (withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day);
+  // A damaged line ends the check with its reason and no half list.
+  if (scan.status() != core::FileStatus::Ok) {
+    output.errorCp850(scan.error());
+    return kExitBadData;
+  }
+  const RecordCheck::Result result = check.finish();
+
+  const Separator sep = invocation.separator;
+  std::string csv = formatRow({"line", "date", "field", "value", "rule"}, sep);
+  for (const Finding& f : result.findings)
+    csv += formatRow({std::to_string(f.line), storedDateText(f.date), f.field, withDecimalMark(f.value, sep), f.rule},
+                     sep);
+  output.write(csv);
+  for (const std::string& where : result.unlistedOutliers)
+    output.error("mais de " + std::to_string(kKeptExtremes) + " valores além de 4 desvios-padrão em " + where +
+                 ": só os " + std::to_string(kKeptExtremes) + " mais afastados de cada lado estão listados");
+  output.error(summaryLine(*name, result));
+  if (!output.finish()) return kExitBadData;
+  return result.findings.empty() ? kExitOk : kExitBadData;
+}
+
+}  // namespace cli

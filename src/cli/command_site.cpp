@@ -1,0 +1,38 @@
+// Loading Config.agm for the commands, and the note on the days without a FAO-56 value.
+#include "cli/command_site.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/cp850.h"
+#include "core/config_file.h"
+
+namespace cli {
+
+namespace {
+
+// Config.agm as it is now; when it cannot be loaded, its reason and then `consequence` (UTF-8)
+// go to standard error.
+std::optional<core::SiteConfig> loadSite(CommandOutput& output, std::string_view consequence) {
+  const core::SiteConfigLoad load = core::loadSiteConfig();
+  if (load.status == core::FileStatus::Ok) return load.config;
+  output.errorCp850(load.reason + console::cp(consequence));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<core::SiteConfig> currentSite(CommandOutput& output) { return loadSite(output, ""); }
+
+std::optional<core::SiteConfig> siteForFao56Column(CommandOutput& output) {
+  return loadSite(output, "; sem FAO-56: a coluna fica vazia");
+}
+
+void noteDaysWithoutFao56(CommandOutput& output, long days) {
+  if (days == 0) return;
+  output.error("FAO-56: " + std::to_string(days) + (days == 1 ? " dia" : " dias") +
+               " sem valor (pressão de vapor ou radiação de céu claro nula ou negativa) " +
+               (days == 1 ? "fica" : "ficam") + " fora das somas");
+}
+
+}  // namespace cli

@@ -1,0 +1,127 @@
+// The rules of the check, applied day by day, and the monthly outliers at the end.
+#include "cli/record_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <variant>
+
+#include "cli/day_computation.h"
+#include "cli/export_command.h"
+#include "cli/plain_number.h"
+#include "core/date_fields.h"
+#include "core/fixed_format.h"
+#include "core/value_form.h"
+#include "eto/plausibility.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kMonthNames[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                         "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+
+// The readings follow the date in a station line in the order of eto::Reading.
+constexpr std::size_t kFirstReadingField = 3;
+// Fields 12-19 of a line (meanTemp to etoHargreaves) are derived from the observations.
+constexpr std::size_t kFirstDerivedField = 11;
+
+const std::string& fieldName(std::size_t field) { return dailyRecordFieldNames()[field]; }
+
+// Stored and recomputed agree as far as the file's eleven digits can tell: the same
+// 17-character text, or one unit apart in the last digit (a value on a rounding edge
+// recomputed from observations that were themselves read back from eleven digits).
+bool agreesWithStored(double stored, double recomputed) {
+  const double magnitude = std::max(std::fabs(stored), std::fabs(recomputed));
+  const double difference = std::fabs(stored - recomputed);
+  if (difference <= 1e-11 * magnitude) return true;  // well inside the last digit
+  if (core::formatValue17(stored) == core::formatValue17(recomputed)) return true;
+  const double lastDigit = std::pow(10.0, std::floor(std::log10(magnitude)) - 10);
+  return difference <= lastDigit;
+}
+
+}  // namespace
+
+const char* checkRuleName(CheckRule rule) {
+  switch (rule) {
+    case CheckRule::plausibility: return "plausibilidade";
+    case CheckRule::humidity: return "umidade relativa";
+    case CheckRule::notACalendarDate: return "data fora do calendário";
+    case CheckRule::outOfOrder: return "data fora de ordem";
+    case CheckRule::missingDays: return "dias faltando";
+    case CheckRule::storedTwice: return "dia repetido";
+    case CheckRule::derivedValues: return "valores derivados";
+    case CheckRule::outlier: return "4 desvios-padrão";
+  }
+  return "";
+}
+
+RecordCheck::RecordCheck(const core::SiteConfig& site)
+    : site_(site), outliers_(std::make_unique<MonthlyOutliers>()) {}
+
+void RecordCheck::addFinding(CheckRule kind, const core::DailyRecord& day, std::string field, std::string value,
+                             std::string rule) {
+  findings_.push_back({line_, {day.day, day.month, day.year}, std::move(field), std::move(value), std::move(rule), kind});
+}
+
+void RecordCheck::add(const core::DailyRecord& day) {
+  ++line_;
+  if (std::optional<DateFinding> found = dates_.next({day.day, day.month, day.year}, line_)) {
+    static constexpr CheckRule kRuleOf[] = {CheckRule::notACalendarDate, CheckRule::outOfOrder,
+                                            CheckRule::missingDays, CheckRule::storedTwice};
+    addFinding(kRuleOf[static_cast<std::size_t>(found->fault)], day, "date", found->value, found->rule);
+  }
+
+  // A date that does not round is found above; its sunshine is held against a day of 0/0/0.
+  const core::RoundedDate date = core::roundDate(day.day, day.month, day.year).value_or(core::RoundedDate{});
+  for (const eto::ImplausibleReading& found : eto::implausibleReadings(day, date, site_))
+    addFinding(CheckRule::plausibility, day, fieldName(kFirstReadingField + static_cast<std::size_t>(found.reading)),
+               plainStoredValue(found.value), found.message);
+
+  if (!(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
+    addFinding(CheckRule::humidity, day, "relativeHumidity", plainStoredValue(day.relativeHumidity),
+               "Umidade relativa " + core::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
+
+  checkDerivedValues(day);
+  outliers_->add(day, line_);
+}
+
+void RecordCheck::checkDerivedValues(const core::DailyRecord& day) {
+  const std::optional<core::RoundedDate> date = core::roundDate(day.day, day.month, day.year);
+  if (!date) return;  // the import takes no such date: there is nothing to recompute
+  std::variant<core::DailyRecord, std::string> computed = computeDayAsImported(day, *date, site_);
+  if (auto* reason = std::get_if<std::string>(&computed)) {
+    addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + *reason);
+    return;
+  }
+  const auto stored = core::values(day);
+  const auto recomputed = core::values(std::get<core::DailyRecord>(computed));
+  for (std::size_t f = kFirstDerivedField; f < core::kDailyRecordFields; ++f)
+    if (!agreesWithStored(stored[f], recomputed[f]))
+      addFinding(CheckRule::derivedValues, day, fieldName(f), plainStoredValue(stored[f]),
+                 "difere do recálculo com o Config.agm atual: " + plainStoredValue(recomputed[f]));
+}
+
+RecordCheck::Result RecordCheck::finish() const {
+  Result result;
+  result.days = line_;
+  result.findings = findings_;
+  const OutlierResult outliers = outliers_->finish();
+  for (const Outlier& o : outliers.outliers) {
+    const double deviations = std::fabs(o.value - o.mean) / o.deviation;
+    result.findings.push_back({o.line, o.date, fieldName(o.field), plainStoredValue(o.value),
+                               core::formatFixed(deviations, 1) + " desvios-padrão da média de " +
+                                   kMonthNames[o.month] + " (média " + core::formatFixed(o.mean, 2) +
+                                   ", desvio-padrão " + core::formatFixed(o.deviation, 2) + ")",
+                               CheckRule::outlier});
+  }
+  for (const OutlierResult::Overflow& more : outliers.more)
+    result.unlistedOutliers.push_back(std::string(kMonthNames[more.month]) + " (" + fieldName(more.field) + ")");
+  // The outliers join their lines after the findings made while reading them.
+  std::stable_sort(result.findings.begin(), result.findings.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  for (const Finding& f : result.findings) ++result.counts[static_cast<std::size_t>(f.kind)];
+  return result;
+}
+
+}  // namespace cli

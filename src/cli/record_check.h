@@ -1,0 +1,73 @@
+// The check of a stored record: every rule a day, a run of days or a calendar month can
+// break, found in one reading of the station file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/date_sequence.h"
+#include "cli/monthly_outliers.h"
+#include "core/daily_record.h"
+#include "core/date.h"
+#include "core/site_config.h"
+
+namespace cli {
+
+// The rules, in the order the summary counts them.
+enum class CheckRule {
+  plausibility,    // the rules of the data entry
+  humidity,        // relative humidity outside 0-100
+  notACalendarDate,
+  outOfOrder,
+  missingDays,
+  storedTwice,
+  derivedValues,   // fields 12-19 against a recomputation with the current Config.agm
+  outlier,         // more than 4 standard deviations from the calendar month's mean
+};
+inline constexpr std::size_t kCheckRules = 8;
+
+// The rule's name in the summary, UTF-8 ("plausibilidade").
+const char* checkRuleName(CheckRule rule);
+
+struct Finding {
+  long line = 0;         // the day's line in the file, from 1
+  core::Date date{};
+  std::string field;     // an export column name ("wetBulbTemp"), "date", or "" for the whole day
+  std::string value;     // plain, with a decimal point
+  std::string rule;      // in words, UTF-8
+  CheckRule kind = CheckRule::plausibility;
+};
+
+// Takes the days in file order and keeps only the findings and fixed statistics.
+class RecordCheck {
+ public:
+  explicit RecordCheck(const core::SiteConfig& site);
+
+  void add(const core::DailyRecord& day);
+
+  struct Result {
+    std::vector<Finding> findings;   // by line; the findings of one line in rule order
+    std::array<long, kCheckRules> counts{};
+    long days = 0;
+    // "jan maxTemp" for each month and reading with more 4-sigma values than are listed.
+    std::vector<std::string> unlistedOutliers;
+  };
+  Result finish() const;
+
+ private:
+  void addFinding(CheckRule kind, const core::DailyRecord& day, std::string field, std::string value,
+                  std::string rule);
+  void checkDerivedValues(const core::DailyRecord& day);
+
+  core::SiteConfig site_;
+  long line_ = 0;
+  DateSequence dates_;
+  std::unique_ptr<MonthlyOutliers> outliers_;  // large: kept off the stack
+  std::vector<Finding> findings_;
+};
+
+}  // namespace cli
