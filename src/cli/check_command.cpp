@@ -46,8 +46,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   RecordCheck check(*site);
   core::StationFileScan scan(*name);
   core::DailyRecord day;
-  while (scan.next(day))
-    if (withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day);
+  for (long line = 1; scan.next(day); ++line)
+    if (withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day, line);
   // A damaged line ends the check with its reason and no half list.
   if (scan.status() != core::FileStatus::Ok) {
     output.errorCp850(scan.error());
@@ -62,8 +62,9 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
                      sep);
   output.write(csv);
   for (const std::string& where : result.unlistedOutliers)
-    output.error("mais de " + std::to_string(kKeptExtremes) + " valores além de 4 desvios-padrão em " + where +
-                 ": só os " + std::to_string(kKeptExtremes) + " mais afastados de cada lado estão listados");
+    output.error(where + ": mais de " + std::to_string(kKeptExtremes) +
+                 " valores além de 4 desvios-padrão; só os " + std::to_string(kKeptExtremes) +
+                 " mais afastados estão listados");
   output.error(summaryLine(*name, result));
   if (!output.finish()) return kExitBadData;
   return result.findings.empty() ? kExitOk : kExitBadData;

@@ -18,12 +18,15 @@ bool beyond(double a, double b, bool high) { return high ? a > b : a < b; }
 void MonthlyOutliers::Extremes::offer(const Kept& candidate, bool high) {
   if (size < kept.size()) {
     kept[size++] = candidate;
-  } else if (beyond(candidate.value, kept[leastExtreme].value, high)) {
-    kept[leastExtreme] = candidate;
+    if (size < kept.size()) return;
   } else {
-    return;
+    const bool keep = beyond(candidate.value, kept[leastExtreme].value, high);
+    const double letGo = keep ? kept[leastExtreme].value : candidate.value;
+    if (!dropped || beyond(letGo, farthestDropped, high)) farthestDropped = letGo;
+    dropped = true;
+    if (!keep) return;
+    kept[leastExtreme] = candidate;
   }
-  if (size < kept.size()) return;
   leastExtreme = 0;
   for (std::size_t i = 1; i < size; ++i)
     if (beyond(kept[leastExtreme].value, kept[i].value, high)) leastExtreme = i;
@@ -57,15 +60,14 @@ OutlierResult MonthlyOutliers::finish() const {
       const double limit = kOutlierDeviations * deviation;
       for (const Extremes* side : {&s.high, &s.low}) {
         const bool high = side == &s.high;
-        bool allOutliers = side->size == kKeptExtremes;
+        // A value kept on both sides (a month of few days) is judged on its own side only.
+        auto isOutlier = [&](double value) { return high ? value - s.mean > limit : s.mean - value > limit; };
         for (std::size_t i = 0; i < side->size; ++i) {
           const Kept& k = side->kept[i];
-          // A value kept on both sides (a month of few days) is judged on its own side only.
-          const bool outlier = high ? k.value - s.mean > limit : s.mean - k.value > limit;
-          allOutliers = allOutliers && outlier;
-          if (outlier) result.outliers.push_back({k.line, k.date, kOutlierFields[f], k.value, month, s.mean, deviation});
+          if (isOutlier(k.value))
+            result.outliers.push_back({k.line, k.date, kOutlierFields[f], k.value, month, s.mean, deviation});
         }
-        if (allOutliers && s.count > static_cast<long>(kKeptExtremes)) result.more.push_back({month, kOutlierFields[f]});
+        if (side->dropped && isOutlier(side->farthestDropped)) result.more.push_back({month, kOutlierFields[f], high});
       }
     }
   }

@@ -16,7 +16,7 @@ inline constexpr double kOutlierDeviations = 4;
 
 // Up to this many of the highest and of the lowest values of each month and reading are
 // kept while the record is read; an outlier is always among them unless a month has more
-// outliers on one side than this (then `more` says so).
+// outliers on one side than this (then `more` says so: the farthest value let go is one).
 inline constexpr std::size_t kKeptExtremes = 32;
 
 // The readings compared: their places in the nineteen fields of a station line.
@@ -40,6 +40,7 @@ struct OutlierResult {
   struct Overflow {
     std::size_t month = 0;
     std::size_t field = 0;
+    bool high = true;  // above the mean; below it otherwise
   };
   std::vector<Overflow> more;
 };
@@ -57,11 +58,14 @@ class MonthlyOutliers {
     long line = 0;
     core::Date date{};
   };
-  // The kKeptExtremes values farthest to one side (largest when `high`), unordered.
+  // The kKeptExtremes values farthest to one side (largest when `high`), unordered, and the
+  // farthest of the values not kept.
   struct Extremes {
     std::array<Kept, kKeptExtremes> kept{};
     std::size_t size = 0;
     std::size_t leastExtreme = 0;  // index of the kept value nearest the middle, once full
+    bool dropped = false;
+    double farthestDropped = 0;
     void offer(const Kept& candidate, bool high);
   };
   // Welford's running mean and sum of squared deviations, with the extremes of both sides.

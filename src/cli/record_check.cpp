@@ -64,8 +64,9 @@ void RecordCheck::addFinding(CheckRule kind, const core::DailyRecord& day, std::
   findings_.push_back({line_, {day.day, day.month, day.year}, std::move(field), std::move(value), std::move(rule), kind});
 }
 
-void RecordCheck::add(const core::DailyRecord& day) {
-  ++line_;
+void RecordCheck::add(const core::DailyRecord& day, long line) {
+  line_ = line;
+  ++days_;
   if (std::optional<DateFinding> found = dates_.next({day.day, day.month, day.year}, line_)) {
     static constexpr CheckRule kRuleOf[] = {CheckRule::notACalendarDate, CheckRule::outOfOrder,
                                             CheckRule::missingDays, CheckRule::storedTwice};
@@ -104,7 +105,7 @@ void RecordCheck::checkDerivedValues(const core::DailyRecord& day) {
 
 RecordCheck::Result RecordCheck::finish() const {
   Result result;
-  result.days = line_;
+  result.days = days_;
   result.findings = findings_;
   const OutlierResult outliers = outliers_->finish();
   for (const Outlier& o : outliers.outliers) {
@@ -116,7 +117,8 @@ RecordCheck::Result RecordCheck::finish() const {
                                CheckRule::outlier});
   }
   for (const OutlierResult::Overflow& more : outliers.more)
-    result.unlistedOutliers.push_back(std::string(kMonthNames[more.month]) + " (" + fieldName(more.field) + ")");
+    result.unlistedOutliers.push_back(std::string(kMonthNames[more.month]) + " (" + fieldName(more.field) + "), " +
+                                      (more.high ? "acima da média" : "abaixo da média"));
   // The outliers join their lines after the findings made while reading them.
   std::stable_sort(result.findings.begin(), result.findings.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });

@@ -47,13 +47,15 @@ class RecordCheck {
  public:
   explicit RecordCheck(const core::SiteConfig& site);
 
-  void add(const core::DailyRecord& day);
+  // The day on the given line of the file (from 1).
+  void add(const core::DailyRecord& day, long line);
 
   struct Result {
     std::vector<Finding> findings;   // by line; the findings of one line in rule order
     std::array<long, kCheckRules> counts{};
-    long days = 0;
-    // "jan maxTemp" for each month and reading with more 4-sigma values than are listed.
+    long days = 0;  // days checked
+    // "julho (maxTemp), acima da média" for each month, reading and side with more 4-sigma
+    // values than are listed.
     std::vector<std::string> unlistedOutliers;
   };
   Result finish() const;
@@ -64,7 +66,8 @@ class RecordCheck {
   void checkDerivedValues(const core::DailyRecord& day);
 
   core::SiteConfig site_;
-  long line_ = 0;
+  long line_ = 0;  // of the day being checked
+  long days_ = 0;
   DateSequence dates_;
   std::unique_ptr<MonthlyOutliers> outliers_;  // large: kept off the stack
   std::vector<Finding> findings_;

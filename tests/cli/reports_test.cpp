@@ -86,8 +86,9 @@ TEST_F(Reports, ClimateReportCountsTheDaysOfEachMonthAndLeavesEmptyMonthsEmpty) 
   ASSERT_EQ(both.exitStatus, 0) << both.err;
   std::vector<std::string> rows = lines(both.out);
   ASSERT_EQ(rows.size(), 14u);
-  for (std::size_t m = 0; m < 12; ++m) EXPECT_EQ(fields(rows[m + 1]).back(), std::to_string(expectedDays[m])) << m;
-  EXPECT_EQ(fields(rows[13]).back(), "435");
+  constexpr std::size_t kDays = 15, kFao56 = 16;  // FAO56 follows dias
+  for (std::size_t m = 0; m < 12; ++m) EXPECT_EQ(fields(rows[m + 1])[kDays], std::to_string(expectedDays[m])) << m;
+  EXPECT_EQ(fields(rows[13])[kDays], "435");
 
   // 1996 alone: April to December have no day, so no value, where the screen shows 0.0.
   auto partial = runCommand(session, {"report", "Curto", "--from", "1996", "--to", "1996", "--sep", ";"});
@@ -97,13 +98,14 @@ TEST_F(Reports, ClimateReportCountsTheDaysOfEachMonthAndLeavesEmptyMonthsEmpty) 
   for (std::size_t m = 0; m < 12; ++m) {
     SCOPED_TRACE(rows[m + 1]);
     const std::vector<std::string> f = fields(rows[m + 1], ';');
-    ASSERT_EQ(f.size(), 16u);
-    EXPECT_EQ(f.back(), m == 0 ? "31" : m == 1 ? "29" : m == 2 ? "10" : "0");
+    ASSERT_EQ(f.size(), 17u);
+    EXPECT_EQ(f[kDays], m == 0 ? "31" : m == 1 ? "29" : m == 2 ? "10" : "0");
     for (std::size_t c = 1; c <= 14; ++c) EXPECT_EQ(f[c].empty(), m >= 3) << c;
+    EXPECT_EQ(f[kFao56].empty(), m >= 3);
   }
   // The yearly row as the screen has it: temperatures over twelve months, the empty ones as 0.
   const std::vector<std::string> year = fields(rows[13], ';');
-  EXPECT_EQ(year.back(), "70");
+  EXPECT_EQ(year[kDays], "70");
   double tmaxSum = 0;
   for (std::size_t m = 0; m < 3; ++m) {
     std::string value = fields(rows[m + 1], ';')[3];

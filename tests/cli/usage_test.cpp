@@ -20,7 +20,8 @@ TEST(Usage, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
     for (const char* command : {"import LOCALIDADE", "export LOCALIDADE", "report LOCALIDADE", "balance LOCALIDADE",
-                                "--sep ';'", "--svg", "hargreaves"})
+                                "--sep ';'", "--svg", "hargreaves",
+                                "check LOCALIDADE", "fao56", "--wind-height"})
       EXPECT_NE(help.out.find(command), std::string::npos) << command;
   }
   auto version = runCommand(session, {"--version"});
@@ -60,6 +61,15 @@ TEST(Usage, BadCommandLinesGiveOneLineAndTheUsage) {
       {{"export", ""}, "localidade vazia"},
       {{"export", "Rio\xE2\x82\xAC"}, "a localidade tem caracteres fora do código de página 850: Rio"},
       {{"--version", "x"}, "--version não leva argumentos"},
+      {{"export", "Rio", "--wind-height", "0.2"}, "--wind-height aceita uma altura de 0.5 a 100 (metros), não '0.2'"},
+      {{"report", "Rio", "--from", "1995", "--to", "1996", "--wind-height=x"},
+       "--wind-height aceita uma altura de 0.5 a 100 (metros), não 'x'"},
+      {{"balance", "Rio", "--method", "fao56", "--wind-height", "100.5"},
+       "--wind-height aceita uma altura de 0.5 a 100 (metros), não '100.5'"},
+      {{"balance", "Rio", "--method", "penman", "--wind-height", "10"}, "--wind-height vale só com --method fao56"},
+      {{"check"}, "check: faltam argumentos"},
+      {{"check", "Rio", "--wind-height", "10"}, "opção desconhecida para check: --wind-height"},
+      {{"check", "Rio", "--to", "1/13/1995"}, "data inválida em --to (use D/M/A ou A-M-D): 1/13/1995"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

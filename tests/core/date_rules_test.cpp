@@ -1,6 +1,8 @@
 // The date that follows a stored day.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/date_rules.h"
 
 namespace {
@@ -38,6 +40,34 @@ TEST(NextExpectedDate, FollowsTheMonthLengths) {
     EXPECT_EQ(next.month, c.expected.month) << c.last.day << "/" << c.last.month << "/" << c.last.year;
     EXPECT_EQ(next.year, c.expected.year) << c.last.day << "/" << c.last.month << "/" << c.last.year;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CalendarDayNumber, ConsecutiveDaysDifferByOneAcrossCenturiesAndYearZero) {
+  core::Date date{1, 1, -9};
+  std::optional<long> previous = core::calendarDayNumber(date);
+  ASSERT_TRUE(previous.has_value());
+  for (int i = 0; i < 366 * 2120; ++i) {
+    date = core::nextExpectedDate(date);
+    const std::optional<long> number = core::calendarDayNumber(date);
+    ASSERT_TRUE(number.has_value()) << date.day << "/" << date.month << "/" << date.year;
+    ASSERT_EQ(*number, *previous + 1) << date.day << "/" << date.month << "/" << date.year;
+    previous = number;
+  }
+  EXPECT_GT(date.year, 2100);
+  EXPECT_EQ(core::calendarDayNumber({1, 1, 0}), 0);
+  EXPECT_EQ(core::calendarDayNumber({1, 1, 1}), 366);  // year 0 is a leap year
+}
+
+TEST(CalendarDayNumber, NothingForADateOutsideTheCalendar) {
+  const core::Date dates[] = {{31, 4, 1995}, {29, 2, 1995}, {0, 1, 1995}, {1, 0, 1995}, {1, 13, 1995},
+                              {1.5, 1, 1995}, {1, 1.5, 1995}, {1, 1, 1995.5}, {1, 1, 40000}, {NAN, 1, 1995}};
+  for (const core::Date& d : dates)
+    EXPECT_FALSE(core::calendarDayNumber(d).has_value()) << d.day << "/" << d.month << "/" << d.year;
+  EXPECT_TRUE(core::calendarDayNumber({29, 2, 1900}).has_value());
 }
 
 }  // namespace

@@ -1,0 +1,253 @@
+// "solanta check": one planted fault of each kind is found once; a clean record gives no rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/csv_format.h"
+#include "cli/day_computation.h"
+#include "cli/plain_number.h"
+#include "cli_run.h"
+#include "core/calendar.h"
+#include "core/config_file.h"
+#include "core/fixed_format.h"
+#include "core/station_file.h"
+#include "support/scripted_session.h"
+#include "support/station_fixture.h"
+
+using clitest::fields;
+using clitest::lines;
+using clitest::runCommand;
+using testsupport::ScriptedSession;
+
+namespace {
+
+const core::SiteConfig kSite = testsupport::fixtureSite();
+
+// The day as the import stores it, for its own date.
+core::DailyRecord computed(core::DailyRecord r) {
+  const core::RoundedDate date{static_cast<std::int16_t>(r.day), static_cast<std::int16_t>(r.month),
+                               static_cast<std::int16_t>(r.year)};
+  return std::get<core::DailyRecord>(cli::computeDayAsImported(r, date, kSite));
+}
+
+// 1995 and 1996, every day, with readings spread evenly over narrow ranges: no value can lie
+// 4 standard deviations from its month's mean.
+std::vector<core::DailyRecord> cleanRecord() {
+  std::vector<core::DailyRecord> days;
+  unsigned seed = 11;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
+  };
+  for (int year = 1995; year <= 1996; ++year)
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= core::daysInMonth(month, year); ++day) {
+        core::DailyRecord r{};
+        r.day = day;
+        r.month = month;
+        r.year = year;
+        r.dryBulbTemp = 22 + next(80) / 10.0;
+        r.wetBulbTemp = 16 + next(30) / 10.0;
+        r.maxTemp = 31 + next(40) / 10.0;
+        r.minTemp = 12 + next(40) / 10.0;
+        r.sunshineHours = next(100) / 10.0;
+        r.precipitation = next(3) == 0 ? next(300) / 10.0 : 0;
+        r.panEvaporation = 3 + next(40) / 10.0;
+        r.wind = 46 + next(138);
+        days.push_back(computed(r));
+      }
+  return days;
+}
+
+std::string stationText(const std::vector<core::DailyRecord>& days) {
+  std::string text;
+  for (const core::DailyRecord& r : days) text += *core::formatStationLine(r);
+  return text;
+}
+
+std::size_t indexOf(const std::vector<core::DailyRecord>& days, int day, int month, int year) {
+  for (std::size_t i = 0; i < days.size(); ++i)
+    if (days[i].day == day && days[i].month == month && days[i].year == year) return i;
+  throw std::runtime_error("no such day in the fixture");
+}
+
+struct ExpectedRow {
+  std::string date, field, value, rule;
+  long line = 0;  // filled in as the faults are planted
+};
+
+// The clean record with one fault of each kind; the rows check must write for them.
+struct PlantedRecord {
+  std::vector<core::DailyRecord> days = cleanRecord();
+  std::vector<ExpectedRow> rows;
+
+  PlantedRecord() {
+    core::DailyRecord& rain = days[indexOf(days, 10, 1, 1995)];
+    rain.precipitation = -1;
+    rain = computed(rain);
+
+    core::DailyRecord& humid = days[indexOf(days, 20, 1, 1995)];
+    const double humidity = humid.relativeHumidity;
+    humid.relativeHumidity = 104.5;  // a hand edit
+
+    days.erase(days.begin() + static_cast<long>(indexOf(days, 20, 2, 1995)));
+
+    const std::size_t twice = indexOf(days, 10, 3, 1995);
+    days.insert(days.begin() + static_cast<long>(twice) + 1, days[twice]);
+
+    core::DailyRecord thirtyFirst = days[indexOf(days, 30, 4, 1995)];
+    thirtyFirst.day = 31;
+    days.insert(days.begin() + static_cast<long>(indexOf(days, 30, 4, 1995)) + 1, computed(thirtyFirst));
+
+    core::DailyRecord stray = days[indexOf(days, 15, 6, 1995)];
+    stray.year = 1994;
+    days.insert(days.begin() + static_cast<long>(indexOf(days, 15, 6, 1995)) + 1, computed(stray));
+
+    core::DailyRecord& edited = days[indexOf(days, 5, 8, 1995)];
+    const double penman = edited.etoPenman;
+    edited.etoPenman = penman + 0.5;
+
+    core::DailyRecord& pan = days[indexOf(days, 20, 7, 1996)];
+    pan.panEvaporation = 30;
+    pan = computed(pan);
+
+    auto line = [this](int d, int m, int y) { return static_cast<long>(indexOf(days, d, m, y)) + 1; };
+    rows = {
+        {"10/1/1995", "precipitation", "-1", "Precipitação -1.0 menor que zero", line(10, 1, 1995)},
+        {"20/1/1995", "relativeHumidity", "104.5", "Umidade relativa 104.5 fora de 0 a 100 %", line(20, 1, 1995)},
+        {"20/1/1995", "relativeHumidity", "104.5",
+         "difere do recálculo com o Config.agm atual: " + cli::plainStoredValue(humidity), line(20, 1, 1995)},
+        {"21/2/1995", "date", "1", "falta 1 dia entre 19/2/1995 e 21/2/1995", line(21, 2, 1995)},
+        {"10/3/1995", "date", "10/3/1995", "dia gravado duas vezes: repete a linha " + std::to_string(line(10, 3, 1995)),
+         line(10, 3, 1995) + 1},
+        {"31/4/1995", "date", "31/4/1995", "data fora do calendário", line(31, 4, 1995)},
+        {"15/6/1994", "date", "15/6/1994",
+         "data fora de ordem: anterior a 15/6/1995 (linha " + std::to_string(line(15, 6, 1995)) + ")",
+         line(15, 6, 1994)},
+        {"5/8/1995", "etoPenman", cli::plainStoredValue(penman + 0.5),
+         "difere do recálculo com o Config.agm atual: " + cli::plainStoredValue(penman), line(5, 8, 1995)},
+        {"20/7/1996", "panEvaporation", "30", julyPanRule(), line(20, 7, 1996)},
+    };
+  }
+
+  // The pan's distance from the July mean over the record, worked out in two plain passes.
+  std::string julyPanRule() const {
+    double sum = 0, squares = 0, count = 0;
+    for (const core::DailyRecord& r : days)
+      if (r.month == 7) sum += r.panEvaporation, ++count;
+    const double mean = sum / count;
+    for (const core::DailyRecord& r : days)
+      if (r.month == 7) squares += (r.panEvaporation - mean) * (r.panEvaporation - mean);
+    const double deviation = std::sqrt(squares / count);
+    return core::formatFixed((30 - mean) / deviation, 1) + " desvios-padrão da média de julho (média " +
+           core::formatFixed(mean, 2) + ", desvio-padrão " + core::formatFixed(deviation, 2) + ")";
+  }
+};
+
+const char* const kHeader = "line,date,field,value,rule";
+
+class Check : public ::testing::Test {
+ protected:
+  void SetUp() override { session.writeFile("Config.agm", *core::formatConfigLine(kSite)); }
+  ScriptedSession session;
+};
+
+TEST_F(Check, ACleanRecordGivesNoRows) {
+  session.writeFile("Lagoa.agm", stationText(cleanRecord()));
+  auto result = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, std::string(kHeader) + "\n");
+  EXPECT_EQ(result.err,
+            "solanta: Lagoa.agm: 731 dias verificados, 0 ocorrências (plausibilidade 0, umidade relativa 0, data fora do "
+            "calendário 0, data fora de ordem 0, dias faltando 0, dia repetido 0, valores derivados 0, 4 desvios-padrão "
+            "0)\n");
+}
+
+TEST_F(Check, EachPlantedFaultIsFoundOnce) {
+  const PlantedRecord planted;
+  session.writeFile("Lagoa.agm", stationText(planted.days));
+  auto result = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::vector<std::string> rows = lines(result.out);
+  ASSERT_EQ(rows.size(), planted.rows.size() + 1) << result.out;
+  EXPECT_EQ(rows[0], kHeader);
+  for (std::size_t i = 0; i < planted.rows.size(); ++i) {
+    const ExpectedRow& e = planted.rows[i];
+    SCOPED_TRACE(rows[i + 1]);
+    const std::optional<std::vector<std::string>> got = cli::splitRow(rows[i + 1], cli::Separator::comma);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, (std::vector<std::string>{std::to_string(e.line), e.date, e.field, e.value, e.rule}));
+  }
+  EXPECT_EQ(result.err,
+            "solanta: Lagoa.agm: 733 dias verificados, 9 ocorrências (plausibilidade 1, umidade relativa 1, data fora do "
+            "calendário 1, data fora de ordem 1, dias faltando 1, dia repetido 1, valores derivados 2, 4 desvios-padrão "
+            "1)\n");
+}
+
+TEST_F(Check, APeriodAndTheDecimalComma) {
+  const PlantedRecord planted;
+  session.writeFile("Lagoa.agm", stationText(planted.days));
+  auto august = runCommand(session, {"check", "Lagoa", "--from", "1/8/1995", "--to", "1995-08-31", "--sep", ";"});
+  EXPECT_EQ(august.exitStatus, 1);
+  const std::vector<std::string> rows = lines(august.out);
+  ASSERT_EQ(rows.size(), 2u) << august.out;
+  EXPECT_EQ(rows[0], "line;date;field;value;rule");
+  const ExpectedRow& penman = planted.rows[7];
+  EXPECT_EQ(fields(rows[1], ';')[3], cli::withDecimalMark(penman.value, cli::Separator::semicolon));
+  EXPECT_NE(fields(rows[1], ';')[3].find(','), std::string::npos);
+  // The line of the file, not of the days checked.
+  EXPECT_EQ(fields(rows[1], ';')[0], std::to_string(penman.line));
+
+  auto clean1996 = runCommand(session, {"check", "Lagoa", "--from", "1/1/1996", "--to", "30/6/1996"});
+  EXPECT_EQ(clean1996.exitStatus, 0);
+  EXPECT_EQ(clean1996.out, std::string(kHeader) + "\n");
+}
+
+TEST_F(Check, MoreOutliersThanItListsAreSaid) {
+  // Forty Januaries, 33 of their maxima 20 degrees too high.
+  std::vector<core::DailyRecord> days;
+  for (const core::DailyRecord& r : cleanRecord())
+    if (r.month == 1 && r.year == 1995) days.push_back(r);
+  std::vector<core::DailyRecord> januaries;
+  for (int year = 1960; year < 2000; ++year)
+    for (core::DailyRecord r : days) {
+      r.year = year;
+      if (januaries.size() % 37 == 5) r.maxTemp += 20;
+      januaries.push_back(computed(r));
+    }
+  session.writeFile("Lagoa.agm", stationText(januaries));
+  auto result = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(result.exitStatus, 1);
+  long listed = 0;
+  for (const std::string& row : lines(result.out)) listed += fields(row)[2] == "maxTemp";
+  EXPECT_EQ(listed, 32);
+  EXPECT_EQ(result.err.rfind("solanta: janeiro (maxTemp), acima da média: mais de 32 valores além de 4 "
+                             "desvios-padrão; só os 32 mais afastados estão listados\n",
+                             0),
+            0u)
+      << result.err;
+}
+
+TEST_F(Check, ADamagedFileOrAMissingConfigurationStopsIt) {
+  session.writeFile("Lagoa.agm", stationText(cleanRecord()) + " 1.0 2.0 x\r\n");
+  auto damaged = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(damaged.exitStatus, 1);
+  EXPECT_EQ(damaged.out, "");  // no half list
+  EXPECT_EQ(damaged.err.rfind("solanta: Lagoa.agm, linha 732", 0), 0u) << damaged.err;
+
+  std::filesystem::remove(session.dir() / "Config.agm");
+  auto noConfig = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(noConfig.exitStatus, 1);
+  EXPECT_EQ(noConfig.out, "");
+  EXPECT_EQ(noConfig.err, "solanta: Config.agm: No such file or directory\n");
+
+  auto missing = runCommand(session, {"check", "Nada"});
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.err, "solanta: Nada.agm: arquivo de estação inexistente\n");
+}
+
+}  // namespace
