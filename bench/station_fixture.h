@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "core/calendar.h"
 #include "core/daily_record.h"
+#include "core/site_config.h"
 #include "core/station_file.h"
+#include "eto/daily_estimates.h"
 
 namespace benchfixture {
 
@@ -21,10 +24,11 @@ inline constexpr int kLastYear = 2000;
 inline constexpr int kCenturyDays = 36525;
 
 // Plausible days of a tropical station: a yearly cycle plus a little noise in every value,
-// so every field carries eleven significant digits as a real file does.
+// so every field carries eleven significant digits as a real file does. With a site, the
+// derived values are computed from the observations as the program stores them.
 class CenturyStationFile {
  public:
-  CenturyStationFile() {
+  explicit CenturyStationFile(std::optional<core::SiteConfig> site = std::nullopt) : site_(site) {
     std::string pattern = (std::filesystem::temp_directory_path() / "solanta-bench-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
     path_ = dir_ + "/Century.agm";
@@ -76,9 +80,15 @@ class CenturyStationFile {
     r.etoRadiation = 4.8 + season + noise();
     r.etoLinacre = 5.1 + season + noise();
     r.etoHargreaves = 5.4 + season + noise();
+    if (site_) {
+      const core::RoundedDate date{static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+                                   static_cast<std::int16_t>(year)};
+      eto::computeDailyEstimates(date, *site_, r);
+    }
     return r;
   }
 
+  std::optional<core::SiteConfig> site_;
   std::string dir_;
   std::string path_;
   std::int64_t bytes_ = 0;
@@ -89,6 +99,27 @@ class CenturyStationFile {
 // One file for the whole benchmark run.
 inline const CenturyStationFile& centuryStationFile() {
   static const CenturyStationFile file;
+  return file;
+}
+
+// The site of computedCenturyStationFile: 20.4 degrees south, 335 m.
+inline core::SiteConfig centurySite() {
+  core::SiteConfig site{};
+  site.panFetch = 10;
+  site.albedo = 0.23;
+  site.latitude = -20.4;
+  site.altitude = 335;
+  site.angstromA = 0.25;
+  site.angstromB = 0.5;
+  site.soilWaterCapacity = 100;
+  site.penmanC = 1;
+  site.radiationC = 1;
+  return site;
+}
+
+// The century with its derived values computed for centurySite, as a checked record holds them.
+inline const CenturyStationFile& computedCenturyStationFile() {
+  static const CenturyStationFile file(centurySite());
   return file;
 }
 

@@ -11,7 +11,6 @@
 #include "cli/plain_number.h"
 #include "core/date_fields.h"
 #include "core/fixed_format.h"
-#include "core/value_form.h"
 #include "eto/plausibility.h"
 
 namespace cli {
@@ -28,16 +27,15 @@ constexpr std::size_t kFirstDerivedField = 11;
 
 const std::string& fieldName(std::size_t field) { return dailyRecordFieldNames()[field]; }
 
-// Stored and recomputed agree as far as the file's eleven digits can tell: the same
-// 17-character text, or one unit apart in the last digit (a value on a rounding edge
-// recomputed from observations that were themselves read back from eleven digits).
+// Stored and recomputed agree to 1e-8 of the value (of 1 below 1). The file keeps eleven
+// digits, but the observations the recomputation starts from were rounded to eleven digits
+// themselves, and the formulas carry that rounding into the last two or three digits of the
+// derived values (relative humidity most: up to about 1e-10 on a century of full-precision
+// days). A hand edit or a changed Config.agm moves a value by far more.
 bool agreesWithStored(double stored, double recomputed) {
-  const double magnitude = std::max(std::fabs(stored), std::fabs(recomputed));
-  const double difference = std::fabs(stored - recomputed);
-  if (difference <= 1e-11 * magnitude) return true;  // well inside the last digit
-  if (core::formatValue17(stored) == core::formatValue17(recomputed)) return true;
-  const double lastDigit = std::pow(10.0, std::floor(std::log10(magnitude)) - 10);
-  return difference <= lastDigit;
+  constexpr double kTolerance = 1e-8;
+  const double magnitude = std::max({1.0, std::fabs(stored), std::fabs(recomputed)});
+  return std::fabs(stored - recomputed) <= kTolerance * magnitude;
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ core::ExactDecimal roundedValue(double value) {
 
 bool isStorable(double value) {
   if (!std::isfinite(value)) return false;
+  // Far enough below 1E+100 that no rounding reaches it: no need for the exact digits.
+  if (std::fabs(value) < 9.9e99) return true;
   core::ExactDecimal number = roundedValue(value);
   return number.digits.empty() || number.exponent <= kLargestExponent;
 }

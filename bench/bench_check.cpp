@@ -1,0 +1,62 @@
+// The FAO-56 column of the climate report and the check of a record, over a century of days,
+// beside the climate report itself: each should cost about what the report costs.
+#include <benchmark/benchmark.h>
+
+#include "cli/record_check.h"
+#include "core/station_scan.h"
+#include "eto/fao56_eto.h"
+#include "report/climate_file_report.h"
+#include "station_fixture.h"
+
+namespace {
+
+using benchfixture::computedCenturyStationFile;
+
+void BM_ClimateReportOfComputedCentury(benchmark::State& state) {
+  const auto& file = computedCenturyStationFile();
+  for (auto _ : state) {
+    const report::ClimateFileReport result =
+        report::buildClimateTable(file.path(), {benchfixture::kFirstYear, benchfixture::kLastYear}, {});
+    if (!result.ok()) state.SkipWithError("the report failed");
+    benchmark::DoNotOptimize(result.table.annual);
+  }
+  state.SetBytesProcessed(state.iterations() * file.bytes());
+}
+BENCHMARK(BM_ClimateReportOfComputedCentury)->Unit(benchmark::kMillisecond);
+
+// solanta report: the same with FAO-56 computed for every day.
+void BM_ClimateReportWithFao56(benchmark::State& state) {
+  const auto& file = computedCenturyStationFile();
+  const core::SiteConfig site = benchfixture::centurySite();
+  const report::DailyFao56 fao56 = [&site](const core::DailyRecord& day) {
+    return eto::fao56EtoOfStoredDay(day, site);
+  };
+  for (auto _ : state) {
+    const report::ClimateFileReport result = report::buildClimateTable(
+        file.path(), {benchfixture::kFirstYear, benchfixture::kLastYear}, {}, fao56);
+    if (!result.ok() || result.table.daysWithoutFao56 != 0) state.SkipWithError("FAO-56 missed days");
+    benchmark::DoNotOptimize(result.table.annual);
+  }
+  state.SetBytesProcessed(state.iterations() * file.bytes());
+}
+BENCHMARK(BM_ClimateReportWithFao56)->Unit(benchmark::kMillisecond);
+
+// solanta check on a sound century: every rule on every day, the derived values recomputed.
+void BM_CheckRecord(benchmark::State& state) {
+  const auto& file = computedCenturyStationFile();
+  for (auto _ : state) {
+    cli::RecordCheck check(benchfixture::centurySite());
+    core::StationFileScan scan(file.path());
+    core::DailyRecord day;
+    for (long line = 1; scan.next(day); ++line) check.add(day, line);
+    const cli::RecordCheck::Result result = check.finish();
+    if (result.days != file.lines() || !result.findings.empty()) state.SkipWithError("the check found something");
+    benchmark::DoNotOptimize(result.counts);
+  }
+  state.SetBytesProcessed(state.iterations() * file.bytes());
+}
+BENCHMARK(BM_CheckRecord)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
