@@ -167,6 +167,19 @@ TEST_F(Check, ACleanRecordGivesNoRows) {
             "0)\n");
 }
 
+TEST_F(Check, AConfigurationChangedSinceShowsInTheDerivedValues) {
+  session.writeFile("Lagoa.agm", stationText(cleanRecord()));
+  core::SiteConfig changed = kSite;
+  changed.penmanC = 1.1;
+  session.writeFile("Config.agm", *core::formatConfigLine(changed));
+  auto result = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::vector<std::string> rows = lines(result.out);
+  ASSERT_EQ(rows.size(), 732u);
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(fields(rows[i])[2], "etoPenman") << rows[i];
+  EXPECT_NE(result.err.find("valores derivados 731"), std::string::npos) << result.err;
+}
+
 TEST_F(Check, EachPlantedFaultIsFoundOnce) {
   const PlantedRecord planted;
   session.writeFile("Lagoa.agm", stationText(planted.days));
