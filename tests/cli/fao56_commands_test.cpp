@@ -157,6 +157,22 @@ TEST_F(Fao56Commands, ReportColumnIsTheMonthlySumPerYearAndCountsTheDaysWithoutV
   EXPECT_EQ(fields(lines(oneYear.out)[kJune + 1], ';').back(), cli::tableNumber(june1996, cli::Separator::semicolon));
 }
 
+TEST_F(Fao56Commands, ClimateChartOnFao56) {
+  auto result = runCommand(session, {"report", "Polo", "--from", "1995", "--to", "1996", "--method", "fao56",
+                                     "--svg", "clima.svg"});
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const std::string svg = session.readFile("clima.svg");
+  EXPECT_EQ(clitest::xmlProblem(svg), "");
+  EXPECT_NE(svg.find("anos de 1995 a 1996 - ETo FAO-56 Penman-Monteith"), std::string::npos);
+  // Without Config.agm there is nothing to draw the line with.
+  std::filesystem::remove(session.dir() / "Config.agm");
+  auto noConfig = runCommand(session, {"report", "Polo", "--from", "1995", "--to", "1996", "--method", "fao56",
+                                       "--svg", "clima2.svg"});
+  EXPECT_EQ(noConfig.exitStatus, 1);
+  EXPECT_EQ(noConfig.err, "solanta: Config.agm: No such file or directory\n");
+  EXPECT_FALSE(session.hasFile("clima2.svg"));
+}
+
 TEST_F(Fao56Commands, BalanceOnFao56RunsAsOnTheStoredMethods) {
   auto result = runCommand(session, {"balance", "Polo", "--method", "fao56", "--svg", "fao56.svg"});
   ASSERT_EQ(result.exitStatus, 0) << result.err;
