@@ -16,6 +16,7 @@
 #include "core/site_config.h"
 #include "core/station_file.h"
 #include "eto/daily_estimates.h"
+#include "support/station_fixture.h"
 
 namespace benchfixture {
 
@@ -103,19 +104,7 @@ inline const CenturyStationFile& centuryStationFile() {
 }
 
 // The site of computedCenturyStationFile: 20.4 degrees south, 335 m.
-inline core::SiteConfig centurySite() {
-  core::SiteConfig site{};
-  site.panFetch = 10;
-  site.albedo = 0.23;
-  site.latitude = -20.4;
-  site.altitude = 335;
-  site.angstromA = 0.25;
-  site.angstromB = 0.5;
-  site.soilWaterCapacity = 100;
-  site.penmanC = 1;
-  site.radiationC = 1;
-  return site;
-}
+inline core::SiteConfig centurySite() { return testsupport::fixtureSite(); }
 
 // The century with its derived values computed for centurySite, as a checked record holds them.
 inline const CenturyStationFile& computedCenturyStationFile() {

@@ -17,6 +17,7 @@
 #include "core/station_file.h"
 #include "eto/fao56_eto.h"
 #include "support/scripted_session.h"
+#include "support/station_fixture.h"
 #include "xml_check.h"
 
 using clitest::fields;
@@ -29,16 +30,9 @@ namespace {
 // A station at 70 degrees north: days of June under the midnight sun, days of December in
 // the polar night, where FAO-56 has no value (Rso = 0).
 core::SiteConfig arcticSite() {
-  core::SiteConfig site{};
-  site.panFetch = 10;
-  site.albedo = 0.23;
+  core::SiteConfig site = testsupport::fixtureSite();
   site.latitude = 70;
   site.altitude = 40;
-  site.angstromA = 0.25;
-  site.angstromB = 0.5;
-  site.soilWaterCapacity = 100;
-  site.penmanC = 1;
-  site.radiationC = 1;
   return site;
 }
 
