@@ -170,8 +170,15 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
 
   const std::string path = core::stationPath(name);
-  core::WriteResult written = appending ? core::appendLinesAtomically(path, days.lines)
-                                           : core::createFile(path, days.lines);
+  core::StationLock lock(path);
+  core::WriteResult written = !lock.held() ? lock.failure() : core::WriteResult{};
+  if (written.ok && appending) {
+    core::FileAppend append(lock);
+    append.write(days.lines);
+    written = append.commit();
+  } else if (written.ok) {
+    written = core::replaceFile(lock, days.lines);
+  }
   if (!written.ok) {
     output.errorCp850(name + ": " + written.reason);
     return kExitBadData;

@@ -22,7 +22,7 @@ namespace {
 
 // The chart in its file, or the reason it could not be written.
 bool writeChart(const std::string& path, const std::string& svg, CommandOutput& output) {
-  core::WriteResult written = core::createFile(path, svg);
+  core::WriteResult written = core::writeOutputFile(path, svg);
   if (!written.ok) output.error(path + ": " + console::cp850ToUtf8(written.reason));
   return written.ok;
 }

@@ -57,7 +57,8 @@ core::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& pa
   std::string name = console::utf8ToCp850(path);
   std::optional<std::string> line = formatConfigLine(config);
   if (!line) return {false, name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
-  core::WriteResult result = core::replaceFileAtomically(path, *line);
+  StationLock lock(path);
+  core::WriteResult result = lock.held() ? replaceFile(lock, *line) : lock.failure();
   if (!result.ok) result.reason = name + ": " + result.reason;
   return result;
 }

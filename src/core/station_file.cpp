@@ -119,13 +119,17 @@ bool readLineDate(NumberReader& reader, double& day, double& month, double& year
 WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record) {
   std::optional<std::string> line = formatStationLine(record);
   if (!line) return unstorable(cp850Name);
-  return named(cp850Name, createFile(stationPath(cp850Name), *line));
+  StationLock lock(stationPath(cp850Name));
+  if (!lock.held()) return named(cp850Name, lock.failure());
+  return named(cp850Name, replaceFile(lock, *line));
 }
 
 WriteResult appendStationLine(const std::string& cp850Name, const DailyRecord& record) {
   std::optional<std::string> line = formatStationLine(record);
   if (!line) return unstorable(cp850Name);
-  return named(cp850Name, appendWholeLine(stationPath(cp850Name), *line));
+  StationLock lock(stationPath(cp850Name));
+  if (!lock.held()) return named(cp850Name, lock.failure());
+  return named(cp850Name, appendWholeLine(lock, *line));
 }
 
 }  // namespace core

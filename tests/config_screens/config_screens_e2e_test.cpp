@@ -172,7 +172,7 @@ TEST(EditSiteConfig, ASaveThatFailsSaysSoAndAKeyReturnsToTheMainMenu) {
   auto run = session.run(kTypedSite + "1");
   ASSERT_GE(run.screens.size(), 2u);
   const std::string& message = run.screens[run.screens.size() - 2];
-  EXPECT_EQ(workRow(message, 17), "   Erro ao gravar Config.agm: Is a directory");
+  EXPECT_EQ(workRow(message, 17), "   Erro ao gravar Config.agm: é um diretório");
   EXPECT_EQ(workRow(message, 19), "   Pressione <Esc> para voltar");
   EXPECT_TRUE(matchesGolden(run.lastScreen(), "app", "main_menu"));
   EXPECT_TRUE(std::filesystem::is_directory(session.dir() / "Config.agm"));

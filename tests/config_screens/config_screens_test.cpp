@@ -51,9 +51,9 @@ TEST_F(EditScreenSave, AFailedSaveSaysWhyWaitsAndKeepsTheOldFile) {
     const char* message;  // screen row 17
   };
   const Case cases[] = {
-      {WriteFault::NoSpace, " ║   Erro ao gravar Config.agm: No space left on device"},
-      {WriteFault::NoPermission, " ║   Erro ao gravar Config.agm: Permission denied"},
-      {WriteFault::SyncFailure, " ║   Erro ao gravar Config.agm: Input/output error"},
+      {WriteFault::NoSpace, " ║   Erro ao gravar Config.agm: sem espaço livre no disco"},
+      {WriteFault::NoPermission, " ║   Erro ao gravar Config.agm: sem permissão de escrita"},
+      {WriteFault::SyncFailure, " ║   Erro ao gravar Config.agm: erro de entrada/saída"},
   };
   for (const Case& c : cases) {
     writeBytes("Config.agm", kOldFile);

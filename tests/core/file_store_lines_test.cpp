@@ -1,4 +1,4 @@
-// Appending many lines at once: the old bytes and all new lines, or the old bytes alone.
+// Appending many lines at once in place: the old bytes and all new lines, or the old bytes alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,13 +16,21 @@ using testing_support::writeBytes;
 
 const std::string kLines = "7 8 9\r\n10 11 12\r\n";
 
+core::WriteResult appendLines(const std::string& path, std::string_view lines) {
+  core::StationLock lock(path);
+  if (!lock.held()) return lock.failure();
+  core::FileAppend append(lock);
+  append.write(lines);
+  return append.commit();
+}
+
 class FaultGuard {
  public:
   explicit FaultGuard(WriteFault fault) { core::setWriteFaultForTesting(fault); }
   ~FaultGuard() { core::setWriteFaultForTesting(WriteFault::None); }
 };
 
-TEST(AppendLinesAtomically, TheTailIsMendedAsForASingleLine) {
+TEST(AppendLinesInPlace, TheTailIsMendedAsForASingleLine) {
   struct Case {
     const char* what;
     std::string old;
@@ -40,20 +48,20 @@ TEST(AppendLinesAtomically, TheTailIsMendedAsForASingleLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeBytes(dir.file("Rio.agm"), c.old);
-    core::WriteResult result = core::appendLinesAtomically(dir.file("Rio.agm"), kLines);
+    core::WriteResult result = appendLines(dir.file("Rio.agm"), kLines);
     EXPECT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(readBytes(dir.file("Rio.agm")), c.expected);
   }
 }
 
-TEST(AppendLinesAtomically, FailuresLeaveTheOldBytesAndNoTemporaryFile) {
+TEST(AppendLinesInPlace, FailuresLeaveTheOldBytesAndNoTemporaryFile) {
   TempDir dir;
   const std::string old = "1 2 3\r\n\x1a";
   for (WriteFault fault : {WriteFault::NoSpace, WriteFault::ShortWrite, WriteFault::NoPermission,
                            WriteFault::SyncFailure}) {
     writeBytes(dir.file("Rio.agm"), old);
     FaultGuard guard(fault);
-    core::WriteResult result = core::appendLinesAtomically(dir.file("Rio.agm"), kLines);
+    core::WriteResult result = appendLines(dir.file("Rio.agm"), kLines);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(readBytes(dir.file("Rio.agm")), old);
@@ -63,18 +71,18 @@ TEST(AppendLinesAtomically, FailuresLeaveTheOldBytesAndNoTemporaryFile) {
   }
 }
 
-TEST(AppendLinesAtomically, TheFileIsNeverCreatedAndMustBeARegularFile) {
+TEST(AppendLinesInPlace, TheFileIsNeverCreatedAndMustBeARegularFile) {
   TempDir dir;
-  EXPECT_FALSE(core::appendLinesAtomically(dir.file("Rio.agm"), kLines).ok);
+  EXPECT_FALSE(appendLines(dir.file("Rio.agm"), kLines).ok);
   EXPECT_FALSE(std::filesystem::exists(dir.file("Rio.agm")));
   writeBytes(dir.file("Rio.agm"), "1\r\n");
   {
     FaultGuard guard(WriteFault::FileRemoved);
-    EXPECT_FALSE(core::appendLinesAtomically(dir.file("Rio.agm"), kLines).ok);
+    EXPECT_FALSE(appendLines(dir.file("Rio.agm"), kLines).ok);
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("Rio.agm")));
   std::filesystem::create_directory(dir.file("Pasta.agm"));
-  core::WriteResult directory = core::appendLinesAtomically(dir.file("Pasta.agm"), kLines);
+  core::WriteResult directory = appendLines(dir.file("Pasta.agm"), kLines);
   EXPECT_FALSE(directory.ok);
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("Pasta.agm")));
 }

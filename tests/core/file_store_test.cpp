@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/cp850.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -19,6 +20,25 @@ using testing_support::writeBytes;
 
 const std::string kOld = "1 2 3\r\n4 5 6\r\n";
 const std::string kLine = "7 8 9\r\n";
+
+// The writes as a writer makes them: under the file's lock.
+core::WriteResult appendLine(const std::string& path, std::string_view line) {
+  core::StationLock lock(path);
+  return lock.held() ? core::appendWholeLine(lock, line) : lock.failure();
+}
+
+core::WriteResult appendLines(const std::string& path, std::string_view lines) {
+  core::StationLock lock(path);
+  if (!lock.held()) return lock.failure();
+  core::FileAppend append(lock);
+  append.write(lines);
+  return append.commit();
+}
+
+core::WriteResult replaceWith(const std::string& path, std::string_view bytes) {
+  core::StationLock lock(path);
+  return lock.held() ? core::replaceFile(lock, bytes) : lock.failure();
+}
 
 // Sets a pretended fault for one test and always clears it again.
 class FaultGuard {
@@ -44,50 +64,50 @@ class FileStore : public ::testing::Test {
 };
 
 TEST_F(FileStore, AppendAddsTheLineAtTheEnd) {
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kOld + kLine);
 }
 
 TEST_F(FileStore, AppendStartsANewLineAfterAnUnendedLastLine) {
   writeBytes(path, "1 2 3");
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), "1 2 3\r\n" + kLine);
 
   writeBytes(path, "1 2 3\n");  // a lone LF ends a line: nothing added
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), "1 2 3\n" + kLine);
 
   writeBytes(path, "");
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kLine);
 }
 
 TEST_F(FileStore, AppendWritesInPlaceOfTrailingCtrlZ) {
   // Readers stop at a Ctrl-Z, so a line behind one would never be read.
   writeBytes(path, kOld + "\x1a");
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kOld + kLine);
 
   writeBytes(path, "1 2 3\x1a\x1a");
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), "1 2 3\r\n" + kLine);
 
   // A long run of them, and a file of nothing else, go as a whole.
   writeBytes(path, kOld + std::string(200, '\x1a'));
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kOld + kLine);
 
   writeBytes(path, std::string(130, '\x1a'));
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kLine);
 
   // An editor that adds a last line end behind the Ctrl-Z: the blanks behind it go too.
   writeBytes(path, kOld + "\x1a\r\n");
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kOld + kLine);
 
   writeBytes(path, kOld + "\x1a \x1a\n\n");
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kOld + kLine);
 }
 
@@ -95,18 +115,18 @@ TEST_F(FileStore, AppendRefusesAFileWithTextBehindACtrlZ) {
   // The day would land where no reader looks: refused, the file as it was.
   for (const std::string& bytes : {kOld + "\x1a" + kOld, "\x1a" + kLine, kOld + std::string(70000, ' ') + "\x1a" "9\r\n"}) {
     writeBytes(path, bytes);
-    core::WriteResult result = core::appendWholeLine(path, kLine);
+    core::WriteResult result = appendLine(path, kLine);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.reason.find("Ctrl-Z"), std::string::npos) << result.reason;
     EXPECT_EQ(readBytes(path), bytes);
-    EXPECT_FALSE(core::appendLinesAtomically(path, kLine + kLine).ok);
+    EXPECT_FALSE(appendLines(path, kLine + kLine).ok);
     EXPECT_EQ(readBytes(path), bytes);
   }
 }
 
 TEST_F(FileStore, AppendNeverCreatesAFile) {
   std::string missing = dir.file("Outra.agm");
-  core::WriteResult result = core::appendWholeLine(missing, kLine);
+  core::WriteResult result = appendLine(missing, kLine);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());
   EXPECT_FALSE(std::filesystem::exists(missing));
@@ -115,18 +135,18 @@ TEST_F(FileStore, AppendNeverCreatesAFile) {
 TEST_F(FileStore, AppendRefusesWhatIsNoRegularFile) {
   std::string directory = dir.file("Pasta.agm");
   ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
-  EXPECT_FALSE(core::appendWholeLine(directory, kLine).ok);
+  EXPECT_FALSE(appendLine(directory, kLine).ok);
   std::string pipe = dir.file("Cano.agm");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-  EXPECT_FALSE(core::appendWholeLine(pipe, kLine).ok);  // and does not wait for a reader
+  EXPECT_FALSE(appendLine(pipe, kLine).ok);  // and does not wait for a reader
 }
 
 TEST_F(FileStore, ReplaceWritesTheNewBytesAndLeavesNoTemporaryFile) {
-  ASSERT_TRUE(core::replaceFileAtomically(path, kLine).ok);
+  ASSERT_TRUE(replaceWith(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kLine);
   EXPECT_EQ(entriesIn(dir.path()), 1);
   std::string fresh = dir.file("Nova.agm");
-  ASSERT_TRUE(core::createFile(fresh, kLine).ok);
+  ASSERT_TRUE(replaceWith(fresh, kLine).ok);
   EXPECT_EQ(readBytes(fresh), kLine);
 }
 
@@ -134,7 +154,7 @@ TEST_F(FileStore, ReplaceKeepsPermissionsAndLinks) {
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   std::string link = dir.file("Atalho.agm");
   ASSERT_EQ(::symlink("Fazenda.agm", link.c_str()), 0);
-  ASSERT_TRUE(core::replaceFileAtomically(link, kLine).ok);
+  ASSERT_TRUE(replaceWith(link, kLine).ok);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(readBytes(path), kLine);
   struct stat st;
@@ -145,7 +165,7 @@ TEST_F(FileStore, ReplaceKeepsPermissionsAndLinks) {
 TEST_F(FileStore, ReplaceOverADirectoryFailsAndCleansUp) {
   std::string directory = dir.file("Pasta.agm");
   ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
-  core::WriteResult result = core::replaceFileAtomically(directory, kLine);
+  core::WriteResult result = replaceWith(directory, kLine);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());
   EXPECT_TRUE(std::filesystem::is_directory(directory));
@@ -153,17 +173,17 @@ TEST_F(FileStore, ReplaceOverADirectoryFailsAndCleansUp) {
 }
 
 TEST_F(FileStore, ReplaceInAMissingDirectoryFails) {
-  EXPECT_FALSE(core::replaceFileAtomically(dir.file("nada/Config.agm"), kLine).ok);
+  EXPECT_FALSE(replaceWith(dir.file("nada/Config.agm"), kLine).ok);
 }
 
 // Every fault, with both kinds of write: an error with a reason, the old bytes intact and
 // no temporary file left behind.
 TEST_F(FileStore, EveryFaultKeepsThePreviousBytes) {
   const std::pair<WriteFault, const char*> faults[] = {
-      {WriteFault::NoSpace, "No space left on device"},
-      {WriteFault::NoPermission, "Permission denied"},
+      {WriteFault::NoSpace, "sem espaço livre no disco"},
+      {WriteFault::NoPermission, "sem permissão de escrita"},
       {WriteFault::ShortWrite, "incompleta"},
-      {WriteFault::SyncFailure, "Input/output error"},
+      {WriteFault::SyncFailure, "erro de entrada/saída"},
   };
   const std::string old = kOld + "\x1a \x1a\r\n";  // a tail the append would write over
   for (auto [fault, reason] : faults) {
@@ -172,12 +192,12 @@ TEST_F(FileStore, EveryFaultKeepsThePreviousBytes) {
       core::WriteResult result;
       {
         FaultGuard guard(fault);
-        result = append ? core::appendWholeLine(path, kLine)
-                        : core::replaceFileAtomically(path, kLine);
+        result = append ? appendLine(path, kLine)
+                        : replaceWith(path, kLine);
       }
       SCOPED_TRACE(std::string(append ? "append, " : "replace, ") + reason);
       EXPECT_FALSE(result.ok);
-      EXPECT_NE(result.reason.find(reason), std::string::npos) << result.reason;
+      EXPECT_NE(result.reason.find(console::cp(reason)), std::string::npos) << result.reason;
       EXPECT_EQ(readBytes(path), old);
       EXPECT_EQ(entriesIn(dir.path()), 1);
     }
@@ -188,25 +208,25 @@ TEST_F(FileStore, FileRemovedBeforeTheAppendIsReportedNotRecreated) {
   core::WriteResult result;
   {
     FaultGuard guard(WriteFault::FileRemoved);
-    result = core::appendWholeLine(path, kLine);
+    result = appendLine(path, kLine);
   }
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.reason.find("No such file"), std::string::npos) << result.reason;
+  EXPECT_NE(result.reason.find(console::cp("arquivo ou diretório inexistente")), std::string::npos) << result.reason;
   EXPECT_FALSE(std::filesystem::exists(path));  // no file with a single, out-of-place line
 }
 
 TEST_F(FileStore, FileRemovedBeforeAReplaceIsCreatedAnew) {
   FaultGuard guard(WriteFault::FileRemoved);
-  ASSERT_TRUE(core::createFile(path, kLine).ok);
+  ASSERT_TRUE(replaceWith(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kLine);
 }
 
 TEST_F(FileStore, AfterAFaultTheNextWriteWorks) {
   {
     FaultGuard guard(WriteFault::NoSpace);
-    EXPECT_FALSE(core::appendWholeLine(path, kLine).ok);
+    EXPECT_FALSE(appendLine(path, kLine).ok);
   }
-  ASSERT_TRUE(core::appendWholeLine(path, kLine).ok);
+  ASSERT_TRUE(appendLine(path, kLine).ok);
   EXPECT_EQ(readBytes(path), kOld + kLine);
 }
 

@@ -1,0 +1,60 @@
+// Lines added in place at the end of an existing station file: all of them or none.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/append_note.h"
+#include "core/station_lock.h"
+#include "core/write_result.h"
+
+namespace core {
+
+// Where the new lines go: a file whose last character is not a line end first gets CR LF,
+// and an end mark (Ctrl-Z characters at its end, with blanks or line ends among or behind
+// them) is written over, so every new line is readable as a line of its own. A file with
+// text behind a Ctrl-Z is refused: readers would never see the new lines.
+//
+// The file is never created (one removed since the caller saw it is reported), must be a
+// regular file and writable. New bytes are gathered and written a block at a time, so
+// memory does not grow with the number of lines, and no copy of the file is made. Until
+// commit() the appended bytes are undone on every failure and when the object goes; a
+// process killed half way leaves a note from which the next holder of the lock undoes
+// them (see append_note.h).
+//
+//   core::FileAppend append(lock);
+//   for (...) if (core::WriteResult r = append.write(line); !r.ok) return r;
+//   return append.commit();
+class FileAppend {
+ public:
+  explicit FileAppend(const StationLock& lock);
+  ~FileAppend();
+  FileAppend(const FileAppend&) = delete;
+  FileAppend& operator=(const FileAppend&) = delete;
+
+  // Ok while the append can go on; else the first failure.
+  const WriteResult& status() const { return status_; }
+  // Adds bytes (whole lines with their CR LF).
+  WriteResult write(std::string_view lines);
+  // Writes what is gathered and syncs it: the lines are now part of the file.
+  WriteResult commit();
+
+ private:
+  void flush();
+
+  FilePlace place_;
+  int fd_ = -1;
+  AppendNote before_;  // the file as it was, to put back
+  bool noted_ = false;
+  bool committed_ = false;
+  off_t offset_ = 0;
+  std::string pending_;
+  WriteResult status_;
+};
+
+// One line (CR LF ended) appended as above, synced.
+WriteResult appendWholeLine(const StationLock& lock, std::string_view line);
+
+}  // namespace core

@@ -1,0 +1,69 @@
+// The advisory lock every writer of a station file (or Config.agm, or any file the program
+// replaces) holds around its read-check-write.
+//
+// The lock is an flock on a hidden file beside the file, ".NAME.solanta-lock", not on the
+// file itself: a file replaced by rename is a new file, so a lock on the old one would no
+// longer keep anyone out, and a file that does not exist yet (Inicia Arquivo, the first
+// import) could not be locked at all. The holder removes the lock file when it lets go;
+// a taker checks, once it holds the lock, that the name still leads to the file it locked,
+// and starts again when not, so the removal never lets two writers in.
+//
+// In a directory the user may not write, no lock file can be made; the file itself is then
+// locked (nobody can replace it by rename there), so an append in place still works.
+//
+// Readers take no lock. Holding the lock means no other writer of this program is at work on
+// the file, so the lock also clears away what a killed writer left: its temporary files, and
+// the lines of an append it did not finish (see file_append.h).
+//
+//   core::StationLock lock(core::stationPath(name));
+//   if (!lock.held()) return lock.failure();        // busy for kLockWait, or no lock possible
+//   ... read the last date again, check, write through the file store with `lock` ...
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "core/side_files.h"
+#include "core/write_result.h"
+
+namespace core {
+
+// How long a writer waits for another one to finish before it gives up.
+inline constexpr std::chrono::milliseconds kLockWait{5000};
+
+// The reason given when the lock stays taken (CP850).
+std::string lockBusyReason();
+
+class StationLock {
+ public:
+  // The path in file system form. Waits up to `wait` while another writer holds the lock.
+  explicit StationLock(const std::string& path, std::chrono::milliseconds wait = kLockWait);
+  ~StationLock();
+  StationLock(const StationLock&) = delete;
+  StationLock& operator=(const StationLock&) = delete;
+
+  bool held() const { return fd_ >= 0; }
+  // Why the lock is not held: lockBusyReason(), an existing file that is not a regular one
+  // ("näo é um arquivo comum", "é um diretório": only regular files are written under a
+  // lock), or why no lock file could be made. No file name.
+  const WriteResult& failure() const { return failure_; }
+
+  // The file as named.
+  const std::string& path() const { return path_; }
+  // Where writes land: the file a symbolic link leads to, else the path.
+  const std::string& target() const { return target_; }
+  const FilePlace& place() const { return place_; }
+
+ private:
+  bool lockSideFile(std::chrono::steady_clock::time_point deadline);
+  bool lockTargetItself(std::chrono::steady_clock::time_point deadline);
+
+  std::string path_;
+  std::string target_;
+  FilePlace place_;
+  std::string lockPath_;  // empty when the file itself is locked
+  int fd_ = -1;
+  WriteResult failure_;
+};
+
+}  // namespace core
