@@ -16,7 +16,8 @@ class CommandOutput {
   void write(std::string_view text);
   // One line on standard error: "solanta: " + the text (UTF-8) + line end.
   void error(std::string_view utf8Text);
-  // The same for a text in CP850, such as a file name or a reason from the station files.
+  // The same for a text in CP850, such as a file name or a reason from the station files;
+  // the screens' spelling "näo" becomes "não".
   void errorCp850(std::string_view cp850Text);
   // A line on standard error that the next one overwrites (progress on a terminal); it is
   // erased before anything else is written.

@@ -1,10 +1,11 @@
-// Import: read the CSV file, compute every day, write the station file once.
+// Import: the CSV file read row by row, every day computed and stored, all or nothing.
 #include "cli/import_command.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "cli/csv_lines.h"
 #include "cli/day_computation.h"
 #include "cli/exit_status.h"
 #include "cli/station_name.h"
@@ -12,9 +13,9 @@
 #include "core/config_file.h"
 #include "core/date_fields.h"
 #include "core/date_rules.h"
-#include "core/file_store.h"
 #include "core/station_file.h"
-#include "core/stored_dates.h"
+#include "core/station_store.h"
+#include "core/system_error.h"
 
 namespace cli {
 
@@ -33,7 +34,6 @@ std::string dateCheckReason(core::DateCheck check) {
   return {};
 }
 
-
 // The day as the dialogs leave it in the record before the computation.
 core::DailyRecord typedRecord(const ObservedDay& day) {
   core::DailyRecord r;
@@ -51,27 +51,6 @@ core::DailyRecord typedRecord(const ObservedDay& day) {
   return r;
 }
 
-// The whole file, or the reason it cannot be read (UTF-8). "-" is standard input.
-std::optional<std::string> readWholeInput(const std::string& path, std::string& reason) {
-  std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    reason = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char block[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  if (file != stdin) std::fclose(file);
-  if (failed) {
-    reason = std::strerror(error);
-    return std::nullopt;
-  }
-  return text;
-}
-
 std::string problemText(const std::string& csvName, const ImportProblem& problem) {
   std::string text = csvName + ", linha " + std::to_string(problem.line);
   if (problem.column > 0)
@@ -81,44 +60,49 @@ std::string problemText(const std::string& csvName, const ImportProblem& problem
 
 }  // namespace
 
-std::variant<ImportedDays, ImportProblem> computeImportedDays(
-    std::string_view csvText, const std::optional<core::Date>& expected,
-    const core::SiteConfig& site, const ImportProgress& progress) {
-  std::variant<ImportRows, ImportProblem> split = splitImportFile(csvText);
-  if (auto* problem = std::get_if<ImportProblem>(&split)) return *problem;
-  const ImportRows& file = std::get<ImportRows>(split);
+std::variant<core::DailyRecord, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
+                                                                  const std::optional<core::Date>& expected) {
+  std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
+  if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
+  const ObservedDay& day = std::get<ObservedDay>(read);
 
-  ImportedDays days;
-  std::optional<core::Date> next = expected;
-  for (const ImportRows::Row& row : file.rows) {
-    std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, file.separator);
-    if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
-    const ObservedDay& day = std::get<ObservedDay>(read);
+  const core::Date& d = day.date;
+  const core::DateCheck check = core::validateEntryDate(d.day, d.month, d.year);
+  if (check != core::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
+  if (expected && !(d == *expected))
+    return ImportProblem{row.line, 1,
+                         "data " + formatDate(d) + " fora de sequência: esperada " + formatDate(*expected) +
+                             " (os dias seguem sem falhas)"};
 
-    const core::Date& d = day.date;
-    const core::DateCheck check = core::validateEntryDate(d.day, d.month, d.year);
-    if (check != core::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
-    // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
-    if (next && !(d == *next))
-      return ImportProblem{row.line, 1,
-                           "data " + formatDate(d) + " fora de sequência: esperada " +
-                               formatDate(*next) + " (os dias seguem sem falhas)"};
+  std::variant<core::DailyRecord, std::string> computed =
+      computeDayAsImported(typedRecord(day), *core::roundDate(d.day, d.month, d.year), site_);
+  if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{row.line, 0, *reason};
 
-    std::variant<core::DailyRecord, std::string> computed =
-        computeDayAsImported(typedRecord(day), *core::roundDate(d.day, d.month, d.year), site);
-    if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{row.line, 0, *reason};
-    // Every value is storable: the line can be written.
-    const std::string line = *core::formatStationLine(std::get<core::DailyRecord>(computed));
-
-    days.lines += line;
-    if (days.count == 0) days.first = d;
-    days.last = d;
-    ++days.count;
-    next = core::nextExpectedDate(d);
-    if (progress) progress(days.count);
-  }
-  return days;
+  if (count_ == 0) first_ = d;
+  last_ = d;
+  ++count_;
+  return std::get<core::DailyRecord>(computed);
 }
+
+namespace {
+
+// The CSV file or standard input ("-"), closed when it goes.
+struct CsvInput {
+  explicit CsvInput(const std::string& path)
+      : file(path == "-" ? stdin : std::fopen(path.c_str(), "rb")), owned(path != "-") {}
+  ~CsvInput() {
+    if (owned && file != nullptr) std::fclose(file);
+  }
+  std::FILE* file;
+  bool owned;
+};
+
+std::string readErrorText(int error) {
+  return console::cp850ToUtf8(core::systemErrorText(error, core::FileAccess::read));
+}
+
+}  // namespace
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
@@ -127,11 +111,9 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
-
-  std::string reason;
-  std::optional<std::string> csv = readWholeInput(invocation.csvPath, reason);
-  if (!csv) {
-    output.error(csvName + ": " + reason);
+  CsvInput csv(invocation.csvPath);
+  if (csv.file == nullptr) {
+    output.error(csvName + ": " + readErrorText(errno));
     return kExitBadData;
   }
 
@@ -142,50 +124,64 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
 
-  const bool appending = core::fileExists(name);
-  std::optional<core::Date> expected;
-  if (appending) {
-    const core::StoredDates stored = core::readStoredDates(name);
-    if (stored.status != core::FileStatus::Ok) {
-      output.errorCp850(stored.error);
-      return kExitBadData;
-    }
-    expected = stored.next;
-  }
-
-  const bool showProgress = output.errorIsTerminal();
-  auto progress = [&](long count) {
-    if (showProgress && count % kProgressEvery == 0)
-      output.progress("importando: " + std::to_string(count) + " dias calculados");
-  };
-  std::variant<ImportedDays, ImportProblem> result = computeImportedDays(*csv, expected, site.config, progress);
-  if (auto* problem = std::get_if<ImportProblem>(&result)) {
-    output.error(problemText(csvName, *problem));
+  // Under the station file's lock from here: the dates it holds cannot change meanwhile.
+  core::StationDayWriter writer(name, core::MissingFile::start);
+  if (!writer.status().ok) {
+    output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
-  const ImportedDays& days = std::get<ImportedDays>(result);
-  if (days.count == 0) {
+  const bool showProgress = output.errorIsTerminal();
+  CsvLineReader lines(csv.file);
+  ImportedDays days(site.config);
+  Separator separator = Separator::comma;
+  std::string line;
+  for (CsvLine got; (got = lines.next(line)) != CsvLine::end;) {
+    if (got == CsvLine::readError) {
+      output.error(csvName + ": " + readErrorText(lines.error()));
+      return kExitBadData;
+    }
+    if (got == CsvLine::tooLong) {
+      output.error(problemText(csvName, {lines.lineNumber(), 0,
+                                         "linha com mais de " + std::to_string(kLongestCsvLine) +
+                                             " caracteres: não é uma linha de dias"}));
+      return kExitBadData;
+    }
+    if (lines.lineNumber() == 1) {
+      separator = detectSeparator(line);
+      if (isHeaderLine(line, separator)) continue;
+    }
+    std::variant<std::monostate, ImportRow, ImportProblem> split = splitImportRow(line, lines.lineNumber(), separator);
+    if (auto* problem = std::get_if<ImportProblem>(&split)) {
+      output.error(problemText(csvName, *problem));
+      return kExitBadData;
+    }
+    const ImportRow* row = std::get_if<ImportRow>(&split);
+    if (row == nullptr) continue;  // a blank row
+    std::optional<core::Date> expected;
+    if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
+    std::variant<core::DailyRecord, ImportProblem> day = days.take(*row, separator, expected);
+    if (auto* problem = std::get_if<ImportProblem>(&day)) {
+      output.error(problemText(csvName, *problem));
+      return kExitBadData;
+    }
+    if (!writer.add(std::get<core::DailyRecord>(day)).ok) {
+      output.errorCp850(writer.status().reason);
+      return kExitBadData;
+    }
+    if (showProgress && days.count() % kProgressEvery == 0)
+      output.progress("importando: " + std::to_string(days.count()) + " dias calculados");
+  }
+  if (days.count() == 0) {
     output.error(csvName + ": nenhum dia depois da linha de cabeçalho");
     return kExitBadData;
   }
-
-  const std::string path = core::stationPath(name);
-  core::StationLock lock(path);
-  core::WriteResult written = !lock.held() ? lock.failure() : core::WriteResult{};
-  if (written.ok && appending) {
-    core::FileAppend append(lock);
-    append.write(days.lines);
-    written = append.commit();
-  } else if (written.ok) {
-    written = core::replaceFile(lock, days.lines);
-  }
-  if (!written.ok) {
-    output.errorCp850(name + ": " + written.reason);
+  if (!writer.commit().ok) {
+    output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
-  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count) +
-               (days.count == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first) +
-               " a " + formatDate(days.last) + (appending ? "" : " (arquivo novo)") + "\n");
+  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
+               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
   return output.finish() ? kExitOk : kExitBadData;
 }
 

@@ -1,10 +1,8 @@
 // "solanta import": days from a CSV file computed and stored as the data-entry dialogs do.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 #include "cli/arguments.h"
@@ -15,24 +13,29 @@
 
 namespace cli {
 
-// The station lines of an import, ready to be written in one go.
-struct ImportedDays {
-  std::string lines;  // CR LF ended station lines
-  long count = 0;
-  core::Date first;
-  core::Date last;
+// The days of an import, one row at a time, as "Inicia Arquivo" (the first row of a new
+// file) and "Arquiva Dados" take a day: the month-length checks, the date the file expects
+// next, the wind x 1.15, the daily computation with the site's parameters, and only values
+// a station line can hold.
+class ImportedDays {
+ public:
+  explicit ImportedDays(const core::SiteConfig& site) : site_(site) {}
+
+  // The computed day of the row, or the problem that stops the import. `expected` is the
+  // date the file expects next (none when the row starts a new file).
+  std::variant<core::DailyRecord, ImportProblem> take(const ImportRow& row, Separator sep,
+                                                      const std::optional<core::Date>& expected);
+
+  long count() const { return count_; }
+  const core::Date& first() const { return first_; }
+  const core::Date& last() const { return last_; }
+
+ private:
+  core::SiteConfig site_;
+  long count_ = 0;
+  core::Date first_;
+  core::Date last_;
 };
-
-// Called after every computed day with the number of days so far.
-using ImportProgress = std::function<void(long days)>;
-
-// Every row of the file taken as "Inicia Arquivo" (when expected is empty: the first row
-// starts the file) and "Arquiva Dados" take a day: the month-length checks, the date the
-// file expects next, the wind x 1.15, the daily computation with `site`, and only values a
-// station line can hold. The first row that fails stops everything.
-std::variant<ImportedDays, ImportProblem> computeImportedDays(
-    std::string_view csvText, const std::optional<core::Date>& expected,
-    const core::SiteConfig& site, const ImportProgress& progress = {});
 
 int runImport(const Invocation& invocation, CommandOutput& output);
 

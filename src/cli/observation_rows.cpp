@@ -23,44 +23,26 @@ bool isBlank(const std::vector<std::string>& fields) {
   return true;
 }
 
-// A first line whose first field reads as a date is the first day, not a header: a file
-// written without a header keeps its first day.
-bool startsWithDate(std::string_view line, Separator sep) {
-  std::optional<std::vector<std::string>> fields = splitRow(line, sep);
-  return fields && !fields->empty() && parseDateText(trimmed(fields->front())).has_value();
-}
-
 }  // namespace
+
+bool isHeaderLine(std::string_view line, Separator sep) {
+  std::optional<std::vector<std::string>> fields = splitRow(line, sep);
+  return !(fields && !fields->empty() && parseDateText(trimmed(fields->front())).has_value());
+}
 
 std::string_view importColumnName(int column) {
   return column >= 1 && column <= static_cast<int>(kImportColumns) ? kColumnNames[column - 1] : "";
 }
 
-std::variant<ImportRows, ImportProblem> splitImportFile(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  ImportRows result;
-  long lineNumber = 0;
-  bool headerSeen = false;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++lineNumber;
-    if (!headerSeen) {
-      result.separator = detectSeparator(line);
-      headerSeen = true;
-      if (!startsWithDate(line, result.separator)) continue;
-    }
-    std::optional<std::vector<std::string>> fields = splitRow(line, result.separator);
-    if (!fields) return ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
-    if (isBlank(*fields)) continue;
-    result.rows.push_back({lineNumber, std::move(*fields)});
-  }
-  return result;
+std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::string_view line, long lineNumber,
+                                                                      Separator sep) {
+  std::optional<std::vector<std::string>> fields = splitRow(line, sep);
+  if (!fields) return ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
+  if (isBlank(*fields)) return std::monostate{};
+  return ImportRow{lineNumber, std::move(*fields)};
 }
 
-std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRows::Row& row, Separator sep) {
+std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep) {
   if (row.fields.size() != kImportColumns)
     return ImportProblem{row.line, 0,
                          "esperadas " + std::to_string(kImportColumns) + " colunas, há " +

@@ -35,24 +35,24 @@ struct ObservedDay {
   std::array<double, kImportColumns - 1> readings{};
 };
 
-// The data lines of an import file, split but not yet read as numbers.
-struct ImportRows {
-  Separator separator = Separator::comma;
-  struct Row {
-    long line = 0;
-    std::vector<std::string> fields;
-  };
-  std::vector<Row> rows;
+// A data line of an import file, split but not yet read as numbers.
+struct ImportRow {
+  long line = 0;
+  std::vector<std::string> fields;
 };
 
-// Splits the text: a UTF-8 byte-order mark is dropped, lines end in LF or CR LF, the first
-// line decides the separator and is a header unless its first field reads as a date (D/M/Y
-// or Y-M-D: then it is the first day), and blank rows (nothing but spaces and separators,
-// as spreadsheets leave at the end) are skipped.
-std::variant<ImportRows, ImportProblem> splitImportFile(std::string_view text);
+// The first line of a file decides the separator (see detectSeparator) and is a header
+// unless its first field reads as a date (D/M/Y or Y-M-D: then it is the first day, so a
+// file written without a header keeps its first day).
+bool isHeaderLine(std::string_view firstLine, Separator sep);
+
+// The fields of one data line (without its line end). Nothing for a blank row (nothing but spaces and separators, as
+// spreadsheets leave at the end); a problem for a quote that is not closed.
+std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::string_view line, long lineNumber,
+                                                                      Separator sep);
 
 // The date and the eight numbers of a row, with the decimal mark of the separator; the
 // numbers follow the syntax of a typed field (sign, digits, one decimal mark).
-std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRows::Row& row, Separator sep);
+std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep);
 
 }  // namespace cli

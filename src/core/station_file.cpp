@@ -124,12 +124,4 @@ WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& r
   return named(cp850Name, replaceFile(lock, *line));
 }
 
-WriteResult appendStationLine(const std::string& cp850Name, const DailyRecord& record) {
-  std::optional<std::string> line = formatStationLine(record);
-  if (!line) return unstorable(cp850Name);
-  StationLock lock(stationPath(cp850Name));
-  if (!lock.held()) return named(cp850Name, lock.failure());
-  return named(cp850Name, appendWholeLine(lock, *line));
-}
-
 }  // namespace core

@@ -54,10 +54,8 @@ bool readStationLine(NumberReader& reader, DailyRecord& record);
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year);
 
 // "Inicia Arquivo": the file made anew with this day as its only line (an existing file of
-// the name is replaced, atomically). The reason names the file.
+// the name is replaced, atomically, under the file's lock). The reason names the file.
 WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record);
-// "Arquiva Dados": the day added at the end of an existing file, as a whole line or not at
-// all. The reason names the file.
-WriteResult appendStationLine(const std::string& cp850Name, const DailyRecord& record);
+// "Arquiva Dados" appends through station_store.h, which checks the date under the lock.
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "core/date_rules.h"
 #include "core/fixed_format.h"
 #include "core/station_file.h"
+#include "core/station_store.h"
 #include "entry_screens/day_entry.h"
 #include "entry_screens/expected_date.h"
 #include "kit/dialog_screens.h"
@@ -70,9 +71,15 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
   showDailyResults(con, state, EntryForm::appendDays);
   if (state.saveAnswer == 'S') {
     kit::flushKeyboard(con);
-    core::WriteResult written = core::appendStationLine(state.locationName, state.record);
-    if (!written.ok) {
-      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + written.reason);
+    // Checked again at the moment of writing: another writer may have stored days meanwhile.
+    core::DayStoreResult stored = core::appendStationDay(state.locationName, state.record);
+    if (stored.outcome == core::DayStored::notExpected) {
+      takeStoredDates(state, stored.dates);
+      refuseDate(con, state, kit::kNotExpectedDateMessage);
+      return false;
+    }
+    if (stored.outcome == core::DayStored::failed) {
+      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + stored.reason);
       return false;
     }
   }

@@ -12,11 +12,15 @@ namespace screens {
 ExpectedDateScan findExpectedDate(kit::ProgramState& state) {
   const core::StoredDates dates = core::readStoredDates(state.locationName);
   if (dates.status != core::FileStatus::Ok) return {dates.status, dates.error};
+  takeStoredDates(state, dates);
+  return {};
+}
+
+void takeStoredDates(kit::ProgramState& state, const core::StoredDates& dates) {
   state.monthInt = core::roundDateField(dates.last.month).value_or(0);
   state.yearInt = core::roundDateField(dates.last.year).value_or(0);
   state.lastStoredDate = dates.last;
   state.expectedDate = dates.next;
-  return {};
 }
 
 void showExpectedDate(console::Console& con, const core::Date& expected) {

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "core/input_file.h"
+#include "core/stored_dates.h"
 #include "kit/program_state.h"
 
 namespace screens {
@@ -20,6 +21,8 @@ struct ExpectedDateScan {
 // lastStoredDate, and expectedDate the day after it; monthInt and yearInt hold its month
 // and year rounded (0 when they do not fit). On a failed scan nothing is set.
 ExpectedDateScan findExpectedDate(kit::ProgramState& state);
+// The same from dates already read (the last one and the next expected).
+void takeStoredDates(kit::ProgramState& state, const core::StoredDates& dates);
 
 // The expected-date box on the right half of the screen (white heading, light cyan date).
 // The last window opened stays current.

@@ -209,7 +209,7 @@ TEST_F(Import, WithoutAUsableConfigurationNothingIsWritten) {
 TEST_F(Import, AMissingCsvFileAndAStationDirectoryAreReported) {
   auto missing = runCommand(imported, {"import", "Rio", "nada.csv"});
   EXPECT_EQ(missing.exitStatus, 1);
-  EXPECT_EQ(missing.err, "solanta: nada.csv: No such file or directory\n");
+  EXPECT_EQ(missing.err, "solanta: nada.csv: arquivo ou diretório inexistente\n");
 
   std::filesystem::create_directory(imported.dir() / "Pasta.agm");
   imported.writeFile("dias.csv", kHeader + csvRow(kDays[0]));

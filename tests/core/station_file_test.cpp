@@ -1,5 +1,6 @@
 // Station file names, the line form, listing and whole-file scans.
 #include "core/station_file.h"
+#include "core/station_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -182,7 +183,7 @@ TEST_F(StationFiles, CreateThenAppendWritesWholeLinesInOrder) {
   second.month = 1;
   second.year = 1995;
   ASSERT_TRUE(core::createStationFile("Fazenda.agm", first).ok);
-  ASSERT_TRUE(core::appendStationLine("Fazenda.agm", second).ok);
+  ASSERT_EQ(core::appendStationDay("Fazenda.agm", second).outcome, core::DayStored::stored);
   EXPECT_EQ(readBytes("Fazenda.agm"),
             *core::formatStationLine(first) + *core::formatStationLine(second));
 
@@ -195,18 +196,21 @@ TEST_F(StationFiles, WritesRefuseUnstorableValuesAndKeepTheFile) {
   ASSERT_TRUE(core::createStationFile("Fazenda.agm", sampleDay()).ok);
   std::string before = readBytes("Fazenda.agm");
   DailyRecord bad = sampleDay();
+  bad.day = 1;
+  bad.month = 1;
+  bad.year = 1995;  // the day the file expects
   bad.etoPan = std::numeric_limits<double>::infinity();
-  core::WriteResult appended = core::appendStationLine("Fazenda.agm", bad);
+  core::DayStoreResult appended = core::appendStationDay("Fazenda.agm", bad);
   core::WriteResult created = core::createStationFile("Fazenda.agm", bad);
-  EXPECT_FALSE(appended.ok);
+  EXPECT_EQ(appended.outcome, core::DayStored::failed);
   EXPECT_FALSE(created.ok);
   EXPECT_EQ(appended.reason.rfind("Fazenda.agm: ", 0), 0u) << appended.reason;
   EXPECT_EQ(readBytes("Fazenda.agm"), before);
 }
 
 TEST_F(StationFiles, AppendingToAMissingFileFailsAndCreatesNothing) {
-  core::WriteResult result = core::appendStationLine("Sumiu.agm", sampleDay());
-  EXPECT_FALSE(result.ok);
+  core::DayStoreResult result = core::appendStationDay("Sumiu.agm", sampleDay());
+  EXPECT_EQ(result.outcome, core::DayStored::failed);
   EXPECT_NE(result.reason.find("Sumiu.agm: "), std::string::npos);
   EXPECT_FALSE(core::fileExists("Sumiu.agm"));
 }

@@ -14,6 +14,7 @@
 #include "core/config_file.h"
 #include "core/file_store.h"
 #include "core/station_file.h"
+#include "core/station_store.h"
 #include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/station_fixture.h"
@@ -113,11 +114,11 @@ TEST_F(AfterFailedWrite, AppendWorksAgainAndTheFileStaysWhole) {
     next.dryBulbTemp = 24;
     const std::string before = readBytes("Fazenda.agm");
     core::setWriteFaultForTesting(fault);
-    EXPECT_FALSE(core::appendStationLine("Fazenda.agm", next).ok);
+    EXPECT_EQ(core::appendStationDay("Fazenda.agm", next).outcome, core::DayStored::failed);
     core::setWriteFaultForTesting(WriteFault::None);
     EXPECT_EQ(readBytes("Fazenda.agm"), before);
 
-    ASSERT_TRUE(core::appendStationLine("Fazenda.agm", next).ok);
+    ASSERT_EQ(core::appendStationDay("Fazenda.agm", next).outcome, core::DayStored::stored);
     EXPECT_EQ(testsupport::stationFileProblem(readBytes("Fazenda.agm")), "");
     testsupport::nextDay(day, month, year);
   }
