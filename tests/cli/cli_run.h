@@ -19,23 +19,30 @@ struct CommandResult {
   std::string err;
 };
 
-// `solanta args...` in session.dir(), with `input` as standard input.
-inline CommandResult runCommand(const testsupport::ScriptedSession& session, const std::vector<std::string>& args,
-                                const std::string& input = "") {
-  const std::filesystem::path root = session.dir().parent_path();
-  testsupport::writeWholeFile(root / "cli-in", input);
+// A run of the program that has been started and not yet waited for.
+struct StartedCommand {
+  pid_t pid = -1;
+  std::filesystem::path files;  // stem of its input and output files
+};
+
+// Starts `solanta args...` in session.dir(), with `input` as standard input; `tag` keeps the
+// input and output files of runs at the same time apart.
+inline StartedCommand startCommand(const testsupport::ScriptedSession& session, const std::vector<std::string>& args,
+                                   const std::string& input = "", const std::string& tag = "cli") {
+  const std::filesystem::path files = session.dir().parent_path() / tag;
+  testsupport::writeWholeFile(files.string() + "-in", input);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     if (chdir(session.dir().c_str()) != 0) _exit(126);
-    auto redirect = [](const std::filesystem::path& path, int fd, int flags) {
-      int opened = open(path.c_str(), flags, 0600);
+    auto redirect = [&](const char* suffix, int fd, int flags) {
+      int opened = open((files.string() + suffix).c_str(), flags, 0600);
       if (opened < 0 || dup2(opened, fd) < 0) _exit(126);
       close(opened);
     };
-    redirect(root / "cli-in", STDIN_FILENO, O_RDONLY);
-    redirect(root / "cli-out", STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
-    redirect(root / "cli-err", STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+    redirect("-in", STDIN_FILENO, O_RDONLY);
+    redirect("-out", STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+    redirect("-err", STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
     std::vector<char*> argv{const_cast<char*>("solanta")};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -43,14 +50,24 @@ inline CommandResult runCommand(const testsupport::ScriptedSession& session, con
     execv(SOLANTA_BINARY, argv.data());
     _exit(127);
   }
+  return {pid, files};
+}
+
+inline CommandResult finishCommand(const StartedCommand& started) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  while (waitpid(started.pid, &status, 0) < 0) {
   }
   CommandResult result;
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = testsupport::readWholeFile(root / "cli-out");
-  result.err = testsupport::readWholeFile(root / "cli-err");
+  result.out = testsupport::readWholeFile(started.files.string() + "-out");
+  result.err = testsupport::readWholeFile(started.files.string() + "-err");
   return result;
+}
+
+// `solanta args...` in session.dir(), with `input` as standard input.
+inline CommandResult runCommand(const testsupport::ScriptedSession& session, const std::vector<std::string>& args,
+                                const std::string& input = "") {
+  return finishCommand(startCommand(session, args, input));
 }
 
 // The lines of a text, without their "\n".
