@@ -24,7 +24,7 @@ void CommandOutput::error(std::string_view utf8Text) {
 void CommandOutput::errorCp850(std::string_view cp850Text) {
   // The screens write "ã" as "ä" ("näo", "gravaçäo"); the command line spells it properly.
   std::string text = console::cp850ToUtf8(cp850Text);
-  for (std::size_t at = text.find("äo"); at != std::string::npos; at = text.find("äo", at)) text.replace(at, 2, "ão");
+  for (std::size_t at = text.find("äo"); at != std::string::npos; at = text.find("äo", at)) text.replace(at, std::string_view("äo").size(), "ão");
   error(text);
 }
 

@@ -20,7 +20,7 @@ namespace core {
 // copied over in blocks.
 //
 // Refused, with the file untouched: an existing file that is not a regular file (a
-// directory, a pipe, a device), one the user may not write ("sem permissão de escrita",
+// directory, a pipe, a device), one the user may not write ("sem permissäo de escrita",
 // as an append would meet), and a directory where the temporary file cannot be made (the
 // reason names the directory). Until commit() nothing is visible; the temporary file is
 // removed on failure and when the object goes, and one left by a killed writer is removed

@@ -16,7 +16,7 @@ const char* ownText(int error, FileAccess access) {
   switch (error) {
     case ENOENT: return "arquivo ou diretório inexistente";
     case EACCES:
-    case EPERM: return access == FileAccess::write ? "sem permissão de escrita" : "sem permissão de leitura";
+    case EPERM: return access == FileAccess::write ? "sem permissäo de escrita" : "sem permissäo de leitura";
     case ENOSPC: return "sem espaço livre no disco";
     case EROFS: return "sistema de arquivos somente para leitura";
     case EISDIR: return "é um diretório";

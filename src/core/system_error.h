@@ -9,7 +9,7 @@ namespace core {
 enum class FileAccess { read, write };
 
 // The text of an errno value in CP850 (screen spelling, "näo"): "arquivo ou diretório
-// inexistente", "sem permissão de escrita", "sem espaço livre no disco" ...; errors
+// inexistente", "sem permissäo de escrita", "sem espaço livre no disco" ...; errors
 // without a text of their own get the system's (strerror).
 std::string systemErrorText(int error, FileAccess access = FileAccess::write);
 
@@ -18,7 +18,7 @@ std::string systemErrorText(int error, FileAccess access = FileAccess::write);
 namespace core {
 
 // The same for a failure to create a file in a directory, naming the directory (its
-// absolute path where it can be found): "sem permissão de escrita (diretório /srv/dados)".
+// absolute path where it can be found): "sem permissäo de escrita (diretório /srv/dados)".
 std::string directoryErrorText(int error, const std::string& directory);
 
 }  // namespace core

@@ -27,8 +27,10 @@ struct StartedCommand {
 
 // Starts `solanta args...` in session.dir(), with `input` as standard input; `tag` keeps the
 // input and output files of runs at the same time apart.
+// `asUser` (a user id) runs it through setpriv as that user; the caller must be root.
 inline StartedCommand startCommand(const testsupport::ScriptedSession& session, const std::vector<std::string>& args,
-                                   const std::string& input = "", const std::string& tag = "cli") {
+                                   const std::string& input = "", const std::string& tag = "cli",
+                                   const std::string& asUser = "") {
   const std::filesystem::path files = session.dir().parent_path() / tag;
   testsupport::writeWholeFile(files.string() + "-in", input);
   pid_t pid = fork();
@@ -43,11 +45,17 @@ inline StartedCommand startCommand(const testsupport::ScriptedSession& session, 
     redirect("-in", STDIN_FILENO, O_RDONLY);
     redirect("-out", STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
     redirect("-err", STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
-    std::vector<char*> argv{const_cast<char*>("solanta")};
+    const std::string reuid = "--reuid=" + asUser, regid = "--regid=" + asUser;
+    std::vector<char*> argv;
+    if (!asUser.empty())
+      for (const char* word : {"setpriv", reuid.c_str(), regid.c_str(), "--clear-groups", SOLANTA_BINARY})
+        argv.push_back(const_cast<char*>(word));
+    else
+      argv.push_back(const_cast<char*>("solanta"));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     alarm(120);
-    execv(SOLANTA_BINARY, argv.data());
+    execv(asUser.empty() ? SOLANTA_BINARY : "/usr/bin/setpriv", argv.data());
     _exit(127);
   }
   return {pid, files};
@@ -68,6 +76,12 @@ inline CommandResult finishCommand(const StartedCommand& started) {
 inline CommandResult runCommand(const testsupport::ScriptedSession& session, const std::vector<std::string>& args,
                                 const std::string& input = "") {
   return finishCommand(startCommand(session, args, input));
+}
+
+// The same as another user (a user id), through setpriv; the caller must be root.
+inline CommandResult runCommandAs(const testsupport::ScriptedSession& session, const std::string& user,
+                                  const std::vector<std::string>& args, const std::string& input = "") {
+  return finishCommand(startCommand(session, args, input, "cli", user));
 }
 
 // The lines of a text, without their "\n".

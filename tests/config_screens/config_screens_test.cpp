@@ -52,7 +52,7 @@ TEST_F(EditScreenSave, AFailedSaveSaysWhyWaitsAndKeepsTheOldFile) {
   };
   const Case cases[] = {
       {WriteFault::NoSpace, " ║   Erro ao gravar Config.agm: sem espaço livre no disco"},
-      {WriteFault::NoPermission, " ║   Erro ao gravar Config.agm: sem permissão de escrita"},
+      {WriteFault::NoPermission, " ║   Erro ao gravar Config.agm: sem permissäo de escrita"},
       {WriteFault::SyncFailure, " ║   Erro ao gravar Config.agm: erro de entrada/saída"},
   };
   for (const Case& c : cases) {

@@ -181,7 +181,7 @@ TEST_F(FileStore, ReplaceInAMissingDirectoryFails) {
 TEST_F(FileStore, EveryFaultKeepsThePreviousBytes) {
   const std::pair<WriteFault, const char*> faults[] = {
       {WriteFault::NoSpace, "sem espaço livre no disco"},
-      {WriteFault::NoPermission, "sem permissão de escrita"},
+      {WriteFault::NoPermission, "sem permissäo de escrita"},
       {WriteFault::ShortWrite, "incompleta"},
       {WriteFault::SyncFailure, "erro de entrada/saída"},
   };
