@@ -1,0 +1,115 @@
+// An import killed half way (kill -9) with the real program: what it left (a temporary
+// file, or days appended in place) is cleared by the next writer of the file, which holds
+// the lock and so knows the leftovers are stale.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "cli/cli_run.h"
+#include "support/scripted_session.h"
+#include "support/station_fixture.h"
+
+namespace {
+
+using testsupport::ScriptedSession;
+namespace fs = std::filesystem;
+
+const std::string kHeader = "data,seco,umido,max,min,insolacao,chuva,eca,vento\n";
+
+// `count` CSV rows from the day after 28/12/1994 + `skip` days on.
+std::string rows(int count, int skip = 0) {
+  int day = 28, month = 12, year = 1994;
+  for (int i = 0; i <= skip; ++i) testsupport::nextDay(day, month, year);
+  std::string csv;
+  for (int i = 0; i < count; ++i, testsupport::nextDay(day, month, year))
+    csv += std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year) + ",25,20,30,18,8,0,5,10\n";
+  return csv;
+}
+
+std::set<std::string> hiddenFiles(const ScriptedSession& session) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(session.dir()))
+    if (entry.path().filename().string().front() == '.') names.insert(entry.path().filename());
+  return names;
+}
+
+// Starts "solanta import Rio -" reading from a pipe, writes `input` into it and, once
+// `ready` holds (or 5 s passed), kills the program with SIGKILL.
+void importKilledHalfWay(const ScriptedSession& session, const std::string& input, const std::function<bool()>& ready) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(pipeFds[0], STDIN_FILENO);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    if (::chdir(session.dir().c_str()) != 0) ::_exit(126);
+    ::alarm(60);
+    ::execl(SOLANTA_BINARY, "solanta", "import", "Rio", "-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipeFds[0]);
+  ASSERT_EQ(::write(pipeFds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!ready() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(pipeFds[1]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST(KilledWriter, TheNextWriterRemovesTheTemporaryFileOfAKilledImport) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  // Enough days that some are written to the temporary file while the input stays open.
+  importKilledHalfWay(session, kHeader + rows(1000), [&] {
+    for (const std::string& name : hiddenFiles(session))
+      if (name.find(".solanta-tmp.") != std::string::npos && fs::file_size(session.dir() / name) > 0) return true;
+    return false;
+  });
+  ASSERT_FALSE(session.hasFile("Rio.agm"));
+  std::set<std::string> left = hiddenFiles(session);
+  ASSERT_EQ(left.size(), 2u);  // the temporary file and the lock file
+  EXPECT_TRUE(left.count(".Rio.agm.solanta-lock"));
+
+  session.writeFile("dias.csv", kHeader + rows(3));
+  auto result = clitest::runCommand(session, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(session.readFile("Rio.agm").size(), 3 * 343u);
+  EXPECT_TRUE(hiddenFiles(session).empty());
+}
+
+TEST(KilledWriter, TheNextWriterTakesBackTheDaysOfAKilledAppend) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  const std::string before = testsupport::fixtureStationFile(1);
+  session.writeFile("Rio.agm", before);
+  importKilledHalfWay(session, kHeader + rows(1000),
+                      [&] { return fs::file_size(session.dir() / "Rio.agm") > before.size(); });
+  ASSERT_GT(session.readFile("Rio.agm").size(), before.size());  // half an import in place
+  EXPECT_TRUE(hiddenFiles(session).count(".Rio.agm.solanta-append"));
+
+  // The next writer stores the day that follows the old last day, as if the killed import
+  // had never run.
+  session.writeFile("dias.csv", kHeader + rows(1));
+  auto result = clitest::runCommand(session, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.out, "Rio.agm: 1 dia gravado, de 29/12/1994 a 29/12/1994\n");
+  const std::string after = session.readFile("Rio.agm");
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(after.size(), before.size() + 343);
+  EXPECT_EQ(testsupport::stationFileProblem(after), "");
+  EXPECT_TRUE(hiddenFiles(session).empty());
+}
+
+}  // namespace
