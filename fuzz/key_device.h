@@ -30,6 +30,7 @@ class KeyDevice : public console::Device {
   void discardPending() override { pending_.clear(); }
   void pause(int, const console::Screen&) override {}
   void finish(const console::Screen& screen) override { finalText_ = screen.text().size(); }
+  void ringBell() override {}
 
   std::size_t finalTextSize() const { return finalText_; }
 

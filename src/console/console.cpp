@@ -1,8 +1,9 @@
 // The keyboard rules every screen relies on, and the screen-print key.
 #include "console/console.h"
 
-#include <fstream>
 #include <utility>
+
+#include "console/print_file.h"
 
 namespace console {
 
@@ -86,18 +87,11 @@ void Console::eraseBehindCursor() {
 
 void Console::pause(int milliseconds) { device_.pause(milliseconds, screen_); }
 
-// Pages are 25 lines of text; a form feed line separates one page from the next.
-// A file that cannot be written is passed over: printing never stops the program.
+// Pages are 25 lines of text; a form feed line separates one page from the next. A page
+// goes whole or not at all: one that cannot be written whole is cut back to the file's
+// previous size, the bell rings, and the program goes on with its screen as it was.
 void Console::printScreen() {
-  bool firstPage;
-  {
-    std::ifstream existing(printFile_, std::ios::binary | std::ios::ate);
-    firstPage = !existing || existing.tellg() <= 0;
-  }
-  std::ofstream out(printFile_, std::ios::binary | std::ios::app);
-  if (!out) return;
-  if (!firstPage) out << "\f\n";
-  out << screen_.text();
+  if (!appendPage(printFile_, screen_.text())) device_.ringBell();
 }
 
 void Console::finish() { device_.finish(screen_); }

@@ -23,6 +23,8 @@ class Device {
   virtual void pause(int milliseconds, const Screen& screen) = 0;
   // The program ends: the device leaves the final screen visible.
   virtual void finish(const Screen& screen) = 0;
+  // Signals a failure without changing the screen (the terminal bell).
+  virtual void ringBell() = 0;
 };
 
 }  // namespace console

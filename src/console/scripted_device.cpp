@@ -38,4 +38,9 @@ void ScriptedDevice::show(const Screen& screen) {
   std::fflush(output_);
 }
 
+void ScriptedDevice::ringBell() {
+  std::fputc('\a', stderr);
+  std::fflush(stderr);
+}
+
 }  // namespace console

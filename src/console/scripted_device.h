@@ -31,6 +31,8 @@ class ScriptedDevice : public Device {
   void pause(int, const Screen&) override {}  // scripted runs never wait
   // Shows the final screen, unless it is the one shown last.
   void finish(const Screen& screen) override { show(screen); }
+  // A BEL byte on standard error: the screens on the output stay as they are.
+  void ringBell() override;
 
  private:
   void show(const Screen& screen);

@@ -51,6 +51,7 @@ class TerminalDevice : public Device {
   void discardPending() override;
   void pause(int milliseconds, const Screen& screen) override;
   void finish(const Screen& screen) override;
+  void ringBell() override { beep(); }
 
  private:
   void waitForCode(const Screen& screen);

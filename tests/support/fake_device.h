@@ -45,6 +45,7 @@ class FakeDevice : public console::Device {
     show(screen);
     finished = true;
   }
+  void ringBell() override { ++bells; }
 
   // Key bytes not yet typed.
   std::size_t keysLeft() const { return script_.size(); }
@@ -54,6 +55,7 @@ class FakeDevice : public console::Device {
   std::size_t discarded = 0;  // key codes dropped by discardPending
   int flushes = 0;
   bool finished = false;
+  int bells = 0;
 
  private:
   void typeNextKey() {
