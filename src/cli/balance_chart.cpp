@@ -21,23 +21,37 @@ MonthValues allMonths(const balance::MonthTable& values) {
   return shown;
 }
 
+// Every value the chart draws: the CAD, the monthly lines and the bars.
+std::vector<double> drawnValues(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
+                                const balance::BalanceTable& table, double capacity) {
+  std::vector<double> carried{capacity};
+  for (std::size_t m = 0; m < balance::kMonths; ++m) {
+    const balance::BalanceRow& r = table.months[m];
+    carried.insert(carried.end(), {monthlyEto[m], monthlyPpt[m], r.actualEt, r.storage, r.surplus > 0 ? r.surplus : -r.deficit});
+  }
+  return carried;
+}
+
 }  // namespace
+
+std::string balanceChartProblem(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
+                                const balance::BalanceTable& table, double capacity) {
+  return chartRefusal(drawnValues(monthlyEto, monthlyPpt, table, capacity));
+}
 
 std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
                             const balance::BalanceTable& table, double capacity, const BalanceChartTitles& titles) {
   balance::MonthTable actualEt{};
   balance::MonthTable storage{};
   std::array<MonthBar, 12> bars{};  // the surplus up, else the deficit down
-  std::vector<double> carried{capacity};
   for (std::size_t m = 0; m < balance::kMonths; ++m) {
     const balance::BalanceRow& r = table.months[m];
     actualEt[m] = r.actualEt;
     storage[m] = r.storage;
     const bool surplus = r.surplus > 0;
     bars[m] = surplus ? MonthBar{r.surplus, kSurplusColour, "surplus"} : MonthBar{-r.deficit, kDeficitColour, "deficit"};
-    carried.insert(carried.end(), {monthlyEto[m], monthlyPpt[m], r.actualEt, r.storage, *bars[m].value});
   }
-  const ValueAxis axis = axisFor(carried, true);
+  const ValueAxis axis = axisFor(drawnValues(monthlyEto, monthlyPpt, table, capacity), true);
   const std::string cad = "CAD " + plainStoredValue(capacity) + " mm";
 
   MonthChart chart("Balanço hídrico - " + titles.location,

@@ -16,6 +16,10 @@ struct BalanceChartTitles {
   std::string period;    // "1/1/1995 a 31/12/1996"
 };
 
+// Why the chart cannot be drawn (see chartRefusal in month_chart.h), empty when it can.
+std::string balanceChartProblem(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
+                                const balance::BalanceTable& table, double capacity);
+
 // Each bar carries its month (data-month, 1-12), its kind (data-kind "surplus" or
 // "deficit") and its value as the table gives it (data-value, mm); the bars' group has
 // the scale as data-px-per-mm. See month_chart.h for the rest.

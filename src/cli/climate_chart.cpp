@@ -15,6 +15,14 @@ constexpr const char* kMaxColour = "#cc0000";
 constexpr const char* kMeanColour = "#e69138";
 constexpr const char* kMinColour = "#674ea7";
 
+// The values drawn on each axis: rain and ETo in mm, the temperatures in degC, of the
+// months with a counted day.
+struct DrawnValues {
+  std::vector<double> millimetres, degrees;
+};
+
+DrawnValues drawnValues(const report::ClimateTable& table, balance::EtoMethod method);
+
 }  // namespace
 
 double climateEto(const report::ClimateValues& month, balance::EtoMethod method) {
@@ -29,11 +37,31 @@ double climateEto(const report::ClimateValues& month, balance::EtoMethod method)
   return 0;
 }
 
+namespace {
+
+DrawnValues drawnValues(const report::ClimateTable& table, balance::EtoMethod method) {
+  DrawnValues drawn;
+  for (std::size_t m = 0; m < report::kMonths; ++m) {
+    if (table.dayCounts[m] == 0) continue;
+    const report::ClimateValues& v = table.months[m];
+    drawn.millimetres.insert(drawn.millimetres.end(), {v.precipitation, climateEto(v, method)});
+    drawn.degrees.insert(drawn.degrees.end(), {v.maxTemp, v.minTemp});
+  }
+  return drawn;
+}
+
+}  // namespace
+
+std::string climateChartProblem(const report::ClimateTable& table, balance::EtoMethod method) {
+  DrawnValues drawn = drawnValues(table, method);
+  drawn.millimetres.insert(drawn.millimetres.end(), drawn.degrees.begin(), drawn.degrees.end());
+  return chartRefusal(drawn.millimetres);
+}
+
 std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMethod method,
                             const ClimateChartTitles& titles) {
   std::array<MonthBar, 12> rain{};
   MonthValues eto, maxTemp, meanTemp, minTemp;
-  std::vector<double> millimetres, degrees;
   bool emptyMonth = false;
   for (std::size_t m = 0; m < report::kMonths; ++m) {
     if (table.dayCounts[m] == 0) {
@@ -46,11 +74,10 @@ std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMetho
     maxTemp[m] = v.maxTemp;
     minTemp[m] = v.minTemp;
     meanTemp[m] = eto::computeMeanTemp(v.maxTemp, v.minTemp);
-    millimetres.insert(millimetres.end(), {v.precipitation, *eto[m]});
-    degrees.insert(degrees.end(), {v.maxTemp, v.minTemp});
   }
-  const ValueAxis mm = axisFor(millimetres, true);
-  const ValueAxis celsius = axisFor(degrees, false);
+  const DrawnValues drawn = drawnValues(table, method);
+  const ValueAxis mm = axisFor(drawn.millimetres, true);
+  const ValueAxis celsius = axisFor(drawn.degrees, false);
   const std::string etoLabel = "ETo " + std::string(methodTitle(method));
 
   MonthChart chart("Clima - " + titles.location, {titles.years + " - " + etoLabel});

@@ -19,6 +19,9 @@ struct ClimateChartTitles {
 // The month's mean total of the method's ETo, as the report's second screen shows it.
 double climateEto(const report::ClimateValues& month, balance::EtoMethod method);
 
+// Why the chart cannot be drawn (see chartRefusal in month_chart.h), empty when it can.
+std::string climateChartProblem(const report::ClimateTable& table, balance::EtoMethod method);
+
 // Series: bars "rain", lines "eto", "tmax", "tmean" ((Tmax + Tmin) / 2, the mean of the
 // stored daily means) and "tmin"; see month_chart.h for the markup.
 std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMethod method,

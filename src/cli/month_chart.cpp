@@ -77,6 +77,13 @@ std::string xmlEscape(std::string_view content) {
   return escaped;
 }
 
+std::string chartRefusal(const std::vector<double>& values) {
+  for (double v : values)
+    if (!(std::abs(v) <= kLargestChartValue))  // NaN fails too
+      return "gráfico não gravado: valor não finito ou além de 1000000 em módulo";
+  return {};
+}
+
 double ValueAxis::y(double value) const { return kPlotTop + (top - drawable(value)) * pxPerUnit; }
 
 int ValueAxis::intervals() const { return static_cast<int>(std::lround((top - bottom) / step)); }

@@ -20,6 +20,13 @@ namespace cli {
 // Text made safe inside XML elements and attribute values.
 std::string xmlEscape(std::string_view text);
 
+// Beyond this (either sign), or not finite, a value has no axis a reader could use: the
+// chart is refused rather than drawn with it.
+inline constexpr double kLargestChartValue = 1e6;
+
+// Empty when every value can be drawn; else why the chart is not written (UTF-8).
+std::string chartRefusal(const std::vector<double>& values);
+
 // Twelve monthly values, January first; a month without a value is drawn as a gap.
 using MonthValues = std::array<std::optional<double>, 12>;
 

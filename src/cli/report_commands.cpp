@@ -16,13 +16,21 @@
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
 
+#include <functional>
+
 namespace cli {
 
 namespace {
 
-// The chart in its file, or the reason it could not be written.
-bool writeChart(const std::string& path, const std::string& svg, CommandOutput& output) {
-  core::WriteResult written = core::writeOutputFile(path, svg);
+// The chart drawn into its file, or the reason it could not be: a value no axis can carry
+// (`problem`), or the file.
+bool writeChart(const std::string& path, const std::string& problem, const std::function<std::string()>& draw,
+                CommandOutput& output) {
+  if (!problem.empty()) {
+    output.error(path + ": " + problem);
+    return false;
+  }
+  core::WriteResult written = core::writeOutputFile(path, draw());
   if (!written.ok) output.error(path + ": " + console::cp850ToUtf8(written.reason));
   return written.ok;
 }
@@ -61,7 +69,8 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
     const std::string to = plainStoredValue(invocation.toYear);
     const ClimateChartTitles titles{console::cp850ToUtf8(*name),
                                     from == to ? "ano de " + from : "anos de " + from + " a " + to};
-    if (!writeChart(invocation.svgPath, climateChartSvg(result.table, invocation.method, titles), output))
+    if (!writeChart(invocation.svgPath, climateChartProblem(result.table, invocation.method),
+                    [&] { return climateChartSvg(result.table, invocation.method, titles); }, output))
       return kExitBadData;
   }
   noteDaysWithoutFao56(output, result.table.daysWithoutFao56);
@@ -107,9 +116,12 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     const core::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
     const BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(methodTitle(invocation.method)),
                                     formatDate(start) + " a " + formatDate(end)};
-    const std::string svg =
-        balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.soilWaterCapacity, titles);
-    if (!writeChart(invocation.svgPath, svg, output)) return kExitBadData;
+    const double capacity = invocation.soilWaterCapacity;
+    if (!writeChart(invocation.svgPath,
+                    balanceChartProblem(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity),
+                    [&] { return balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity, titles); },
+                    output))
+      return kExitBadData;
   }
   output.write(balanceTableCsv(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.soilWaterCapacity,
                                invocation.separator));

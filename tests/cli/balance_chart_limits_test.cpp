@@ -1,4 +1,4 @@
-// The balance chart with values no axis can hold: refused with a message, never a hang.
+// The charts with values no axis can hold: refused with a message, never a hang.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/balance_chart.h"
+#include "cli/month_chart.h"
 #include "cli_run.h"
 #include "core/station_file.h"
 #include "support/scripted_session.h"
@@ -16,17 +17,17 @@ namespace {
 TEST(BalanceChartLimits, ValuesBeyondTheAxisOrNotFiniteAreNamed) {
   balance::MonthTable eto{}, ppt{};
   balance::BalanceTable table{};
-  EXPECT_EQ(cli::chartProblem(eto, ppt, table), "");
+  EXPECT_EQ(cli::balanceChartProblem(eto, ppt, table, 100), "");
   for (double bad : {1.7e308, -2e6, std::numeric_limits<double>::infinity(), std::nan("")}) {
     balance::MonthTable high = ppt;
     high[5] = bad;
-    EXPECT_NE(cli::chartProblem(eto, high, table), "") << bad;
+    EXPECT_NE(cli::balanceChartProblem(eto, high, table, 100), "") << bad;
     balance::BalanceTable deficit = table;
     deficit.months[11].deficit = bad;
-    EXPECT_NE(cli::chartProblem(eto, ppt, deficit), "") << bad;
+    EXPECT_NE(cli::balanceChartProblem(eto, ppt, deficit, 100), "") << bad;
   }
   ppt[0] = cli::kLargestChartValue;
-  EXPECT_EQ(cli::chartProblem(eto, ppt, table), "");
+  EXPECT_EQ(cli::balanceChartProblem(eto, ppt, table, 100), "");
 }
 
 TEST(BalanceChartLimits, AHugeStoredRainGivesAMessageAndNoChart) {
@@ -40,11 +41,16 @@ TEST(BalanceChartLimits, AHugeStoredRainGivesAMessageAndNoChart) {
 
   auto result = clitest::runCommand(session, {"balance", "Rio", "--method", "pan", "--svg", "grafico.svg"});
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "solanta: grafico.svg: gráfico não gravado: valor do balanço não finito ou além de 1000000 mm\n");
+  EXPECT_EQ(result.err, "solanta: grafico.svg: gráfico não gravado: valor não finito ou além de 1000000 em módulo\n");
   EXPECT_FALSE(session.hasFile("grafico.svg"));
-  // Without the chart the table is given, as far as the numbers go.
+  // Without the chart the table is given, as far as the numbers go; the climate chart
+  // of the same file is refused the same way.
   auto table = clitest::runCommand(session, {"balance", "Rio", "--method", "pan"});
   EXPECT_EQ(table.exitStatus, 0) << table.err;
+  auto climate = clitest::runCommand(session, {"report", "Rio", "--from", "1995", "--to", "1996", "--svg", "clima.svg"});
+  EXPECT_EQ(climate.exitStatus, 1);
+  EXPECT_EQ(climate.err, "solanta: clima.svg: gráfico não gravado: valor não finito ou além de 1000000 em módulo\n");
+  EXPECT_FALSE(session.hasFile("clima.svg"));
 }
 
 }  // namespace
