@@ -23,11 +23,12 @@ constexpr off_t kTailBlock = 4096;
 // Lines added behind a Ctrl-Z that has text after it would never be read.
 constexpr const char* kHiddenTextReason = "tem um Ctrl-Z antes do fim; um dia gravado depois dele näo seria lido";
 
-// Where new lines go. Readers stop at a Ctrl-Z, so a line behind one would never be read:
-// when the end of the file is blank (codes 32 or less) and holds a Ctrl-Z, the new bytes
-// replace everything from the first such Ctrl-Z on (an old end mark, with or without a line
-// end an editor put behind it). endsLine tells whether what stands before the cut ends a
-// line (an empty file counts as ending one).
+// Where new lines go. The blank end of the file (codes 32 or less: blanks, line ends, NUL
+// bytes, Ctrl-Z) is no data, and readers stop at a Ctrl-Z, so a line behind one would never
+// be read: the new bytes replace everything from the end of the last line on (blank lines
+// and NUL bytes an editor left), or from the first Ctrl-Z if it comes sooner (an old end
+// mark). endsLine tells whether what stands before the cut ends a line (an empty file
+// counts as ending one).
 struct FileTail {
   off_t cut = 0;
   std::string replaced;  // the bytes from the cut to the end, put back when a write fails
@@ -61,8 +62,12 @@ FileTail readTail(int fd, off_t size) {
   std::string blank(static_cast<std::size_t>(size - blankStart), '\0');
   if (!readAt(fd, blank, blankStart)) return tail;
 
-  std::size_t first = blank.find(kCtrlZ);
-  if (first == std::string::npos) first = blank.size();
+  std::size_t first = std::min(blank.find(kCtrlZ), blank.size());
+  if (!textBefore) {
+    first = 0;  // a file of nothing but blanks
+  } else if (std::size_t lineEnd = blank.find_first_of("\r\n"); lineEnd < first) {
+    first = std::min(first, lineEnd + (blank.compare(lineEnd, 2, "\r\n") == 0 ? 2 : 1));
+  }
   tail.cut = blankStart + static_cast<off_t>(first);
   tail.replaced = blank.substr(first);
   tail.endsLine = first > 0 ? blank[first - 1] == '\n' || blank[first - 1] == '\r' : !textBefore;

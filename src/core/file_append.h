@@ -12,9 +12,10 @@
 
 namespace core {
 
-// Where the new lines go: a file whose last character is not a line end first gets CR LF,
-// and an end mark (Ctrl-Z characters at its end, with blanks or line ends among or behind
-// them) is written over, so every new line is readable as a line of its own. A file with
+// Where the new lines go: right behind the last line, so that blank lines, NUL bytes and
+// an end mark (Ctrl-Z characters, with blanks or line ends among or behind them) at the end
+// of the file are written over; a last line without a line end first gets CR LF. Every new
+// line is thus readable as a line of its own. A file with
 // text behind a Ctrl-Z is refused: readers would never see the new lines.
 //
 // The file is never created (one removed since the caller saw it is reported), must be a

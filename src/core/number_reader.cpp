@@ -126,6 +126,23 @@ void NumberReader::skipLine() {
   }
 }
 
+bool NumberReader::onlySeparatorsRemain() {
+  int c = peek();
+  while (c != kEnd && c != kCtrlZ && c <= kLastSeparator) {
+    consume(c);
+    c = peek();
+  }
+  return atEnd();
+}
+
+bool NumberReader::textBehindEndMark() {
+  for (int c = peek(); c != kEnd; c = peek()) {
+    ++next_;  // past the end mark no line is counted
+    if (c > kLastSeparator) return true;
+  }
+  return false;
+}
+
 bool NumberReader::atEnd() {
   if (failed()) return true;
   int c = peek();

@@ -46,6 +46,12 @@ class NumberReader {
   // True when no character remains, the next one is a Ctrl-Z, or the reader has failed (so
   // that "read a record until at end" loops always finish).
   bool atEnd();
+  // Passes separators (blanks, line ends, NUL bytes); true when nothing but them stood
+  // before the end of the file or a Ctrl-Z, so that no further number can be read.
+  bool onlySeparatorsRemain();
+  // Once the reader stands at a Ctrl-Z: true when text (a character above code 32 other
+  // than Ctrl-Z) follows it somewhere, which no reader ever sees. Reads to the end.
+  bool textBehindEndMark();
 
   bool failed() const { return problem_ != ReadProblem::None; }
   ReadProblem problem() const { return problem_; }

@@ -10,7 +10,7 @@ StationFileScan::StationFileScan(const std::string& cp850Name)
 
 bool StationFileScan::mayRead() {
   if (!file_.isOpen() || file_.status() != FileStatus::Ok) return false;
-  if (started_ && file_.reader().atEnd()) return false;
+  if (started_ && file_.reader().onlySeparatorsRemain()) return false;
   started_ = true;
   return true;
 }
@@ -21,6 +21,11 @@ bool StationFileScan::next(DailyRecord& record) {
 
 bool StationFileScan::nextDate(double& day, double& month, double& year) {
   return mayRead() && readLineDate(file_.reader(), day, month, year);
+}
+
+bool StationFileScan::textBehindEndMark() {
+  return file_.isOpen() && file_.status() == FileStatus::Ok && file_.reader().atEnd() &&
+         file_.reader().textBehindEndMark();
 }
 
 std::string StationFileScan::error() const {

@@ -8,8 +8,9 @@
 
 namespace core {
 
-// Reads the file line after line until it is at its end. At least one line is read, so an
-// empty file yields one record of zeros. Use:
+// Reads the file line after line until it is at its end: blanks, line ends, NUL bytes and
+// a Ctrl-Z behind the last line that holds a number are no day. At least one line is read,
+// so a file without any number yields one record of zeros. Use:
 //
 //   StationFileScan scan(state.locationName);
 //   DailyRecord day;
@@ -24,6 +25,9 @@ class StationFileScan {
   bool next(DailyRecord& record);
   // The same for readers that need only the date (the first three values of each line).
   bool nextDate(double& day, double& month, double& year);
+
+  // After the last record: true when the file has text behind a Ctrl-Z, which is never read.
+  bool textBehindEndMark();
 
   // Ok, or why the scan stopped early.
   FileStatus status() const { return file_.status(); }

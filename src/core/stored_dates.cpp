@@ -13,6 +13,7 @@ StoredDates readStoredDates(const std::string& cp850Name) {
   }
   if (scan.status() != FileStatus::Ok) return {scan.status(), scan.error(), {}, {}};
   dates.next = nextExpectedDate(dates.last);
+  dates.textBehindEndMark = scan.textBehindEndMark();
   return dates;
 }
 

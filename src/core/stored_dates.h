@@ -13,6 +13,7 @@ struct StoredDates {
   std::string error;  // names the file, and the line for a damaged file (CP850)
   Date last{};        // all zero for a file without lines
   Date next{};        // nextExpectedDate(last)
+  bool textBehindEndMark = false;  // a Ctrl-Z before text: the days behind it are not read
 };
 
 // Reads the date of every line of the station file (CP850 name); on a failed scan

@@ -34,11 +34,12 @@ void showLastStoredDate(console::Console& con, const core::Date& last) {
 }
 
 // Two empty lines, the message, the expected-date box and a key left unread.
-void refuseDate(console::Console& con, const kit::ProgramState& state, std::string_view message) {
+void refuseDate(console::Console& con, const kit::ProgramState& state, std::string_view message,
+                bool textBehindEndMark) {
   con.lineEnd();
   con.lineEnd();
   con.write(console::cp(message));
-  showExpectedDate(con, state.expectedDate);
+  showExpectedDate(con, state.expectedDate, textBehindEndMark);
   con.waitForKey();
 }
 
@@ -60,11 +61,11 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
   showLastStoredDate(con, state.lastStoredDate);
   if (!enterDate(con, state, EntryForm::appendDays)) return false;
   if (core::validateEntryDate(state.record.day, state.record.month, state.record.year) != core::DateCheck::accepted) {
-    refuseDate(con, state, kit::kInvalidDateMessage);
+    refuseDate(con, state, kit::kInvalidDateMessage, scan.textBehindEndMark);
     return false;
   }
   if (!isExpectedDate(state)) {
-    refuseDate(con, state, kit::kNotExpectedDateMessage);
+    refuseDate(con, state, kit::kNotExpectedDateMessage, scan.textBehindEndMark);
     return false;
   }
   if (!enterAndComputeDay(con, state)) return false;
@@ -75,7 +76,7 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
     core::DayStoreResult stored = core::appendStationDay(state.locationName, state.record);
     if (stored.outcome == core::DayStored::notExpected) {
       takeStoredDates(state, stored.dates);
-      refuseDate(con, state, kit::kNotExpectedDateMessage);
+      refuseDate(con, state, kit::kNotExpectedDateMessage, stored.dates.textBehindEndMark);
       return false;
     }
     if (stored.outcome == core::DayStored::failed) {

@@ -13,7 +13,7 @@ ExpectedDateScan findExpectedDate(kit::ProgramState& state) {
   const core::StoredDates dates = core::readStoredDates(state.locationName);
   if (dates.status != core::FileStatus::Ok) return {dates.status, dates.error};
   takeStoredDates(state, dates);
-  return {};
+  return {core::FileStatus::Ok, {}, dates.textBehindEndMark};
 }
 
 void takeStoredDates(kit::ProgramState& state, const core::StoredDates& dates) {
@@ -23,7 +23,7 @@ void takeStoredDates(kit::ProgramState& state, const core::StoredDates& dates) {
   state.expectedDate = dates.next;
 }
 
-void showExpectedDate(console::Console& con, const core::Date& expected) {
+void showExpectedDate(console::Console& con, const core::Date& expected, bool textBehindEndMark) {
   con.setWindow(41, 12, 79, 21);
   con.textColor(kit::kWhite);
   con.writeLine(" A data esperada para cadastramento!");
@@ -33,6 +33,12 @@ void showExpectedDate(console::Console& con, const core::Date& expected) {
   con.writeLine("   dia " + core::formatWhole(expected.day));
   con.writeLine(console::cp("   mês ") + core::formatWhole(expected.month));
   con.writeLine("   ano " + core::formatWhole(expected.year));
+  if (!textBehindEndMark) return;
+  con.lineEnd();
+  con.textColor(kit::kWhite);
+  con.writeLine(console::cp(" Há um Ctrl-Z antes do fim"));
+  con.writeLine(" do arquivo: os dias depois");
+  con.writeLine(console::cp(" dele näo säo lidos."));
 }
 
 }  // namespace screens

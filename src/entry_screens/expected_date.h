@@ -15,6 +15,7 @@ namespace screens {
 struct ExpectedDateScan {
   core::FileStatus status = core::FileStatus::Ok;
   std::string error;
+  bool textBehindEndMark = false;  // days behind a Ctrl-Z, which are not read
 };
 
 // Reads the date of every line of the file named by locationName; the last one becomes
@@ -24,8 +25,9 @@ ExpectedDateScan findExpectedDate(kit::ProgramState& state);
 // The same from dates already read (the last one and the next expected).
 void takeStoredDates(kit::ProgramState& state, const core::StoredDates& dates);
 
-// The expected-date box on the right half of the screen (white heading, light cyan date).
-// The last window opened stays current.
-void showExpectedDate(console::Console& con, const core::Date& expected);
+// The expected-date box on the right half of the screen (white heading, light cyan date),
+// with a note under the date when the file has text behind a Ctrl-Z: the date follows the
+// last day before it, not the last day an editor shows. The last window opened stays current.
+void showExpectedDate(console::Console& con, const core::Date& expected, bool textBehindEndMark = false);
 
 }  // namespace screens

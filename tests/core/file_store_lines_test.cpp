@@ -43,6 +43,11 @@ TEST(AppendLinesInPlace, TheTailIsMendedAsForASingleLine) {
       {"a long run of Ctrl-Z", "1 2 3\r\n" + std::string(200, '\x1a'), "1 2 3\r\n" + kLines},
       {"Ctrl-Z and a line end", "1 2 3\r\n\x1a\n", "1 2 3\r\n" + kLines},
       {"empty file", "", kLines},
+      {"blank lines behind the last", "1 2 3\r\n\r\n  \r\n", "1 2 3\r\n" + kLines},
+      {"NUL bytes behind the last line", "1 2 3\r\n" + std::string(40, '\0'), "1 2 3\r\n" + kLines},
+      {"a lone LF, then NUL bytes and Ctrl-Z", "1 2 3\n\0\x1a\0", "1 2 3\n" + kLines},
+      {"nothing but blanks", "\r\n \0\r\n", kLines},
+      {"NUL bytes on the last line", std::string("1 2 3\0\0", 7), std::string("1 2 3\0\0\r\n", 9) + kLines},
   };
   TempDir dir;
   for (const Case& c : cases) {

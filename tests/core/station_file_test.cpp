@@ -1,6 +1,7 @@
 // Station file names, the line form, listing and whole-file scans.
 #include "core/station_file.h"
 #include "core/station_store.h"
+#include "core/stored_dates.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -250,9 +251,40 @@ TEST_F(StationFiles, ScanReadsEveryLineAndAtLeastOne) {
   ASSERT_EQ(empty.records.size(), 1u);  // one record of zeros
   EXPECT_EQ(*core::formatStationLine(empty.records[0]), *core::formatStationLine({}));
 
-  ScanResult trailing = scanAll("Sobra.agm");  // an empty last line reads as zeros
-  ASSERT_EQ(trailing.records.size(), 2u);
-  EXPECT_EQ(trailing.records[1].day, 0);
+  ScanResult trailing = scanAll("Sobra.agm");  // an empty last line is no day
+  ASSERT_EQ(trailing.records.size(), 1u);
+  EXPECT_EQ(trailing.records[0].day, 31);
+}
+
+TEST_F(StationFiles, NothingBehindTheLastNumberIsADay) {
+  DailyRecord a = sampleDay(), b = sampleDay();
+  b.day = 1;
+  b.month = 1;
+  b.year = 1995;
+  const std::string days = *core::formatStationLine(a) + *core::formatStationLine(b);
+  const std::string tails[] = {"\r\n", "\r\n\r\n   \r\n", "\n\n", std::string(300, '\0'), "\r\n\0\0\r\n",
+                               "\x1a", "\r\n\x1a\r\n", "\t \x1a\x1a"};
+  for (const std::string& tail : tails) {
+    writeBytes("Fim.agm", days + tail);
+    ScanResult scanned = scanAll("Fim.agm");
+    ASSERT_EQ(scanned.records.size(), 2u) << testing::PrintToString(tail);
+    EXPECT_EQ(scanned.records[1].year, 1995);
+    EXPECT_EQ(scanned.status, core::FileStatus::Ok);
+    core::StoredDates dates = core::readStoredDates("Fim.agm");
+    EXPECT_EQ(dates.last.day, 1);
+    EXPECT_EQ(dates.next.day, 2);
+    EXPECT_FALSE(dates.textBehindEndMark);
+  }
+  // A blank line between days is read by the file rules: the next numbers are the next day.
+  writeBytes("Meio.agm", *core::formatStationLine(a) + "\r\n" + *core::formatStationLine(b));
+  EXPECT_EQ(scanAll("Meio.agm").records.size(), 2u);
+  // Text behind a Ctrl-Z is never read, and the stored dates say it is there.
+  writeBytes("Oculto.agm", *core::formatStationLine(a) + "\x1a" + *core::formatStationLine(b));
+  EXPECT_EQ(scanAll("Oculto.agm").records.size(), 1u);
+  core::StoredDates hidden = core::readStoredDates("Oculto.agm");
+  EXPECT_TRUE(hidden.textBehindEndMark);
+  EXPECT_EQ(hidden.next.day, 1);
+  EXPECT_EQ(hidden.next.year, 1995);
 }
 
 TEST_F(StationFiles, ScanDatesReadsTheFirstThreeValuesOfEachLine) {

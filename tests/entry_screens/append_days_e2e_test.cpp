@@ -180,3 +180,38 @@ TEST_F(AppendDays, AKeyThatDismissesAMessageSelectsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blank lines and NUL bytes behind the last day, as an editor leaves them, are no day: the
+// dialog expects the day after the last one and writes it over them.
+TEST_F(AppendDays, BlanksAndNulBytesBehindTheLastDayAreNoDay) {
+  const std::string ends[] = {"\r\n\r\n", std::string(20, '\0'), std::string("\r\n\0\0\x1a\r\n", 7)};
+  for (const std::string& end : ends) {
+    store(kLast31Dec1995 + end);
+    auto run = session.run(appendDays("Rio") + date("1", "1", "1996") + kReadings + "S\rN\r");
+    const std::string entry = screenWith(run, "ultima data catalogada");
+    EXPECT_TRUE(holdsAt(screenRow(entry, 6), 47, "  dia 31")) << entry;
+    EXPECT_EQ(screenWith(run, "votar!"), "");
+    const std::string file = session.readFile("Rio.agm");
+    ASSERT_EQ(file.size(), 2 * 343u) << testing::PrintToString(end);
+    EXPECT_EQ(file.substr(0, 343), kLast31Dec1995);
+  }
+}
+
+// Days behind a Ctrl-Z are never read: the expected date says so, so that the user is not
+// sent to look for the wrong day.
+TEST_F(AppendDays, TheExpectedDateNamesAHiddenPartOfTheFile) {
+  const std::string hidden = storedLine(" 1.0000000000E+00", " 1.0000000000E+00", " 1.9960000000E+03");
+  store(kLast31Dec1995 + "\x1a" + hidden);
+  auto run = session.run(appendDays("Rio") + date("2", "1", "1996") + "x");
+  const std::string refused = screenWith(run, "votar!");
+  ASSERT_NE(refused, "");
+  EXPECT_TRUE(holdsAt(screenRow(refused, 14), 51, "   dia 1")) << refused;
+  EXPECT_TRUE(holdsAt(screenRow(refused, 18), 51, " Há um Ctrl-Z antes do fim")) << refused;
+  EXPECT_TRUE(holdsAt(screenRow(refused, 19), 51, " do arquivo: os dias depois")) << refused;
+  EXPECT_TRUE(holdsAt(screenRow(refused, 20), 51, " dele näo säo lidos.")) << refused;
+  EXPECT_EQ(session.readFile("Rio.agm"), kLast31Dec1995 + "\x1a" + hidden);
+}
+
+}  // namespace
