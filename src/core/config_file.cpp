@@ -30,6 +30,14 @@ SiteConfigLoad load(const std::string& path, bool allRecords) {
     result.config = read;
   }
   result.status = file.status();
+  // An empty file, a lone line end or a Ctrl-Z at the start would give zeros for a site.
+  const long numbers = file.isOpen() ? file.reader().numbersRead() : 0;
+  if (result.status == core::FileStatus::Ok && numbers < static_cast<long>(kSiteConfigFields)) {
+    result.config = SiteConfig{};
+    result.status = core::FileStatus::Damaged;
+    result.reason = name + console::cp(": menos de dez números (há ") + std::to_string(numbers) + ")";
+    return result;
+  }
   if (result.status == core::FileStatus::Ok) return result;
 
   result.config = SiteConfig{};

@@ -29,7 +29,8 @@ core::WriteResult saveSiteConfig(const SiteConfig& config,
 bool readSiteConfigRecord(core::NumberReader& reader, SiteConfig& config);
 
 // Outcome of loading the file. Only an Ok load holds values from the file: on any other
-// status the configuration is all zeros and must not be used for a computation.
+// status the configuration is all zeros and must not be used for a computation. A file
+// that holds fewer than ten numbers in all is Damaged (line 0).
 struct SiteConfigLoad {
   SiteConfig config{};
   core::FileStatus status = core::FileStatus::Ok;

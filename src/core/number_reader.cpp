@@ -111,6 +111,7 @@ bool NumberReader::readValue(double& value) {
     return false;
   }
   value = *number;
+  ++numbersRead_;
   return true;
 }
 

@@ -53,6 +53,9 @@ class NumberReader {
   // than Ctrl-Z) follows it somewhere, which no reader ever sees. Reads to the end.
   bool textBehindEndMark();
 
+  // Numbers read from the file so far (values given at its end not counted).
+  long numbersRead() const { return numbersRead_; }
+
   bool failed() const { return problem_ != ReadProblem::None; }
   ReadProblem problem() const { return problem_; }
   // Line of the next character, counting from 1; on a bad number, the line of that number.
@@ -74,6 +77,7 @@ class NumberReader {
   int fd_ = -1;
   std::unique_ptr<char[]> block_;  // only for descriptors
   long line_ = 1;
+  long numbersRead_ = 0;
   bool afterCarriageReturn_ = false;
   ReadProblem problem_ = ReadProblem::None;
   long errorLine_ = 0;

@@ -118,17 +118,29 @@ TEST_F(ConfigFile, ReadingQuirks) {
       {"tabs", numbers(1, 10, "\t") + "\r\n", 1, 10},
       {"line ends as separators", numbers(1, 10, "\r\n") + "\r\n", 1, 10},
       {"LF-only lines", numbers(1, 10) + "\n" + numbers(11, 10) + "\n", 11, 20},
-      {"empty file", "", 0, 0},
       {"Ctrl-Z ends the file", numbers(1, 10) + "\r\n\x1a" + numbers(11, 10), 1, 10},
       {"no line end", numbers(1, 10), 1, 10},
       {"extra values skipped", numbers(1, 12), 1, 10},
-      {"fewer values at the end", numbers(1, 7), 1, 0},
+      {"fewer values at the end", numbers(1, 10) + "\r\n" + numbers(11, 7), 11, 0},
   };
   for (const Case& c : cases) {
     core::SiteConfigLoad load = loadFrom(c.bytes);
     EXPECT_EQ(load.status, FileStatus::Ok) << c.what;
     EXPECT_EQ(load.config.panFetch, c.first) << c.what;
     EXPECT_EQ(load.config.radiationC, c.tenth) << c.what;
+  }
+}
+
+TEST_F(ConfigFile, FewerThanTenNumbersInAllAreDamaged) {
+  const std::string files[] = {"", "\r\n", "\x1a", "\x1a" + numbers(1, 10), numbers(1, 7), numbers(1, 9) + "\r\n\r\n"};
+  for (const std::string& bytes : files) {
+    for (bool firstOnly : {false, true}) {
+      writeBytes(path, bytes);
+      core::SiteConfigLoad load = firstOnly ? core::loadFirstSiteConfigRecord(path) : core::loadSiteConfig(path);
+      EXPECT_EQ(load.status, FileStatus::Damaged) << testing::PrintToString(bytes);
+      EXPECT_NE(load.reason.find(console::cp(": menos de dez números (há ")), std::string::npos) << load.reason;
+      EXPECT_EQ(load.config.latitude, 0);
+    }
   }
 }
 
