@@ -2,6 +2,7 @@
 #include "cli/observation_rows.h"
 
 #include "core/number_syntax.h"
+#include "core/quoted_excerpt.h"
 
 namespace cli {
 
@@ -52,7 +53,9 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
   std::string_view dateText = trimmed(row.fields[0]);
   std::optional<core::Date> date = parseDateText(dateText);
   if (!date)
-    return ImportProblem{row.line, 1, "data inválida \"" + std::string(dateText) + "\" (use D/M/A ou A-M-D)"};
+    return ImportProblem{row.line, 1,
+                         "data inválida " + core::quotedExcerpt(dateText, core::TextEncoding::utf8) +
+                             " (use D/M/A ou A-M-D)"};
   day.date = *date;
 
   for (std::size_t i = 1; i < kImportColumns; ++i) {
@@ -69,7 +72,7 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
       value = core::parseTypedNumber(withPoint);
     }
     if (!value) {
-      std::string reason = "número inválido \"" + text + "\"";
+      std::string reason = "número inválido " + core::quotedExcerpt(text, core::TextEncoding::utf8);
       if (text.find(foreignMark) != std::string::npos)
         reason += sep == Separator::comma ? " (com ',' separando campos, a decimal é ponto)"
                                           : " (com ';' separando campos, a decimal é vírgula)";

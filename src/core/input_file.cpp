@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "console/cp850.h"
+#include "core/system_error.h"
 
 namespace core {
 
@@ -17,13 +17,13 @@ InputFile::InputFile(const std::string& path) {
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) {
     openStatus_ = errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable;
-    openReason_ = console::utf8ToCp850(std::strerror(errno));
+    openReason_ = systemErrorText(errno, FileAccess::read);
     return;
   }
   struct stat st;
   if (::fstat(fd_, &st) != 0) {
     openStatus_ = FileStatus::Unreadable;
-    openReason_ = console::utf8ToCp850(std::strerror(errno));
+    openReason_ = systemErrorText(errno, FileAccess::read);
     return;
   }
   if (!S_ISREG(st.st_mode)) {

@@ -5,9 +5,10 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 #include "console/cp850.h"
+#include "core/quoted_excerpt.h"
+#include "core/system_error.h"
 
 namespace core {
 
@@ -37,7 +38,7 @@ bool NumberReader::refill() {
     if (got == 0) return false;
     if (errno == EINTR) continue;
     fail(ReadProblem::ReadError, line_,
-         console::cp("erro de leitura: ") + console::utf8ToCp850(std::strerror(errno)));
+         console::cp("erro de leitura: ") + systemErrorText(errno, FileAccess::read));
     return false;
   }
 }
@@ -105,7 +106,7 @@ bool NumberReader::readValue(double& value) {
   if (length > kMaxNumberLength || !number) {
     std::string what = length > kMaxNumberLength
                            ? console::cp("número com mais de 64 caracteres")
-                           : console::cp("número inválido \"") + std::string(text) + "\"";
+                           : console::cp("número inválido ") + quotedExcerpt(text, TextEncoding::cp850);
     fail(ReadProblem::BadNumber, tokenLine,
          console::cp("linha ") + std::to_string(tokenLine) + ": " + what);
     return false;

@@ -3,6 +3,10 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
 
 #include <array>
 #include <filesystem>
@@ -56,6 +60,21 @@ bool fileExists(const std::string& cp850Name) {
   if (cp850Name.empty()) return false;
   struct stat st;
   return ::lstat(stationPath(cp850Name).c_str(), &st) == 0;
+}
+
+bool nameFitsFileSystem(const std::string& cp850Name) {
+  const std::string path = stationPath(cp850Name);
+  if (path.size() >= PATH_MAX) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = std::min(path.find('/', start), path.size());
+    const std::string directory = start == 0 ? "." : path.substr(0, start);
+    long longest = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    if (slash - start > static_cast<std::size_t>(longest)) return false;
+    start = slash + 1;
+  }
+  return true;
 }
 
 bool isSiteConfigFile(const std::string& cp850Name) {

@@ -33,6 +33,10 @@ std::string displayName(const std::string& fileSystemName);
 // The name is taken literally: "*.agm" is no pattern.
 bool fileExists(const std::string& cp850Name);
 
+// True when the file system can take the name as a path: no part of it longer than the
+// directory allows (255 bytes as a rule, in UTF-8), nor the whole beyond PATH_MAX.
+bool nameFitsFileSystem(const std::string& cp850Name);
+
 // True when the name is the site configuration file, Config.agm of the working directory,
 // under any spelling of its path ("./Config.agm", a link to it). The station dialogs never
 // write a station line there: the configuration would be lost.

@@ -30,6 +30,10 @@ bool askLocation(console::Console& con, kit::ProgramState& state) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return false;
   }
+  if (!core::nameFitsFileSystem(state.locationName)) {  // said now, not after a whole day
+    kit::showFileProblemScreen(con, console::cp(kit::kLocationTooLongMessage));
+    return false;
+  }
   con.lineEnd();
   con.writeLine(console::cp(" Este arquivo será gravado com o nome: ") + state.locationName);
   con.lineEnd();

@@ -29,6 +29,9 @@ inline constexpr std::string_view kNotComputableMessage =
 inline constexpr std::string_view kConfigFileAsStationMessage =
     "Config.agm é o arquivo de configuraçäo, näo de uma estaçäo!";
 
+// A location whose file name the file system cannot take.
+inline constexpr std::string_view kLocationTooLongMessage = "Nome da localidade longo demais para um nome de arquivo!";
+
 // Placed before the reason of a failed file operation (which names the file).
 inline constexpr std::string_view kCannotWritePrefix = "Näo foi possível gravar ";
 inline constexpr std::string_view kCannotReadPrefix = "Näo foi possível ler ";

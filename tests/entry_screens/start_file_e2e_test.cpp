@@ -149,3 +149,24 @@ TEST_F(StartFile, RefusalsOfConfigurationDayAndFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A location the file system cannot take as a file name is refused as soon as it is typed,
+// before a day is asked for; one that just fits is taken.
+TEST_F(StartFile, ALocationTooLongForAFileNameIsRefusedAtOnce) {
+  const std::string tooLong[] = {std::string(252, 'a'), std::string(200, '\xe3')};  // 256 bytes; 400 in UTF-8
+  for (const std::string& location : tooLong) {
+    auto run = session.run("13" + location + "\r" + date("1", "1", "1995"));
+    EXPECT_NE(screenWith(run, "Nome da localidade longo demais para um nome de arquivo!"), "");
+    EXPECT_EQ(screenWith(run, "Barra Espa"), "");
+    EXPECT_EQ(screenWith(run, "Data:"), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(session.dir()), {}), 1);  // Config.agm only
+  }
+  const std::string fits(251, 'a');  // with ".agm", 255 bytes
+  auto run = session.run(startFile(fits) + date("1", "1", "1995") + kReadings + "S\r");
+  EXPECT_EQ(session.readFile(fits + ".agm").size(), 343u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(session.dir()), {}), 2);
+}
+
+}  // namespace

@@ -89,7 +89,7 @@ TEST(BuildClimateTable, AFileThatCannotBeReadToItsEndGivesTheReasonOnly) {
       {"Danificado.agm", FileStatus::Damaged,
        console::cp("Danificado.agm, linha 2: número inválido \"1,5000000000E+0\"")},
       {"Pasta.agm", FileStatus::Unreadable, console::cp("Pasta.agm: é um diretório")},
-      {"Sumiu.agm", FileStatus::Missing, "Sumiu.agm: No such file or directory"},
+      {"Sumiu.agm", FileStatus::Missing, console::cp("Sumiu.agm: arquivo ou diretório inexistente")},
   };
   for (const Case& c : cases) {
     const ClimateFileReport r = buildClimateTable(dir.file(c.name), {1995, 1996}, {});
