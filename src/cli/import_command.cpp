@@ -60,8 +60,8 @@ std::string problemText(const std::string& csvName, const ImportProblem& problem
 
 }  // namespace
 
-std::variant<core::DailyRecord, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                                  const std::optional<core::Date>& expected) {
+std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
+                                                            const std::optional<core::Date>& expected) {
   std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
   if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
   const ObservedDay& day = std::get<ObservedDay>(read);
@@ -78,11 +78,13 @@ std::variant<core::DailyRecord, ImportProblem> ImportedDays::take(const ImportRo
   std::variant<core::DailyRecord, std::string> computed =
       computeDayAsImported(typedRecord(day), *core::roundDate(d.day, d.month, d.year), site_);
   if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{row.line, 0, *reason};
+  // Every value is storable: the line can be written.
+  std::string line = *core::formatStationLine(std::get<core::DailyRecord>(computed));
 
   if (count_ == 0) first_ = d;
   last_ = d;
   ++count_;
-  return std::get<core::DailyRecord>(computed);
+  return line;
 }
 
 namespace {
@@ -159,12 +161,12 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     if (row == nullptr) continue;  // a blank row
     std::optional<core::Date> expected;
     if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
-    std::variant<core::DailyRecord, ImportProblem> day = days.take(*row, separator, expected);
+    std::variant<std::string, ImportProblem> day = days.take(*row, separator, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {
       output.error(problemText(csvName, *problem));
       return kExitBadData;
     }
-    if (!writer.add(std::get<core::DailyRecord>(day)).ok) {
+    if (!writer.addLine(std::get<std::string>(day), days.last()).ok) {
       output.errorCp850(writer.status().reason);
       return kExitBadData;
     }

@@ -21,9 +21,9 @@ class ImportedDays {
  public:
   explicit ImportedDays(const core::SiteConfig& site) : site_(site) {}
 
-  // The computed day of the row, or the problem that stops the import. `expected` is the
-  // date the file expects next (none when the row starts a new file).
-  std::variant<core::DailyRecord, ImportProblem> take(const ImportRow& row, Separator sep,
+  // The station line of the row's computed day, or the problem that stops the import.
+  // `expected` is the date the file expects next (none when the row starts a new file).
+  std::variant<std::string, ImportProblem> take(const ImportRow& row, Separator sep,
                                                       const std::optional<core::Date>& expected);
 
   long count() const { return count_; }

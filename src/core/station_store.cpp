@@ -48,8 +48,13 @@ WriteResult StationDayWriter::add(const DailyRecord& record) {
   if (!status_.ok) return status_;
   std::optional<std::string> line = formatStationLine(record);
   if (!line) return fail({false, console::cp("valor que näo pode ser gravado (fora da faixa)")});
-  expected_ = nextExpectedDate({record.day, record.month, record.year});
-  return fail(append_ ? append_->write(*line) : replacement_->write(*line));
+  return addLine(*line, {record.day, record.month, record.year});
+}
+
+WriteResult StationDayWriter::addLine(std::string_view line, const Date& date) {
+  if (!status_.ok) return status_;
+  expected_ = nextExpectedDate(date);
+  return fail(append_ ? append_->write(line) : replacement_->write(line));
 }
 
 WriteResult StationDayWriter::commit() {

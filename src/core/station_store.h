@@ -40,6 +40,8 @@ class StationDayWriter {
 
   // Adds the day's line; a value a line cannot hold is refused.
   WriteResult add(const DailyRecord& record);
+  // Adds a line already formatted (formatStationLine) for the day of `date`.
+  WriteResult addLine(std::string_view line, const Date& date);
   WriteResult commit();
 
  private:
