@@ -163,7 +163,7 @@ TEST_F(Fao56Commands, ClimateChartOnFao56) {
   auto noConfig = runCommand(session, {"report", "Polo", "--from", "1995", "--to", "1996", "--method", "fao56",
                                        "--svg", "clima2.svg"});
   EXPECT_EQ(noConfig.exitStatus, 1);
-  EXPECT_EQ(noConfig.err, "solanta: Config.agm: No such file or directory\n");
+  EXPECT_EQ(noConfig.err, "solanta: Config.agm: arquivo ou diretório inexistente\n");
   EXPECT_FALSE(session.hasFile("clima2.svg"));
 }
 
@@ -195,7 +195,7 @@ TEST_F(Fao56Commands, BalanceOnFao56RunsAsOnTheStoredMethods) {
 
 TEST_F(Fao56Commands, WithoutConfigTheColumnsStayEmptyAndTheBalanceOnFao56Stops) {
   std::filesystem::remove(session.dir() / "Config.agm");
-  const std::string note = "solanta: Config.agm: No such file or directory; sem FAO-56: a coluna fica vazia\n";
+  const std::string note = "solanta: Config.agm: arquivo ou diretório inexistente; sem FAO-56: a coluna fica vazia\n";
   auto exported = runCommand(session, {"export", "Polo"});
   EXPECT_EQ(exported.exitStatus, 0);
   EXPECT_EQ(exported.err, note);
@@ -209,7 +209,7 @@ TEST_F(Fao56Commands, WithoutConfigTheColumnsStayEmptyAndTheBalanceOnFao56Stops)
   auto balance = runCommand(session, {"balance", "Polo", "--method", "fao56"});
   EXPECT_EQ(balance.exitStatus, 1);
   EXPECT_EQ(balance.out, "");
-  EXPECT_EQ(balance.err, "solanta: Config.agm: No such file or directory\n");
+  EXPECT_EQ(balance.err, "solanta: Config.agm: arquivo ou diretório inexistente\n");
   // The stored methods need no Config.agm.
   EXPECT_EQ(runCommand(session, {"balance", "Polo", "--method", "penman"}).exitStatus, 0);
 }
