@@ -34,16 +34,19 @@ class StationFileEnd : public ::testing::Test {
     ASSERT_EQ(expected.exitStatus, 0) << expected.err;
     EXPECT_EQ(got.exitStatus, 0) << got.err;
     EXPECT_EQ(got.out, expected.out) << testing::PrintToString(end);
-    EXPECT_EQ(got.err, "");
+    std::string err = got.err;  // a summary line names the file
+    for (std::size_t at = err.find("Sujo.agm"); at != std::string::npos; at = err.find("Sujo.agm")) err.replace(at, 8, "Limpo.agm");
+    EXPECT_EQ(err, expected.err);
   }
   ScriptedSession session;
 };
 
-TEST_F(StationFileEnd, ExportReportAndBalanceIgnoreIt) {
+TEST_F(StationFileEnd, ExportReportBalanceAndCheckIgnoreIt) {
   for (const std::string& end : kEnds) {
     expectSameOutput({"export"}, end);
     expectSameOutput({"report", "--from", "1995", "--to", "1996"}, end);
     expectSameOutput({"balance", "--method", "pan"}, end);
+    expectSameOutput({"check"}, end);
   }
 }
 
