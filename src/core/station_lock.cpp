@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{5};
 
+std::chrono::milliseconds waitForTesting{0};
+
 // The file a write must land on: the target of a symbolic link, else the path.
 std::string writeTarget(const std::string& path) {
   struct stat st;
@@ -55,7 +57,12 @@ WriteResult lockFailure(int error) {
 
 }  // namespace
 
-std::string lockBusyReason() { return console::cp("arquivo em uso por outra gravaçäo; tente de novo em instantes"); }
+std::string lockBusyReason() { return console::cp("em uso por outro programa; tente de novo"); }
+
+void setLockWaitForTesting(std::chrono::milliseconds wait) { waitForTesting = wait; }
+
+StationLock::StationLock(const std::string& path)
+    : StationLock(path, waitForTesting.count() > 0 ? waitForTesting : kLockWait) {}
 
 StationLock::StationLock(const std::string& path, std::chrono::milliseconds wait)
     : path_(path), target_(writeTarget(path)), place_(placeOf(target_)) {

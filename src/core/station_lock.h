@@ -34,10 +34,16 @@ inline constexpr std::chrono::milliseconds kLockWait{5000};
 // The reason given when the lock stays taken (CP850).
 std::string lockBusyReason();
 
+// Every later lock taken without a wait of its own waits this long instead of kLockWait
+// (zero: kLockWait again). For tests only.
+void setLockWaitForTesting(std::chrono::milliseconds wait);
+
 class StationLock {
  public:
-  // The path in file system form. Waits up to `wait` while another writer holds the lock.
-  explicit StationLock(const std::string& path, std::chrono::milliseconds wait = kLockWait);
+  // The path in file system form. Waits up to kLockWait while another writer holds the lock.
+  explicit StationLock(const std::string& path);
+  // The same with a wait of its own.
+  StationLock(const std::string& path, std::chrono::milliseconds wait);
   ~StationLock();
   StationLock(const StationLock&) = delete;
   StationLock& operator=(const StationLock&) = delete;

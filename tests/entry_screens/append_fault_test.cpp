@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "console/console.h"
@@ -78,6 +80,60 @@ TEST_F(AppendFault, TheConfigurationIsCheckedAgainForTheDay) {
   EXPECT_EQ(testing_support::readBytes("Rio.agm"), before);
   EXPECT_EQ(testsupport::screenRow(con.screen().text(), 19),
             dialogrows::framed(" Configuraçäo Config.agm inexistente pressione <Esc> para voltar!"));
+}
+
+}  // namespace
+
+namespace {
+
+// A device on which another writer acts on Rio.agm while the readings are typed.
+class AnotherWriter : public testsupport::FakeDevice {
+ public:
+  AnotherWriter(std::string keys, std::function<void()> act) : FakeDevice(keys), act_(std::move(act)) {}
+  int readKey(const console::Screen& screen) override {
+    if (++keysRead_ == kInsideTheReadings) act_();
+    return FakeDevice::readKey(screen);
+  }
+
+ private:
+  static constexpr int kInsideTheReadings = 20;
+  std::function<void()> act_;
+  int keysRead_ = 0;
+};
+
+const std::string kLast = entrysession::storedLine(" 3.1000000000E+01", " 1.2000000000E+01", " 1.9950000000E+03");
+const std::string kOther = entrysession::storedLine(" 1.0000000000E+00", " 1.0000000000E+00", " 1.9960000000E+03");
+
+TEST_F(AppendFault, ADayStoredMeanwhileByAnotherWriterIsNotStoredTwice) {
+  testing_support::writeBytes("Rio.agm", kLast);
+  AnotherWriter device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings + "S\rS\r" + "x",
+                       [] { testing_support::writeBytes("Rio.agm", kLast + kOther); });
+  console::Console con(device);
+  kit::ProgramState state;
+  screens::appendDaysDialog(con, state);
+  EXPECT_EQ(testing_support::readBytes("Rio.agm"), kLast + kOther);
+  // The date message with the date the file expects now.
+  const std::string screen = device.screens.back();
+  EXPECT_NE(screen.find("Data inválida pressione <Esc> para votar!"), std::string::npos) << screen;
+  EXPECT_NE(testsupport::screenRow(screen, 14).find("dia 2 "), std::string::npos) << screen;
+  EXPECT_NE(testsupport::screenRow(screen, 16).find("ano 1996"), std::string::npos) << screen;
+}
+
+TEST_F(AppendFault, AFileKeptBusyByAnotherWriterIsRefusedAfterTheWait) {
+  testing_support::writeBytes("Rio.agm", kLast);
+  core::setLockWaitForTesting(std::chrono::milliseconds(50));
+  std::unique_ptr<core::StationLock> held;
+  AnotherWriter device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings + "S\rS\r" + "x",
+                       [&] { held = std::make_unique<core::StationLock>("Rio.agm"); });
+  console::Console con(device);
+  kit::ProgramState state;
+  screens::appendDaysDialog(con, state);
+  core::setLockWaitForTesting(std::chrono::milliseconds(0));
+  EXPECT_EQ(testing_support::readBytes("Rio.agm"), kLast);
+  const std::string screen = con.screen().text();
+  EXPECT_EQ(testsupport::screenRow(screen, 10),
+            dialogrows::framed(" Näo foi possível gravar Rio.agm: em uso por outro programa; tente de novo"))
+      << screen;
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "cli/cli_run.h"
 #include "core/number_reader.h"
+#include "core/station_lock.h"
 #include "core/station_file.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
@@ -121,6 +124,27 @@ TEST(ConcurrentWriters, AnImportAndArquivaDados) {
 
 TEST(ConcurrentWriters, TwoArquivaDados) {
   raceTwoWriters({Writer::screen, {kFollowing[0]}, 23.5}, {Writer::screen, {kFollowing[0]}, 24.5});
+}
+
+}  // namespace
+
+namespace {
+
+// A writer that finds the lock taken waits for it (up to a few seconds) rather than failing.
+TEST(ConcurrentWriters, AnImportWaitsWhileAnotherWriterHoldsTheLock) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  session.writeFile("Rio.agm", testsupport::fixtureStationFile(1));
+  auto lock = std::make_unique<core::StationLock>((session.dir() / "Rio.agm").string());
+  ASSERT_TRUE(lock->held());
+  const auto began = std::chrono::steady_clock::now();
+  StartedCommand import = start(session, {Writer::import, {kFollowing[0]}, 21.5}, "a");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  lock.reset();
+  const CommandResult result = clitest::finishCommand(import);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(300));
+  EXPECT_EQ(session.readFile("Rio.agm").size(), 2 * 343u);
 }
 
 }  // namespace
