@@ -21,12 +21,14 @@ void CommandOutput::error(std::string_view utf8Text) {
   std::fflush(err_);
 }
 
-void CommandOutput::errorCp850(std::string_view cp850Text) {
-  // The screens write "ã" as "ä" ("näo", "gravaçäo"); the command line spells it properly.
+std::string commandLineText(std::string_view cp850Text) {
   std::string text = console::cp850ToUtf8(cp850Text);
-  for (std::size_t at = text.find("äo"); at != std::string::npos; at = text.find("äo", at)) text.replace(at, std::string_view("äo").size(), "ão");
-  error(text);
+  for (std::size_t at = text.find("äo"); at != std::string::npos; at = text.find("äo", at))
+    text.replace(at, std::string_view("äo").size(), "ão");
+  return text;
 }
+
+void CommandOutput::errorCp850(std::string_view cp850Text) { error(commandLineText(cp850Text)); }
 
 void CommandOutput::progress(std::string_view utf8Text) {
   // Padded so that a shorter line covers a longer one, and no wider than that, so that a

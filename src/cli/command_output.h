@@ -8,6 +8,10 @@
 
 namespace cli {
 
+// A CP850 text of the file layers or the screens in UTF-8 with the command line's spelling:
+// the screens write "ã" as "ä" ("näo", "gravaçäo"), the command line "não".
+std::string commandLineText(std::string_view cp850Text);
+
 class CommandOutput {
  public:
   CommandOutput(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
@@ -16,8 +20,8 @@ class CommandOutput {
   void write(std::string_view text);
   // One line on standard error: "solanta: " + the text (UTF-8) + line end.
   void error(std::string_view utf8Text);
-  // The same for a text in CP850, such as a file name or a reason from the station files;
-  // the screens' spelling "näo" becomes "não".
+  // The same for a text in CP850, such as a file name or a reason from the station files,
+  // through commandLineText.
   void errorCp850(std::string_view cp850Text);
   // A line on standard error that the next one overwrites (progress on a terminal); it is
   // erased before anything else is written.

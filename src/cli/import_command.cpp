@@ -101,7 +101,7 @@ struct CsvInput {
 };
 
 std::string readErrorText(int error) {
-  return console::cp850ToUtf8(core::systemErrorText(error, core::FileAccess::read));
+  return commandLineText(core::systemErrorText(error, core::FileAccess::read));
 }
 
 }  // namespace

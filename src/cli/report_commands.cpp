@@ -31,7 +31,7 @@ bool writeChart(const std::string& path, const std::string& problem, const std::
     return false;
   }
   core::WriteResult written = core::writeOutputFile(path, draw());
-  if (!written.ok) output.error(path + ": " + console::cp850ToUtf8(written.reason));
+  if (!written.ok) output.error(path + ": " + commandLineText(written.reason));
   return written.ok;
 }
 
