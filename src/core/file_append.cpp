@@ -104,8 +104,8 @@ FileAppend::FileAppend(const StationLock& lock) : place_(lock.place()) {
   fd_ = fd;
   before_ = {st.st_dev, st.st_ino, st.st_size, tail.cut, tail.replaced};
   noted_ = writeAppendNote(place_, before_);
-  offset_ = tail.cut;
-  if (!tail.endsLine) pending_ = "\r\n";
+  writes_.offset = tail.cut;
+  if (!tail.endsLine) writes_.pending = "\r\n";
   // The end mark goes first: a process stopped in between leaves the old lines, not a
   // remnant of the mark behind the new line.
   if (tail.cut < st.st_size && ::ftruncate(fd_, tail.cut) != 0) status_ = failure(errno);
@@ -118,22 +118,13 @@ FileAppend::~FileAppend() {
   ::close(fd_);
 }
 
-void FileAppend::flush() {
-  if (!status_.ok || pending_.empty()) return;
-  status_ = file_io::writeAllAt(fd_, pending_, offset_);
-  offset_ += static_cast<off_t>(pending_.size());
-  pending_.clear();
-}
-
 WriteResult FileAppend::write(std::string_view lines) {
-  if (!status_.ok) return status_;
-  pending_ += lines;
-  if (pending_.size() >= file_io::kBlockSize) flush();
+  writes_.add(fd_, lines, status_);
   return status_;
 }
 
 WriteResult FileAppend::commit() {
-  flush();
+  writes_.flush(fd_, status_);
   if (status_.ok) status_ = file_io::syncFile(fd_);
   committed_ = status_.ok;
   return status_;

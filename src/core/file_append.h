@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/append_note.h"
+#include "core/file_io.h"
 #include "core/station_lock.h"
 #include "core/write_result.h"
 
@@ -43,15 +44,12 @@ class FileAppend {
   WriteResult commit();
 
  private:
-  void flush();
-
   FilePlace place_;
   int fd_ = -1;
   AppendNote before_;  // the file as it was, to put back
   bool noted_ = false;
   bool committed_ = false;
-  off_t offset_ = 0;
-  std::string pending_;
+  file_io::GatheredWrites writes_;
   WriteResult status_;
 };
 

@@ -78,6 +78,19 @@ WriteResult copyBytes(int from, off_t length, int to, off_t toOffset) {
   return {};
 }
 
+void GatheredWrites::add(int fd, std::string_view bytes, WriteResult& status) {
+  if (!status.ok) return;
+  pending += bytes;
+  if (pending.size() >= kBlockSize) flush(fd, status);
+}
+
+void GatheredWrites::flush(int fd, WriteResult& status) {
+  if (!status.ok || pending.empty()) return;
+  status = writeAllAt(fd, pending, offset);
+  offset += static_cast<off_t>(pending.size());
+  pending.clear();
+}
+
 WriteResult syncFile(int fd) {
   if (currentFault == WriteFault::SyncFailure) return failure(EIO);
   if (::fsync(fd) != 0) return failure(errno);

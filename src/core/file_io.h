@@ -30,6 +30,18 @@ WriteResult syncFile(int fd);
 int openForWrite(const std::string& path, int flags, mode_t mode = 0);
 void syncDirectory(const std::string& directory);
 
+// Bytes gathered and written a block at a time at a running offset of an open file.
+struct GatheredWrites {
+  off_t offset = 0;
+  std::string pending;
+
+  // Adds the bytes, writing what is gathered once a block is full. Nothing is done once
+  // `status` holds a failure; a failure of the write goes there.
+  void add(int fd, std::string_view bytes, WriteResult& status);
+  // Writes what is gathered.
+  void flush(int fd, WriteResult& status);
+};
+
 // "näo é um arquivo comum" (CP850), for an existing file that is not a regular one.
 WriteResult notARegularFile();
 

@@ -74,31 +74,22 @@ FileReplacement::~FileReplacement() {
   if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-void FileReplacement::flush() {
-  if (!status_.ok || pending_.empty()) return;
-  status_ = file_io::writeAllAt(fd_, pending_, offset_);
-  offset_ += static_cast<off_t>(pending_.size());
-  pending_.clear();
-}
-
 WriteResult FileReplacement::write(std::string_view bytes) {
-  if (!status_.ok) return status_;
-  pending_ += bytes;
-  if (pending_.size() >= file_io::kBlockSize) flush();
+  writes_.add(fd_, bytes, status_);
   return status_;
 }
 
 WriteResult FileReplacement::copyOld(std::uint64_t length) {
-  flush();
+  writes_.flush(fd_, status_);
   if (!status_.ok) return status_;
   if (length > oldSize_) length = oldSize_;
-  status_ = file_io::copyBytes(oldFd_, static_cast<off_t>(length), fd_, offset_);
-  offset_ += static_cast<off_t>(length);
+  status_ = file_io::copyBytes(oldFd_, static_cast<off_t>(length), fd_, writes_.offset);
+  writes_.offset += static_cast<off_t>(length);
   return status_;
 }
 
 WriteResult FileReplacement::commit() {
-  flush();
+  writes_.flush(fd_, status_);
   if (!status_.ok) return status_;
   status_ = file_io::syncFile(fd_);
   if (::close(fd_) != 0 && status_.ok) status_ = failure(errno);

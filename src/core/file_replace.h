@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_io.h"
 #include "core/station_lock.h"
 #include "core/write_result.h"
 
@@ -44,16 +45,13 @@ class FileReplacement {
   WriteResult commit();
 
  private:
-  void flush();
-
   std::string target_;
   std::string directory_;
   std::string temporary_;
   int fd_ = -1;     // the temporary file
   int oldFd_ = -1;  // the file being replaced, for copyOld
   std::uint64_t oldSize_ = 0;
-  off_t offset_ = 0;
-  std::string pending_;
+  file_io::GatheredWrites writes_;
   bool committed_ = false;
   WriteResult status_;
 };

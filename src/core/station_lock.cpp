@@ -95,17 +95,11 @@ bool StationLock::lockSideFile(std::chrono::steady_clock::time_point deadline) {
       failure_ = {false, error == ENOENT ? systemErrorText(error) : directoryErrorText(error, place_.directory)};
       return false;
     }
-    if (!lockUntil(fd, deadline)) {
-      failure_ = lockFailure(errno);
-      ::close(fd);
-      return false;
+    switch (holdOpenFile(fd, lockPath, false, deadline)) {
+      case Hold::held: lockPath_ = lockPath; return true;
+      case Hold::failed: return false;
+      case Hold::gone: break;  // the writer before removed it while we waited: take the new one
     }
-    if (nameLeadsTo(fd, lockPath, false)) {
-      fd_ = fd;
-      lockPath_ = lockPath;
-      return true;
-    }
-    ::close(fd);  // the writer before removed it while we waited: take the new one
   }
 }
 
@@ -116,17 +110,23 @@ bool StationLock::lockTargetItself(std::chrono::steady_clock::time_point deadlin
       failure_ = lockFailure(errno);
       return false;
     }
-    if (!lockUntil(fd, deadline)) {
-      failure_ = lockFailure(errno);
-      ::close(fd);
-      return false;
-    }
-    if (nameLeadsTo(fd, target_, true)) {
-      fd_ = fd;
-      return true;
-    }
-    ::close(fd);
+    if (Hold hold = holdOpenFile(fd, target_, true, deadline); hold != Hold::gone) return hold == Hold::held;
   }
+}
+
+StationLock::Hold StationLock::holdOpenFile(int fd, const std::string& path, bool followLinks,
+                                            std::chrono::steady_clock::time_point deadline) {
+  if (!lockUntil(fd, deadline)) {
+    failure_ = lockFailure(errno);
+    ::close(fd);
+    return Hold::failed;
+  }
+  if (!nameLeadsTo(fd, path, followLinks)) {
+    ::close(fd);
+    return Hold::gone;
+  }
+  fd_ = fd;
+  return Hold::held;
 }
 
 }  // namespace core

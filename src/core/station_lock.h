@@ -63,6 +63,10 @@ class StationLock {
  private:
   bool lockSideFile(std::chrono::steady_clock::time_point deadline);
   bool lockTargetItself(std::chrono::steady_clock::time_point deadline);
+  // Locks the open file by the deadline and keeps it when `path` still leads to it; gone
+  // when the name was removed or replaced meanwhile (the file is then closed, as on failure).
+  enum class Hold { held, gone, failed };
+  Hold holdOpenFile(int fd, const std::string& path, bool followLinks, std::chrono::steady_clock::time_point deadline);
 
   std::string path_;
   std::string target_;

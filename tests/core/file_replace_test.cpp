@@ -23,12 +23,6 @@ using testing_support::readBytes;
 using testing_support::TempDir;
 using testing_support::writeBytes;
 
-std::set<std::string> entriesIn(const std::string& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
-  return names;
-}
-
 TEST(FileReplacement, OldBytesAreCopiedInBlocksBeforeTheNewOnes) {
   TempDir dir;
   const std::string path = dir.file("Fazenda.agm");
@@ -43,7 +37,7 @@ TEST(FileReplacement, OldBytesAreCopiedInBlocksBeforeTheNewOnes) {
   });
   ASSERT_TRUE(result.ok) << result.reason;
   EXPECT_EQ(readBytes(path), old.substr(0, old.size() - 7) + "fim\r\n");
-  EXPECT_EQ(entriesIn(dir.path()), (std::set<std::string>{"Fazenda.agm", ".Fazenda.agm.solanta-lock"}));
+  EXPECT_EQ(testing_support::entryNames(dir.path()), (std::set<std::string>{"Fazenda.agm", ".Fazenda.agm.solanta-lock"}));
 }
 
 TEST(FileReplacement, AFailedFillLeavesTheOldFileAndNoTemporary) {
@@ -59,7 +53,7 @@ TEST(FileReplacement, AFailedFillLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(result.reason, "parou");
   }
   EXPECT_EQ(readBytes(path), "1\r\n");
-  EXPECT_EQ(entriesIn(dir.path()), std::set<std::string>{"Fazenda.agm"});
+  EXPECT_EQ(testing_support::entryNames(dir.path()), std::set<std::string>{"Fazenda.agm"});
 }
 
 TEST(FileReplacement, SpecialFilesAreRefusedAndStayAsTheyWere) {
@@ -119,7 +113,7 @@ TEST(OutputFile, APipeIsWrittenIntoAndStaysAPipe) {
   struct stat st;
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  EXPECT_EQ(entriesIn(dir.path()), std::set<std::string>{"saida.svg"});
+  EXPECT_EQ(testing_support::entryNames(dir.path()), std::set<std::string>{"saida.svg"});
 }
 
 TEST(OutputFile, ADeviceIsWrittenIntoAndItsErrorReported) {
@@ -140,7 +134,7 @@ TEST(OutputFile, ARegularFileIsReplacedWhole) {
   writeBytes(dir.file("saida.svg"), "velho");
   ASSERT_TRUE(core::writeOutputFile(dir.file("saida.svg"), "novo").ok);
   EXPECT_EQ(readBytes(dir.file("saida.svg")), "novo");
-  EXPECT_EQ(entriesIn(dir.path()), std::set<std::string>{"saida.svg"});
+  EXPECT_EQ(testing_support::entryNames(dir.path()), std::set<std::string>{"saida.svg"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/file_store.h"
+#include "locked_writes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -16,19 +17,8 @@ using testing_support::writeBytes;
 
 const std::string kLines = "7 8 9\r\n10 11 12\r\n";
 
-core::WriteResult appendLines(const std::string& path, std::string_view lines) {
-  core::StationLock lock(path);
-  if (!lock.held()) return lock.failure();
-  core::FileAppend append(lock);
-  append.write(lines);
-  return append.commit();
-}
-
-class FaultGuard {
- public:
-  explicit FaultGuard(WriteFault fault) { core::setWriteFaultForTesting(fault); }
-  ~FaultGuard() { core::setWriteFaultForTesting(WriteFault::None); }
-};
+using lockedwrites::appendLines;
+using lockedwrites::FaultGuard;
 
 TEST(AppendLinesInPlace, TheTailIsMendedAsForASingleLine) {
   struct Case {

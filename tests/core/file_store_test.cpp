@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/cp850.h"
+#include "locked_writes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,31 +22,10 @@ using testing_support::writeBytes;
 const std::string kOld = "1 2 3\r\n4 5 6\r\n";
 const std::string kLine = "7 8 9\r\n";
 
-// The writes as a writer makes them: under the file's lock.
-core::WriteResult appendLine(const std::string& path, std::string_view line) {
-  core::StationLock lock(path);
-  return lock.held() ? core::appendWholeLine(lock, line) : lock.failure();
-}
-
-core::WriteResult appendLines(const std::string& path, std::string_view lines) {
-  core::StationLock lock(path);
-  if (!lock.held()) return lock.failure();
-  core::FileAppend append(lock);
-  append.write(lines);
-  return append.commit();
-}
-
-core::WriteResult replaceWith(const std::string& path, std::string_view bytes) {
-  core::StationLock lock(path);
-  return lock.held() ? core::replaceFile(lock, bytes) : lock.failure();
-}
-
-// Sets a pretended fault for one test and always clears it again.
-class FaultGuard {
- public:
-  explicit FaultGuard(WriteFault fault) { core::setWriteFaultForTesting(fault); }
-  ~FaultGuard() { core::setWriteFaultForTesting(WriteFault::None); }
-};
+using lockedwrites::appendLine;
+using lockedwrites::appendLines;
+using lockedwrites::FaultGuard;
+using lockedwrites::replaceWith;
 
 int entriesIn(const std::string& directory) {
   int count = 0;

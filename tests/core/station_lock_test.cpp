@@ -24,12 +24,6 @@ using testing_support::readBytes;
 using testing_support::TempDir;
 using testing_support::writeBytes;
 
-std::set<std::string> entriesIn(const std::string& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
-  return names;
-}
-
 TEST(StationLock, ASecondWriterWaitsThenIsRefusedClearly) {
   TempDir dir;
   const std::string path = dir.file("Fazenda.agm");
@@ -47,7 +41,7 @@ TEST(StationLock, TheLockFileGoesWithTheHolderAndAWaiterTakesOver) {
   const std::string path = dir.file("Fazenda.agm");
   auto first = std::make_unique<core::StationLock>(path);
   ASSERT_TRUE(first->held());
-  EXPECT_EQ(entriesIn(dir.path()), std::set<std::string>{".Fazenda.agm.solanta-lock"});
+  EXPECT_EQ(testing_support::entryNames(dir.path()), std::set<std::string>{".Fazenda.agm.solanta-lock"});
   bool waiterHeld = false;
   std::thread waiter([&] {
     core::StationLock second(path, 3s);
@@ -61,7 +55,7 @@ TEST(StationLock, TheLockFileGoesWithTheHolderAndAWaiterTakesOver) {
   first.reset();
   waiter.join();
   EXPECT_TRUE(waiterHeld);
-  EXPECT_TRUE(entriesIn(dir.path()).empty());
+  EXPECT_TRUE(testing_support::entryNames(dir.path()).empty());
 }
 
 TEST(StationLock, ALinkAndItsTargetShareOneLock) {
@@ -83,7 +77,7 @@ TEST(StationLock, TheNextHolderRemovesOnlyThisProgramsStaleTemporaryFiles) {
     core::StationLock lock(dir.file("Fazenda.agm"));
     ASSERT_TRUE(lock.held());
   }
-  EXPECT_EQ(entriesIn(dir.path()), (std::set<std::string>{"Fazenda.agm", ".Fazenda.agm.XYZ123",
+  EXPECT_EQ(testing_support::entryNames(dir.path()), (std::set<std::string>{"Fazenda.agm", ".Fazenda.agm.XYZ123",
                                                             ".Fazenda.agm.solanta-tmp.x", ".Outra.agm.solanta-tmp.7",
                                                             "Fazenda.agm.~1~"}));
   EXPECT_EQ(readBytes(dir.file("Fazenda.agm")), "1\r\n");
@@ -112,7 +106,7 @@ TEST(StationLock, TheNextHolderUndoesTheAppendOfAKilledWriter) {
     ASSERT_TRUE(lock.held());
     EXPECT_EQ(readBytes(path), old);
   }
-  EXPECT_EQ(entriesIn(dir.path()), std::set<std::string>{"Fazenda.agm"});
+  EXPECT_EQ(testing_support::entryNames(dir.path()), std::set<std::string>{"Fazenda.agm"});
 }
 
 TEST(StationLock, AMissingDirectoryIsNamedInTheReason) {
