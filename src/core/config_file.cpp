@@ -26,7 +26,7 @@ SiteConfigLoad load(const std::string& path, bool allRecords) {
     SiteConfig read;
     do {
       if (!readSiteConfigRecord(file.reader(), read)) break;
-    } while (allRecords && !file.reader().atEnd());
+    } while (allRecords && !file.reader().onlySeparatorsRemain());
     result.config = read;
   }
   result.status = file.status();

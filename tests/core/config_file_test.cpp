@@ -103,7 +103,9 @@ TEST_F(ConfigFile, AFailedSaveKeepsTheOldFile) {
 }
 
 // The reading rules as the file shows them: last record wins, short lines borrow from the
-// next one, missing numbers at the end read as 0.
+// next one, missing numbers at the end read as 0; blank lines, line ends and NUL bytes
+// after the last number are no record (an editor leaves them, and they read as a site of
+// zeros).
 TEST_F(ConfigFile, ReadingQuirks) {
   struct Case {
     const char* what;
@@ -113,7 +115,9 @@ TEST_F(ConfigFile, ReadingQuirks) {
   };
   const Case cases[] = {
       {"two lines: the second wins", numbers(1, 10) + "\r\n" + numbers(11, 10) + "\r\n", 11, 20},
-      {"trailing empty line: zeros", numbers(1, 10) + "\r\n\r\n", 0, 0},
+      {"trailing empty lines are no record", numbers(1, 10) + "\r\n\r\n \n", 1, 10},
+      {"trailing NUL bytes are no record", numbers(1, 10) + "\r\n" + std::string(3, '\0'), 1, 10},
+      {"a second record after blank lines wins", numbers(1, 10) + "\r\n\r\n" + numbers(11, 10), 11, 20},
       {"nine then ten", numbers(1, 9) + "\r\n" + numbers(21, 10) + "\r\n", 1, 21},
       {"tabs", numbers(1, 10, "\t") + "\r\n", 1, 10},
       {"line ends as separators", numbers(1, 10, "\r\n") + "\r\n", 1, 10},
