@@ -46,6 +46,14 @@ TEST_F(StartFile, ScreensAndTheOneLineFile) {
   EXPECT_EQ(file.substr(341), "\r\n");
 }
 
+TEST_F(StartFile, ADecimalCommaIsThePoint) {
+  auto run = session.run(startFile("Rio") + date("1", "1", "1995") + "25\r20\r30\r18\r6,2\r0\r5\r10\r" + "S\r");
+  EXPECT_EQ(screenRow(screenWith(run, "Vento : 10"), 13), framed("   Insolaçäo : 6,2"));  // echoed as typed
+  const std::string file = session.readFile("Rio.agm");
+  ASSERT_EQ(file.size(), 343u);
+  EXPECT_EQ(file.substr(7 * 18, 17), " 6.2000000000E+00");
+}
+
 TEST_F(StartFile, DateChecks) {
   struct Case {
     const char *day, *month, *year;
