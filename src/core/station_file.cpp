@@ -43,6 +43,12 @@ WriteResult unstorable(const std::string& cp850Name) {
   return {false, cp850Name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
 }
 
+// A backup that could not be made: the file is left as it was.
+WriteResult backupFailure(const std::string& cp850Name, WriteResult result) {
+  result.reason = cp850Name + console::cp(kBackupFailedText) + result.reason;
+  return result;
+}
+
 }  // namespace
 
 void stationFileName(std::string& name) {
@@ -135,11 +141,16 @@ bool readLineDate(NumberReader& reader, double& day, double& month, double& year
   return true;
 }
 
-WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record) {
+WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,
+                              std::string* backupName) {
   std::optional<std::string> line = formatStationLine(record);
   if (!line) return unstorable(cp850Name);
   StationLock lock(stationPath(cp850Name));
   if (!lock.held()) return named(cp850Name, lock.failure());
+  std::string backupPath;
+  WriteResult kept = keepNumberedBackup(lock, backupPath);
+  if (!kept.ok) return backupFailure(cp850Name, kept);
+  if (backupName != nullptr) *backupName = displayName(backupPath);
   return named(cp850Name, replaceFile(lock, *line));
 }
 

@@ -105,7 +105,7 @@ TEST_F(StartFile, AnswersToTheQuestions) {
 TEST_F(StartFile, AnExistingFileIsReplacedByTheNewDay) {
   session.writeFile("Rio.agm", entrysession::storedLine(" 5.0000000000E+00", " 1.0000000000E+00",
                                                         " 1.9950000000E+03") + "garbage\r\n");
-  session.run(startFile("Rio") + date("1", "1", "1995") + kReadings + "s\r");
+  session.run("13Rio\rS\r" + date("1", "1", "1995") + kReadings + "s\r");  // "S": replace it
   const std::string file = session.readFile("Rio.agm");
   ASSERT_EQ(file.size(), 343u);
   EXPECT_EQ(file.substr(0, 17), " 1.0000000000E+00");
