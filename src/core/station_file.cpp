@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "console/cp850.h"
+#include "core/backed_up_replacement.h"
 #include "core/value_form.h"
 
 namespace core {
@@ -41,12 +42,6 @@ WriteResult named(const std::string& cp850Name, WriteResult result) {
 
 WriteResult unstorable(const std::string& cp850Name) {
   return {false, cp850Name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
-}
-
-// A backup that could not be made: the file is left as it was.
-WriteResult backupFailure(const std::string& cp850Name, WriteResult result) {
-  result.reason = cp850Name + console::cp(kBackupFailedText) + result.reason;
-  return result;
 }
 
 }  // namespace
@@ -148,10 +143,10 @@ WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& r
   StationLock lock(stationPath(cp850Name));
   if (!lock.held()) return named(cp850Name, lock.failure());
   std::string backupPath;
-  WriteResult kept = keepNumberedBackup(lock, backupPath);
-  if (!kept.ok) return backupFailure(cp850Name, kept);
+  WriteResult written = replaceKeepingBackup(
+      lock, [&](FileReplacement& file) { return file.write(*line); }, backupPath);
   if (backupName != nullptr) *backupName = displayName(backupPath);
-  return named(cp850Name, replaceFile(lock, *line));
+  return named(cp850Name, written);
 }
 
 }  // namespace core

@@ -57,12 +57,9 @@ bool readStationLine(NumberReader& reader, DailyRecord& record);
 // Reads the first three values (day, month, year) of the next line, then skips the rest.
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year);
 
-// Between the file's name and the reason when its backup could not be made.
-inline constexpr const char* kBackupFailedText = ": a cópia de segurança falhou, o arquivo ficou como estava: ";
-
 // "Inicia Arquivo": the file made anew with this day as its only line. An existing file of
-// the name is first kept as its next numbered backup ("Rio.agm.~1~", see numbered_backup.h),
-// then replaced atomically; a backup that cannot be made stops the change. backupName gets
+// the name is first kept as its next numbered backup ("Rio.agm.~1~"), then replaced
+// atomically; a backup that cannot be made stops the change (backed_up_replacement.h). backupName gets
 // the backup's name (CP850), or empty when there was no file. The reason names the file it
 // concerns.
 WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/cp850.h"
+#include "core/backed_up_replacement.h"
 #include "core/station_scan.h"
 #include "support/temp_dir.h"
 
@@ -220,7 +221,7 @@ TEST_F(StationFiles, ABackupThatFailsStopsTheStartOverAndLeavesTheFile) {
     core::WriteResult result = core::createStationFile("Fazenda.agm", sampleDay(), &backup);
     core::setWriteFaultForTesting(core::WriteFault::None);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason.rfind("Fazenda.agm" + console::cp(core::kBackupFailedText), 0), 0u) << result.reason;
+    EXPECT_EQ(result.reason.rfind("Fazenda.agm: " + console::cp(core::kBackupFailedText), 0), 0u) << result.reason;
     EXPECT_EQ(readBytes("Fazenda.agm"), before);
     EXPECT_FALSE(core::fileExists("Fazenda.agm.~1~"));
   }
