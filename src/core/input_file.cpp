@@ -48,7 +48,7 @@ bool InputFile::readAll(std::string& bytes) {
     } else if (errno != EINTR) {
       reader_.reset();
       openStatus_ = FileStatus::Unreadable;
-      openReason_ = console::utf8ToCp850(std::strerror(errno));
+      openReason_ = systemErrorText(errno, FileAccess::read);
       return false;
     }
   }

@@ -73,19 +73,11 @@ bool StationEditor::storedTwice(const Date& date) const {
   return at != byDate_.end() && at->second == kStoredTwice;
 }
 
-WriteResult StationEditor::replace(std::size_t index, const DailyRecord& record) {
-  std::optional<std::string> line = formatStationLine(record);
-  if (!line) return {false, name_ + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
-  replaced_[index] = std::move(*line);
-  return {};
-}
+void StationEditor::replace(std::size_t index, std::string line) { replaced_[index] = std::move(line); }
 
-WriteResult StationEditor::append(const DailyRecord& record) {
-  std::optional<std::string> line = formatStationLine(record);
-  if (!line) return {false, name_ + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
-  appended_ += *line;
-  expected_ = nextExpectedDate({record.day, record.month, record.year});
-  return {};
+void StationEditor::append(std::string_view line, const Date& date) {
+  appended_ += line;
+  expected_ = nextExpectedDate(date);
 }
 
 void StationEditor::keepFirst(std::size_t count) {

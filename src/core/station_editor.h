@@ -7,9 +7,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/daily_record.h"
 #include "core/date.h"
 #include "core/station_lock.h"
 #include "core/write_result.h"
@@ -29,7 +29,7 @@ struct StoredDay {
 //
 //   StationEditor editor(name);
 //   if (!editor.status().ok) ...;                   // busy, missing, unreadable, damaged ...
-//   editor.replace(*editor.find(date), record);  editor.append(next);  editor.keepFirst(n);
+//   editor.replace(*editor.find(date), line);  editor.append(nextLine, next);  editor.keepFirst(n);
 //   std::string backup;  editor.commit(backup);
 class StationEditor {
  public:
@@ -47,10 +47,10 @@ class StationEditor {
   // The date a day appended now must carry: the day after the last added or stored one.
   const Date& expected() const { return expected_; }
 
-  // The day at `index` becomes this record's line. A value a line cannot hold is refused.
-  WriteResult replace(std::size_t index, const DailyRecord& record);
-  // The record's line after the last stored day (and those appended before it).
-  WriteResult append(const DailyRecord& record);
+  // The day at `index` becomes this station line (CR LF ended, see formatStationLine).
+  void replace(std::size_t index, std::string line);
+  // The station line of the day `date` after the last stored day (and those appended before it).
+  void append(std::string_view line, const Date& date);
   // Only the first `count` days stay (at least one); what stood behind the last day (blanks,
   // an end mark) goes with the rest. Days appended come after them.
   void keepFirst(std::size_t count);

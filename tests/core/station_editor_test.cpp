@@ -75,7 +75,7 @@ TEST_F(StationEditing, AReplacedDayChangesOnlyItsOwnBytes) {
   writeBytes("Rio.agm", kFile);
   {
     core::StationEditor editor("Rio.agm");
-    ASSERT_TRUE(editor.replace(1, dayOf(2, 1, 1995, 31)).ok);
+    editor.replace(1, lineOf(2, 1, 1995, 31));
     EXPECT_EQ(commit(editor), "Rio.agm.~1~");
   }  // the lock goes with the editor
   EXPECT_EQ(readBytes("Rio.agm"), kFirst + lineOf(2, 1, 1995, 31) + kThird + "\x1a");
@@ -83,11 +83,11 @@ TEST_F(StationEditing, AReplacedDayChangesOnlyItsOwnBytes) {
 
   // The first and the last day, and days appended behind the last one, before the end mark.
   core::StationEditor again("Rio.agm");
-  again.replace(0, dayOf(1, 1, 1995, 30));
-  again.replace(2, dayOf(3, 1, 1995, 32));
-  again.append(dayOf(4, 1, 1995));
+  again.replace(0, lineOf(1, 1, 1995, 30));
+  again.replace(2, lineOf(3, 1, 1995, 32));
+  again.append(lineOf(4, 1, 1995), {4, 1, 1995});
   EXPECT_EQ(again.expected(), (core::Date{5, 1, 1995}));
-  again.append(dayOf(5, 1, 1995));
+  again.append(lineOf(5, 1, 1995), {5, 1, 1995});
   EXPECT_EQ(commit(again), "Rio.agm.~2~");
   EXPECT_EQ(readBytes("Rio.agm"), lineOf(1, 1, 1995, 30) + lineOf(2, 1, 1995, 31) + lineOf(3, 1, 1995, 32) +
                                       lineOf(4, 1, 1995) + lineOf(5, 1, 1995) + "\x1a");
@@ -98,7 +98,7 @@ TEST_F(StationEditing, BlanksBehindTheLastDayAreNoDayAndStayBehindTheDays) {
   writeBytes("Rio.agm", kSecond + "\r\n \r\n\x1a\r\n");
   core::StationEditor editor("Rio.agm");
   ASSERT_EQ(editor.days().size(), 1u);
-  editor.append(dayOf(3, 1, 1995));
+  editor.append(lineOf(3, 1, 1995), {3, 1, 1995});
   commit(editor);
   EXPECT_EQ(readBytes("Rio.agm"), kSecond + lineOf(3, 1, 1995) + "\r\n \r\n\x1a\r\n");
 }
@@ -106,7 +106,7 @@ TEST_F(StationEditing, BlanksBehindTheLastDayAreNoDayAndStayBehindTheDays) {
 TEST_F(StationEditing, AppendedDaysStartOnALineOfTheirOwn) {
   writeBytes("Rio.agm", "1 1 1995");  // no line end
   core::StationEditor editor("Rio.agm");
-  editor.append(dayOf(2, 1, 1995));
+  editor.append(lineOf(2, 1, 1995), {2, 1, 1995});
   commit(editor);
   EXPECT_EQ(readBytes("Rio.agm"), "1 1 1995\r\n" + lineOf(2, 1, 1995));
 }
@@ -162,7 +162,7 @@ TEST_F(StationEditing, NothingIsWrittenWithoutCommit) {
   {
     core::StationEditor editor("Rio.agm");
     editor.keepFirst(1);
-    editor.append(dayOf(2, 1, 1995));
+    editor.append(lineOf(2, 1, 1995), {2, 1, 1995});
   }
   EXPECT_EQ(readBytes("Rio.agm"), kFile);
   EXPECT_FALSE(std::filesystem::exists("Rio.agm.~1~"));
