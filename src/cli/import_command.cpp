@@ -150,10 +150,6 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return true;
   });
   if (!taken) return kExitBadData;
-  if (days.count() == 0) {
-    output.error(csvName + ": nenhum dia depois da linha de cabeçalho");
-    return kExitBadData;
-  }
   if (!writer.commit().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;

@@ -37,6 +37,7 @@ bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput&
                       const ImportRowHandler& take) {
   CsvLineReader lines(csv);
   Separator separator = Separator::comma;
+  bool anyRow = false;
   std::string line;
   for (CsvLine got; (got = lines.next(line)) != CsvLine::end;) {
     if (got == CsvLine::readError) {
@@ -58,9 +59,13 @@ bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput&
       output.error(problemText(csvName, *problem));
       return false;
     }
-    if (const ImportRow* row = std::get_if<ImportRow>(&split); row != nullptr && !take(*row, separator)) return false;
+    const ImportRow* row = std::get_if<ImportRow>(&split);
+    if (row == nullptr) continue;  // a blank row
+    if (!take(*row, separator)) return false;
+    anyRow = true;
   }
-  return true;
+  if (!anyRow) output.error(csvName + ": nenhum dia depois da linha de cabeçalho");
+  return anyRow;
 }
 
 }  // namespace cli

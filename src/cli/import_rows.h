@@ -34,8 +34,8 @@ using ImportRowHandler = std::function<bool(const ImportRow& row, Separator sep)
 
 // The first line decides the separator and is a header unless it reads as a day (see
 // isHeaderLine); blank rows are skipped. Each other
-// row goes to `take`. False when the input or a row stopped the import (the message is
-// written); the caller then writes nothing.
+// row goes to `take`. False when the input or a row stopped the import, or no row holds a
+// day (the message is written); the caller then writes nothing.
 bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput& output,
                       const ImportRowHandler& take);
 

@@ -82,10 +82,6 @@ int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::
     return true;
   });
   if (!taken) return kExitBadData;
-  if (days.count() == 0) {
-    output.error(csvName + ": nenhum dia depois da linha de cabeçalho");
-    return kExitBadData;
-  }
   std::string backup;
   if (core::WriteResult written = editor.commit(backup); !written.ok) {
     output.errorCp850(written.reason);

@@ -29,8 +29,9 @@ bool confirmReplacement(console::Console& con, kit::ProgramState& state) {
   } else if (stored.days == 0) {
     con.writeLine(console::cp(kit::kExistingEmptyMessage));
   } else {
-    const std::string span = stored.days == 1 ? core::formatDate(stored.first)
-                                              : "de " + core::formatDate(stored.first) + " a " + core::formatDate(stored.last);
+    const std::string span = stored.days == 1
+                                 ? core::formatDate(stored.first)
+                                 : "de " + core::formatDate(stored.first) + " a " + core::formatDate(stored.last);
     con.writeLine(console::cp(kit::kExistingFilePrefix) + daysText(stored.days) + ", " + span + ".");
   }
   const std::string backup = core::displayName(core::nextBackupPath(core::stationPath(state.locationName)));

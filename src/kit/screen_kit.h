@@ -51,8 +51,9 @@ void showDialogFrame(console::Console& con);
 // - A number: `value` set, `accepted` true, the work window current with the
 //   cursor at column 1 of the row below the field.
 // The field takes digits, signs, points and commas (a comma is the decimal mark as
-// much as the point, see parseFieldNumber); backspace and the left arrow erase. The text keeps at most kFieldTextLimit characters; later ones are
-// not taken. With the cursor past column 68 the field is cut at the screen's edge.
+// much as the point, see parseFieldNumber); backspace and the left arrow erase. The
+// text keeps at most kFieldTextLimit characters; later ones are not taken. With the
+// cursor past column 68 the field is cut at the screen's edge.
 void readNumber(console::Console& con, double& value, bool& accepted);
 inline constexpr std::size_t kFieldTextLimit = 255;
 

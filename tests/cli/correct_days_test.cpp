@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cli_run.h"
 #include "support/scripted_session.h"
+#include "support/temp_dir.h"
 
 using clitest::kConfig;
 using clitest::lines;
@@ -53,13 +55,6 @@ class CorrectDays : public ::testing::Test {
     ASSERT_EQ(runCommand(session, {"import", "Rio", "dias.csv"}).exitStatus, 0);
     before = session.readFile("Rio.agm");
     ASSERT_EQ(before.size(), 5 * kLine);
-  }
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(session.dir()))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
   }
   ScriptedSession session;
   std::string before;
@@ -172,7 +167,8 @@ TEST_F(CorrectDays, ARefusedReplacementChangesNothing) {
     EXPECT_EQ(result.err, "solanta: corrige.csv, " + c.message + "\n");
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(session.readFile("Rio.agm"), before);
-    EXPECT_EQ(files(), (std::vector<std::string>{"Config.agm", "Rio.agm", "corrige.csv", "dias.csv"}));
+    EXPECT_EQ(testing_support::entryNames(session.dir()),
+              (std::set<std::string>{"Config.agm", "Rio.agm", "corrige.csv", "dias.csv"}));
   }
 }
 
@@ -229,7 +225,7 @@ TEST_F(CorrectDays, TruncateRefusesADateThatIsNotStoredAndLeavesTheLastDayAlone)
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
     EXPECT_EQ(session.readFile("Rio.agm"), before);
-    EXPECT_EQ(files(), (std::vector<std::string>{"Config.agm", "Rio.agm", "dias.csv"}));
+    EXPECT_EQ(testing_support::entryNames(session.dir()), (std::set<std::string>{"Config.agm", "Rio.agm", "dias.csv"}));
   }
 }
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dialog_rows.h"
 #include "entry_session.h"
 #include "support/scripted_session.h"
+#include "support/temp_dir.h"
 #include "support/station_fixture.h"
 
 using dialogrows::framed;
@@ -37,14 +39,6 @@ class StartOverExisting : public ::testing::Test {
     session.writeFile("Config.agm", std::string(kConfig));
     session.writeFile("Fazenda.agm", old);
   }
-  // The names in the working directory, sorted.
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(session.dir()))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   ScriptedSession session;
   const std::string old = testsupport::fixtureStationFile(733);  // 28/12/1994 to 29/12/1996
 };
@@ -60,7 +54,8 @@ TEST_F(StartOverExisting, AnythingButSGoesBackAndKeepsEveryByte) {
     auto run = session.run(startOver("Fazenda", answer) + kNewDay);
     EXPECT_TRUE(matchesGolden(screenWith(run, "Escolha a op", true), "app", "clima_menu")) << answer;
     EXPECT_EQ(session.readFile("Fazenda.agm"), old) << answer;
-    EXPECT_EQ(files(), (std::vector<std::string>{"Config.agm", "Fazenda.agm"})) << answer;
+    EXPECT_EQ(testing_support::entryNames(session.dir()), (std::set<std::string>{"Config.agm", "Fazenda.agm"}))
+        << answer;
   }
 }
 
@@ -80,7 +75,8 @@ TEST_F(StartOverExisting, SKeepsTheOldFileAsANumberedBackupAndWritesTheNewDay) {
   EXPECT_EQ(session.readFile("Fazenda.agm.~2~"), first);
   EXPECT_EQ(session.readFile("Fazenda.agm.~1~"), old);
   EXPECT_EQ(session.readFile("Fazenda.agm").substr(0, 17), " 2.0000000000E+00");
-  EXPECT_EQ(files(), (std::vector<std::string>{"Config.agm", "Fazenda.agm", "Fazenda.agm.~1~", "Fazenda.agm.~2~"}));
+  EXPECT_EQ(testing_support::entryNames(session.dir()),
+            (std::set<std::string>{"Config.agm", "Fazenda.agm", "Fazenda.agm.~1~", "Fazenda.agm.~2~"}));
 }
 
 TEST_F(StartOverExisting, TheBackupTakesTheNumberAfterTheHighest) {
@@ -98,7 +94,7 @@ TEST_F(StartOverExisting, SWithoutASavedDayWritesNothing) {
   for (const std::string& rest : {day + "25\r\r", day + kReadings + "N\rN\r", date("32", "1", "1995") + "x"}) {
     session.run(startOver("Fazenda", "S") + rest);
     EXPECT_EQ(session.readFile("Fazenda.agm"), old);
-    EXPECT_EQ(files(), (std::vector<std::string>{"Config.agm", "Fazenda.agm"}));
+    EXPECT_EQ(testing_support::entryNames(session.dir()), (std::set<std::string>{"Config.agm", "Fazenda.agm"}));
   }
 }
 
