@@ -57,6 +57,18 @@ void checkSyntax(std::string_view text) {
   }
 }
 
+// A screen field takes a "," for the point: the same number as the text with a point, or
+// nothing when the text already has a point besides.
+void checkFieldSyntax(std::string_view text) {
+  std::optional<double> value = core::parseFieldNumber(text);
+  std::string withPoint(text);
+  std::size_t comma = withPoint.find(',');
+  if (comma != std::string::npos) withPoint[comma] = '.';
+  std::optional<double> reference = core::parseTypedNumber(withPoint);
+  FUZZ_CHECK(value.has_value() == reference.has_value());
+  if (value) FUZZ_CHECK(*value == *reference);
+}
+
 // Fields one after another until the keys run out; the first byte picks the field's column.
 void typeIntoFields(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return;
@@ -85,6 +97,7 @@ void typeIntoFields(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   checkSyntax(std::string_view(reinterpret_cast<const char*>(data), size));
+  checkFieldSyntax(std::string_view(reinterpret_cast<const char*>(data), size));
   typeIntoFields(data, size);
   return 0;
 }

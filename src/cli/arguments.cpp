@@ -174,6 +174,7 @@ Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
 
 Failure checkImport(Words& words, Invocation& inv) {
   inv.csvPath = words.positional[1];
+  inv.replace = words.flags.count("--replace") > 0;
   return readLocation(words, inv);
 }
 
@@ -184,7 +185,19 @@ Failure checkRecordCommand(Words& words, Invocation& inv) {
 }
 
 Failure checkExport(Words& words, Invocation& inv) {
+  inv.typed = words.flags.count("--typed") > 0;
   return firstFailure({[&] { return checkRecordCommand(words, inv); }, [&] { return readWindHeight(words, inv); }});
+}
+
+Failure checkTruncate(Words& words, Invocation& inv) {
+  return firstFailure({[&] { return readLocation(words, inv); },
+                       [&]() -> Failure {
+                         auto after = words.values.find("--after");
+                         if (after == words.values.end()) return "truncate precisa de --after D/M/A";
+                         if (!(inv.afterDate = dateOption(after->second)))
+                           return "data inválida em --after (use D/M/A ou A-M-D): " + after->second;
+                         return {};
+                       }});
 }
 
 Failure checkReport(Words& words, Invocation& inv) {
@@ -214,13 +227,14 @@ Failure checkBalance(Words& words, Invocation& inv) {
 // One row per command: its name, its positional arguments, its options and its check.
 const std::vector<CommandRow>& commandTable() {
   static const std::vector<CommandRow> rows = {
-      {"import", CommandKind::importDays, 2, {}, {}, checkImport},
-      {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep", "--wind-height"}, {}, checkExport},
+      {"import", CommandKind::importDays, 2, {}, {"--replace"}, checkImport},
+      {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep", "--wind-height"}, {"--typed"}, checkExport},
       {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep", "--method", "--svg", "--wind-height"}, {},
        checkReport},
       {"balance", CommandKind::waterBalance, 1,
        {"--from", "--to", "--sep", "--method", "--cad", "--svg", "--wind-height"}, {}, checkBalance},
       {"check", CommandKind::checkRecord, 1, {"--from", "--to", "--sep"}, {}, checkRecordCommand},
+      {"truncate", CommandKind::truncateDays, 1, {"--after"}, {}, checkTruncate},
   };
   return rows;
 }

@@ -16,13 +16,16 @@
 
 namespace cli {
 
-enum class CommandKind { help, version, importDays, exportDays, climateReport, waterBalance, checkRecord };
+enum class CommandKind { help, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays };
 
 struct Invocation {
   CommandKind kind = CommandKind::help;
   std::string location;  // CP850, as a dialog would hold it before stationFileName
   std::string csvPath;   // import: the CSV file, as the file system names it
   Separator separator = Separator::comma;
+  bool replace = false;  // import --replace: stored days are replaced by the rows of their date
+  bool typed = false;    // export --typed: the columns import reads, as they were typed
+  std::optional<core::Date> afterDate;  // truncate: the last day that stays
   std::optional<core::Date> fromDate;  // export, balance and check
   std::optional<core::Date> toDate;
   double fromYear = 0;  // report

@@ -11,6 +11,7 @@
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/report_commands.h"
+#include "cli/truncate_command.h"
 #include "cli/usage.h"
 
 namespace cli {
@@ -33,6 +34,7 @@ int runCli(int argc, char** argv) {
     case CommandKind::climateReport: return runClimateReport(invocation, output);
     case CommandKind::waterBalance: return runWaterBalance(invocation, output);
     case CommandKind::checkRecord: return runCheck(invocation, output);
+    case CommandKind::truncateDays: return runTruncate(invocation, output);
   }
   return output.finish() ? kExitOk : kExitBadData;
 }

@@ -58,11 +58,6 @@ std::optional<core::Date> parseDateText(std::string_view text) {
   return std::nullopt;
 }
 
-std::string formatDate(const core::Date& date) {
-  return core::formatWhole(date.day) + "/" + core::formatWhole(date.month) + "/" +
-         core::formatWhole(date.year);
-}
-
 int compareDates(const core::Date& a, const core::Date& b) {
   if (a.year != b.year) return a.year < b.year ? -1 : 1;
   if (a.month != b.month) return a.month < b.month ? -1 : 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/date.h"
+#include "core/fixed_format.h"
 
 namespace cli {
 
@@ -15,7 +16,7 @@ namespace cli {
 std::optional<core::Date> parseDateText(std::string_view text);
 
 // D/M/Y with whole numbers, as the screens write dates ("1/1/1995").
-std::string formatDate(const core::Date& date);
+using core::formatDate;
 
 // Calendar order of two dates: negative, zero or positive.
 int compareDates(const core::Date& a, const core::Date& b);

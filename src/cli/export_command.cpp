@@ -5,6 +5,8 @@
 #include "cli/command_site.h"
 #include "cli/plain_number.h"
 #include "cli/station_name.h"
+#include "cli/typed_columns.h"
+#include "console/cp850.h"
 #include "core/station_scan.h"
 #include "eto/fao56_eto.h"
 
@@ -31,19 +33,31 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
 
-  const std::optional<core::SiteConfig> site = siteForFao56Column(output);
+  // The typed columns need no site: nothing is computed for them.
+  const std::optional<core::SiteConfig> site =
+      invocation.typed ? std::nullopt : siteForFao56Column(output);
 
   // The whole text is built first, so that a damaged line yields an error and no half table.
+  const Separator sep = invocation.separator;
   std::vector<std::string> header = dailyRecordFieldNames();
   header.push_back("etoFao56");
-  std::string csv = formatRow(header, invocation.separator);
+  std::string csv = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
   core::StationFileScan scan(*name);
   core::DailyRecord day;
   while (scan.next(day)) {
     if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
-    const std::optional<double> fao56 =
-        site ? eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight) : std::nullopt;
-    csv += exportRow(day, fao56, invocation.separator);
+    if (!invocation.typed) {
+      const std::optional<double> fao56 =
+          site ? eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight) : std::nullopt;
+      csv += exportRow(day, fao56, sep);
+    } else if (std::optional<std::string> row = typedRow(day, sep)) {
+      csv += *row;
+    } else {
+      output.error(console::cp850ToUtf8(*name) + ": a data " + plainStoredValue(day.day) + "/" +
+                   plainStoredValue(day.month) + "/" + plainStoredValue(day.year) +
+                   " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
+      return kExitBadData;
+    }
   }
   if (scan.status() != core::FileStatus::Ok) {
     output.errorCp850(scan.error());

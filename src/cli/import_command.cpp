@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/csv_lines.h"
 #include "cli/day_computation.h"
 #include "cli/exit_status.h"
+#include "cli/import_rows.h"
+#include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
 #include "core/config_file.h"
@@ -16,12 +17,11 @@
 #include "core/station_file.h"
 #include "core/station_store.h"
 #include "core/system_error.h"
+#include "eto/plausibility.h"
 
 namespace cli {
 
 namespace {
-
-constexpr long kProgressEvery = 1000;
 
 
 std::string dateCheckReason(core::DateCheck check) {
@@ -51,33 +51,40 @@ core::DailyRecord typedRecord(const ObservedDay& day) {
   return r;
 }
 
-std::string problemText(const std::string& csvName, const ImportProblem& problem) {
-  std::string text = csvName + ", linha " + std::to_string(problem.line);
-  if (problem.column > 0)
-    text += ", coluna " + std::to_string(problem.column) + " (" + std::string(importColumnName(problem.column)) + ")";
-  return text + ": " + problem.reason;
+// The first plausibility rule the typed day breaks, at the column of the reading that
+// completes it (the wind judged as typed).
+std::optional<ImportProblem> implausibility(const ObservedDay& day, const core::RoundedDate& date,
+                                            const core::SiteConfig& site) {
+  core::DailyRecord typed = typedRecord(day);
+  typed.wind = day.readings[7];
+  std::vector<eto::ImplausibleReading> broken = eto::implausibleReadings(typed, date, site);
+  if (broken.empty()) return std::nullopt;
+  return ImportProblem{day.line, static_cast<int>(broken.front().reading) + 2, broken.front().message};
 }
 
 }  // namespace
 
-std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                            const std::optional<core::Date>& expected) {
+ImportProblem outOfSequence(const ObservedDay& day, const core::Date& expected) {
+  return ImportProblem{day.line, 1,
+                       "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
+                           " (os dias seguem sem falhas)"};
+}
+
+std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) const {
   std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
-  if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
-  const ObservedDay& day = std::get<ObservedDay>(read);
+  if (auto* day = std::get_if<ObservedDay>(&read)) {
+    const core::DateCheck check = core::validateEntryDate(day->date.day, day->date.month, day->date.year);
+    if (check != core::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+  }
+  return read;
+}
 
+std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
   const core::Date& d = day.date;
-  const core::DateCheck check = core::validateEntryDate(d.day, d.month, d.year);
-  if (check != core::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
-  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
-  if (expected && !(d == *expected))
-    return ImportProblem{row.line, 1,
-                         "data " + formatDate(d) + " fora de sequência: esperada " + formatDate(*expected) +
-                             " (os dias seguem sem falhas)"};
-
-  std::variant<core::DailyRecord, std::string> computed =
-      computeDayAsImported(typedRecord(day), *core::roundDate(d.day, d.month, d.year), site_);
-  if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{row.line, 0, *reason};
+  const core::RoundedDate rounded = *core::roundDate(d.day, d.month, d.year);
+  if (std::optional<ImportProblem> problem = implausibility(day, rounded, site_)) return *problem;
+  std::variant<core::DailyRecord, std::string> computed = computeDayAsImported(typedRecord(day), rounded, site_);
+  if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{day.line, 0, *reason};
   // Every value is storable: the line can be written.
   std::string line = *core::formatStationLine(std::get<core::DailyRecord>(computed));
 
@@ -87,24 +94,15 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
   return line;
 }
 
-namespace {
-
-// The CSV file or standard input ("-"), closed when it goes.
-struct CsvInput {
-  explicit CsvInput(const std::string& path)
-      : file(path == "-" ? stdin : std::fopen(path.c_str(), "rb")), owned(path != "-") {}
-  ~CsvInput() {
-    if (owned && file != nullptr) std::fclose(file);
-  }
-  std::FILE* file;
-  bool owned;
-};
-
-std::string readErrorText(int error) {
-  return commandLineText(core::systemErrorText(error, core::FileAccess::read));
+std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
+                                                            const std::optional<core::Date>& expected) {
+  std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
+  if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
+  const ObservedDay& day = std::get<ObservedDay>(read);
+  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
+  if (expected && !(day.date == *expected)) return outOfSequence(day, *expected);
+  return compute(day);
 }
-
-}  // namespace
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
@@ -126,57 +124,32 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
 
+  if (invocation.replace && core::fileExists(name))
+    return runReplacingImport(name, csv.file, csvName, site.config, output);
+
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   core::StationDayWriter writer(name, core::MissingFile::start);
   if (!writer.status().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
-  const bool showProgress = output.errorIsTerminal();
-  CsvLineReader lines(csv.file);
   ImportedDays days(site.config);
-  Separator separator = Separator::comma;
-  std::string line;
-  for (CsvLine got; (got = lines.next(line)) != CsvLine::end;) {
-    if (got == CsvLine::readError) {
-      output.error(csvName + ": " + readErrorText(lines.error()));
-      return kExitBadData;
-    }
-    if (got == CsvLine::tooLong) {
-      output.error(problemText(csvName, {lines.lineNumber(), 0,
-                                         "linha com mais de " + std::to_string(kLongestCsvLine) +
-                                             " caracteres: não é uma linha de dias"}));
-      return kExitBadData;
-    }
-    if (lines.lineNumber() == 1) {
-      separator = detectSeparator(line);
-      if (isHeaderLine(line, separator)) continue;
-    }
-    std::variant<std::monostate, ImportRow, ImportProblem> split = splitImportRow(line, lines.lineNumber(), separator);
-    if (auto* problem = std::get_if<ImportProblem>(&split)) {
-      output.error(problemText(csvName, *problem));
-      return kExitBadData;
-    }
-    const ImportRow* row = std::get_if<ImportRow>(&split);
-    if (row == nullptr) continue;  // a blank row
+  const bool taken = forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
     std::optional<core::Date> expected;
     if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
-    std::variant<std::string, ImportProblem> day = days.take(*row, separator, expected);
+    std::variant<std::string, ImportProblem> day = days.take(row, sep, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {
       output.error(problemText(csvName, *problem));
-      return kExitBadData;
+      return false;
     }
     if (!writer.addLine(std::get<std::string>(day), days.last()).ok) {
       output.errorCp850(writer.status().reason);
-      return kExitBadData;
+      return false;
     }
-    if (showProgress && days.count() % kProgressEvery == 0)
-      output.progress("importando: " + std::to_string(days.count()) + " dias calculados");
-  }
-  if (days.count() == 0) {
-    output.error(csvName + ": nenhum dia depois da linha de cabeçalho");
-    return kExitBadData;
-  }
+    showProgress(output, days.count());
+    return true;
+  });
+  if (!taken) return kExitBadData;
   if (!writer.commit().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;

@@ -15,8 +15,8 @@ namespace cli {
 
 // The days of an import, one row at a time, as "Inicia Arquivo" (the first row of a new
 // file) and "Arquiva Dados" take a day: the month-length checks, the date the file expects
-// next, the wind x 1.15, the daily computation with the site's parameters, and only values
-// a station line can hold.
+// next, the plausibility rules, the wind x 1.15, the daily computation with the site's
+// parameters, and only values a station line can hold.
 class ImportedDays {
  public:
   explicit ImportedDays(const core::SiteConfig& site) : site_(site) {}
@@ -24,7 +24,13 @@ class ImportedDays {
   // The station line of the row's computed day, or the problem that stops the import.
   // `expected` is the date the file expects next (none when the row starts a new file).
   std::variant<std::string, ImportProblem> take(const ImportRow& row, Separator sep,
-                                                      const std::optional<core::Date>& expected);
+                                                const std::optional<core::Date>& expected);
+
+  // The two halves of take() for a caller that places the days itself: the row read with
+  // its date checked against the month lengths; then the day checked by the plausibility
+  // rules (the first broken one names its column), computed and counted: its station line.
+  std::variant<ObservedDay, ImportProblem> read(const ImportRow& row, Separator sep) const;
+  std::variant<std::string, ImportProblem> compute(const ObservedDay& day);
 
   long count() const { return count_; }
   const core::Date& first() const { return first_; }
@@ -37,6 +43,11 @@ class ImportedDays {
   core::Date last_;
 };
 
+// The problem of a row that is not the day the file expects next.
+ImportProblem outOfSequence(const ObservedDay& day, const core::Date& expected);
+
+// Plain: the days follow the last stored one (or start a new file). With --replace on an
+// existing file, see replace_import.h.
 int runImport(const Invocation& invocation, CommandOutput& output);
 
 }  // namespace cli

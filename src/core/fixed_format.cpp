@@ -47,4 +47,8 @@ std::string formatRight(double value, int width, int decimals) {
 
 std::string formatWhole(double value) { return formatFixed(value, 0); }
 
+std::string formatDate(const Date& date) {
+  return formatWhole(date.day) + "/" + formatWhole(date.month) + "/" + formatWhole(date.year);
+}
+
 }  // namespace core

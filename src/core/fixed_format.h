@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/date.h"
+
 namespace core {
 
 // The value with `decimals` digits after the point (no point when decimals is 0; a negative
@@ -19,5 +21,9 @@ std::string formatRight(double value, int width, int decimals);
 
 // A date field as a whole number without leading spaces: formatFixed(value, 0).
 std::string formatWhole(double value);
+
+// A date as D/M/Y with whole numbers, as the screens and the command line write dates
+// ("1/1/1995").
+std::string formatDate(const Date& date);
 
 }  // namespace core

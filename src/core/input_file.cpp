@@ -35,6 +35,25 @@ InputFile::InputFile(const std::string& path) {
   reader_.emplace(fd_);
 }
 
+bool InputFile::readAll(std::string& bytes) {
+  if (!reader_) return false;
+  bytes.clear();
+  char block[64 * 1024];
+  for (;;) {
+    ssize_t got = ::read(fd_, block, sizeof block);
+    if (got > 0) {
+      bytes.append(block, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      return true;
+    } else if (errno != EINTR) {
+      reader_.reset();
+      openStatus_ = FileStatus::Unreadable;
+      openReason_ = systemErrorText(errno, FileAccess::read);
+      return false;
+    }
+  }
+}
+
 InputFile::~InputFile() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -33,6 +33,11 @@ class InputFile {
   NumberReader& reader() { return *reader_; }
   bool isOpen() const { return reader_.has_value(); }
 
+  // The whole file into `bytes`, for a caller that needs the bytes themselves; the reader is
+  // then not to be used. False when the file did not open or a read failed (status() and
+  // reason() then say why).
+  bool readAll(std::string& bytes);
+
  private:
   int fd_ = -1;
   FileStatus openStatus_ = FileStatus::Ok;

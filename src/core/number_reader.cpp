@@ -20,10 +20,10 @@ constexpr int kLastSeparator = 32;
 }  // namespace
 
 NumberReader::NumberReader(std::string_view bytes)
-    : next_(bytes.data()), limit_(bytes.data() + bytes.size()) {}
+    : next_(bytes.data()), limit_(bytes.data() + bytes.size()), blockBegin_(bytes.data()) {}
 
 NumberReader::NumberReader(int fd) : fd_(fd), block_(new char[kBlockSize]) {
-  next_ = limit_ = block_.get();
+  next_ = limit_ = blockBegin_ = block_.get();
 }
 
 bool NumberReader::refill() {
@@ -31,7 +31,8 @@ bool NumberReader::refill() {
   for (;;) {
     ssize_t got = ::read(fd_, block_.get(), kBlockSize);
     if (got > 0) {
-      next_ = block_.get();
+      blockOffset_ += static_cast<std::size_t>(limit_ - blockBegin_);
+      next_ = blockBegin_ = block_.get();
       limit_ = next_ + got;
       return true;
     }

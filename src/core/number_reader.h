@@ -56,6 +56,10 @@ class NumberReader {
   // Numbers read from the file so far (values given at its end not counted).
   long numbersRead() const { return numbersRead_; }
 
+  // Bytes passed so far, from the start of the file or memory: after skipLine(), where the
+  // next line begins.
+  std::size_t offset() const { return blockOffset_ + static_cast<std::size_t>(next_ - blockBegin_); }
+
   bool failed() const { return problem_ != ReadProblem::None; }
   ReadProblem problem() const { return problem_; }
   // Line of the next character, counting from 1; on a bad number, the line of that number.
@@ -74,6 +78,8 @@ class NumberReader {
 
   const char* next_ = nullptr;
   const char* limit_ = nullptr;
+  const char* blockBegin_ = nullptr;  // the bytes now in view start here...
+  std::size_t blockOffset_ = 0;       // ...this far into the file
   int fd_ = -1;
   std::unique_ptr<char[]> block_;  // only for descriptors
   long line_ = 1;

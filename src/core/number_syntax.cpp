@@ -3,10 +3,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace core {
 
-std::optional<double> parseTypedNumber(std::string_view text) {
+namespace {
+
+// The one parser of both syntaxes; commaIsMark lets a "," stand for the point.
+std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -17,9 +21,12 @@ std::optional<double> parseTypedNumber(std::string_view text) {
   int points = 0;
   bool digits = false;
   bool nonZeroIntegerDigit = false;
-  for (char c : text) {
-    if (c == '.') {
+  std::size_t comma = std::string_view::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' || (commaIsMark && c == ',')) {
       if (++points > 1) return std::nullopt;
+      if (c == ',') comma = i;
     } else if (c >= '0' && c <= '9') {
       digits = true;
       if (points == 0 && c != '0') nonZeroIntegerDigit = true;
@@ -28,6 +35,12 @@ std::optional<double> parseTypedNumber(std::string_view text) {
     }
   }
   if (!digits) return 0.0;  // a lone point
+  std::string withPoint;  // from_chars knows only the point
+  if (comma != std::string_view::npos) {
+    withPoint = text;
+    withPoint[comma] = '.';
+    text = withPoint;
+  }
 
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
@@ -40,5 +53,11 @@ std::optional<double> parseTypedNumber(std::string_view text) {
   if (value == 0) return 0.0;  // no negative zero
   return negative ? -value : value;
 }
+
+}  // namespace
+
+std::optional<double> parseTypedNumber(std::string_view text) { return parseNumber(text, false); }
+
+std::optional<double> parseFieldNumber(std::string_view text) { return parseNumber(text, true); }
 
 }  // namespace core

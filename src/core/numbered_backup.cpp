@@ -74,4 +74,9 @@ WriteResult keepNumberedBackup(const StationLock& lock, std::string& backupPath)
   return result;
 }
 
+std::string nextBackupPath(const std::string& path) {
+  const FilePlace place = placeOf(writeTarget(path));
+  return place.sibling(numberedBackupName(place.base, highestBackupNumber(place) + 1));
+}
+
 }  // namespace core

@@ -15,4 +15,8 @@ namespace core {
 // On failure no partial copy is left.
 WriteResult keepNumberedBackup(const StationLock& lock, std::string& backupPath);
 
+// The path the backup of the file at `path` would take now, for a screen that names it
+// before the file is replaced (beside the file a symbolic link leads to, as above).
+std::string nextBackupPath(const std::string& path);
+
 }  // namespace core

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "console/cp850.h"
+#include "core/backed_up_replacement.h"
 #include "core/value_form.h"
 
 namespace core {
@@ -135,12 +136,17 @@ bool readLineDate(NumberReader& reader, double& day, double& month, double& year
   return true;
 }
 
-WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record) {
+WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,
+                              std::string* backupName) {
   std::optional<std::string> line = formatStationLine(record);
   if (!line) return unstorable(cp850Name);
   StationLock lock(stationPath(cp850Name));
   if (!lock.held()) return named(cp850Name, lock.failure());
-  return named(cp850Name, replaceFile(lock, *line));
+  std::string backupPath;
+  WriteResult written = replaceKeepingBackup(
+      lock, [&](FileReplacement& file) { return file.write(*line); }, backupPath);
+  if (backupName != nullptr) *backupName = displayName(backupPath);
+  return named(cp850Name, written);
 }
 
 }  // namespace core

@@ -57,9 +57,13 @@ bool readStationLine(NumberReader& reader, DailyRecord& record);
 // Reads the first three values (day, month, year) of the next line, then skips the rest.
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year);
 
-// "Inicia Arquivo": the file made anew with this day as its only line (an existing file of
-// the name is replaced, atomically, under the file's lock). The reason names the file.
-WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record);
+// "Inicia Arquivo": the file made anew with this day as its only line. An existing file of
+// the name is first kept as its next numbered backup ("Rio.agm.~1~"), then replaced
+// atomically; a backup that cannot be made stops the change (backed_up_replacement.h). backupName gets
+// the backup's name (CP850), or empty when there was no file. The reason names the file it
+// concerns.
+WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,
+                              std::string* backupName = nullptr);
 // "Arquiva Dados" appends through station_store.h, which checks the date under the lock.
 
 }  // namespace core

@@ -23,16 +23,6 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 
 std::chrono::milliseconds waitForTesting{0};
 
-// The file a write must land on: the target of a symbolic link, else the path.
-std::string writeTarget(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) != nullptr) return resolved;
-  }
-  return path;
-}
-
 // Takes the flock, polling until the deadline. False with errno EWOULDBLOCK when it stayed taken.
 bool lockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
   for (;;) {
@@ -56,6 +46,15 @@ WriteResult lockFailure(int error) {
 }
 
 }  // namespace
+
+std::string writeTarget(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) != nullptr) return resolved;
+  }
+  return path;
+}
 
 std::string lockBusyReason() { return console::cp("em uso por outro programa; tente de novo"); }
 

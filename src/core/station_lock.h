@@ -31,6 +31,9 @@ namespace core {
 // How long a writer waits for another one to finish before it gives up.
 inline constexpr std::chrono::milliseconds kLockWait{5000};
 
+// The file a write to the path lands on: the target of a symbolic link, else the path.
+std::string writeTarget(const std::string& path);
+
 // The reason given when the lock stays taken (CP850).
 std::string lockBusyReason();
 

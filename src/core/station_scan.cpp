@@ -15,6 +15,10 @@ bool StationFileScan::mayRead() {
   return true;
 }
 
+bool StationFileScan::holdsNoDay() {
+  return file_.isOpen() && file_.status() == FileStatus::Ok && file_.reader().onlySeparatorsRemain();
+}
+
 bool StationFileScan::next(DailyRecord& record) {
   return mayRead() && readStationLine(file_.reader(), record);
 }

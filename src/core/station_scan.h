@@ -28,6 +28,9 @@ class StationFileScan {
 
   // After the last record: true when the file has text behind a Ctrl-Z, which is never read.
   bool textBehindEndMark();
+  // Before the first read: true when the file holds no number at all (empty, or only blanks
+  // and an end mark), though the first read still gives a record of zeros.
+  bool holdsNoDay();
 
   // Ok, or why the scan stopped early.
   FileStatus status() const { return file_.status(); }

@@ -14,6 +14,8 @@ struct StoredDates {
   Date last{};        // all zero for a file without lines
   Date next{};        // nextExpectedDate(last)
   bool textBehindEndMark = false;  // a Ctrl-Z before text: the days behind it are not read
+  Date first{};       // the date of the first line; all zero for a file without lines
+  long days = 0;      // lines read; 0 for a file with nothing before its end
 };
 
 // Reads the date of every line of the station file (CP850 name); on a failed scan

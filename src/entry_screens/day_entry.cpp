@@ -1,7 +1,9 @@
 // One day of observations: the date, its check, the readings, the computation and the results.
 #include "entry_screens/day_entry.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "console/cp850.h"
 #include "core/calendar.h"
@@ -10,6 +12,7 @@
 #include "core/fixed_format.h"
 #include "core/value_form.h"
 #include "eto/daily_estimates.h"
+#include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
 #include "kit/screen_kit.h"
@@ -36,18 +39,85 @@ std::int16_t rounded(double value) { return core::roundDateField(value).value_or
 
 struct Reading {
   std::string_view prompt;
-  double core::DailyRecord::*field;
+  eto::Reading rule;  // the reading as the plausibility rules know it
+  double core::DailyRecord::*field;  // the wind is typed into windEntered instead
 };
 
 const Reading kReadings[] = {
-    {"   Temp. Bulbo Seco : ", &core::DailyRecord::dryBulbTemp},
-    {"   Temp. Bulbo Umido : ", &core::DailyRecord::wetBulbTemp},
-    {"   Temp. Máxima : ", &core::DailyRecord::maxTemp},
-    {"   Temp. Mínima : ", &core::DailyRecord::minTemp},
-    {"   Insolaçäo : ", &core::DailyRecord::sunshineHours},
-    {"   Precipitaçäo : ", &core::DailyRecord::precipitation},
-    {"   ECA : ", &core::DailyRecord::panEvaporation},
+    {"   Temp. Bulbo Seco : ", eto::Reading::dryBulb, &core::DailyRecord::dryBulbTemp},
+    {"   Temp. Bulbo Umido : ", eto::Reading::wetBulb, &core::DailyRecord::wetBulbTemp},
+    {"   Temp. Máxima : ", eto::Reading::maxTemp, &core::DailyRecord::maxTemp},
+    {"   Temp. Mínima : ", eto::Reading::minTemp, &core::DailyRecord::minTemp},
+    {"   Insolaçäo : ", eto::Reading::sunshine, &core::DailyRecord::sunshineHours},
+    {"   Precipitaçäo : ", eto::Reading::rain, &core::DailyRecord::precipitation},
+    {"   ECA : ", eto::Reading::pan, &core::DailyRecord::panEvaporation},
+    {"   Vento : ", eto::Reading::wind, nullptr},
 };
+
+// Work-window row of a reading's message: two rows below the last reading, where the
+// message of a day that cannot be computed also goes.
+constexpr int kReadingMessageRow = 16;
+
+// Screen texts spell the nasal vowels with a diaeresis ("Insolaçäo"); the rules' messages are
+// written as the command line prints them ("Insolação").
+std::string screenSpelling(std::string_view utf8) {
+  std::string text(utf8);
+  for (auto [from, to] : {std::pair{"ã", "ä"}, {"õ", "ö"}, {"Ã", "Ä"}, {"Õ", "Ö"}})
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+      text.replace(at, 2, to);
+  return text;
+}
+
+// The message of a broken rule on the message row, in the dialog's colour; the cursor goes
+// back to the start of the reading's row, which is cleared for the reading to be typed again.
+void showReadingProblem(console::Console& con, std::string_view utf8Message, int readingRow) {
+  std::string text = console::cp(screenSpelling(utf8Message));
+  const std::size_t width = kit::kWorkWindow.right - kit::kWorkWindow.left + 1;
+  if (text.size() < width) text.insert(0, " ");  // indented as the other messages, where it fits
+  con.gotoXY(1, kReadingMessageRow);
+  con.clearToLineEnd();
+  con.write(text);
+  con.gotoXY(1, readingRow);
+  con.clearToLineEnd();
+}
+
+void clearReadingProblem(console::Console& con) {
+  const int column = con.whereX();
+  const int row = con.whereY();
+  con.gotoXY(1, kReadingMessageRow);
+  con.clearToLineEnd();
+  con.gotoXY(column, row);
+}
+
+// The first rule the reading just typed breaks, its message naming the wind as typed. Without
+// a site (Config.agm gone since the dialog checked it) the day-length rule is left out: the
+// computation refuses such a day.
+std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state, eto::Reading reading,
+                                                  const std::optional<core::SiteConfig>& site) {
+  if (!site && reading == eto::Reading::sunshine) return std::nullopt;
+  const core::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
+  core::DailyRecord typed = state.record;
+  typed.wind = state.windEntered;
+  return eto::firstImplausibleAt(reading, typed, date, site.value_or(core::SiteConfig{}));
+}
+
+// One reading on its row, asked again there while it breaks a rule; false when its field
+// was refused (an empty or malformed field ends the dialog, as always).
+bool enterReading(console::Console& con, kit::ProgramState& state, const Reading& reading,
+                  const std::optional<core::SiteConfig>& site) {
+  const int row = con.whereY();
+  double& typed = reading.field != nullptr ? state.record.*reading.field : state.windEntered;
+  bool messageShown = false;
+  for (;;) {
+    if (!promptNumber(con, state, console::cp(reading.prompt), typed)) return false;
+    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading.rule, site);
+    if (!broken) break;
+    showReadingProblem(con, broken->message, row);
+    messageShown = true;
+  }
+  if (messageShown) clearReadingProblem(con);
+  return true;
+}
 
 struct ResultLine {
   std::string_view label;  // without its leading spaces
@@ -109,9 +179,11 @@ bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) 
 
 bool enterObservations(console::Console& con, kit::ProgramState& state) {
   con.lineEnd();
+  const core::SiteConfigLoad load = core::loadSiteConfig();  // the day length of the date
+  std::optional<core::SiteConfig> site;
+  if (load.status == core::FileStatus::Ok) site = load.config;
   for (const Reading& reading : kReadings)
-    if (!promptNumber(con, state, console::cp(reading.prompt), state.record.*reading.field)) return false;
-  if (!promptNumber(con, state, "   Vento : ", state.windEntered)) return false;
+    if (!enterReading(con, state, reading, site)) return false;
   state.record.wind = core::scaledWind(state.windEntered);
   return true;
 }

@@ -22,7 +22,9 @@ enum class EntryForm {
 bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form);
 
 // The eight observation prompts and fields, from the next row on; windEntered takes the
-// wind as typed and the record the scaled wind (x 1.15). False when a field was refused.
+// wind as typed and the record the scaled wind (x 1.15). A reading that breaks a
+// plausibility rule (eto/plausibility.h) with those typed before it is asked again on its
+// row, the message two rows below the last reading. False when a field was refused.
 bool enterObservations(console::Console& con, kit::ProgramState& state);
 
 // The message for a Config.agm that cannot be loaded now (CP850), or empty when it loads.

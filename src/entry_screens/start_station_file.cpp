@@ -3,7 +3,10 @@
 
 #include "console/cp850.h"
 #include "core/date_rules.h"
+#include "core/fixed_format.h"
+#include "core/numbered_backup.h"
 #include "core/station_file.h"
+#include "core/stored_dates.h"
 #include "entry_screens/day_entry.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
@@ -14,7 +17,34 @@ namespace screens {
 
 namespace {
 
-// The location and its file name; false when the location was left empty.
+std::string daysText(long days) { return std::to_string(days) + (days == 1 ? " dia" : " dias"); }
+
+// A file of the name exists: what it holds, the backup it will leave, and whether to replace
+// it; true on "S". Nothing is written here: the backup is made when the new day is saved.
+bool confirmReplacement(console::Console& con, kit::ProgramState& state) {
+  const core::StoredDates stored = core::readStoredDates(state.locationName);
+  if (stored.status != core::FileStatus::Ok) {
+    con.writeLine(console::cp(kit::kExistingUnreadablePrefix));
+    con.writeLine(" " + stored.error);
+  } else if (stored.days == 0) {
+    con.writeLine(console::cp(kit::kExistingEmptyMessage));
+  } else {
+    const std::string span = stored.days == 1
+                                 ? core::formatDate(stored.first)
+                                 : "de " + core::formatDate(stored.first) + " a " + core::formatDate(stored.last);
+    con.writeLine(console::cp(kit::kExistingFilePrefix) + daysText(stored.days) + ", " + span + ".");
+  }
+  const std::string backup = core::displayName(core::nextBackupPath(core::stationPath(state.locationName)));
+  con.writeLine(console::cp(kit::kBackupNoticePrefix) + backup + ".");
+  con.lineEnd();
+  con.write(console::cp(kit::kReplaceQuestion));
+  kit::flushKeyboard(con);
+  state.confirmAnswer = kit::readAnswer(con);
+  return state.confirmAnswer == 'S';
+}
+
+// The location and its file name; false when the location was left empty, or names a file
+// the user chose not to replace.
 bool askLocation(console::Console& con, kit::ProgramState& state) {
   kit::showDialogFrame(con);
   kit::openWindow(con, kit::kWorkWindow);
@@ -37,6 +67,7 @@ bool askLocation(console::Console& con, kit::ProgramState& state) {
   con.lineEnd();
   con.writeLine(console::cp(" Este arquivo será gravado com o nome: ") + state.locationName);
   con.lineEnd();
+  if (core::fileExists(state.locationName)) return confirmReplacement(con, state);
   con.writeLine(console::cp(" Pressione <Barra Espaço> para continuar."));
   con.waitForKey();  // left unread: the first number field discards it
   return true;

@@ -37,4 +37,12 @@ inline constexpr std::string_view kCannotWritePrefix = "Näo foi possível grava
 inline constexpr std::string_view kCannotReadPrefix = "Näo foi possível ler ";
 inline constexpr std::string_view kDamagedFilePrefix = "Arquivo danificado: ";
 
+// "Inicia Arquivo" on the name of an existing file: what the file holds, the backup it will
+// leave and the question whether to replace it.
+inline constexpr std::string_view kExistingFilePrefix = " Este arquivo já existe: ";  // "733 dias, de 1/1/1995 a 2/1/1997."
+inline constexpr std::string_view kExistingEmptyMessage = " Este arquivo já existe e está vazio.";
+inline constexpr std::string_view kExistingUnreadablePrefix = " Este arquivo já existe, mas näo pôde ser lido:";
+inline constexpr std::string_view kBackupNoticePrefix = " Ao gravar o novo dia, o arquivo atual fica guardado como ";
+inline constexpr std::string_view kReplaceQuestion = " Deseja substituí-lo S/N -->";
+
 }  // namespace kit

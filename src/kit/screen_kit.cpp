@@ -26,7 +26,10 @@ void putAt(console::Console& con, int column, int row, std::uint8_t code) {
   con.put(code);
 }
 
-bool isNumberCharacter(int code) { return (code >= '0' && code <= '9') || code == '+' || code == '-' || code == '.'; }
+// A comma is a decimal mark as much as the point: it is echoed as typed.
+bool isNumberCharacter(int code) {
+  return (code >= '0' && code <= '9') || code == '+' || code == '-' || code == '.' || code == ',';
+}
 
 }  // namespace
 
@@ -103,7 +106,7 @@ void readNumber(console::Console& con, double& value, bool& accepted) {
     }
   }
 
-  std::optional<double> number = core::parseTypedNumber(text);
+  std::optional<double> number = core::parseFieldNumber(text);
   value = number.value_or(0.0);
   if (!number) return;
   accepted = true;

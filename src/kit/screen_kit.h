@@ -50,9 +50,10 @@ void showDialogFrame(console::Console& con);
 // - A malformed number: `value` 0, `accepted` false, the field window current.
 // - A number: `value` set, `accepted` true, the work window current with the
 //   cursor at column 1 of the row below the field.
-// The field takes digits, signs and points; backspace and the left arrow
-// erase. The text keeps at most kFieldTextLimit characters; later ones are
-// not taken. With the cursor past column 68 the field is cut at the screen's edge.
+// The field takes digits, signs, points and commas (a comma is the decimal mark as
+// much as the point, see parseFieldNumber); backspace and the left arrow erase. The
+// text keeps at most kFieldTextLimit characters; later ones are not taken. With the
+// cursor past column 68 the field is cut at the screen's edge.
 void readNumber(console::Console& con, double& value, bool& accepted);
 inline constexpr std::size_t kFieldTextLimit = 255;
 

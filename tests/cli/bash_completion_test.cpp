@@ -66,15 +66,18 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
     std::string offered;
   };
   const Case cases[] = {
-      {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nexport\nimport\nreport\n"},
+      {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nexport\nimport\nreport\ntruncate\n"},
       {{"solanta", "ch"}, "check\n"},
+      {{"solanta", "t"}, "truncate\n"},
       {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n"},
-      {{"solanta", "export", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n--wind-height\n"},
+      {{"solanta", "export", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n--typed\n--wind-height\n"},
       {{"solanta", "re"}, "report\n"},
       {{"solanta", "balance", "Fazenda", "--"},
        "--cad\n--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
       {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
-      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--help\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--help\n--replace\n"},
+      {{"solanta", "truncate", "Fazenda", "--"}, "--after\n--help\n"},
+      {{"solanta", "truncate", ""}, "A.B.agm\nFazenda\nMAIUS.AGM\nSão João\n"},
       {{"solanta", "balance", "Fazenda", "--method", ""}, ""},  // filled in below: every method
       {{"solanta", "report", "Fazenda", "--method", "ha"}, "hargreaves\n"},
       {{"solanta", "export", "Fazenda", "--sep", ""}, ",\n\\;\n"},

@@ -180,6 +180,38 @@ TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
   }
 }
 
+TEST_F(Import, EachPlausibilityRuleRefusesTheImportAndNamesItsColumn) {
+  // The second row of each case breaks one rule (31/12/1995 at the site: day length 13.2 h).
+  struct Case {
+    std::string readings;  // dry, wet, max, min, sunshine, rain, pan, wind
+    std::string message;
+  };
+  const Case cases[] = {
+      {"25,27,30,18,8,0,5,10", "coluna 3 (bulbo úmido): Bulbo úmido 27.0 maior que o bulbo seco 25.0"},
+      {"25,20,30,31,8,0,5,10", "coluna 5 (temperatura mínima): Temperatura mínima 31.0 maior que a máxima 30.0"},
+      {"61,20,62,18,8,0,5,10", "coluna 2 (bulbo seco): Bulbo seco 61.0 fora de -60 a 60 °C"},
+      {"25,-61,30,18,8,0,5,10", "coluna 3 (bulbo úmido): Bulbo úmido -61.0 fora de -60 a 60 °C"},
+      {"25,20,60.5,18,8,0,5,10", "coluna 4 (temperatura máxima): Temperatura máxima 60.5 fora de -60 a 60 °C"},
+      {"25,20,30,-75,8,0,5,10", "coluna 5 (temperatura mínima): Temperatura mínima -75.0 fora de -60 a 60 °C"},
+      {"25,20,30,18,-0.5,0,5,10", "coluna 6 (insolação): Insolação -0.5 menor que zero"},
+      {"25,20,30,18,62,0,5,10", "coluna 6 (insolação): Insolação 62.0 maior que o dia de 13.2 h + 0.1 h"},
+      {"25,20,30,18,8,-5,5,10", "coluna 7 (precipitação): Precipitação -5.0 menor que zero"},
+      {"25,20,30,18,8,0,-1,10", "coluna 8 (ECA): ECA -1.0 menor que zero"},
+      {"25,20,30,18,8,0,5,-10", "coluna 9 (vento): Vento -10.0 menor que zero"},  // as typed, not x 1.15
+  };
+  startByHand(imported);
+  const std::string before = imported.readFile("Rio.agm");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    imported.writeFile("dias.csv", kHeader + "31/12/1995," + c.readings + "\n" + csvRow(kDays[2]));
+    auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "solanta: dias.csv, linha 2, " + c.message + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(imported.readFile("Rio.agm"), before);
+  }
+}
+
 TEST_F(Import, ADecimalMarkOfTheOtherConventionIsRefused) {
   imported.writeFile("dias.csv", "data;a;b;c;d;e;f;g;h\n30/12/1995;25;20.5;30;18;8;0;5;10\n");
   auto result = runCommand(imported, {"import", "Rio", "dias.csv"});

@@ -6,7 +6,8 @@
 
 namespace clitest {
 
-// Two years of days: wet summers, dry winters, so that the balance has deficits and surpluses.
+// Two years of days: wet summers, dry winters, so that the balance has deficits and surpluses;
+// the sunshine stays within the shortest day at the site of the tests (10.8 h).
 inline std::string twoYearsCsv() {
   std::string csv = "data,seco,umido,max,min,ins,chuva,eca,vento\n";
   unsigned seed = 7;
@@ -21,7 +22,7 @@ inline std::string twoYearsCsv() {
       for (int day = 1; day <= length; ++day) {
         std::ostringstream row;
         row << day << '/' << month << '/' << year << ',' << 22 + next(80) / 10.0 << ',' << 16 + next(30) / 10.0 << ','
-            << 29 + next(50) / 10.0 << ',' << 12 + next(40) / 10.0 << ',' << next(110) / 10.0 << ','
+            << 29 + next(50) / 10.0 << ',' << 12 + next(40) / 10.0 << ',' << next(100) / 10.0 << ','
             << (wet && next(3) == 0 ? 10 + next(300) / 10.0 : 0.0) << ',' << 3 + next(40) / 10.0 << ','
             << 40 + next(120) << '\n';
         csv += row.str();

@@ -21,7 +21,8 @@ TEST(Usage, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.err, "");
     for (const char* command : {"import LOCALIDADE", "export LOCALIDADE", "report LOCALIDADE", "balance LOCALIDADE",
                                 "--sep ';'", "--svg", "hargreaves",
-                                "check LOCALIDADE", "fao56", "--wind-height"})
+                                "check LOCALIDADE", "fao56", "--wind-height", "truncate LOCALIDADE --after D/M/A",
+                                "[--replace]", "[--typed]", "import Fazenda fazenda.csv --replace"})
       EXPECT_NE(help.out.find(command), std::string::npos) << command;
   }
   auto version = runCommand(session, {"--version"});
@@ -70,6 +71,12 @@ TEST(Usage, BadCommandLinesGiveOneLineAndTheUsage) {
       {{"check"}, "check: faltam argumentos"},
       {{"check", "Rio", "--wind-height", "10"}, "opção desconhecida para check: --wind-height"},
       {{"check", "Rio", "--to", "1/13/1995"}, "data inválida em --to (use D/M/A ou A-M-D): 1/13/1995"},
+      {{"truncate", "Rio"}, "truncate precisa de --after D/M/A"},
+      {{"truncate", "Rio", "--after", "31/2"}, "data inválida em --after (use D/M/A ou A-M-D): 31/2"},
+      {{"truncate", "Rio", "a.csv", "--after", "1/1/1995"}, "truncate: argumento a mais: a.csv"},
+      {{"import", "Rio", "a.csv", "--replace=sim"}, "--replace não leva valor"},
+      {{"export", "Rio", "--typed", "--typed"}, "opção repetida: --typed"},
+      {{"export", "Rio", "--replace"}, "opção desconhecida para export: --replace"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

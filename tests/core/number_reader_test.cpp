@@ -1,11 +1,15 @@
 // The shared reading rules of station files and Config.agm.
 #include "core/number_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -198,3 +202,32 @@ TEST(NumberReader, BytesAboveAsciiArePartOfATokenNotSeparators) {
 }
 
 }  // namespace
+
+TEST(NumberReader, OffsetCountsTheBytesPassedFromMemoryAndFromAFile) {
+  // Lines of different lengths and line ends, more than one block of a file reader.
+  std::string bytes;
+  std::vector<std::size_t> lineStarts;
+  for (int i = 0; bytes.size() < 3 * 64 * 1024; ++i) {
+    lineStarts.push_back(bytes.size());
+    bytes += std::to_string(i) + std::string(static_cast<std::size_t>(i % 40), ' ') + " 7" +
+             (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+  }
+  core::NumberReader memory(bytes);
+  testing_support::TempDir dir;
+  testing_support::writeBytes(dir.file("n.txt"), bytes);
+  const int fd = ::open(dir.file("n.txt").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  core::NumberReader file(fd);
+  for (std::size_t start : lineStarts) {
+    ASSERT_EQ(memory.offset(), start);
+    ASSERT_EQ(file.offset(), start);
+    double value = 0;
+    memory.readValue(value);
+    memory.skipLine();
+    file.readValue(value);
+    file.skipLine();
+  }
+  EXPECT_EQ(memory.offset(), bytes.size());
+  EXPECT_EQ(file.offset(), bytes.size());
+  ::close(fd);
+}

@@ -38,3 +38,17 @@ TEST(TypedNumber, TinyFractionsAreZeroNotMalformed) {
   ASSERT_TRUE(parseTypedNumber(tiny).has_value());
   EXPECT_EQ(*parseTypedNumber(tiny), 0);
 }
+
+TEST(FieldNumber, ACommaIsTheDecimalMarkAndStillOnlyOne) {
+  const std::pair<std::string, double> wellFormed[] = {
+      {"6,2", 6.2}, {"-0,5", -0.5}, {",25", 0.25}, {"5,", 5}, {",", 0}, {"+,", 0}, {"12.5", 12.5}, {"7", 7},
+  };
+  for (const auto& [text, expected] : wellFormed) {
+    std::optional<double> got = core::parseFieldNumber(text);
+    ASSERT_TRUE(got.has_value()) << text;
+    EXPECT_EQ(*got, expected) << text;  // the same double as the text with a point
+    EXPECT_FALSE(parseTypedNumber(text).has_value() && text.find(',') != std::string::npos) << text;
+  }
+  const std::string malformed[] = {"1,2.3", "1.2,3", "1,2,3", ",,", "1,-2", "-", "", "1e5", "a,1"};
+  for (const std::string& text : malformed) EXPECT_FALSE(core::parseFieldNumber(text).has_value()) << text;
+}

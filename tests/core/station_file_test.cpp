@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/cp850.h"
+#include "core/backed_up_replacement.h"
 #include "core/station_scan.h"
 #include "support/temp_dir.h"
 
@@ -191,6 +192,39 @@ TEST_F(StationFiles, CreateThenAppendWritesWholeLinesInOrder) {
   // Starting the location again leaves only the new day.
   ASSERT_TRUE(core::createStationFile("Fazenda.agm", second).ok);
   EXPECT_EQ(readBytes("Fazenda.agm"), *core::formatStationLine(second));
+}
+
+TEST_F(StationFiles, StartingOverKeepsTheOldFileAsItsNextBackup) {
+  DailyRecord day = sampleDay();
+  std::string backup = "x";
+  ASSERT_TRUE(core::createStationFile("Fazenda.agm", day, &backup).ok);
+  EXPECT_EQ(backup, "");  // nothing to keep
+  const std::string first = readBytes("Fazenda.agm");
+  day.day = 1;
+  ASSERT_TRUE(core::createStationFile("Fazenda.agm", day, &backup).ok);
+  EXPECT_EQ(backup, "Fazenda.agm.~1~");
+  EXPECT_EQ(readBytes("Fazenda.agm.~1~"), first);
+  EXPECT_EQ(core::nextBackupPath("Fazenda.agm"), "Fazenda.agm.~2~");
+  const std::string second = readBytes("Fazenda.agm");
+  ASSERT_TRUE(core::createStationFile("Fazenda.agm", sampleDay(), &backup).ok);
+  EXPECT_EQ(backup, "Fazenda.agm.~2~");
+  EXPECT_EQ(readBytes("Fazenda.agm.~2~"), second);
+  EXPECT_EQ(readBytes("Fazenda.agm.~1~"), first);
+}
+
+TEST_F(StationFiles, ABackupThatFailsStopsTheStartOverAndLeavesTheFile) {
+  writeBytes("Fazenda.agm", *core::formatStationLine(sampleDay()) + "\x1a");
+  const std::string before = readBytes("Fazenda.agm");
+  for (core::WriteFault fault : {core::WriteFault::NoSpace, core::WriteFault::ShortWrite, core::WriteFault::SyncFailure}) {
+    std::string backup = "x";
+    core::setWriteFaultForTesting(fault);
+    core::WriteResult result = core::createStationFile("Fazenda.agm", sampleDay(), &backup);
+    core::setWriteFaultForTesting(core::WriteFault::None);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason.rfind("Fazenda.agm: " + console::cp(core::kBackupFailedText), 0), 0u) << result.reason;
+    EXPECT_EQ(readBytes("Fazenda.agm"), before);
+    EXPECT_FALSE(core::fileExists("Fazenda.agm.~1~"));
+  }
 }
 
 TEST_F(StationFiles, WritesRefuseUnstorableValuesAndKeepTheFile) {

@@ -55,7 +55,7 @@ class EntryColours : public ::testing::Test {
 };
 
 TEST_F(EntryColours, IniciaArquivo) {
-  const std::string location = "Rio\r ";
+  const std::string location = "Novo\r ";  // a new file: Rio.agm would first ask to be replaced
   expectColours(screens::startStationFileDialog, location + entrysession::date("32", "1", "1995") + "x",
                 {{7, 4, kWhite, "Data:"}, {9, 5, kWhite, "dia"}, {12, 5, kWhite, "typed day"},
                  {4, 10, kWhite, "message A"}});

@@ -46,6 +46,14 @@ TEST_F(StartFile, ScreensAndTheOneLineFile) {
   EXPECT_EQ(file.substr(341), "\r\n");
 }
 
+TEST_F(StartFile, ADecimalCommaIsThePoint) {
+  auto run = session.run(startFile("Rio") + date("1", "1", "1995") + "25\r20\r30\r18\r6,2\r0\r5\r10\r" + "S\r");
+  EXPECT_EQ(screenRow(screenWith(run, "Vento : 10"), 13), framed("   Insolaçäo : 6,2"));  // echoed as typed
+  const std::string file = session.readFile("Rio.agm");
+  ASSERT_EQ(file.size(), 343u);
+  EXPECT_EQ(file.substr(7 * 18, 17), " 6.2000000000E+00");
+}
+
 TEST_F(StartFile, DateChecks) {
   struct Case {
     const char *day, *month, *year;
@@ -97,7 +105,7 @@ TEST_F(StartFile, AnswersToTheQuestions) {
 TEST_F(StartFile, AnExistingFileIsReplacedByTheNewDay) {
   session.writeFile("Rio.agm", entrysession::storedLine(" 5.0000000000E+00", " 1.0000000000E+00",
                                                         " 1.9950000000E+03") + "garbage\r\n");
-  session.run(startFile("Rio") + date("1", "1", "1995") + kReadings + "s\r");
+  session.run("13Rio\rS\r" + date("1", "1", "1995") + kReadings + "s\r");  // "S": replace it
   const std::string file = session.readFile("Rio.agm");
   ASSERT_EQ(file.size(), 343u);
   EXPECT_EQ(file.substr(0, 17), " 1.0000000000E+00");

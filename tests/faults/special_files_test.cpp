@@ -125,10 +125,11 @@ TEST_F(SpecialFiles, AnImportRefusesAFileTheUserMayNotWrite) {
 
   // Inicia Arquivo over it, which would replace it whole: refused on the screen the same way.
   auto started = clitest::finishCommand(clitest::startCommand(
-      session, {}, "13" "Rio\r" " " "1\r1\r1995\r25\r20\r30\r18\r8\r0\r5\r10\r" "S\r", "cli", "65534"));
+      session, {}, "13" "Rio\r" "S\r" "1\r1\r1995\r25\r20\r30\r18\r8\r0\r5\r10\r" "S\r", "cli", "65534"));
   EXPECT_NE(started.out.find("Näo foi possível gravar Rio.agm: sem permissäo de escrita"), std::string::npos)
       << started.out.substr(started.out.size() > 2000 ? started.out.size() - 2000 : 0);
   EXPECT_EQ(session.readFile("Rio.agm"), before);
+  EXPECT_FALSE(fs::exists(session.dir() / "Rio.agm.~1~"));  // no backup of a file that cannot be replaced
 
   // A directory the user may not write: the refusal names it.
   fs::permissions(session.dir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |

@@ -60,6 +60,10 @@ TEST(ReadNumber, OutcomesAndTheWindowLeftCurrent) {
       {"4a\x1b\tK;" + std::string("\0;", 2) + "2\r", 42, true, "42"},  // ignored keys, Esc included
       {"12" + kLeft + "3\r", 13, true, "13"},
       {"-3.5\b\b\r", -3, true, "-3"},
+      {"6,2\r", 6.2, true, "6,2"},            // the decimal comma, echoed as typed
+      {"-,5\r", -0.5, true, "-,5"},
+      {"1,2.3\r", 0, false, "1,2.3"},
+      {"1,2,3\r", 0, false, "1,2,3"},
   };
   for (const Case& c : cases) {
     Dialog d(c.keys);

@@ -1,0 +1,71 @@
+// Reading an import's CSV input row by row.
+#include "cli/import_rows.h"
+
+#include <variant>
+
+#include "cli/csv_lines.h"
+#include "console/cp850.h"
+#include "core/system_error.h"
+
+namespace cli {
+
+CsvInput::CsvInput(const std::string& path)
+    : file(path == "-" ? stdin : std::fopen(path.c_str(), "rb")), owned(path != "-") {}
+
+CsvInput::~CsvInput() {
+  if (owned && file != nullptr) std::fclose(file);
+}
+
+std::string problemText(const std::string& csvName, const ImportProblem& problem) {
+  std::string text = csvName + ", linha " + std::to_string(problem.line);
+  if (problem.column > 0)
+    text += ", coluna " + std::to_string(problem.column) + " (" + std::string(importColumnName(problem.column)) + ")";
+  return text + ": " + problem.reason;
+}
+
+std::string readErrorText(int error) {
+  return commandLineText(core::systemErrorText(error, core::FileAccess::read));
+}
+
+void showProgress(CommandOutput& output, long days) {
+  constexpr long kProgressEvery = 1000;
+  if (days % kProgressEvery == 0 && output.errorIsTerminal())
+    output.progress("importando: " + std::to_string(days) + " dias calculados");
+}
+
+bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput& output,
+                      const ImportRowHandler& take) {
+  CsvLineReader lines(csv);
+  Separator separator = Separator::comma;
+  bool anyRow = false;
+  std::string line;
+  for (CsvLine got; (got = lines.next(line)) != CsvLine::end;) {
+    if (got == CsvLine::readError) {
+      output.error(csvName + ": " + readErrorText(lines.error()));
+      return false;
+    }
+    if (got == CsvLine::tooLong) {
+      output.error(problemText(csvName, {lines.lineNumber(), 0,
+                                         "linha com mais de " + std::to_string(kLongestCsvLine) +
+                                             " caracteres: não é uma linha de dias"}));
+      return false;
+    }
+    if (lines.lineNumber() == 1) {
+      separator = detectSeparator(line);
+      if (isHeaderLine(line, separator)) continue;
+    }
+    std::variant<std::monostate, ImportRow, ImportProblem> split = splitImportRow(line, lines.lineNumber(), separator);
+    if (auto* problem = std::get_if<ImportProblem>(&split)) {
+      output.error(problemText(csvName, *problem));
+      return false;
+    }
+    const ImportRow* row = std::get_if<ImportRow>(&split);
+    if (row == nullptr) continue;  // a blank row
+    if (!take(*row, separator)) return false;
+    anyRow = true;
+  }
+  if (!anyRow) output.error(csvName + ": nenhum dia depois da linha de cabeçalho");
+  return anyRow;
+}
+
+}  // namespace cli

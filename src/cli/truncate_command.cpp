@@ -1,0 +1,60 @@
+// Truncate: the station file cut behind a stored day, with a backup of the whole.
+#include "cli/truncate_command.h"
+
+#include <optional>
+
+#include "cli/date_text.h"
+#include "cli/exit_status.h"
+#include "cli/replace_import.h"
+#include "cli/station_name.h"
+#include "console/cp850.h"
+#include "core/station_editor.h"
+#include "core/station_file.h"
+
+namespace cli {
+
+int runTruncate(const Invocation& invocation, CommandOutput& output) {
+  std::optional<std::string> name = existingStationFile(invocation.location, output);
+  if (!name) return kExitBadData;
+  if (core::isSiteConfigFile(*name)) {
+    output.errorCp850(*name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
+    return kExitBadData;
+  }
+  const std::string shownName = console::cp850ToUtf8(*name);
+  // Under the station file's lock from here.
+  core::StationEditor editor(*name);
+  if (!editor.status().ok) {
+    output.errorCp850(editor.status().reason);
+    return kExitBadData;
+  }
+  const core::Date& after = *invocation.afterDate;
+  const std::vector<core::StoredDay>& days = editor.days();
+  const std::optional<std::size_t> index = editor.find(after);
+  if (!index) {
+    std::string reason = shownName + ": a data " + formatDate(after);
+    if (editor.storedTwice(after)) reason += " está gravada mais de uma vez: depois de qual cortar?";
+    else if (days.empty()) reason += " não está gravada: o arquivo não tem dias";
+    else reason += " não está gravada (o arquivo vai de " + formatDate(days.front().date) + " a " +
+                   formatDate(days.back().date) + ")";
+    output.error(reason);
+    return kExitBadData;
+  }
+
+  const std::size_t kept = *index + 1;
+  if (kept == days.size()) {
+    output.write(shownName + ": nenhum dia depois de " + formatDate(after) + "; o arquivo ficou como estava\n");
+    return output.finish() ? kExitOk : kExitBadData;
+  }
+  editor.keepFirst(kept);
+  std::string backup;
+  if (core::WriteResult written = editor.commit(backup); !written.ok) {
+    output.errorCp850(written.reason);
+    return kExitBadData;
+  }
+  output.write(shownName + ": " + countText(static_cast<long>(days.size() - kept), "dia removido", "dias removidos") +
+               ", de " + formatDate(days[kept].date) + " a " + formatDate(days.back().date) +
+               "; o último dia agora é " + formatDate(after) + "; o arquivo anterior ficou em " + backup + "\n");
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+}  // namespace cli

@@ -1,0 +1,21 @@
+// Replacing a file with a numbered backup of it kept first.
+#include "core/backed_up_replacement.h"
+
+#include "console/cp850.h"
+#include "core/numbered_backup.h"
+
+namespace core {
+
+WriteResult replaceKeepingBackup(const StationLock& lock, const ReplacementFill& fill, std::string& backupPath) {
+  backupPath.clear();
+  FileReplacement replacement(lock);
+  if (!replacement.status().ok) return replacement.status();
+  if (WriteResult kept = keepNumberedBackup(lock, backupPath); !kept.ok) {
+    kept.reason = console::cp(kBackupFailedText) + kept.reason;
+    return kept;
+  }
+  if (WriteResult filled = fill(replacement); !filled.ok) return filled;
+  return replacement.commit();
+}
+
+}  // namespace core
