@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "console/cp850.h"
+#include "core/stored_form_read.h"
+#include "core/value_form.h"
 
 namespace core {
 
@@ -124,6 +126,28 @@ void NumberReader::skipLine() {
       return;
     }
   }
+}
+
+bool NumberReader::readStoredLine(std::span<double* const> values) {
+  if (failed() || values.empty() || peek() == kEnd) return false;
+  constexpr std::size_t kFieldStride = kValueFormWidth + 1;  // the value and the space behind it
+  const std::size_t width = values.size() * kFieldStride + 1;  // CR LF in place of the last space
+  if (static_cast<std::size_t>(limit_ - next_) < width) return false;
+  const char* field = next_;
+  const char* const last = next_ + width - 1 - kFieldStride;
+  for (double* value : values) {
+    // The sign position is a separator when blank, part of the number when "-".
+    const char sign = field[0];
+    if ((sign != ' ' && sign != '-') || field[kValueFormWidth] != (field == last ? '\r' : ' ') ||
+        !readStoredBody(field + 1, sign == '-', *value))
+      return false;
+    field += kFieldStride;
+  }
+  if (field[0] != '\n') return false;
+  next_ = field + 1;
+  ++line_;
+  afterCarriageReturn_ = false;
+  return true;
 }
 
 bool NumberReader::atEnd() {

@@ -96,10 +96,14 @@ std::optional<std::string> formatStationLine(const DailyRecord& record) {
 
 bool readStationLine(NumberReader& reader, DailyRecord& record) {
   DailyRecord read;
-  for (double* field : fields(read))
-    if (!reader.readValue(*field)) return false;
-  reader.skipLine();
-  if (reader.failed()) return false;
+  const std::array<double*, kDailyRecordFields> readFields = fields(read);
+  // Lines as the program writes them are read in one go; any other value by value.
+  if (!reader.readStoredLine(readFields)) {
+    for (double* field : readFields)
+      if (!reader.readValue(*field)) return false;
+    reader.skipLine();
+    if (reader.failed()) return false;
+  }
   record = read;
   return true;
 }
