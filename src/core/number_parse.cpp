@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "core/powers_of_ten.h"
 #include "core/stored_form_read.h"
 
 namespace core {
@@ -35,8 +36,6 @@ bool hasNumberShape(std::string_view t) {
   }
   return i == t.size();
 }
-
-using stored_form_detail::kExactPowersOfTen;
 
 // The form every program-written value has: "d.ddddddddddE+dd", a "-" in front when
 // negative. Taken by position; nothing for any other text.
@@ -85,7 +84,7 @@ std::optional<double> parseShortNumber(std::string_view t) {
     if (i == first || i != t.size()) return std::nullopt;
     scale += negativeExponent ? -exponent : exponent;
   }
-  if (scale < -22 || scale > 22) return std::nullopt;
+  if (scale < -kLargestExactPowerOfTen || scale > kLargestExactPowerOfTen) return std::nullopt;
   double value = static_cast<double>(digits);
   value = scale < 0 ? value / kExactPowersOfTen[-scale] : value * kExactPowersOfTen[scale];
   return negative ? -value : value;

@@ -10,21 +10,18 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/powers_of_ten.h"
+
 namespace core {
 
 namespace stored_form_detail {
-
-// Exact powers of ten: every one up to 1E22 is a double without rounding.
-inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The eleven digits times ten to (exponent - 10). The digits form an exact integer and one
 // division or multiplication by an exact power of ten rounds correctly, so the value equals
 // the full conversion; false when the power would not be exact (exponent outside -12 to 32).
 inline bool scaledValue(std::int64_t digits, int exponent, bool negative, double& value) {
   const int scale = exponent - 10;  // ten digits behind the point
-  if (scale < -22 || scale > 22) return false;
+  if (scale < -kLargestExactPowerOfTen || scale > kLargestExactPowerOfTen) return false;
   double number = static_cast<double>(digits);
   number = scale < 0 ? number / kExactPowersOfTen[-scale] : number * kExactPowersOfTen[scale];
   value = negative ? -number : number;
