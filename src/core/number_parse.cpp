@@ -84,9 +84,9 @@ std::optional<double> parseShortNumber(std::string_view t) {
     if (i == first || i != t.size()) return std::nullopt;
     scale += negativeExponent ? -exponent : exponent;
   }
-  if (scale < -kLargestExactPowerOfTen || scale > kLargestExactPowerOfTen) return std::nullopt;
+  if (scale < -core::kLargestExactPowerOfTen || scale > core::kLargestExactPowerOfTen) return std::nullopt;
   double value = static_cast<double>(digits);
-  value = scale < 0 ? value / kExactPowersOfTen[-scale] : value * kExactPowersOfTen[scale];
+  value = scale < 0 ? value / core::kExactPowersOfTen[-scale] : value * core::kExactPowersOfTen[scale];
   return negative ? -value : value;
 }
 

@@ -21,9 +21,9 @@ namespace stored_form_detail {
 // the full conversion; false when the power would not be exact (exponent outside -12 to 32).
 inline bool scaledValue(std::int64_t digits, int exponent, bool negative, double& value) {
   const int scale = exponent - 10;  // ten digits behind the point
-  if (scale < -kLargestExactPowerOfTen || scale > kLargestExactPowerOfTen) return false;
+  if (scale < -core::kLargestExactPowerOfTen || scale > core::kLargestExactPowerOfTen) return false;
   double number = static_cast<double>(digits);
-  number = scale < 0 ? number / kExactPowersOfTen[-scale] : number * kExactPowersOfTen[scale];
+  number = scale < 0 ? number / core::kExactPowersOfTen[-scale] : number * core::kExactPowersOfTen[scale];
   value = negative ? -number : number;
   return true;
 }

@@ -3,6 +3,7 @@
 #include "core/value_form.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -48,29 +49,47 @@ ElevenDigits exactElevenDigits(double value) {
 std::optional<ElevenDigits> quickElevenDigits(double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude >= 1e-12 && magnitude < 1e11)) return std::nullopt;
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);  // magnitude in [2^(b-1), 2^b)
-  // floor(log10(2^(b-1))): the decimal exponent, or one below it.
-  int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+  // The binary exponent b of a normal double, magnitude in [2^b, 2^(b+1)), and from it
+  // floor(b * log10(2)) by a fixed-point product: the decimal exponent, or one below it.
+  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  int exponent = (binaryExponent * 78913) >> 18;
   auto scaledFor = [magnitude](int firstDigitExponent) {
     const int scale = kSignificantDigits - 1 - firstDigitExponent;
-    return scale >= 0 && scale <= kLargestExactPowerOfTen ? magnitude * kExactPowersOfTen[scale] : -1.0;
+    return scale >= 0 && scale <= core::kLargestExactPowerOfTen ? magnitude * core::kExactPowersOfTen[scale] : -1.0;
   };
   double scaled = scaledFor(exponent);
   if (scaled >= 1e11) scaled = scaledFor(++exponent);
   if (!(scaled >= 1e10 && scaled < 1e11)) return std::nullopt;
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact
+  const auto whole = static_cast<std::int64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);  // exact
   if (std::fabs(fraction - 0.5) < 1e-4) return std::nullopt;
   ElevenDigits rounded;
   rounded.negative = value < 0;
-  rounded.digits = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  rounded.digits = whole + (fraction > 0.5 ? 1 : 0);
   rounded.exponent = exponent;
   if (rounded.digits == 10 * kLowestDigits) {  // carry out of the first digit
     rounded.digits = kLowestDigits;
     ++rounded.exponent;
   }
   return rounded;
+}
+
+// "00" to "99", so that a division by 100 gives two digits at once.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Five decimal digits of a number below 100000, leading zeros included.
+void writeFiveDigits(std::uint32_t number, char* text) {
+  text[0] = static_cast<char>('0' + number / 10000);
+  const std::uint32_t lastFour = number % 10000;
+  const char* high = kDigitPairs + 2 * (lastFour / 100);
+  const char* low = kDigitPairs + 2 * (lastFour % 100);
+  text[1] = high[0];
+  text[2] = high[1];
+  text[3] = low[0];
+  text[4] = low[1];
 }
 
 ElevenDigits elevenDigits(double value) {
@@ -103,10 +122,12 @@ void writeValue17(double value, char* text) {
     return;
   }
   text[0] = rounded.negative ? '-' : ' ';
-  std::int64_t digits = rounded.digits;
-  for (int i = 12; i >= 3; --i, digits /= 10) text[i] = static_cast<char>('0' + digits % 10);
-  text[1] = static_cast<char>('0' + digits);
+  text[1] = static_cast<char>('0' + rounded.digits / kLowestDigits);
   text[2] = '.';
+  // The ten digits behind the point as two halves of five, each in 32-bit arithmetic.
+  const auto behindPoint = static_cast<std::uint64_t>(rounded.digits % kLowestDigits);
+  writeFiveDigits(static_cast<std::uint32_t>(behindPoint / 100000), text + 3);
+  writeFiveDigits(static_cast<std::uint32_t>(behindPoint % 100000), text + 8);
   text[13] = 'E';
   text[14] = rounded.exponent < 0 ? '-' : '+';
   const int magnitude = rounded.exponent < 0 ? -rounded.exponent : rounded.exponent;
