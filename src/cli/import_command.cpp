@@ -89,6 +89,7 @@ std::variant<ImportedDays, ImportProblem> computeImportedDays(
   const ImportRows& file = std::get<ImportRows>(split);
 
   ImportedDays days;
+  days.lines.reserve(file.rows.size() * (core::kStationLineWidth + 2));
   std::optional<core::Date> next = expected;
   for (const ImportRows::Row& row : file.rows) {
     std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, file.separator);
