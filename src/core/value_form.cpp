@@ -43,9 +43,10 @@ ElevenDigits exactElevenDigits(double value) {
 }
 
 // Magnitudes from 1E-12 up to below 1E11 are brought to [1E10, 1E11) by one multiplication
-// with an exact power of ten. Its rounding error, at most half a unit in the last place of a
-// number below 2^37 (under 8E-6), decides the rounding only when the fraction lies that close
-// to one half, exact ties among them: then nothing, and the exact expansion decides.
+// with an exact power of ten, so the product is the exact value rounded once. Rounding keeps
+// order and every half (a whole number plus 0.5) below 2^52 is a double, so the product lies
+// on the same side of each half as the exact value, or on the half itself: only then, exact
+// ties among them, is the rounding open, and the exact expansion decides.
 std::optional<ElevenDigits> quickElevenDigits(double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude >= 1e-12 && magnitude < 1e11)) return std::nullopt;
@@ -62,7 +63,7 @@ std::optional<ElevenDigits> quickElevenDigits(double value) {
   if (!(scaled >= 1e10 && scaled < 1e11)) return std::nullopt;
   const auto whole = static_cast<std::int64_t>(scaled);
   const double fraction = scaled - static_cast<double>(whole);  // exact
-  if (std::fabs(fraction - 0.5) < 1e-4) return std::nullopt;
+  if (fraction == 0.5) return std::nullopt;
   ElevenDigits rounded;
   rounded.negative = value < 0;
   rounded.digits = whole + (fraction > 0.5 ? 1 : 0);
