@@ -128,7 +128,7 @@ void NumberReader::skipLine() {
   }
 }
 
-bool NumberReader::readStoredLine(std::span<double* const> values) {
+bool NumberReader::readStoredLine(std::span<double* const> values, std::uint32_t needed) {
   if (failed() || values.empty() || peek() == kEnd) return false;
   constexpr std::size_t kFieldStride = kValueFormWidth + 1;  // the value and the space behind it
   const std::size_t width = values.size() * kFieldStride + 1;  // CR LF in place of the last space
@@ -138,9 +138,11 @@ bool NumberReader::readStoredLine(std::span<double* const> values) {
   for (double* value : values) {
     // The sign position is a separator when blank, part of the number when "-".
     const char sign = field[0];
-    if ((sign != ' ' && sign != '-') || field[kValueFormWidth] != (field == last ? '\r' : ' ') ||
-        !readStoredBody(field + 1, sign == '-', *value))
+    if ((sign != ' ' && sign != '-') || field[kValueFormWidth] != (field == last ? '\r' : ' ')) return false;
+    // Any text of the form is a number the full conversion takes, whatever its exponent.
+    if ((needed & 1) != 0 ? !readStoredBody(field + 1, sign == '-', *value) : !hasStoredLayout(field + 1))
       return false;
+    needed >>= 1;
     field += kFieldStride;
   }
   if (field[0] != '\n') return false;

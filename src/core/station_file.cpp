@@ -96,11 +96,11 @@ std::optional<std::string> formatStationLine(const DailyRecord& record) {
   return line;
 }
 
-bool readStationLine(NumberReader& reader, DailyRecord& record) {
+bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
   DailyRecord read;
   const std::array<double*, kDailyRecordFields> readFields = fields(read);
   // Lines as the program writes them are read in one go; any other value by value.
-  if (!reader.readStoredLine(readFields)) {
+  if (!reader.readStoredLine(readFields, needed)) {
     for (double* field : readFields)
       if (!reader.readValue(*field)) return false;
     reader.skipLine();

@@ -15,8 +15,8 @@ bool StationFileScan::mayRead() {
   return true;
 }
 
-bool StationFileScan::next(DailyRecord& record) {
-  return mayRead() && readStationLine(file_.reader(), record);
+bool StationFileScan::next(DailyRecord& record, RecordFields needed) {
+  return mayRead() && readStationLine(file_.reader(), record, needed);
 }
 
 bool StationFileScan::nextDate(double& day, double& month, double& year) {

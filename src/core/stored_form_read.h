@@ -2,9 +2,7 @@
 // processor has them: the form every program-written value has, so the readers' common case.
 #pragma once
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,56 +19,48 @@ namespace stored_form_detail {
 // the full conversion; false when the power would not be exact (exponent outside -12 to 32).
 inline bool scaledValue(std::int64_t digits, int exponent, bool negative, double& value) {
   const int scale = exponent - 10;  // ten digits behind the point
-  if (scale < -core::kLargestExactPowerOfTen || scale > core::kLargestExactPowerOfTen) return false;
+  if (scale < -kLargestExactPowerOfTen || scale > kLargestExactPowerOfTen) return false;
   double number = static_cast<double>(digits);
-  number = scale < 0 ? number / core::kExactPowersOfTen[-scale] : number * core::kExactPowersOfTen[scale];
+  number = scale < 0 ? number / kExactPowersOfTen[-scale] : number * kExactPowersOfTen[scale];
   value = negative ? -number : number;
   return true;
 }
 
 inline unsigned digitAt(const char* p) { return static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0'; }
 
-// Byte by byte, eight digits at a time in one 64-bit word on little-endian machines.
-inline bool readStoredBodyPortable(const char* p, bool negative, double& value) {
+// The places of the eleven digits of "d.ddddddddddE+dd".
+inline constexpr int kDigitPlaces[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+// Byte by byte, for processors without the vector instructions.
+inline bool hasStoredLayoutPortable(const char* p) {
   if (p[1] != '.' || p[12] != 'E' || (p[13] != '+' && p[13] != '-')) return false;
-  std::uint64_t middle = 0;  // the digits at p[2] to p[9]
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, p + 2, sizeof bytes);
-    // Every byte 0x30-0x39: its high half is 3, and adding 6 does not carry out of its low half.
-    if (((bytes & 0xF0F0F0F0F0F0F0F0) | (((bytes + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) !=
-        0x3333333333333333)
-      return false;
-    bytes -= 0x3030303030303030;
-    bytes = bytes * 10 + (bytes >> 8);  // pairs of digits
-    middle = (((bytes & 0x000000FF000000FF) * 0x000F424000000064) +
-              (((bytes >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
-             32;
-  } else {
-    for (int k = 2; k < 10; ++k) {
-      if (digitAt(p + k) >= 10) return false;
-      middle = middle * 10 + digitAt(p + k);
-    }
-  }
-  const unsigned first = digitAt(p), tens = digitAt(p + 10), units = digitAt(p + 11);
-  const unsigned exponentTens = digitAt(p + 14), exponentUnits = digitAt(p + 15);
-  if (first >= 10 || tens >= 10 || units >= 10 || exponentTens >= 10 || exponentUnits >= 10) return false;
-  const std::int64_t digits = static_cast<std::int64_t>(first) * 10000000000 +
-                              static_cast<std::int64_t>(middle) * 100 + tens * 10 + units;
-  const int exponent = static_cast<int>(exponentTens * 10 + exponentUnits);
+  for (int place : kDigitPlaces)
+    if (digitAt(p + place) >= 10) return false;
+  return digitAt(p + 14) < 10 && digitAt(p + 15) < 10;
+}
+
+inline bool readStoredBodyPortable(const char* p, bool negative, double& value) {
+  if (!hasStoredLayoutPortable(p)) return false;
+  std::int64_t digits = 0;
+  for (int place : kDigitPlaces) digits = digits * 10 + digitAt(p + place);
+  const int exponent = static_cast<int>(digitAt(p + 14) * 10 + digitAt(p + 15));
   return scaledValue(digits, p[13] == '-' ? -exponent : exponent, negative, value);
 }
 
 #if defined(__SSE2__)
-// All sixteen characters checked against their ranges at once, and the digits gathered in
-// a few vector steps.
-inline bool readStoredBodyVector(const char* p, bool negative, double& value) {
-  const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+// All sixteen characters checked against their ranges at once.
+inline bool hasStoredLayoutVector(__m128i text, const char* p) {
   const __m128i lowest = _mm_setr_epi8('0', '.', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', 'E', '+', '0', '0');
   const __m128i highest = _mm_setr_epi8('9', '.', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', 'E', '-', '9', '9');
   const __m128i clamped = _mm_min_epu8(_mm_max_epu8(text, lowest), highest);
   // The range of the exponent sign holds ',' between '+' and '-'.
-  if (_mm_movemask_epi8(_mm_cmpeq_epi8(clamped, text)) != 0xFFFF || p[13] == ',') return false;
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(clamped, text)) == 0xFFFF && p[13] != ',';
+}
+
+// The digits gathered in a few vector steps.
+inline bool readStoredBodyVector(const char* p, bool negative, double& value) {
+  const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  if (!hasStoredLayoutVector(text, p)) return false;
   // Digits to 16-bit lanes, then pairs joined twice: d0d1d2, d3..d6, d7..d10 and the exponent.
   const __m128i digits = _mm_sub_epi8(text, _mm_set1_epi8('0'));
   const __m128i zero = _mm_setzero_si128();
@@ -89,9 +79,19 @@ inline bool readStoredBodyVector(const char* p, bool negative, double& value) {
 
 }  // namespace stored_form_detail
 
-// The sixteen characters "d.ddddddddddE+dd" at p (the form without its sign position),
-// negated when `negative`, as the full conversion gives them. False (value untouched) for
-// any other text, and for exponents outside -12 to +32: the full conversion takes those.
+// True when the sixteen characters at p are "d.ddddddddddE+dd" (the form without its sign
+// position); any such text is a number the full conversion takes.
+inline bool hasStoredLayout(const char* p) {
+#if defined(__SSE2__)
+  return stored_form_detail::hasStoredLayoutVector(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), p);
+#else
+  return stored_form_detail::hasStoredLayoutPortable(p);
+#endif
+}
+
+// The sixteen characters "d.ddddddddddE+dd" at p, negated when `negative`, as the full
+// conversion gives them. False (value untouched) for any other text, and for exponents
+// outside -12 to +32: the full conversion takes those.
 inline bool readStoredBody(const char* p, bool negative, double& value) {
 #if defined(__SSE2__)
   return stored_form_detail::readStoredBodyVector(p, negative, value);

@@ -50,12 +50,12 @@ struct Reading {
 };
 
 // As the scans read: whole lines (in one go where they allow it) until the end.
-Reading byLines(std::string_view bytes) {
+Reading byLines(std::string_view bytes, core::RecordFields needed = core::kAllRecordFields) {
   Reading reading;
   core::NumberReader reader(bytes);
   core::DailyRecord record;
   do {
-    if (!core::readStationLine(reader, record)) break;
+    if (!core::readStationLine(reader, record, needed)) break;
     reading.records.push_back(record);
     reading.lines.push_back(reader.line());
   } while (!reader.atEnd());
@@ -84,8 +84,9 @@ Reading byValues(std::string_view bytes) {
   return reading;
 }
 
-void expectSameReading(const std::string& bytes) {
-  const Reading lines = byLines(bytes);
+// Every value, or only the needed ones (the scan of the water balance reads five of them).
+void expectSameReading(const std::string& bytes, core::RecordFields needed = core::kAllRecordFields) {
+  const Reading lines = byLines(bytes, needed);
   const Reading values = byValues(bytes);
   ASSERT_EQ(lines.failed, values.failed) << bytes;
   ASSERT_EQ(lines.error, values.error) << bytes;
@@ -94,8 +95,15 @@ void expectSameReading(const std::string& bytes) {
   for (std::size_t r = 0; r < lines.records.size(); ++r) {
     const auto a = core::values(lines.records[r]);
     const auto b = core::values(values.records[r]);
-    for (std::size_t k = 0; k < a.size(); ++k) ASSERT_TRUE(sameBits(a[k], b[k])) << "line " << r << " value " << k;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      if ((needed >> k & 1) == 0) continue;
+      ASSERT_TRUE(sameBits(a[k], b[k])) << "line " << r << " value " << k;
+    }
   }
+}
+
+core::RecordFields randomFields(std::mt19937_64& random) {
+  return static_cast<core::RecordFields>(random()) & core::kAllRecordFields;
 }
 
 TEST(StoredLineAgreement, WrittenLinesReadAsValueByValue) {
@@ -104,6 +112,7 @@ TEST(StoredLineAgreement, WrittenLinesReadAsValueByValue) {
     std::string bytes;
     for (int line = 0; line < 20; ++line) bytes += randomLine(random);
     expectSameReading(bytes);
+    expectSameReading(bytes, randomFields(random));
   }
 }
 
@@ -119,6 +128,7 @@ TEST(StoredLineAgreement, DisturbedLinesAreRefusedOrReadAsValueByValue) {
     }
     if (file % 10 == 0) bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size())(random));
     expectSameReading(bytes);
+    expectSameReading(bytes, randomFields(random));
   }
 }
 
