@@ -49,13 +49,14 @@ struct Reading {
   std::vector<long> lines;  // the reader's line after each record
 };
 
-// As the scans read: whole lines (in one go where they allow it) until the end.
-Reading byLines(std::string_view bytes, core::RecordFields needed = core::kAllRecordFields) {
+// Lines read by `readLine` until the reader is at its end or fails.
+template <typename ReadLine>
+Reading readAll(std::string_view bytes, ReadLine readLine) {
   Reading reading;
   core::NumberReader reader(bytes);
-  core::DailyRecord record;
   do {
-    if (!core::readStationLine(reader, record, needed)) break;
+    core::DailyRecord record;
+    if (!readLine(reader, record)) break;
     reading.records.push_back(record);
     reading.lines.push_back(reader.line());
   } while (!reader.atEnd());
@@ -64,24 +65,21 @@ Reading byLines(std::string_view bytes, core::RecordFields needed = core::kAllRe
   return reading;
 }
 
+// As the scans read: whole lines, in one go where they allow it.
+Reading byLines(std::string_view bytes, core::RecordFields needed = core::kAllRecordFields) {
+  return readAll(bytes, [needed](core::NumberReader& reader, core::DailyRecord& record) {
+    return core::readStationLine(reader, record, needed);
+  });
+}
+
 // The same, each value on its own and then the rest of the line.
 Reading byValues(std::string_view bytes) {
-  Reading reading;
-  core::NumberReader reader(bytes);
-  do {
-    core::DailyRecord record;
-    bool read = true;
+  return readAll(bytes, [](core::NumberReader& reader, core::DailyRecord& record) {
     for (double* field : core::fields(record))
-      if (!(read = reader.readValue(*field))) break;
-    if (!read) break;
+      if (!reader.readValue(*field)) return false;
     reader.skipLine();
-    if (reader.failed()) break;
-    reading.records.push_back(record);
-    reading.lines.push_back(reader.line());
-  } while (!reader.atEnd());
-  reading.failed = reader.failed();
-  reading.error = reader.error();
-  return reading;
+    return !reader.failed();
+  });
 }
 
 // Every value, or only the needed ones (the scan of the water balance reads five of them).
