@@ -133,20 +133,22 @@ bool NumberReader::readStoredLine(std::span<double* const> values, std::uint32_t
   constexpr std::size_t kFieldStride = kValueFormWidth + 1;  // the value and the space behind it
   const std::size_t width = values.size() * kFieldStride + 1;  // CR LF in place of the last space
   if (static_cast<std::size_t>(limit_ - next_) < width) return false;
+  const char* const lineEnd = next_ + width - 2;
+  if (lineEnd[0] != '\r' || lineEnd[1] != '\n') return false;
   const char* field = next_;
-  const char* const last = next_ + width - 1 - kFieldStride;
   for (double* value : values) {
-    // The sign position is a separator when blank, part of the number when "-".
+    // The sign position is a separator when blank, part of the number when "-"; a space
+    // follows every value but the last.
     const char sign = field[0];
-    if ((sign != ' ' && sign != '-') || field[kValueFormWidth] != (field == last ? '\r' : ' ')) return false;
+    if ((sign != ' ' && sign != '-') || (field[kValueFormWidth] != ' ' && field + kValueFormWidth != lineEnd))
+      return false;
     // Any text of the form is a number the full conversion takes, whatever its exponent.
     if ((needed & 1) != 0 ? !readStoredBody(field + 1, sign == '-', *value) : !hasStoredLayout(field + 1))
       return false;
     needed >>= 1;
     field += kFieldStride;
   }
-  if (field[0] != '\n') return false;
-  next_ = field + 1;
+  next_ = lineEnd + 2;
   ++line_;
   afterCarriageReturn_ = false;
   return true;

@@ -49,18 +49,20 @@ inline bool readStoredBodyPortable(const char* p, bool negative, double& value) 
 
 #if defined(__SSE2__)
 // All sixteen characters checked against their ranges at once.
-inline bool hasStoredLayoutVector(__m128i text, const char* p) {
+inline bool hasStoredLayoutVector(__m128i text) {
   const __m128i lowest = _mm_setr_epi8('0', '.', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', 'E', '+', '0', '0');
   const __m128i highest = _mm_setr_epi8('9', '.', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', 'E', '-', '9', '9');
   const __m128i clamped = _mm_min_epu8(_mm_max_epu8(text, lowest), highest);
-  // The range of the exponent sign holds ',' between '+' and '-'.
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(clamped, text)) == 0xFFFF && p[13] != ',';
+  // The range of the exponent sign holds ',' between '+' and '-'. (The zeros elsewhere
+  // match only bytes that are out of their range anyway.)
+  const __m128i comma = _mm_cmpeq_epi8(text, _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ',', 0, 0));
+  return _mm_movemask_epi8(_mm_andnot_si128(comma, _mm_cmpeq_epi8(clamped, text))) == 0xFFFF;
 }
 
 // The digits gathered in a few vector steps.
 inline bool readStoredBodyVector(const char* p, bool negative, double& value) {
   const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  if (!hasStoredLayoutVector(text, p)) return false;
+  if (!hasStoredLayoutVector(text)) return false;
   // Digits to 16-bit lanes, then pairs joined twice: d0d1d2, d3..d6, d7..d10 and the exponent.
   const __m128i digits = _mm_sub_epi8(text, _mm_set1_epi8('0'));
   const __m128i zero = _mm_setzero_si128();
@@ -83,7 +85,7 @@ inline bool readStoredBodyVector(const char* p, bool negative, double& value) {
 // position); any such text is a number the full conversion takes.
 inline bool hasStoredLayout(const char* p) {
 #if defined(__SSE2__)
-  return stored_form_detail::hasStoredLayoutVector(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), p);
+  return stored_form_detail::hasStoredLayoutVector(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 #else
   return stored_form_detail::hasStoredLayoutPortable(p);
 #endif
