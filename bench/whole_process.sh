@@ -31,12 +31,17 @@ printf '12Century\rS\r1901\r2000\rS\rxok\r4' >"$work/1/screens.keys"
 printf '411' >>"$work/1/screens.keys"
 printf '1Century\rS\rx2635' >>"$work/1/screens.keys"
 
+# Without Config.agm the report has no FAO-56 column, so it computes nothing per day.
+mkdir "$work/1/bare"
+ln "$work/1/Century.agm" "$work/1/bare/Century.agm"
+
 cd "$work/1"
 awk_monthly="awk -f $here/awk/monthly_sums.awk Century.agm"
 awk_csv="awk -F, -f $here/awk/csv_sums.awk century.csv"
 hyperfine --style basic --warmup 3 --min-runs 20 --export-csv "$work/times.csv" \
   -p true -n "wc -l" "wc -l Century.agm" \
   -p true -n "report" "$solanta report Century --from 1901 --to 2000" \
+  -p true -n "report without FAO-56" "cd bare && $solanta report Century --from 1901 --to 2000" \
   -p true -n "balance" "$solanta balance Century --method penman" \
   -p true -n "screens" "$solanta <screens.keys" \
   -p true -n "awk monthly sums" "$awk_monthly" \
@@ -52,7 +57,9 @@ awk_monthly_ms=$(median "awk monthly sums")
 awk_csv_ms=$(median "awk csv sums")
 echo
 echo "Medians; each ratio against its yardstick (goal in brackets):"
-printf '  %-26s %8s ms  %5sx wc -l            (at most 3x)\n' report "$(median report)" "$(ratio "$(median report)" "$wc_ms")"
+printf '  %-26s %8s ms  %5sx wc -l            (at most 3x)\n' "report (FAO-56 column)" "$(median report)" "$(ratio "$(median report)" "$wc_ms")"
+printf '  %-26s %8s ms  %5sx wc -l            (at most 3x)\n' "report, no FAO-56 column" "$(median "report without FAO-56")" \
+  "$(ratio "$(median "report without FAO-56")" "$wc_ms")"
 printf '  %-26s %8s ms  %5sx wc -l            (at most 3x)\n' "balance --method penman" "$(median balance)" "$(ratio "$(median balance)" "$wc_ms")"
 printf '  %-26s %8s ms  %5sx wc -l            (at most 5x)\n' "screens (scripted)" "$(median screens)" "$(ratio "$(median screens)" "$wc_ms")"
 printf '  %-26s %11s  %5sx faster than awk   (at least 10x)\n' "" "" "$(ratio "$awk_monthly_ms" "$(median screens)")"
