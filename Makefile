@@ -55,8 +55,11 @@ fuzz-run: fuzz
 	  fi; \
 	done
 
+# The in-process benchmarks, then whole processes side by side with hyperfine (skipped,
+# with a note, when hyperfine is not installed).
 bench: build
-	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	bench/whole_process.sh $(BUILD)
 
 # The binary is installed stripped: the debugging symbols stay in $(BUILD)/solanta.
 install: build

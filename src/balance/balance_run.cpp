@@ -3,17 +3,15 @@
 
 namespace balance {
 
-BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
-                              BalancePeriod period, int periodLength, double capacity) {
-  return runBalanceOverScan(scan, mode, storedEto(method), period, periodLength, capacity);
-}
+namespace {
 
-BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
-                              BalancePeriod period, int periodLength, double capacity) {
+// The pass; of each line only the `needed` values are converted, the others still checked.
+BalanceRun runOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+                       core::RecordFields needed, BalancePeriod period, int periodLength, double capacity) {
   BalanceRun run;
   MonthlyAccumulator accumulator(mode, dailyEto, period, periodLength);
   core::DailyRecord record;
-  while (scan.next(record)) accumulator.add(record);
+  while (scan.next(record, needed)) accumulator.add(record);
   // A damaged line stops the pass: means over part of a file would look like a
   // result, so nothing is computed.
   if (scan.status() != core::FileStatus::Ok) {
@@ -30,9 +28,27 @@ BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, con
   return run;
 }
 
+// A stored ETo needs of each line only the date, the precipitation and that ETo.
+core::RecordFields storedEtoFields(EtoMethod method) {
+  return core::kDateFields | core::fieldBit(&core::DailyRecord::precipitation) | etoFieldBit(method);
+}
+
+}  // namespace
+
+BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+                              BalancePeriod period, int periodLength, double capacity) {
+  return runOverScan(scan, mode, storedEto(method), storedEtoFields(method), period, periodLength, capacity);
+}
+
+BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+                              BalancePeriod period, int periodLength, double capacity) {
+  return runOverScan(scan, mode, dailyEto, core::kAllRecordFields, period, periodLength, capacity);
+}
+
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity) {
-  return runBalanceOverFile(cp850Name, mode, storedEto(method), period, periodLength, capacity);
+  core::StationFileScan scan(cp850Name);
+  return runBalanceOverScan(scan, mode, method, period, periodLength, capacity);
 }
 
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const DailyEto& dailyEto,

@@ -19,6 +19,18 @@ DailyEto storedEto(EtoMethod method) {
   return [method](const core::DailyRecord& record) { return selectedEto(record, method); };
 }
 
+core::RecordFields etoFieldBit(EtoMethod method) {
+  switch (method) {
+    case EtoMethod::penman: return core::fieldBit(&core::DailyRecord::etoPenman);
+    case EtoMethod::pan: return core::fieldBit(&core::DailyRecord::etoPan);
+    case EtoMethod::radiation: return core::fieldBit(&core::DailyRecord::etoRadiation);
+    case EtoMethod::hargreaves: return core::fieldBit(&core::DailyRecord::etoHargreaves);
+    case EtoMethod::linacre: return core::fieldBit(&core::DailyRecord::etoLinacre);
+    case EtoMethod::fao56: break;
+  }
+  return 0;
+}
+
 std::string_view methodLabel(EtoMethod method) {
   switch (method) {
     case EtoMethod::penman: return "Penman";

@@ -16,6 +16,8 @@ enum class EtoMethod { penman = 1, pan = 2, radiation = 3, hargreaves = 4, linac
 
 // The stored ETo of the line for the method; 0 for fao56 and a number outside 1-5.
 double selectedEto(const core::DailyRecord& record, EtoMethod method);
+// The field of that ETo; none (0) for fao56 and a number outside 1-5.
+core::RecordFields etoFieldBit(EtoMethod method);
 
 // The ETo (mm/day) that a day adds to the balance.
 using DailyEto = std::function<double(const core::DailyRecord&)>;

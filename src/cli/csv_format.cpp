@@ -1,6 +1,8 @@
 // Splitting, quoting and number marks of CSV rows.
 #include "cli/csv_format.h"
 
+#include <algorithm>
+
 namespace cli {
 
 Separator detectSeparator(std::string_view headerLine) {
@@ -45,6 +47,7 @@ std::string withDecimalMark(std::string number, Separator sep) {
 std::optional<std::vector<std::string>> splitRow(std::string_view line, Separator sep) {
   const char separator = separatorChar(sep);
   std::vector<std::string> fields;
+  fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), separator)) + 1);
   std::string field;
   std::size_t i = 0;
   while (true) {
@@ -72,9 +75,11 @@ std::optional<std::vector<std::string>> splitRow(std::string_view line, Separato
       while (i < line.size() && line[i] == ' ') ++i;
       if (i < line.size() && line[i] != separator) return std::nullopt;
     } else {
-      while (i < line.size() && line[i] != separator) field += line[i++];
+      const std::size_t end = std::min(line.find(separator, i), line.size());
+      field.assign(line.substr(i, end - i));
+      i = end;
     }
-    fields.push_back(field);
+    fields.push_back(std::move(field));
     if (i >= line.size()) break;
     ++i;  // the separator
   }

@@ -1,8 +1,9 @@
 // Export: the station file read as every screen reads it, written as CSV.
 #include "cli/export_command.h"
 
-#include "cli/exit_status.h"
 #include "cli/command_site.h"
+#include "cli/csv_format.h"
+#include "cli/exit_status.h"
 #include "cli/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
@@ -21,13 +22,29 @@ const std::vector<std::string>& dailyRecordFieldNames() {
   return names;
 }
 
-std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
-  std::vector<std::string> fields;
-  fields.reserve(core::kDailyRecordFields + 1);
-  for (double value : core::values(record)) fields.push_back(withDecimalMark(plainStoredValue(value), sep));
-  fields.push_back(etoFao56 ? withDecimalMark(plainStoredValue(*etoFao56), sep) : "");
-  return formatRow(fields, sep);
+void appendExportRow(std::string& out, const core::DailyRecord& record, const std::optional<double>& etoFao56,
+                     Separator sep) {
+  // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
+  // field needs quotes.
+  for (double value : core::values(record)) {
+    appendPlainStoredValue(out, value, decimalMark(sep));
+    out += separatorChar(sep);
+  }
+  if (etoFao56) appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
+  out += '\n';
 }
+
+std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
+  std::string row;
+  appendExportRow(row, record, etoFao56, sep);
+  return row;
+}
+
+namespace {
+
+constexpr std::size_t kOutputBlock = 64 * 1024;
+
+}  // namespace
 
 int runExport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
@@ -37,33 +54,54 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   const std::optional<core::SiteConfig> site =
       invocation.typed ? std::nullopt : siteForFao56Column(output);
 
-  // The whole text is built first, so that a damaged line yields an error and no half table.
+  // The whole file is read once before any row is written, so that a damaged line (or, for
+  // --typed, a date it cannot write) yields an error and no half table; the rows are then
+  // written in blocks as the second pass makes them, so memory stays the same for any size.
   const Separator sep = invocation.separator;
+  {
+    core::StationFileScan check(*name);
+    core::DailyRecord day;
+    while (check.next(day)) {
+      if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
+        continue;
+      if (!typedRow(day, sep)) {
+        output.error(console::cp850ToUtf8(*name) + ": a data " + plainStoredValue(day.day) + "/" +
+                     plainStoredValue(day.month) + "/" + plainStoredValue(day.year) +
+                     " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
+        return kExitBadData;
+      }
+    }
+    if (check.status() != core::FileStatus::Ok) {
+      output.errorCp850(check.error());
+      return kExitBadData;
+    }
+  }
   std::vector<std::string> header = dailyRecordFieldNames();
   header.push_back("etoFao56");
-  std::string csv = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
+  std::string block = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
+  block.reserve(kOutputBlock + 1024);
   core::StationFileScan scan(*name);
   core::DailyRecord day;
   while (scan.next(day)) {
     if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
-    if (!invocation.typed) {
+    if (invocation.typed) {
+      block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
+    } else {
       const std::optional<double> fao56 =
           site ? eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight) : std::nullopt;
-      csv += exportRow(day, fao56, sep);
-    } else if (std::optional<std::string> row = typedRow(day, sep)) {
-      csv += *row;
-    } else {
-      output.error(console::cp850ToUtf8(*name) + ": a data " + plainStoredValue(day.day) + "/" +
-                   plainStoredValue(day.month) + "/" + plainStoredValue(day.year) +
-                   " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
-      return kExitBadData;
+      appendExportRow(block, day, fao56, sep);
+    }
+    if (block.size() >= kOutputBlock) {
+      output.write(block);
+      block.clear();
     }
   }
+  output.write(block);
+  // Only a file changed between the two passes fails here.
   if (scan.status() != core::FileStatus::Ok) {
     output.errorCp850(scan.error());
     return kExitBadData;
   }
-  output.write(csv);
   return output.finish() ? kExitOk : kExitBadData;
 }
 

@@ -60,20 +60,24 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
 
   for (std::size_t i = 1; i < kImportColumns; ++i) {
     const int column = static_cast<int>(i) + 1;
-    std::string text(trimmed(row.fields[i]));
+    const std::string_view text = trimmed(row.fields[i]);
     if (text.empty()) return ImportProblem{row.line, column, "valor vazio"};
     // The other convention's decimal mark would be read as the wrong number or none.
     const char foreignMark = sep == Separator::comma ? ',' : '.';
     std::optional<double> value;
-    if (text.find(foreignMark) == std::string::npos) {
-      std::string withPoint = text;
-      for (char& c : withPoint)
-        if (c == decimalMark(sep)) c = '.';
-      value = core::parseTypedNumber(withPoint);
+    if (text.find(foreignMark) == std::string_view::npos) {
+      if (decimalMark(sep) == '.') {
+        value = core::parseTypedNumber(text);
+      } else {
+        std::string withPoint(text);
+        for (char& c : withPoint)
+          if (c == decimalMark(sep)) c = '.';
+        value = core::parseTypedNumber(withPoint);
+      }
     }
     if (!value) {
       std::string reason = "número inválido " + core::quotedExcerpt(text, core::TextEncoding::utf8);
-      if (text.find(foreignMark) != std::string::npos)
+      if (text.find(foreignMark) != std::string_view::npos)
         reason += sep == Separator::comma ? " (com ',' separando campos, a decimal é ponto)"
                                           : " (com ';' separando campos, a decimal é vírgula)";
       return ImportProblem{row.line, column, reason};

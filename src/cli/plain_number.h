@@ -16,6 +16,9 @@ std::string plainFromValue17(std::string_view form17);
 // The value as the station file stores it (eleven significant digits), as a plain decimal.
 std::string plainStoredValue(double value);
 
+// The same appended to `out`, with `decimalMark` in place of the point.
+void appendPlainStoredValue(std::string& out, double value, char decimalMark);
+
 // A stored date as D/M/Y of plain stored values: "5/1/1995", but "1.5/13/1995" for a
 // hand-edited date that formatDate would round.
 std::string storedDateText(const core::Date& date);

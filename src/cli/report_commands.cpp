@@ -84,7 +84,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   const bool partial = invocation.fromDate.has_value();
   balance::BalancePeriod period;
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
-  balance::DailyEto dailyEto = balance::storedEto(invocation.method);
+  balance::DailyEto dailyEto;  // FAO-56 only
   long daysWithoutFao56 = 0;
   std::optional<core::SiteConfig> site;
   if (invocation.method == balance::EtoMethod::fao56) {
@@ -96,9 +96,14 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
       return eto.value_or(0);
     };
   }
-  balance::BalanceRun run = balance::runBalanceOverFile(
-      *name, partial ? balance::BalanceMode::period : balance::BalanceMode::whole, dailyEto, period,
-      balance::kMonthlyStep, invocation.soilWaterCapacity);
+  const balance::BalanceMode mode = partial ? balance::BalanceMode::period : balance::BalanceMode::whole;
+  // A stored ETo by its method, so that the pass converts only the values it adds.
+  balance::BalanceRun run =
+      invocation.method == balance::EtoMethod::fao56
+          ? balance::runBalanceOverFile(*name, mode, dailyEto, period, balance::kMonthlyStep,
+                                        invocation.soilWaterCapacity)
+          : balance::runBalanceOverFile(*name, mode, invocation.method, period, balance::kMonthlyStep,
+                                        invocation.soilWaterCapacity);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
     case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;

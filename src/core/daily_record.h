@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace core {
 
@@ -41,6 +42,27 @@ inline std::array<double*, kDailyRecordFields> fields(DailyRecord& r) {
           &r.relativeHumidity, &r.panCoefficient, &r.etoPan, &r.etoPenman, &r.etoRadiation,
           &r.etoLinacre, &r.etoHargreaves};
 }
+// A choice among the nineteen fields, bit i for the i-th in file order: the values a reader
+// needs.
+using RecordFields = std::uint32_t;
+inline constexpr RecordFields kAllRecordFields = (RecordFields{1} << kDailyRecordFields) - 1;
+
+// The bit of one field: fieldBit(&DailyRecord::precipitation).
+constexpr RecordFields fieldBit(double DailyRecord::*field) {
+  constexpr double DailyRecord::*inFileOrder[] = {
+      &DailyRecord::day, &DailyRecord::month, &DailyRecord::year, &DailyRecord::dryBulbTemp,
+      &DailyRecord::wetBulbTemp, &DailyRecord::maxTemp, &DailyRecord::minTemp,
+      &DailyRecord::sunshineHours, &DailyRecord::precipitation, &DailyRecord::panEvaporation,
+      &DailyRecord::wind, &DailyRecord::meanTemp, &DailyRecord::relativeHumidity,
+      &DailyRecord::panCoefficient, &DailyRecord::etoPan, &DailyRecord::etoPenman,
+      &DailyRecord::etoRadiation, &DailyRecord::etoLinacre, &DailyRecord::etoHargreaves};
+  for (std::size_t i = 0; i < kDailyRecordFields; ++i)
+    if (inFileOrder[i] == field) return RecordFields{1} << i;
+  return 0;
+}
+inline constexpr RecordFields kDateFields =
+    fieldBit(&DailyRecord::day) | fieldBit(&DailyRecord::month) | fieldBit(&DailyRecord::year);
+
 inline std::array<double, kDailyRecordFields> values(const DailyRecord& r) {
   return {r.day, r.month, r.year, r.dryBulbTemp, r.wetBulbTemp, r.maxTemp, r.minTemp,
           r.sunshineHours, r.precipitation, r.panEvaporation, r.wind, r.meanTemp,

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <system_error>
 
+#include "core/powers_of_ten.h"
+#include "core/stored_form_read.h"
+
 namespace core {
 
 namespace {
-
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -35,31 +37,14 @@ bool hasNumberShape(std::string_view t) {
   return i == t.size();
 }
 
-// Exact powers of ten: every one up to 1E22 is a double without rounding.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The form every program-written value has: "d.ddddddddddE+dd", a "-" in front when
 // negative. Taken by position; nothing for any other text.
 std::optional<double> parseStoredForm(std::string_view t) {
   bool negative = t.size() == 17 && t[0] == '-';
   if (negative) t.remove_prefix(1);
-  if (t.size() != 16 || t[1] != '.' || t[12] != 'E' || (t[13] != '+' && t[13] != '-'))
-    return std::nullopt;
-  auto digitAt = [&](std::size_t k) { return static_cast<unsigned>(t[k] - '0'); };
-  if (digitAt(0) >= 10 || digitAt(14) >= 10 || digitAt(15) >= 10) return std::nullopt;
-  std::int64_t digits = digitAt(0);
-  for (std::size_t k = 2; k < 12; ++k) {
-    if (digitAt(k) >= 10) return std::nullopt;  // before it counts: a byte of 255 would overflow
-    digits = digits * 10 + digitAt(k);
-  }
-  int exponent = static_cast<int>(digitAt(14) * 10 + digitAt(15));
-  int scale = (t[13] == '-' ? -exponent : exponent) - 10;  // ten digits behind the point
-  if (scale < -22 || scale > 22) return std::nullopt;
-  double value = static_cast<double>(digits);
-  value = scale < 0 ? value / kExactPowersOfTen[-scale] : value * kExactPowersOfTen[scale];
-  return negative ? -value : value;
+  double value;
+  if (t.size() != 16 || !readStoredBody(t.data(), negative, value)) return std::nullopt;
+  return value;
 }
 
 // The common case, as the files hold them (" 2.3000000000E-01"): a well-formed number of at
@@ -99,9 +84,9 @@ std::optional<double> parseShortNumber(std::string_view t) {
     if (i == first || i != t.size()) return std::nullopt;
     scale += negativeExponent ? -exponent : exponent;
   }
-  if (scale < -22 || scale > 22) return std::nullopt;
+  if (scale < -core::kLargestExactPowerOfTen || scale > core::kLargestExactPowerOfTen) return std::nullopt;
   double value = static_cast<double>(digits);
-  value = scale < 0 ? value / kExactPowersOfTen[-scale] : value * kExactPowersOfTen[scale];
+  value = scale < 0 ? value / core::kExactPowersOfTen[-scale] : value * core::kExactPowersOfTen[scale];
   return negative ? -value : value;
 }
 

@@ -8,7 +8,9 @@
 
 #include "console/cp850.h"
 #include "core/quoted_excerpt.h"
+#include "core/stored_form_read.h"
 #include "core/system_error.h"
+#include "core/value_form.h"
 
 namespace core {
 
@@ -144,6 +146,32 @@ bool NumberReader::textBehindEndMark() {
     if (c > kLastSeparator) return true;
   }
   return false;
+}
+
+bool NumberReader::readStoredLine(std::span<double* const> values, std::uint32_t needed) {
+  if (failed() || values.empty() || peek() == kEnd) return false;
+  constexpr std::size_t kFieldStride = kValueFormWidth + 1;  // the value and the space behind it
+  const std::size_t width = values.size() * kFieldStride + 1;  // CR LF in place of the last space
+  if (static_cast<std::size_t>(limit_ - next_) < width) return false;
+  const char* const lineEnd = next_ + width - 2;
+  if (lineEnd[0] != '\r' || lineEnd[1] != '\n') return false;
+  const char* field = next_;
+  for (double* value : values) {
+    // The sign position is a separator when blank, part of the number when "-"; a space
+    // follows every value but the last.
+    const char sign = field[0];
+    if ((sign != ' ' && sign != '-') || (field[kValueFormWidth] != ' ' && field + kValueFormWidth != lineEnd))
+      return false;
+    // Any text of the form is a number the full conversion takes, whatever its exponent.
+    if ((needed & 1) != 0 ? !readStoredBody(field + 1, sign == '-', *value) : !hasStoredLayout(field + 1))
+      return false;
+    needed >>= 1;
+    field += kFieldStride;
+  }
+  next_ = lineEnd + 2;
+  ++line_;
+  afterCarriageReturn_ = false;
+  return true;
 }
 
 bool NumberReader::atEnd() {

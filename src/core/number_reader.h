@@ -9,8 +9,10 @@
 #include "core/number_parse.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +45,14 @@ class NumberReader {
   bool readValue(double& value);
   // Passes the rest of the current line and its line end; a Ctrl-Z stops it.
   void skipLine();
+  // A line as the program writes every line: the values in the 17-character form with
+  // single spaces between them, then CR LF. Read in one go when it lies whole in the
+  // current block, with the same values and the same position after it as readValue for
+  // each value and then skipLine(). Bit i of `needed` asks for values[i]; the others are only
+  // checked to be numbers. False for any other line, and when the reader has failed: the
+  // position is then unchanged (the values may hold part of the line), so the caller reads
+  // the line value by value.
+  bool readStoredLine(std::span<double* const> values, std::uint32_t needed = ~std::uint32_t{0});
   // True when no character remains, the next one is a Ctrl-Z, or the reader has failed (so
   // that "read a record until at end" loops always finish).
   bool atEnd();

@@ -3,11 +3,36 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "core/powers_of_ten.h"
 
 namespace core {
 
 namespace {
+
+// A well-formed number (digits and at most one point) of at most fifteen digits: they form
+// an exact integer and one division by an exact power of ten rounds correctly, so the result
+// equals the full conversion. Zero is returned positive; nothing for longer numbers.
+std::optional<double> quickConversion(std::string_view digitsAndPoint) {
+  constexpr std::size_t kExactDigits = 15;
+  std::int64_t digits = 0;
+  std::size_t count = 0;
+  std::size_t fractionDigits = 0;
+  bool afterPoint = false;
+  for (char c : digitsAndPoint) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (++count > kExactDigits) return std::nullopt;
+    digits = digits * 10 + (c - '0');
+    if (afterPoint) ++fractionDigits;
+  }
+  if (digits == 0) return 0.0;
+  return static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+}
 
 // The one parser of both syntaxes; commaIsMark lets a "," stand for the point.
 std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
@@ -41,6 +66,8 @@ std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
     withPoint[comma] = '.';
     text = withPoint;
   }
+
+  if (std::optional<double> quick = quickConversion(text)) return negative && *quick != 0 ? -*quick : *quick;
 
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);

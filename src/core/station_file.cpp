@@ -103,23 +103,29 @@ std::vector<std::string> listStationFileNames(const std::string& directory) {
 }
 
 std::optional<std::string> formatStationLine(const DailyRecord& record) {
-  std::string line;
-  line.reserve(kStationLineWidth + 2);
+  // Each value and the space behind it; CR LF takes the place of the last space.
+  std::string line(kStationLineWidth + 2, ' ');
+  char* field = line.data();
   for (double value : values(record)) {
     if (!isStorable(value)) return std::nullopt;
-    if (!line.empty()) line += ' ';
-    line += formatValue17(value);
+    writeValue17(value, field);
+    field += kValueFormWidth + 1;
   }
-  line += "\r\n";
+  line[kStationLineWidth] = '\r';
+  line[kStationLineWidth + 1] = '\n';
   return line;
 }
 
-bool readStationLine(NumberReader& reader, DailyRecord& record) {
+bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
   DailyRecord read;
-  for (double* field : fields(read))
-    if (!reader.readValue(*field)) return false;
-  reader.skipLine();
-  if (reader.failed()) return false;
+  const std::array<double*, kDailyRecordFields> readFields = fields(read);
+  // Lines as the program writes them are read in one go; any other value by value.
+  if (!reader.readStoredLine(readFields, needed)) {
+    for (double* field : readFields)
+      if (!reader.readValue(*field)) return false;
+    reader.skipLine();
+    if (reader.failed()) return false;
+  }
   record = read;
   return true;
 }

@@ -53,7 +53,9 @@ std::optional<std::string> formatStationLine(const DailyRecord& record);
 
 // Reads the nineteen values of the next line into the record, then skips to the start of
 // the following line. False when the reader fails; the record then stays as it was.
-bool readStationLine(NumberReader& reader, DailyRecord& record);
+// Values outside `needed` are still read as numbers (a damaged one fails the line as always)
+// but may be left at zero.
+bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed = kAllRecordFields);
 // Reads the first three values (day, month, year) of the next line, then skips the rest.
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year);
 

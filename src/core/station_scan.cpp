@@ -19,8 +19,8 @@ bool StationFileScan::holdsNoDay() {
   return file_.isOpen() && file_.status() == FileStatus::Ok && file_.reader().onlySeparatorsRemain();
 }
 
-bool StationFileScan::next(DailyRecord& record) {
-  return mayRead() && readStationLine(file_.reader(), record);
+bool StationFileScan::next(DailyRecord& record, RecordFields needed) {
+  return mayRead() && readStationLine(file_.reader(), record, needed);
 }
 
 bool StationFileScan::nextDate(double& day, double& month, double& year) {

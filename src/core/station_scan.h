@@ -22,7 +22,8 @@ class StationFileScan {
 
   // The next record; false once the file is at its end, or when it cannot be opened or a
   // line cannot be read (the record then stays as it was).
-  bool next(DailyRecord& record);
+  // Values outside `needed` may be left at zero (they are still checked to be numbers).
+  bool next(DailyRecord& record, RecordFields needed = kAllRecordFields);
   // The same for readers that need only the date (the first three values of each line).
   bool nextDate(double& day, double& month, double& year);
 

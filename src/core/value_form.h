@@ -20,5 +20,7 @@ bool isStorable(double value);
 // (" 0.0000000000E+00"). A value that is not storable gives seventeen "*", which no
 // writer puts into a file: the writers test isStorable first.
 std::string formatValue17(double value);
+// The same seventeen characters written at `text`, for writers that build whole lines.
+void writeValue17(double value, char* text);
 
 }  // namespace core

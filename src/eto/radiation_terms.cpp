@@ -2,8 +2,13 @@
 #include "eto/radiation_terms.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "core/calendar.h"
@@ -76,23 +81,73 @@ double eccentricityFactorAt(double dayAngle) {
          0.000719 * std::cos(2 * dayAngle) + 0.000077 * std::sin(2 * dayAngle);
 }
 
+// The terms that depend only on the day of the year and the latitude.
+struct SkyTerms {
+  double dayAngle = 0;
+  double solarDeclination = 0;
+  double latitudeRadians = 0;
+  double cosSunsetAngle = 0;
+  double sunsetHourAngle = 0;
+  double dayLength = 0;
+  double eccentricityFactor = 0;
+  double extraterrestrialRadiation = 0;
+};
+
+SkyTerms computeSkyTerms(std::int16_t dayOfYear, double latitudeDegrees) {
+  SkyTerms sky;
+  // 2 pi / 365, also in leap years.
+  sky.dayAngle = (dayOfYear - 1) * 6.2831853 / 365;
+  sky.solarDeclination = solarDeclinationAt(sky.dayAngle);
+  sky.latitudeRadians = latitudeDegrees / degreesPerRadian;
+
+  const double latitude = sky.latitudeRadians;     // phi, rad
+  const double declination = sky.solarDeclination;  // delta, rad
+  sky.cosSunsetAngle = -(std::sin(latitude) / std::cos(latitude)) *
+                       (std::sin(declination) / std::cos(declination));
+  sky.sunsetHourAngle = computeSunsetHourAngle(sky.cosSunsetAngle);
+  const double sunsetHourAngle = sky.sunsetHourAngle;  // omega_s, rad
+  // The sun turns 15 degrees an hour.
+  sky.dayLength = 2 * sunsetHourAngle * degreesPerRadian / 15;  // h
+
+  sky.eccentricityFactor = eccentricityFactorAt(sky.dayAngle);
+  // 37.6 MJ/m2/day = 24 * 60 / pi times the solar constant 0.0820 MJ/m2/min.
+  sky.extraterrestrialRadiation =
+      37.6 * sky.eccentricityFactor *
+      (sunsetHourAngle * std::sin(latitude) * std::sin(declination) +
+       std::cos(latitude) * std::cos(declination) * std::sin(sunsetHourAngle));
+  return sky;
+}
+
+// Each day of the year is computed once for the latitude of the last call, so that a run
+// over a century of one site takes its dozen sines and cosines 366 times instead of 36,525;
+// the same expressions on the same inputs give the same values. Other latitudes start the
+// table anew; days of the year outside 1-366 are computed each time.
+const SkyTerms& skyTerms(std::int16_t dayOfYear, double latitudeDegrees) {
+  constexpr std::int16_t kDaysInLeapYear = 366;
+  thread_local std::uint64_t tableLatitude = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN());
+  thread_local std::array<std::optional<SkyTerms>, kDaysInLeapYear + 1> table;
+  thread_local SkyTerms outsideTheYear;
+  if (dayOfYear < 1 || dayOfYear > kDaysInLeapYear) return outsideTheYear = computeSkyTerms(dayOfYear, latitudeDegrees);
+  if (std::bit_cast<std::uint64_t>(latitudeDegrees) != tableLatitude) {
+    table.fill(std::nullopt);
+    tableLatitude = std::bit_cast<std::uint64_t>(latitudeDegrees);
+  }
+  std::optional<SkyTerms>& day = table[static_cast<std::size_t>(dayOfYear)];
+  if (!day) day = computeSkyTerms(dayOfYear, latitudeDegrees);
+  return *day;
+}
+
 }  // namespace
 
 void computeDayLength(const core::RoundedDate& date, const core::SiteConfig& site, DailyTerms& terms) {
   terms.dayOfYear = computeDayOfYear(date);
-  // 2 pi / 365, also in leap years.
-  terms.dayAngle = (terms.dayOfYear - 1) * 6.2831853 / 365;
-  terms.solarDeclination = solarDeclinationAt(terms.dayAngle);
-  terms.latitudeRadians = site.latitude / degreesPerRadian;
-
-  const double latitude = terms.latitudeRadians;     // phi, rad
-  const double declination = terms.solarDeclination;  // delta, rad
-  terms.cosSunsetAngle = -(std::sin(latitude) / std::cos(latitude)) *
-                         (std::sin(declination) / std::cos(declination));
-  terms.sunsetHourAngle = computeSunsetHourAngle(terms.cosSunsetAngle);
-  const double sunsetHourAngle = terms.sunsetHourAngle;  // omega_s, rad
-  // The sun turns 15 degrees an hour.
-  terms.dayLength = 2 * sunsetHourAngle * degreesPerRadian / 15;  // h
+  const SkyTerms& sky = skyTerms(terms.dayOfYear, site.latitude);
+  terms.dayAngle = sky.dayAngle;
+  terms.solarDeclination = sky.solarDeclination;
+  terms.latitudeRadians = sky.latitudeRadians;
+  terms.cosSunsetAngle = sky.cosSunsetAngle;
+  terms.sunsetHourAngle = sky.sunsetHourAngle;
+  terms.dayLength = sky.dayLength;
 }
 
 double dayLengthHours(const core::RoundedDate& date, const core::SiteConfig& site) {
@@ -104,16 +159,9 @@ double dayLengthHours(const core::RoundedDate& date, const core::SiteConfig& sit
 void computeRadiationTerms(const core::RoundedDate& date, const core::SiteConfig& site,
                            double sunshineHours, double meanTemp, DailyTerms& terms) {
   computeDayLength(date, site, terms);
-  const double latitude = terms.latitudeRadians;       // phi, rad
-  const double declination = terms.solarDeclination;    // delta, rad
-  const double sunsetHourAngle = terms.sunsetHourAngle;  // omega_s, rad
-
-  terms.eccentricityFactor = eccentricityFactorAt(terms.dayAngle);
-  // 37.6 MJ/m2/day = 24 * 60 / pi times the solar constant 0.0820 MJ/m2/min.
-  terms.extraterrestrialRadiation =
-      37.6 * terms.eccentricityFactor *
-      (sunsetHourAngle * std::sin(latitude) * std::sin(declination) +
-       std::cos(latitude) * std::cos(declination) * std::sin(sunsetHourAngle));
+  const SkyTerms& sky = skyTerms(terms.dayOfYear, site.latitude);
+  terms.eccentricityFactor = sky.eccentricityFactor;
+  terms.extraterrestrialRadiation = sky.extraterrestrialRadiation;
 
   // Angstrom relation; the sunshine fraction is not limited to 1.
   const double sunshineFraction = sunshineHours / terms.dayLength;  // n / N

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/csv_format.h"
+#include "cli/export_command.h"
 #include "cli/plain_number.h"
 #include "cli_run.h"
 #include "core/config_file.h"
+#include "core/station_file.h"
 #include "core/station_scan.h"
 #include "eto/fao56_eto.h"
 #include "support/scripted_session.h"
@@ -106,6 +109,44 @@ TEST_F(Export, MissingAndDamagedFilesAreErrors) {
   EXPECT_EQ(damaged.exitStatus, 1);
   EXPECT_EQ(damaged.out, "");  // no half table
   EXPECT_NE(damaged.err.find("Ruim.agm"), std::string::npos);
+}
+
+TEST(ExportLargeFile, RowsWrittenInBlocksAreTheRowsOfEveryDayInOrder) {
+  // Some 300 kB of CSV: several output blocks, each row as its fields joined give it.
+  ScriptedSession session;
+  std::string file;
+  std::vector<core::DailyRecord> days;
+  for (int i = 0; i < 1500; ++i) {
+    core::DailyRecord r;
+    r.day = 1 + i % 28, r.month = 1 + i / 28 % 12, r.year = 1950 + i / 336;
+    double* values[] = {&r.dryBulbTemp, &r.wetBulbTemp, &r.maxTemp, &r.minTemp, &r.sunshineHours,
+                        &r.precipitation, &r.panEvaporation, &r.wind, &r.meanTemp, &r.relativeHumidity,
+                        &r.panCoefficient, &r.etoPan, &r.etoPenman, &r.etoRadiation, &r.etoLinacre,
+                        &r.etoHargreaves};
+    for (std::size_t k = 0; k < std::size(values); ++k) *values[k] = (i % 7 - 3) * (k + 1) / 3.0 + i * 1e-3;
+    file += *core::formatStationLine(r);
+    days.push_back(r);
+  }
+  session.writeFile("Grande.agm", file);  // no Config.agm: the FAO-56 column stays empty
+  for (auto [sep, option] : {std::pair{cli::Separator::comma, ","}, std::pair{cli::Separator::semicolon, ";"}}) {
+    std::vector<std::string> header = cli::dailyRecordFieldNames();
+    header.push_back("etoFao56");
+    std::string expected = cli::formatRow(header, sep);
+    // Each row as fields, each quoted where needed: plain numbers never are.
+    for (const core::DailyRecord& day : days) {
+      std::vector<std::string> fields;
+      for (double value : core::values(day)) fields.push_back(cli::withDecimalMark(cli::plainStoredValue(value), sep));
+      fields.push_back("");
+      expected += cli::formatRow(fields, sep);
+      ASSERT_EQ(cli::exportRow(day, std::nullopt, sep), cli::formatRow(fields, sep));
+      fields.back() = cli::withDecimalMark(cli::plainStoredValue(day.etoPenman / 3), sep);
+      ASSERT_EQ(cli::exportRow(day, day.etoPenman / 3, sep), cli::formatRow(fields, sep));
+    }
+    auto result = runCommand(session, {"export", "Grande", "--sep", option});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_GT(result.out.size(), 200000u);
+    EXPECT_TRUE(result.out == expected) << option;
+  }
 }
 
 TEST(PlainNumber, TheSeventeenCharacterFormAsAPlainDecimal) {

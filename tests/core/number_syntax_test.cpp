@@ -1,8 +1,11 @@
 // The syntax of typed numbers.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "core/number_syntax.h"
@@ -51,4 +54,26 @@ TEST(FieldNumber, ACommaIsTheDecimalMarkAndStillOnlyOne) {
   }
   const std::string malformed[] = {"1,2.3", "1.2,3", "1,2,3", ",,", "1,-2", "-", "", "1e5", "a,1"};
   for (const std::string& text : malformed) EXPECT_FALSE(core::parseFieldNumber(text).has_value()) << text;
+}
+
+// The quick conversion of short readings must agree bit for bit with the full one.
+TEST(TypedNumber, ShortReadingsConvertAsTheFullConversion) {
+  std::mt19937_64 random(1995);
+  std::uniform_int_distribution<int> length(1, 18);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int i = 0; i < 100000; ++i) {
+    std::string digits;
+    for (int k = length(random); k > 0; --k) digits += static_cast<char>('0' + digit(random));
+    const std::size_t point = std::uniform_int_distribution<std::size_t>(0, digits.size())(random);
+    std::string text = digits;
+    if (i % 5 != 0) text.insert(point, ".");
+    double full = 0;
+    std::from_chars(text.data(), text.data() + text.size(), full, std::chars_format::fixed);
+    for (const std::string& typed : {text, "-" + text}) {
+      std::optional<double> got = parseTypedNumber(typed);
+      ASSERT_TRUE(got.has_value()) << typed;
+      const double expected = typed[0] == '-' && full != 0 ? -full : full;
+      ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << typed;
+    }
+  }
 }

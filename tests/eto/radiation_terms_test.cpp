@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <vector>
+
+#include "core/calendar.h"
 
 #include "eto/humidity.h"
 #include "eto/radiation_terms.h"
@@ -155,6 +159,71 @@ TEST_F(RadiationTerms, PolarNightKeepsTheFirstCandidate) {
     EXPECT_NEAR(terms.sunsetHourAngle, 0.001, 1e-12) << latitude;
     EXPECT_NEAR(terms.dayLength, 0.0076, 0.00005) << latitude;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The terms of a day that depend only on its day of the year and the latitude, by the
+// formulas alone.
+struct Sky {
+  double dayAngle, declination, latitude, cosSunsetAngle, sunsetHourAngle, dayLength, eccentricity, ra;
+};
+Sky skyByTheFormulas(std::int16_t dayOfYear, double latitudeDegrees) {
+  Sky s{};
+  s.dayAngle = (dayOfYear - 1) * 6.2831853 / 365;
+  const double a = s.dayAngle;
+  s.declination = 0.006918 - 0.399912 * std::cos(a) + 0.070257 * std::sin(a) - 0.006758 * std::cos(2 * a) +
+                  0.000907 * std::sin(2 * a) - 0.002697 * std::cos(3 * a) + 0.00148 * std::sin(3 * a);
+  s.latitude = latitudeDegrees / 57.2957795;
+  s.cosSunsetAngle =
+      -(std::sin(s.latitude) / std::cos(s.latitude)) * (std::sin(s.declination) / std::cos(s.declination));
+  s.sunsetHourAngle = eto::computeSunsetHourAngle(s.cosSunsetAngle);
+  s.dayLength = 2 * s.sunsetHourAngle * 57.2957795 / 15;
+  s.eccentricity = 1.00011 + 0.034221 * std::cos(a) + 0.00128 * std::sin(a) + 0.000719 * std::cos(2 * a) +
+                   0.000077 * std::sin(2 * a);
+  s.ra = 37.6 * s.eccentricity *
+         (s.sunsetHourAngle * std::sin(s.latitude) * std::sin(s.declination) +
+          std::cos(s.latitude) * std::cos(s.declination) * std::sin(s.sunsetHourAngle));
+  return s;
+}
+
+bool asTheFormulas(const eto::DailyTerms& t, double latitudeDegrees) {
+  const Sky s = skyByTheFormulas(t.dayOfYear, latitudeDegrees);
+  const double expected[] = {s.dayAngle, s.declination, s.latitude, s.cosSunsetAngle,
+                             s.sunsetHourAngle, s.dayLength, s.eccentricity, s.ra};
+  const double got[] = {t.dayAngle, t.solarDeclination, t.latitudeRadians, t.cosSunsetAngle,
+                        t.sunsetHourAngle, t.dayLength, t.eccentricityFactor, t.extraterrestrialRadiation};
+  return std::memcmp(expected, got, sizeof got) == 0;
+}
+
+// The terms of each day of the year are kept for one latitude at a time: a run over many
+// days of one site, and one that changes the site every day, must both give the formulas'
+// values bit for bit.
+TEST(RadiationTermsOfManyDays, AsTheFormulasGiveThemInAnyOrder) {
+  const double latitudes[] = {-20.4, 80, -66.5, 0, 45.123456789};
+  // Days of the year 1 to 366, and dates that give 0 or less.
+  std::vector<core::RoundedDate> dates;
+  for (std::int16_t month = 1; month <= 12; ++month)
+    for (std::int16_t day = 1; day <= core::daysInMonth(month, 1996); ++day) dates.push_back({day, month, 1996});
+  dates.push_back({0, 1, 1995});
+  dates.push_back({-3, 0, 1995});
+  auto check = [](const core::RoundedDate& date, double latitude) {
+    core::SiteConfig site = eto_test::workedSite();
+    site.latitude = latitude;
+    eto::DailyTerms t{};
+    eto::computeHumidity(25, 20, t);
+    eto::computeRadiationTerms(date, site, 8, 23, t);
+    ASSERT_EQ(t.dayOfYear, eto::computeDayOfYear(date));
+    ASSERT_TRUE(asTheFormulas(t, latitude)) << latitude << " " << date.dayInt << "/" << date.monthInt;
+    ASSERT_EQ(eto::dayLengthHours(date, site), t.dayLength);
+  };
+  for (int round = 0; round < 2; ++round)  // the second time the kept terms serve
+    for (double latitude : latitudes)
+      for (const core::RoundedDate& date : dates) check(date, latitude);
+  for (const core::RoundedDate& date : dates)
+    for (double latitude : latitudes) check(date, latitude);
 }
 
 }  // namespace
