@@ -132,6 +132,15 @@ void NumberReader::skipLine() {
 }
 
 bool NumberReader::onlySeparatorsRemain() {
+  // A number in view ahead means more to read: the reader then stays where it is, so that a
+  // line in the written layout (which starts with a blank) can still be read in one go.
+  if (!failed()) {
+    for (const char* ahead = next_; ahead < limit_; ++ahead) {
+      const int c = static_cast<unsigned char>(*ahead);
+      if (c == kCtrlZ) break;
+      if (c > kLastSeparator) return false;
+    }
+  }
   int c = peek();
   while (c != kEnd && c != kCtrlZ && c <= kLastSeparator) {
     consume(c);
