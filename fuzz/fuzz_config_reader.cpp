@@ -68,17 +68,19 @@ class MemoryFile {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  // What loadSiteConfig does, over memory: records until the end, the last one wins.
+  // What loadSiteConfig does, over memory: records until only separators remain, the last
+  // one wins; fewer than ten numbers in all are no site.
   core::NumberReader reader(bytes);
   core::SiteConfig last;
-  bool good = true;
+  bool readable = true;
   do {
     if (!core::readSiteConfigRecord(reader, last)) {
-      good = false;
+      readable = false;
       break;
     }
-  } while (!reader.atEnd());
-  FUZZ_CHECK(good == !reader.failed());
+  } while (!reader.onlySeparatorsRemain());
+  FUZZ_CHECK(readable == !reader.failed());
+  const bool good = readable && reader.numbersRead() >= static_cast<long>(core::kSiteConfigFields);
 
   MemoryFile file(bytes);
   core::SiteConfigLoad all = core::loadSiteConfig(file.path());
