@@ -50,9 +50,10 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
     fao56Site.emplace(*site, invocation.windHeight);
     fao56 = [&fao56Site](const core::DailyRecord& day) { return fao56Site->etoOfStoredDay(day); };
   }
-  // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0.
+  // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0. The last line is
+  // not shown here, so only the values the report reads are converted.
   report::ClimateFileReport result = report::buildClimateTable(
-      *name, {invocation.fromYear, invocation.toYear}, report::DayMonth{}, fao56);
+      *name, {invocation.fromYear, invocation.toYear}, report::DayMonth{}, fao56, report::kClimateReportFields);
   if (!result.ok()) {
     output.errorCp850(result.error);
     return kExitBadData;

@@ -20,6 +20,12 @@ double saturationVapourPressureKpa(double temperature) {
   return 0.6108 * std::exp(17.27 * temperature / (temperature + 237.3));
 }
 
+// x^4 by two squarings: a tenth of the time of std::pow, within an ulp or two of it.
+double fourthPower(double x) {
+  const double square = x * x;
+  return square * square;
+}
+
 // omega_s (rad), eq. 25, taken as pi (no sunset) or 0 (no sunrise) beyond the arc cosine.
 double sunsetHourAngleOf(double latitude, double declination) {
   const double cosine = -std::tan(latitude) * std::tan(declination);
@@ -94,8 +100,8 @@ Fao56Terms Fao56Site::terms(const core::DailyRecord& day, const core::RoundedDat
   if (!(t.clearSkyRadiation > 0)) return t;
   t.netShortwaveRadiation = 0.77 * t.solarRadiation;  // eq. 38, albedo 0.23 of the grass reference
   constexpr double stefanBoltzmann = 4.903e-9;        // MJ/K^4/m2/day
-  const double maxKelvin4 = std::pow(day.maxTemp + 273.16, 4);
-  const double minKelvin4 = std::pow(day.minTemp + 273.16, 4);
+  const double maxKelvin4 = fourthPower(day.maxTemp + 273.16);
+  const double minKelvin4 = fourthPower(day.minTemp + 273.16);
   const double relativeShortwave = std::min(t.solarRadiation / t.clearSkyRadiation, 1.0);  // Rs/Rso
   t.netLongwaveRadiation = stefanBoltzmann * (maxKelvin4 + minKelvin4) / 2 *
                            (0.34 - 0.14 * std::sqrt(t.actualVapourPressure)) *
