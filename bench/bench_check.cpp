@@ -27,10 +27,8 @@ BENCHMARK(BM_ClimateReportOfComputedCentury)->Unit(benchmark::kMillisecond);
 // solanta report: the same with FAO-56 computed for every day.
 void BM_ClimateReportWithFao56(benchmark::State& state) {
   const auto& file = computedCenturyStationFile();
-  const core::SiteConfig site = benchfixture::centurySite();
-  const report::DailyFao56 fao56 = [&site](const core::DailyRecord& day) {
-    return eto::fao56EtoOfStoredDay(day, site);
-  };
+  const eto::Fao56Site site(benchfixture::centurySite());
+  const report::DailyFao56 fao56 = [&site](const core::DailyRecord& day) { return site.etoOfStoredDay(day); };
   for (auto _ : state) {
     const report::ClimateFileReport result = report::buildClimateTable(
         file.path(), {benchfixture::kFirstYear, benchfixture::kLastYear}, {}, fao56);

@@ -76,6 +76,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
       return kExitBadData;
     }
   }
+  std::optional<eto::Fao56Site> fao56Site;
+  if (site) fao56Site.emplace(*site, invocation.windHeight);
   std::vector<std::string> header = dailyRecordFieldNames();
   header.push_back("etoFao56");
   std::string block = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
@@ -88,7 +90,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
     } else {
       const std::optional<double> fao56 =
-          site ? eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight) : std::nullopt;
+          fao56Site ? fao56Site->etoOfStoredDay(day) : std::nullopt;
       appendExportRow(block, day, fao56, sep);
     }
     if (block.size() >= kOutputBlock) {

@@ -45,14 +45,15 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   const std::optional<core::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
   if (chartOnFao56 && !site) return kExitBadData;
   report::DailyFao56 fao56;
+  std::optional<eto::Fao56Site> fao56Site;
   if (site) {
-    fao56 = [&site, &invocation](const core::DailyRecord& day) {
-      return eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight);
-    };
+    fao56Site.emplace(*site, invocation.windHeight);
+    fao56 = [&fao56Site](const core::DailyRecord& day) { return fao56Site->etoOfStoredDay(day); };
   }
-  // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0.
+  // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0. The last line is
+  // not shown here, so only the values the report reads are converted.
   report::ClimateFileReport result = report::buildClimateTable(
-      *name, {invocation.fromYear, invocation.toYear}, report::DayMonth{}, fao56);
+      *name, {invocation.fromYear, invocation.toYear}, report::DayMonth{}, fao56, report::kClimateReportFields);
   if (!result.ok()) {
     output.errorCp850(result.error);
     return kExitBadData;
@@ -86,12 +87,14 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
   balance::DailyEto dailyEto;  // FAO-56 only
   long daysWithoutFao56 = 0;
-  std::optional<core::SiteConfig> site;
+  std::optional<eto::Fao56Site> fao56Site;
   if (invocation.method == balance::EtoMethod::fao56) {
-    if (!(site = currentSite(output))) return kExitBadData;
+    const std::optional<core::SiteConfig> site = currentSite(output);
+    if (!site) return kExitBadData;
+    fao56Site.emplace(*site, invocation.windHeight);
     // A day without a value adds nothing, as a month without days does.
-    dailyEto = [&site, &invocation, &daysWithoutFao56](const core::DailyRecord& day) {
-      const std::optional<double> eto = eto::fao56EtoOfStoredDay(day, *site, invocation.windHeight);
+    dailyEto = [&fao56Site, &daysWithoutFao56](const core::DailyRecord& day) {
+      const std::optional<double> eto = fao56Site->etoOfStoredDay(day);
       if (!eto) ++daysWithoutFao56;
       return eto.value_or(0);
     };

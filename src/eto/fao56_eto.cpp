@@ -20,6 +20,12 @@ double saturationVapourPressureKpa(double temperature) {
   return 0.6108 * std::exp(17.27 * temperature / (temperature + 237.3));
 }
 
+// x^4 by two squarings: a tenth of the time of std::pow, within an ulp or two of it.
+double fourthPower(double x) {
+  const double square = x * x;
+  return square * square;
+}
+
 // omega_s (rad), eq. 25, taken as pi (no sunset) or 0 (no sunrise) beyond the arc cosine.
 double sunsetHourAngleOf(double latitude, double declination) {
   const double cosine = -std::tan(latitude) * std::tan(declination);
@@ -34,12 +40,37 @@ double windSpeedAt2m(double windSpeed, double windHeight) {
   return windSpeed * 4.87 / std::log(67.8 * windHeight - 5.42);  // eq. 47
 }
 
-Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDate& date,
-                             const core::SiteConfig& site, double windHeight) {
+Fao56Site::Fao56Site(const core::SiteConfig& site, double windHeight)
+    : angstromA_(site.angstromA),
+      angstromB_(site.angstromB),
+      windHeight_(windHeight),
+      atmosphericPressure_(101.3 * std::pow((293 - 0.0065 * site.altitude) / 293, 5.26)),  // eq. 7, z in m
+      psychrometricConstant_(0.000665 * atmosphericPressure_),                           // eq. 8
+      latitude_(site.latitude * pi / 180),
+      clearSkyFactor_(0.75 + 2e-5 * site.altitude) {}  // eq. 37
+
+namespace {
+
+Fao56Site::Sky skyOfDay(int dayOfYear, double latitude) {
+  Fao56Site::Sky sky;
+  const double yearAngle = 2 * pi * dayOfYear / 365;
+  sky.inverseRelativeDistance = 1 + 0.033 * std::cos(yearAngle);  // eq. 23
+  sky.solarDeclination = 0.409 * std::sin(yearAngle - 1.39);      // eq. 24
+  sky.sunsetHourAngle = sunsetHourAngleOf(latitude, sky.solarDeclination);
+  sky.extraterrestrialRadiation =
+      24 * 60 / pi * 0.0820 * sky.inverseRelativeDistance *
+      (sky.sunsetHourAngle * std::sin(latitude) * std::sin(sky.solarDeclination) +
+       std::cos(latitude) * std::cos(sky.solarDeclination) * std::sin(sky.sunsetHourAngle));  // eq. 21
+  sky.daylightHours = 24 * sky.sunsetHourAngle / pi;  // eq. 34
+  return sky;
+}
+
+}  // namespace
+
+Fao56Terms Fao56Site::terms(const core::DailyRecord& day, const core::RoundedDate& date) const {
   Fao56Terms t;
-  const double altitude = site.altitude;  // z, m
-  t.atmosphericPressure = 101.3 * std::pow((293 - 0.0065 * altitude) / 293, 5.26);  // eq. 7
-  t.psychrometricConstant = 0.000665 * t.atmosphericPressure;                         // eq. 8
+  t.atmosphericPressure = atmosphericPressure_;
+  t.psychrometricConstant = psychrometricConstant_;
 
   t.meanTemp = (day.maxTemp + day.minTemp) / 2;
   t.saturationVapourPressure =
@@ -53,27 +84,24 @@ Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDa
   if (!(t.actualVapourPressure > 0)) return t;
 
   t.dayOfYear = computeDayOfYear(date);
-  const double yearAngle = 2 * pi * t.dayOfYear / 365;
-  t.inverseRelativeDistance = 1 + 0.033 * std::cos(yearAngle);  // eq. 23
-  t.solarDeclination = 0.409 * std::sin(yearAngle - 1.39);      // eq. 24
-  const double latitude = site.latitude * pi / 180;             // phi, rad
-  t.sunsetHourAngle = sunsetHourAngleOf(latitude, t.solarDeclination);
-  t.extraterrestrialRadiation =
-      24 * 60 / pi * 0.0820 * t.inverseRelativeDistance *
-      (t.sunsetHourAngle * std::sin(latitude) * std::sin(t.solarDeclination) +
-       std::cos(latitude) * std::cos(t.solarDeclination) * std::sin(t.sunsetHourAngle));  // eq. 21
-  t.daylightHours = 24 * t.sunsetHourAngle / pi;  // eq. 34
+  const Sky& sky = sky_.at(static_cast<std::int16_t>(t.dayOfYear),
+                           [this](std::int16_t dayOfYear) { return skyOfDay(dayOfYear, latitude_); });
+  t.inverseRelativeDistance = sky.inverseRelativeDistance;
+  t.solarDeclination = sky.solarDeclination;
+  t.sunsetHourAngle = sky.sunsetHourAngle;
+  t.extraterrestrialRadiation = sky.extraterrestrialRadiation;
+  t.daylightHours = sky.daylightHours;
 
   t.solarRadiation = t.daylightHours == 0
                          ? 0
-                         : (site.angstromA + site.angstromB * day.sunshineHours / t.daylightHours) *
-                               t.extraterrestrialRadiation;           // eq. 35
-  t.clearSkyRadiation = (0.75 + 2e-5 * altitude) * t.extraterrestrialRadiation;  // eq. 37
+                         : (angstromA_ + angstromB_ * day.sunshineHours / t.daylightHours) *
+                               t.extraterrestrialRadiation;  // eq. 35
+  t.clearSkyRadiation = clearSkyFactor_ * t.extraterrestrialRadiation;  // eq. 37
   if (!(t.clearSkyRadiation > 0)) return t;
   t.netShortwaveRadiation = 0.77 * t.solarRadiation;  // eq. 38, albedo 0.23 of the grass reference
   constexpr double stefanBoltzmann = 4.903e-9;        // MJ/K^4/m2/day
-  const double maxKelvin4 = std::pow(day.maxTemp + 273.16, 4);
-  const double minKelvin4 = std::pow(day.minTemp + 273.16, 4);
+  const double maxKelvin4 = fourthPower(day.maxTemp + 273.16);
+  const double minKelvin4 = fourthPower(day.minTemp + 273.16);
   const double relativeShortwave = std::min(t.solarRadiation / t.clearSkyRadiation, 1.0);  // Rs/Rso
   t.netLongwaveRadiation = stefanBoltzmann * (maxKelvin4 + minKelvin4) / 2 *
                            (0.34 - 0.14 * std::sqrt(t.actualVapourPressure)) *
@@ -82,7 +110,7 @@ Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDa
   constexpr double soilHeatFlux = 0;  // G, eq. 42: negligible for a day
 
   const double windSpeed = day.wind / 86.4;  // km/day to m/s
-  t.windSpeed2m = windHeight == kFao56WindHeight ? windSpeed : windSpeedAt2m(windSpeed, windHeight);
+  t.windSpeed2m = windHeight_ == kFao56WindHeight ? windSpeed : windSpeedAt2m(windSpeed, windHeight_);
 
   const double gamma = t.psychrometricConstant;
   const double u2 = t.windSpeed2m;
@@ -94,11 +122,20 @@ Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDa
   return t;
 }
 
-std::optional<double> fao56EtoOfStoredDay(const core::DailyRecord& day, const core::SiteConfig& site,
-                                          double windHeight) {
+std::optional<double> Fao56Site::etoOfStoredDay(const core::DailyRecord& day) const {
   const std::optional<core::RoundedDate> date = core::roundDate(day.day, day.month, day.year);
   if (!date) return std::nullopt;
-  return computeFao56Terms(day, *date, site, windHeight).eto;
+  return terms(day, *date).eto;
+}
+
+Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDate& date,
+                             const core::SiteConfig& site, double windHeight) {
+  return Fao56Site(site, windHeight).terms(day, date);
+}
+
+std::optional<double> fao56EtoOfStoredDay(const core::DailyRecord& day, const core::SiteConfig& site,
+                                          double windHeight) {
+  return Fao56Site(site, windHeight).etoOfStoredDay(day);
 }
 
 }  // namespace eto

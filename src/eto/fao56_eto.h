@@ -8,6 +8,7 @@
 #include "core/daily_record.h"
 #include "core/rounded_date.h"
 #include "core/site_config.h"
+#include "eto/day_of_year_table.h"
 
 namespace eto {
 
@@ -35,6 +36,38 @@ struct Fao56Terms {
   double netRadiation = 0;               // Rn, MJ/m2/day
   double windSpeed2m = 0;                // u2, m/s
   std::optional<double> eto;             // mm/day; none where ea <= 0 or Rso <= 0
+};
+
+// The chain for one site: what depends only on the site is computed once, what depends only
+// on J once per day of the year, so a century of days computes 366 days of sines and cosines.
+// Gives the very values of computeFao56Terms. Keeps its day table as it goes: one thread only.
+class Fao56Site {
+ public:
+  // windHeight (m) as for computeFao56Terms.
+  explicit Fao56Site(const core::SiteConfig& site, double windHeight = kFao56WindHeight);
+
+  Fao56Terms terms(const core::DailyRecord& day, const core::RoundedDate& date) const;
+  // As fao56EtoOfStoredDay.
+  std::optional<double> etoOfStoredDay(const core::DailyRecord& day) const;
+
+  // The terms of a day of the year at the site's latitude.
+  struct Sky {
+    double inverseRelativeDistance = 0;    // dr
+    double solarDeclination = 0;           // delta, rad
+    double sunsetHourAngle = 0;            // omega_s, rad
+    double extraterrestrialRadiation = 0;  // Ra, MJ/m2/day
+    double daylightHours = 0;              // N, h
+  };
+
+ private:
+  double angstromA_;
+  double angstromB_;
+  double windHeight_;
+  double atmosphericPressure_;    // P, kPa
+  double psychrometricConstant_;  // gamma, kPa/degC
+  double latitude_;               // phi, rad
+  double clearSkyFactor_;         // Rso / Ra
+  mutable DayOfYearTable<Sky> sky_;
 };
 
 // Reads the maximum and minimum, dry and wet bulb (degC), sunshine (h) and stored wind run

@@ -2,16 +2,15 @@
 #include "eto/radiation_terms.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "core/calendar.h"
+#include "eto/day_of_year_table.h"
 
 namespace eto {
 
@@ -118,23 +117,15 @@ SkyTerms computeSkyTerms(std::int16_t dayOfYear, double latitudeDegrees) {
   return sky;
 }
 
-// Each day of the year is computed once for the latitude of the last call, so that a run
-// over a century of one site takes its dozen sines and cosines 366 times instead of 36,525;
-// the same expressions on the same inputs give the same values. Other latitudes start the
-// table anew; days of the year outside 1-366 are computed each time.
+// The table holds the days of the latitude of the last call; another latitude starts it anew.
 const SkyTerms& skyTerms(std::int16_t dayOfYear, double latitudeDegrees) {
-  constexpr std::int16_t kDaysInLeapYear = 366;
   thread_local std::uint64_t tableLatitude = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN());
-  thread_local std::array<std::optional<SkyTerms>, kDaysInLeapYear + 1> table;
-  thread_local SkyTerms outsideTheYear;
-  if (dayOfYear < 1 || dayOfYear > kDaysInLeapYear) return outsideTheYear = computeSkyTerms(dayOfYear, latitudeDegrees);
+  thread_local DayOfYearTable<SkyTerms> table;
   if (std::bit_cast<std::uint64_t>(latitudeDegrees) != tableLatitude) {
-    table.fill(std::nullopt);
+    table.clear();
     tableLatitude = std::bit_cast<std::uint64_t>(latitudeDegrees);
   }
-  std::optional<SkyTerms>& day = table[static_cast<std::size_t>(dayOfYear)];
-  if (!day) day = computeSkyTerms(dayOfYear, latitudeDegrees);
-  return *day;
+  return table.at(dayOfYear, [latitudeDegrees](std::int16_t day) { return computeSkyTerms(day, latitudeDegrees); });
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 namespace report {
 
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
-                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56) {
+                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56,
+                                    core::RecordFields needed) {
   ClimateFileReport result;
   ClimateReportBuilder builder(period, rememberedFirstCounted, std::move(dailyFao56));
   core::StationFileScan scan(cp850Name);
   core::DailyRecord record;
-  while (scan.next(record)) builder.add(record);
+  while (scan.next(record, needed)) builder.add(record);
   result.status = scan.status();
   if (!result.ok()) {
     result.error = scan.error();

@@ -21,8 +21,11 @@ struct ClimateFileReport {
 // Reads the station file `cp850Name` once, summing each line and keeping none. An empty file
 // is one line of zeros. When the file cannot be read to its end the table is of no use: only
 // status and error count.
-// With dailyFao56 the table has its FAO-56 column too (see ClimateReportBuilder).
+// With dailyFao56 the table has its FAO-56 column too (see ClimateReportBuilder). With
+// `needed` set to kClimateReportFields, only those values of each line are converted (the
+// others are still checked to be numbers): the hook and lastRecord see them alone.
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
-                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {});
+                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {},
+                                    core::RecordFields needed = core::kAllRecordFields);
 
 }  // namespace report

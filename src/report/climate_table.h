@@ -45,6 +45,12 @@ struct ClimateValues {
   double etoFao56 = 0;          // FAO-56 Penman-Monteith: computed per day on demand, never stored
 };
 
+// The values of a line the report reads: the date and the fourteen stored quantities (so the
+// temperatures, sunshine and wind that FAO-56 takes too), not the mean temperature and Kp.
+inline constexpr core::RecordFields kClimateReportFields =
+    core::kAllRecordFields &
+    ~(core::fieldBit(&core::DailyRecord::meanTemp) | core::fieldBit(&core::DailyRecord::panCoefficient));
+
 // The FAO-56 ETo of a line (mm/day), or nothing where the day has no value.
 using DailyFao56 = std::function<std::optional<double>(const core::DailyRecord&)>;
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <numbers>
 
 #include "eto/fao56_eto.h"
@@ -144,6 +146,46 @@ TEST(Fao56, WindHeightBringsTheWindTo2m) {
   }
   EXPECT_EQ(eto::fao56EtoOfStoredDay(brusselsDay(), brussels()),
             eto::fao56EtoOfStoredDay(brusselsDay(), brussels(), 2));
+}
+
+
+// Every term of `a` and `b`, bit for bit.
+void expectSameTerms(const eto::Fao56Terms& a, const eto::Fao56Terms& b) {
+  const double first[] = {a.atmosphericPressure, a.psychrometricConstant, a.meanTemp, a.saturationVapourPressure,
+                          a.saturationSlope, a.actualVapourPressure, a.inverseRelativeDistance, a.solarDeclination,
+                          a.sunsetHourAngle, a.extraterrestrialRadiation, a.daylightHours, a.solarRadiation,
+                          a.clearSkyRadiation, a.netShortwaveRadiation, a.netLongwaveRadiation, a.netRadiation,
+                          a.windSpeed2m, a.eto.value_or(-1)};
+  const double second[] = {b.atmosphericPressure, b.psychrometricConstant, b.meanTemp, b.saturationVapourPressure,
+                           b.saturationSlope, b.actualVapourPressure, b.inverseRelativeDistance, b.solarDeclination,
+                           b.sunsetHourAngle, b.extraterrestrialRadiation, b.daylightHours, b.solarRadiation,
+                           b.clearSkyRadiation, b.netShortwaveRadiation, b.netLongwaveRadiation, b.netRadiation,
+                           b.windSpeed2m, b.eto.value_or(-1)};
+  EXPECT_EQ(a.dayOfYear, b.dayOfYear);
+  EXPECT_EQ(a.eto.has_value(), b.eto.has_value());
+  for (std::size_t k = 0; k < std::size(first); ++k) EXPECT_EQ(std::memcmp(&first[k], &second[k], sizeof(double)), 0) << k;
+}
+
+TEST(Fao56, SiteKeptOverManyDaysGivesTheTermsOfEachDayAlone) {
+  // Days of a leap year and of the next, every fourth warmer and drier, a few days past the
+  // year's end (J over 366) and a polar site; the kept site must give what a fresh one gives.
+  for (double latitude : {50.8, -20.4, 70.0}) {
+    core::SiteConfig site = brussels();
+    site.latitude = latitude;
+    const eto::Fao56Site kept(site, 10);
+    for (std::int16_t year : {1996, 1997}) {
+      for (std::int16_t month = 1; month <= 12; ++month) {
+        for (std::int16_t dayOfMonth = 1; dayOfMonth <= (month == 12 ? 40 : 28); dayOfMonth += 3) {
+          SCOPED_TRACE(testing::Message() << latitude << " " << dayOfMonth << "/" << month << "/" << year);
+          core::DailyRecord day = brusselsDay();
+          day.maxTemp += dayOfMonth % 4 == 0 ? 10 : 0;
+          day.wetBulbTemp -= dayOfMonth % 4 == 0 ? 20 : 0;
+          const core::RoundedDate date{dayOfMonth, month, year};
+          expectSameTerms(kept.terms(day, date), eto::Fao56Site(site, 10).terms(day, date));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

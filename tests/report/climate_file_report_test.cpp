@@ -1,7 +1,10 @@
 // The climate report's pass over a station file: what it sums, what it keeps, what it refuses.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "climate_fixture.h"
 #include "console/cp850.h"
@@ -33,6 +36,32 @@ TEST(BuildClimateTable, SumsEveryLineOfTheFileOnce) {
   EXPECT_DOUBLE_EQ(r.table.lastLineDate.day, 1);
   EXPECT_DOUBLE_EQ(r.lastRecord.year, 1997);
   EXPECT_DOUBLE_EQ(r.lastRecord.etoHargreaves, 90);
+}
+
+TEST(BuildClimateTable, TheReportsFieldsAloneGiveTheSameTableAndTheHookWhatFao56Takes) {
+  TempDir dir;
+  const std::string name = dir.file("Fazenda.agm");
+  const std::vector<core::DailyRecord> days = reportfixture::smallRecord();
+  writeBytes(name, reportfixture::fileText(days));
+  std::vector<core::DailyRecord> seen;
+  const DailyFao56 hook = [&seen](const core::DailyRecord& day) -> std::optional<double> {
+    seen.push_back(day);
+    return day.maxTemp - day.minTemp + day.dryBulbTemp - day.wetBulbTemp + day.sunshineHours + day.wind;
+  };
+  const ClimateFileReport whole = buildClimateTable(name, {1995, 1996}, {}, hook);
+  seen.clear();
+  const ClimateFileReport part = buildClimateTable(name, {1995, 1996}, {}, hook, kClimateReportFields);
+  ASSERT_TRUE(part.ok()) << part.error;
+  for (std::size_t m = 0; m < kMonths; ++m)
+    EXPECT_EQ(std::memcmp(&whole.table.months[m], &part.table.months[m], sizeof(ClimateValues)), 0) << m;
+  EXPECT_EQ(std::memcmp(&whole.table.annual, &part.table.annual, sizeof(ClimateValues)), 0);
+  ASSERT_EQ(seen.size(), 5u);  // the days of the period
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    core::DailyRecord expected = days[i];
+    expected.meanTemp = 0;  // not converted
+    expected.panCoefficient = 0;
+    EXPECT_EQ(core::values(seen[i]), core::values(expected)) << i;
+  }
 }
 
 TEST(BuildClimateTable, AnEmptyFileIsOneLineOfZeros) {
