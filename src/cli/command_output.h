@@ -21,8 +21,10 @@ class CommandOutput {
   // One line on standard error: "solanta: " + the text (UTF-8) + line end.
   void error(std::string_view utf8Text);
   // The same for a text in CP850, such as a file name or a reason from the station files,
-  // through commandLineText.
+  // through commandLineText; the location named by keepSpellingOf stays as it was typed.
   void errorCp850(std::string_view cp850Text);
+  // The command's location (CP850): a station named "Feijäo" must not read "Feijão".
+  void keepSpellingOf(const std::string& cp850Location);
   // A line on standard error that the next one overwrites (progress on a terminal); it is
   // erased before anything else is written.
   void progress(std::string_view utf8Text);
@@ -37,6 +39,7 @@ class CommandOutput {
   std::FILE* out_;
   std::FILE* err_;
   int progressWidth_ = 0;  // bytes of the widest progress line shown; 0 when none is
+  std::string keptSpelling_;
 };
 
 }  // namespace cli

@@ -111,6 +111,17 @@ TEST_F(Export, MissingAndDamagedFilesAreErrors) {
   EXPECT_NE(damaged.err.find("Ruim.agm"), std::string::npos);
 }
 
+// The command line spells the screens' "äo" as "ão", but never in the station's own name.
+TEST_F(Export, AStationNameKeepsItsOwnSpellingInMessages) {
+  auto missing = runCommand(session, {"export", "Feijäo"});
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.err, "solanta: Feijäo.agm: arquivo de estação inexistente\n");
+  session.writeFile("Feijäo.agm", " 1.0 2.0 x\r\n");
+  auto damaged = runCommand(session, {"export", "Feijäo"});
+  EXPECT_EQ(damaged.err.find("Feijão"), std::string::npos) << damaged.err;
+  EXPECT_NE(damaged.err.find("Feijäo.agm"), std::string::npos) << damaged.err;
+}
+
 TEST(ExportLargeFile, RowsWrittenInBlocksAreTheRowsOfEveryDayInOrder) {
   // Some 300 kB of CSV: several output blocks, each row as its fields joined give it.
   ScriptedSession session;
