@@ -58,7 +58,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   const Separator sep = invocation.separator;
   std::string csv = formatRow({"line", "date", "field", "value", "rule"}, sep);
   for (const Finding& f : result.findings)
-    csv += formatRow({std::to_string(f.line), storedDateText(f.date), f.field, withDecimalMark(f.value, sep), f.rule},
+    csv += formatRow({std::to_string(f.line), storedDateText(f.date), f.field, withDecimalMark(f.value, sep),
+                       withDecimalMarkInText(f.rule, sep)},
                      sep);
   output.write(csv);
   for (const std::string& where : result.unlistedOutliers)

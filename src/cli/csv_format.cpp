@@ -44,6 +44,13 @@ std::string withDecimalMark(std::string number, Separator sep) {
   return number;
 }
 
+std::string withDecimalMarkInText(std::string text, Separator sep) {
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == '.' && isDigit(text[i - 1]) && isDigit(text[i + 1])) text[i] = decimalMark(sep);
+  return text;
+}
+
 std::optional<std::vector<std::string>> splitRow(std::string_view line, Separator sep) {
   const char separator = separatorChar(sep);
   std::vector<std::string> fields;

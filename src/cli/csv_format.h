@@ -30,6 +30,10 @@ std::string formatRow(const std::vector<std::string>& fields, Separator sep);
 // A number written with a decimal point ("-2.5") in the convention's decimal mark.
 std::string withDecimalMark(std::string number, Separator sep);
 
+// The numbers inside words ("média 23.79") in the convention's decimal mark: only a point
+// between two digits changes, so "Config.agm" stays as it is.
+std::string withDecimalMarkInText(std::string text, Separator sep);
+
 // The fields of one line (without its line end). Quoted fields lose their quotes and have
 // doubled quotes undone; spaces around a field are kept. Nothing when a quote is not closed
 // or text follows a closing quote.

@@ -1,6 +1,7 @@
 // "solanta check": one planted fault of each kind is found once; a clean record gives no rows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -212,6 +213,23 @@ TEST_F(Check, APeriodAndTheDecimalComma) {
   const ExpectedRow& penman = planted.rows[7];
   EXPECT_EQ(fields(rows[1], ';')[3], cli::withDecimalMark(penman.value, cli::Separator::semicolon));
   EXPECT_NE(fields(rows[1], ';')[3].find(','), std::string::npos);
+  // The recomputed value in the rule's words takes the same decimal comma as the value.
+  const std::string recomputed = "difere do recálculo com o Config.agm atual: ";
+  ASSERT_EQ(penman.rule.rfind(recomputed, 0), 0u);
+  EXPECT_EQ(fields(rows[1], ';')[4],
+            recomputed + cli::withDecimalMark(penman.rule.substr(recomputed.size()), cli::Separator::semicolon));
+
+  // No rule of the whole record writes a decimal point between digits with --sep ';'.
+  auto whole = runCommand(session, {"check", "Lagoa", "--sep", ";"});
+  const std::vector<std::string> wholeRows = lines(whole.out);
+  ASSERT_EQ(wholeRows.size(), planted.rows.size() + 1) << whole.out;
+  for (std::size_t i = 1; i < wholeRows.size(); ++i) {
+    const std::string rule = fields(wholeRows[i], ';')[4];
+    for (std::size_t at = 1; at + 1 < rule.size(); ++at)
+      EXPECT_FALSE(rule[at] == '.' && std::isdigit(static_cast<unsigned char>(rule[at - 1])) &&
+                   std::isdigit(static_cast<unsigned char>(rule[at + 1])))
+          << wholeRows[i];
+  }
   // The line of the file, not of the days checked.
   EXPECT_EQ(fields(rows[1], ';')[0], std::to_string(penman.line));
 

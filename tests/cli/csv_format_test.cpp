@@ -51,6 +51,10 @@ TEST(CsvFormat, TheHeaderDecidesTheConvention) {
   EXPECT_EQ(detectSeparator("\"a;b\",c"), Separator::comma);  // a semicolon inside quotes is text
   EXPECT_EQ(withDecimalMark("-2.5", Separator::semicolon), "-2,5");
   EXPECT_EQ(withDecimalMark("-2.5", Separator::comma), "-2.5");
+  // In words only a point between digits is a decimal mark.
+  EXPECT_EQ(withDecimalMarkInText("Config.agm atual: 4.5, de 12.8 h + 0.1 h.", Separator::semicolon),
+            "Config.agm atual: 4,5, de 12,8 h + 0,1 h.");
+  EXPECT_EQ(withDecimalMarkInText("média 23.79", Separator::comma), "média 23.79");
 }
 
 TEST(DateText, BothFormsAndNothingElse) {
