@@ -186,7 +186,13 @@ Failure checkRecordCommand(Words& words, Invocation& inv) {
 
 Failure checkExport(Words& words, Invocation& inv) {
   inv.typed = words.flags.count("--typed") > 0;
-  return firstFailure({[&] { return checkRecordCommand(words, inv); }, [&] { return readWindHeight(words, inv); }});
+  return firstFailure({[&] { return checkRecordCommand(words, inv); },
+                       [&]() -> Failure {
+                         // The typed columns have no FAO-56 value for the height to change.
+                         if (inv.typed && words.values.count("--wind-height"))
+                           return "--wind-height não vale com --typed (sem a coluna etoFao56)";
+                         return readWindHeight(words, inv);
+                       }});
 }
 
 Failure checkTruncate(Words& words, Invocation& inv) {

@@ -68,6 +68,7 @@ TEST(Usage, BadCommandLinesGiveOneLineAndTheUsage) {
       {{"balance", "Rio", "--method", "fao56", "--wind-height", "100.5"},
        "--wind-height aceita uma altura de 0.5 a 100 (metros), não '100.5'"},
       {{"balance", "Rio", "--method", "penman", "--wind-height", "10"}, "--wind-height vale só com --method fao56"},
+      {{"export", "Rio", "--typed", "--wind-height", "10"}, "--wind-height não vale com --typed (sem a coluna etoFao56)"},
       {{"check"}, "check: faltam argumentos"},
       {{"check", "Rio", "--wind-height", "10"}, "opção desconhecida para check: --wind-height"},
       {{"check", "Rio", "--to", "1/13/1995"}, "data inválida em --to (use D/M/A ou A-M-D): 1/13/1995"},
