@@ -135,8 +135,10 @@ std::string helpText() {
          "  balance LOCALIDADE --method MÉTODO [--from D/M/A --to D/M/A] [--cad MM]\n"
          "          [--svg ARQ] [--wind-height Z]\n"
          "      O Balanço Hídrico mensal em CSV, com uma decimal como na tela: Geral\n"
-         "      sem datas, Parcial com --from e --to. ETo, Ppt, P-ETo, Er, Def e Exc\n"
-         "      em mm/mês (médias dos anos do período); N_Ac., Arm, Alt e CAD em mm.\n"
+         "      sem datas, Parcial com --from e --to, em anos inteiros como nas telas\n"
+         "      (o dia e o mês das datas não limitam os dias). ETo, Ppt, P-ETo, Er,\n"
+         "      Def e Exc em mm/mês (médias dos anos do período); N_Ac., Arm, Alt e\n"
+         "      CAD em mm.\n"
          "      --cad é a capacidade de água disponível do solo, em mm (maior que\n"
          "      zero); sem ela, 100, como nas telas (o CAD do Config.agm não é\n"
          "      usado). --svg desenha também o gráfico do balanço nesse arquivo.\n" +

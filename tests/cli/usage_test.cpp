@@ -22,7 +22,9 @@ TEST(Usage, HelpAndVersionGoToStandardOutput) {
     for (const char* command : {"import LOCALIDADE", "export LOCALIDADE", "report LOCALIDADE", "balance LOCALIDADE",
                                 "--sep ';'", "--svg", "hargreaves",
                                 "check LOCALIDADE", "fao56", "--wind-height", "truncate LOCALIDADE --after D/M/A",
-                                "[--replace]", "[--typed]", "import Fazenda fazenda.csv --replace"})
+                                "[--replace]", "[--typed]", "import Fazenda fazenda.csv --replace",
+                                // the balance's period counts whole years, as the screens do
+                                "Parcial com --from e --to, em anos inteiros"})
       EXPECT_NE(help.out.find(command), std::string::npos) << command;
   }
   auto version = runCommand(session, {"--version"});
