@@ -64,7 +64,8 @@ bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput&
     if (!take(*row, separator)) return false;
     anyRow = true;
   }
-  if (!anyRow) output.error(csvName + ": nenhum dia depois da linha de cabeçalho");
+  if (!anyRow)
+    output.error(csvName + (lines.lineNumber() == 0 ? ": arquivo vazio, nenhum dia" : ": nenhum dia depois da linha de cabeçalho"));
   return anyRow;
 }
 

@@ -178,6 +178,11 @@ TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(imported.readFile("Rio.agm"), before);
   }
+  imported.writeFile("dias.csv", "");
+  auto empty = runCommand(imported, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(empty.exitStatus, 1);
+  EXPECT_EQ(empty.err, "solanta: dias.csv: arquivo vazio, nenhum dia\n");
+  EXPECT_EQ(imported.readFile("Rio.agm"), before);
 }
 
 TEST_F(Import, EachPlausibilityRuleRefusesTheImportAndNamesItsColumn) {
