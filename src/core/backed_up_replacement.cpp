@@ -1,6 +1,8 @@
 // Replacing a file with a numbered backup of it kept first.
 #include "core/backed_up_replacement.h"
 
+#include <unistd.h>
+
 #include "console/cp850.h"
 #include "core/numbered_backup.h"
 
@@ -14,8 +16,13 @@ WriteResult replaceKeepingBackup(const StationLock& lock, const ReplacementFill&
     kept.reason = console::cp(kBackupFailedText) + kept.reason;
     return kept;
   }
-  if (WriteResult filled = fill(replacement); !filled.ok) return filled;
-  return replacement.commit();
+  WriteResult written = fill(replacement);
+  if (written.ok) written = replacement.commit();
+  if (!written.ok && !backupPath.empty()) {  // the file is as it was: its copy would only take space
+    ::unlink(backupPath.c_str());
+    backupPath.clear();
+  }
+  return written;
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "core/file_io.h"
 #include "core/system_error.h"
@@ -25,6 +26,20 @@ unsigned highestBackupNumber(const FilePlace& place) {
   }
   ::closedir(dir);
   return highest;
+}
+
+// Gives the whole copy the next free number, never taking the name of an existing file.
+WriteResult takeNextNumber(const std::string& copyPath, const FilePlace& place, std::string& backupPath) {
+  for (unsigned number = highestBackupNumber(place) + 1;; ++number) {
+    backupPath = place.sibling(numberedBackupName(place.base, number));
+    int taken = ::renameat2(AT_FDCWD, copyPath.c_str(), AT_FDCWD, backupPath.c_str(), RENAME_NOREPLACE);
+    if (taken != 0 && (errno == EINVAL || errno == ENOSYS)) {  // no such rename here: a link does the same
+      taken = ::link(copyPath.c_str(), backupPath.c_str());
+      if (taken == 0) ::unlink(copyPath.c_str());
+    }
+    if (taken == 0) return {};
+    if (errno != EEXIST) return {false, directoryErrorText(errno, place.directory)};
+  }
 }
 
 }  // namespace
@@ -46,28 +61,26 @@ WriteResult keepNumberedBackup(const StationLock& lock, std::string& backupPath)
     return result;
   }
 
+  // The copy is made under a temporary name and takes its number only when whole: a copy
+  // cut short (a killed program) never stands under a backup's name, and the next writer
+  // clears it away with the other temporary files.
   const FilePlace& place = lock.place();
-  int to = -1;
-  for (unsigned number = highestBackupNumber(place) + 1; to < 0; ++number) {
-    backupPath = place.sibling(numberedBackupName(place.base, number));
-    to = file_io::openForWrite(backupPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, st.st_mode & 07777);
-    if (to < 0 && errno != EEXIST) {
-      const int error = errno;
-      backupPath.clear();
-  if (!lock.held()) return lock.failure();
-      ::close(from);
-      return {false, error == ENOENT ? systemErrorText(error) : directoryErrorText(error, place.directory)};
-    }
+  const std::string copyPath = place.sibling(backupTemporaryFileName(place.base, ::getpid()));
+  int to = file_io::openForWrite(copyPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, st.st_mode & 07777);
+  if (to < 0) {
+    const int error = errno;
+    ::close(from);
+    return {false, error == ENOENT ? systemErrorText(error) : directoryErrorText(error, place.directory)};
   }
   if (::fchmod(to, st.st_mode & 07777) != 0) result = file_io::failure(errno);
   if (result.ok) result = file_io::copyBytes(from, st.st_size, to, 0);
   if (result.ok) result = file_io::syncFile(to);
   if (::close(to) != 0 && result.ok) result = file_io::failure(errno);
   ::close(from);
+  if (result.ok) result = takeNextNumber(copyPath, place, backupPath);
   if (!result.ok) {
-    ::unlink(backupPath.c_str());
+    ::unlink(copyPath.c_str());
     backupPath.clear();
-  if (!lock.held()) return lock.failure();
     return result;
   }
   file_io::syncDirectory(place.directory);

@@ -50,10 +50,18 @@ std::string temporaryFileName(const std::string& base, pid_t pid) {
   return stem(base) + ".solanta-tmp." + std::to_string(pid);
 }
 
+std::string backupTemporaryFileName(const std::string& base, pid_t pid) {
+  return stem(base) + ".solanta-bak." + std::to_string(pid);
+}
+
 bool isTemporaryFileName(const std::string& entry, const std::string& base) {
-  const std::string prefix = stem(base) + ".solanta-tmp.";
-  return entry.size() > prefix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
-         allDigits(entry, prefix.size(), entry.size());
+  for (const char* mark : {".solanta-tmp.", ".solanta-bak."}) {
+    const std::string prefix = stem(base) + mark;
+    if (entry.size() > prefix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
+        allDigits(entry, prefix.size(), entry.size()))
+      return true;
+  }
+  return false;
 }
 
 std::string appendNoteName(const std::string& base) { return stem(base) + ".solanta-append"; }

@@ -2,7 +2,7 @@
 // the note of an unfinished append, and numbered backups.
 //
 // All but the backups start with "." and the file's own name and end in a mark no other
-// program uses (".solanta-lock", ".solanta-tmp.PID", ".solanta-append"), so that clearing
+// program uses (".solanta-lock", ".solanta-tmp.PID", ".solanta-bak.PID", ".solanta-append"), so that clearing
 // them away never touches a file of someone else. A name too long to take the mark is cut
 // and completed by a hash of the whole name.
 #pragma once
@@ -25,7 +25,10 @@ FilePlace placeOf(const std::string& path);
 
 std::string lockFileName(const std::string& base);
 std::string temporaryFileName(const std::string& base, pid_t pid);
-// True for a temporary file of `base` made by any process of this program.
+// Where a numbered backup is copied before it takes its number, so that a killed copy
+// never stands under a backup's name.
+std::string backupTemporaryFileName(const std::string& base, pid_t pid);
+// True for a temporary file (or backup copy in progress) of `base` made by any process of this program.
 bool isTemporaryFileName(const std::string& entry, const std::string& base);
 std::string appendNoteName(const std::string& base);
 // "Fazenda.agm.~3~" for 3; the number of such a name, or 0 for any other name.

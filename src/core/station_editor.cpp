@@ -34,8 +34,8 @@ StationEditor::StationEditor(const std::string& cp850Name)
   readFile();
 }
 
-// Every line as the readers take it: the date of its first three values, and its bytes up
-// to and with its line end. What follows the last line that holds a number (blanks, an end
+// Every day as the readers take it: the date of its first three values, and its bytes up
+// to and with the line end behind its nineteenth value. What follows the last line that holds a number (blanks, an end
 // mark) belongs to no day.
 void StationEditor::readFile() {
   InputFile file(lock_.path());
@@ -48,7 +48,10 @@ void StationEditor::readFile() {
     const std::size_t begin = extents_.empty() ? 0 : extents_.back().end;  // blank lines go with the day after them
     StoredDay day;
     day.line = reader.line();
-    if (!readLineDate(reader, day.date.day, day.date.month, day.date.year)) break;
+    // A day is its nineteen values, as every reader takes it, even over more than one line.
+    DailyRecord record{};
+    if (!readStationLine(reader, record, kDateFields)) break;
+    day.date = {record.day, record.month, record.year};
     extents_.push_back({begin, reader.offset()});
     auto [at, added] = byDate_.emplace(key(day.date), days_.size());
     if (!added) at->second = kStoredTwice;

@@ -77,6 +77,7 @@ StationLock::StationLock(const std::string& path, std::chrono::milliseconds wait
 }
 
 StationLock::~StationLock() {
+  if (targetFd_ >= 0) ::close(targetFd_);
   if (fd_ < 0) return;
   if (!lockPath_.empty()) ::unlink(lockPath_.c_str());  // while still held: see the header
   ::close(fd_);
@@ -95,7 +96,7 @@ bool StationLock::lockSideFile(std::chrono::steady_clock::time_point deadline) {
       return false;
     }
     switch (holdOpenFile(fd, lockPath, false, deadline)) {
-      case Hold::held: lockPath_ = lockPath; return true;
+      case Hold::held: lockPath_ = lockPath; return alsoLockTarget(deadline);
       case Hold::failed: return false;
       case Hold::gone: break;  // the writer before removed it while we waited: take the new one
     }
@@ -110,6 +111,27 @@ bool StationLock::lockTargetItself(std::chrono::steady_clock::time_point deadlin
       return false;
     }
     if (Hold hold = holdOpenFile(fd, target_, true, deadline); hold != Hold::gone) return hold == Hold::held;
+  }
+}
+
+bool StationLock::alsoLockTarget(std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    int fd = ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;  // no file yet, or one nobody else can lock either
+    if (!lockUntil(fd, deadline)) {
+      failure_ = lockFailure(errno);
+      ::close(fd);
+      ::unlink(lockPath_.c_str());  // while still held: see the header
+      ::close(fd_);
+      fd_ = -1;
+      lockPath_.clear();
+      return false;
+    }
+    if (nameLeadsTo(fd, target_, true)) {
+      targetFd_ = fd;
+      return true;
+    }
+    ::close(fd);  // replaced meanwhile: lock the file that stands there now
   }
 }
 

@@ -9,7 +9,9 @@
 // and starts again when not, so the removal never lets two writers in.
 //
 // In a directory the user may not write, no lock file can be made; the file itself is then
-// locked (nobody can replace it by rename there), so an append in place still works.
+// locked (that user cannot replace it by rename there), so an append in place still works.
+// So that such a writer and one who may write the directory keep each other out, the holder
+// of the lock file locks the existing file itself as well.
 //
 // Readers take no lock. Holding the lock means no other writer of this program is at work on
 // the file, so the lock also clears away what a killed writer left: its temporary files, and
@@ -66,6 +68,9 @@ class StationLock {
  private:
   bool lockSideFile(std::chrono::steady_clock::time_point deadline);
   bool lockTargetItself(std::chrono::steady_clock::time_point deadline);
+  // The file itself, besides the lock file (when it exists and can be opened); false when it
+  // stayed locked by a writer without a lock file until the deadline.
+  bool alsoLockTarget(std::chrono::steady_clock::time_point deadline);
   // Locks the open file by the deadline and keeps it when `path` still leads to it; gone
   // when the name was removed or replaced meanwhile (the file is then closed, as on failure).
   enum class Hold { held, gone, failed };
@@ -76,6 +81,7 @@ class StationLock {
   FilePlace place_;
   std::string lockPath_;  // empty when the file itself is locked
   int fd_ = -1;
+  int targetFd_ = -1;  // the file itself, locked besides the lock file
   WriteResult failure_;
 };
 

@@ -51,9 +51,9 @@ class StationEditing : public ::testing::Test {
   char previous[4096] = {};
 };
 
-// Three days as a hand-edited file may hold them: a short line with a lone LF, plain
-// numbers, and an end mark behind the last line.
-const std::string kFirst = "1 1 1995 20\n";
+// Three days as a hand-edited file may hold them: plain numbers with a lone LF, and an end
+// mark behind the last line.
+const std::string kFirst = "1 1 1995 20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
 const std::string kSecond = lineOf(2, 1, 1995);
 const std::string kThird = "3 1 1995 22 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
 const std::string kFile = kFirst + kSecond + kThird + "\x1a";
@@ -69,6 +69,28 @@ TEST_F(StationEditing, ReadsTheDatesAndLinesOfEveryStoredDay) {
   EXPECT_EQ(editor.find({2, 1, 1995}), 1u);
   EXPECT_EQ(editor.find({4, 1, 1995}), std::nullopt);
   EXPECT_EQ(editor.expected(), (core::Date{4, 1, 1995}));
+}
+
+// The readers take a day as its nineteen values, wherever its lines end: a day split over two
+// lines by hand is one day, replaced or dropped whole.
+TEST_F(StationEditing, ADaySplitOverTwoLinesIsOneDay) {
+  const std::string split = kSecond.substr(0, 180) + "\r\n" + kSecond.substr(180);
+  writeBytes("Rio.agm", kFirst + split + kThird);
+  {
+    core::StationEditor editor("Rio.agm");
+    ASSERT_EQ(editor.days().size(), 3u);
+    EXPECT_EQ(editor.days()[2].date, (core::Date{3, 1, 1995}));
+    EXPECT_EQ(editor.days()[2].line, 4);
+    editor.replace(*editor.find({2, 1, 1995}), lineOf(2, 1, 1995, 30));
+    commit(editor);
+    EXPECT_EQ(readBytes("Rio.agm"), kFirst + lineOf(2, 1, 1995, 30) + kThird);
+  }
+  writeBytes("Rio.agm", kFirst + kSecond + kThird.substr(0, 20) + "\n" + kThird.substr(20));
+  core::StationEditor editor("Rio.agm");
+  ASSERT_EQ(editor.days().size(), 3u);
+  editor.keepFirst(2);
+  commit(editor);
+  EXPECT_EQ(readBytes("Rio.agm"), kFirst + kSecond);
 }
 
 TEST_F(StationEditing, AReplacedDayChangesOnlyItsOwnBytes) {

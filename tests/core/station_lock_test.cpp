@@ -124,6 +124,9 @@ TEST(SideFiles, LongNamesStayWithinTheLimitAndApart) {
   EXPECT_NE(core::lockFileName(a), core::lockFileName(b));
   EXPECT_TRUE(core::isTemporaryFileName(core::temporaryFileName(a, 12), a));
   EXPECT_FALSE(core::isTemporaryFileName(core::temporaryFileName(a, 12), b));
+  EXPECT_LE(core::backupTemporaryFileName(a, 2147483647).size(), 255u);
+  EXPECT_TRUE(core::isTemporaryFileName(core::backupTemporaryFileName(a, 12), a));
+  EXPECT_FALSE(core::isTemporaryFileName(core::backupTemporaryFileName(a, 12), b));
   EXPECT_EQ(core::numberedBackupNumber("F.agm.~12~", "F.agm"), 12u);
   EXPECT_EQ(core::numberedBackupNumber("F.agm.~~", "F.agm"), 0u);
   EXPECT_EQ(core::numberedBackupNumber("F.agm.~1x~", "F.agm"), 0u);

@@ -4,7 +4,12 @@
 // in the file.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <thread>
@@ -145,6 +150,55 @@ TEST(ConcurrentWriters, AnImportWaitsWhileAnotherWriterHoldsTheLock) {
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(300));
   EXPECT_EQ(session.readFile("Rio.agm").size(), 2 * 343u);
+}
+
+// A user who may write the station file but not its directory, finding no lock file, locks
+// the file itself. A writer who may write the directory, coming next, must wait for him too.
+TEST(ConcurrentWriters, TheLockFileHolderWaitsForAWriterWithoutDirectoryPermission) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to take the lock as the user nobody";
+  namespace fs = std::filesystem;
+  ScriptedSession session;
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  session.writeFile("Rio.agm", testsupport::fixtureStationFile(1));
+  session.writeFile("dias.csv", "data,seco,umido,max,min,insolacao,chuva,eca,vento\n29/12/1994,25,20,30,18,8,0,5,10\n");
+  fs::permissions(session.dir().parent_path(), fs::perms::all);
+  fs::permissions(session.dir() / "Rio.agm", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_write);
+  fs::permissions(session.dir(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  const std::string before = session.readFile("Rio.agm");
+
+  // The user nobody holds the lock in a child process until told to let go.
+  int held[2], letGo[2];
+  ASSERT_EQ(::pipe(held), 0);
+  ASSERT_EQ(::pipe(letGo), 0);
+  pid_t nobody = ::fork();
+  ASSERT_GE(nobody, 0);
+  if (nobody == 0) {
+    ::alarm(30);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+      ::_exit(1);
+    core::StationLock lock((session.dir() / "Rio.agm").string());
+    const char answer = lock.held() ? 'y' : 'n';
+    if (::write(held[1], &answer, 1) != 1) ::_exit(1);
+    char ignored;
+    if (::read(letGo[0], &ignored, 1) < 0) ::_exit(1);
+    ::_exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(held[0], &answer, 1), 1);
+  ASSERT_EQ(answer, 'y');
+  ASSERT_FALSE(fs::exists(session.dir() / ".Rio.agm.solanta-lock"));  // the file itself is locked
+
+  StartedCommand import = clitest::startCommand(session, {"import", "Rio", "dias.csv"}, "", "root");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(session.readFile("Rio.agm"), before) << "written while another writer held the lock";
+  ASSERT_EQ(::write(letGo[1], "x", 1), 1);
+  int status = 0;
+  ::waitpid(nobody, &status, 0);
+  const CommandResult result = clitest::finishCommand(import);
+  fs::permissions(session.dir(), fs::perms::all);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(session.readFile("Rio.agm").size(), 2 * 343u);
+  for (int fd : {held[0], held[1], letGo[0], letGo[1]}) ::close(fd);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // "import --replace" and "truncate" as an unprivileged user who may not write the station
 // file or its directory: refused with the reason, the file as it was, no backup left.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,6 +61,36 @@ TEST(CorrectDaysFaults, NoPermissionLeavesTheFileAndMakesNoBackup) {
     EXPECT_FALSE(fs::exists(session.dir() / "Rio.agm.~1~"));
   }
   fs::permissions(session.dir(), fs::perms::all);
+}
+
+// The backup is made, then the new file cannot be written whole (here: a file size limit
+// that the old size fits and the new one does not). The file stays as it was, and so the
+// backup of it goes too: a failed change leaves no copy behind to fill the disk.
+TEST(CorrectDaysFaults, AChangeThatFailsAfterTheBackupTakesTheBackupAway) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  session.writeFile("Rio.agm", testsupport::fixtureStationFile(5));  // 28/12/1994 to 1/1/1995
+  session.writeFile("dias.csv", "data,seco,umido,max,min,insolacao,chuva,eca,vento\n"
+                                "30/12/1994,25,20,30,18,8,0,5,10\n2/1/1995,25,20,30,18,8,0,5,10\n");
+  const std::string before = session.readFile("Rio.agm");
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = before.size() + 100;
+  auto* savedHandler = ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  auto result = clitest::runCommand(session, {"import", "Rio", "dias.csv", "--replace"});
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, savedHandler);
+
+  EXPECT_EQ(result.exitStatus, 1) << result.out;
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("solanta: Rio.agm: "), std::string::npos) << result.err;
+  EXPECT_EQ(session.readFile("Rio.agm"), before);
+  for (const auto& entry : fs::directory_iterator(session.dir()))
+    EXPECT_EQ(entry.path().filename().string().find("Rio.agm."), std::string::npos) << entry.path().filename();
+  EXPECT_FALSE(fs::exists(session.dir() / ".Rio.agm.solanta-lock"));
 }
 
 }  // namespace

@@ -112,4 +112,45 @@ TEST(KilledWriter, TheNextWriterTakesBackTheDaysOfAKilledAppend) {
   EXPECT_TRUE(hiddenFiles(session).empty());
 }
 
+// A truncate killed while it copies the old file to its numbered backup: a backup under
+// its numbered name is always a whole copy, and the next writer clears the half copy away.
+TEST(KilledWriter, AKilledBackupCopyNeverLeavesAHalfBackup) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  const std::string before = testsupport::fixtureStationFile(40000);  // copied in many blocks
+  session.writeFile("Rio.agm", before);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::chdir(session.dir().c_str()) != 0) ::_exit(126);
+    ::alarm(60);
+    ::execl(SOLANTA_BINARY, "solanta", "truncate", "Rio", "--after", "1/1/1995", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // Killed as soon as the copy has begun, under whatever name it is made.
+  auto copyBegun = [&] {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(session.dir(), error)) {
+      const std::string name = entry.path().filename();
+      if (name.rfind("Rio.agm.~", 0) == 0 || (name.find(".solanta-") != std::string::npos &&
+                                              name.find("-lock") == std::string::npos && entry.file_size(error) > 0))
+        return true;
+    }
+    return false;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!copyBegun() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  for (const auto& entry : fs::directory_iterator(session.dir()))
+    if (entry.path().filename().string().rfind("Rio.agm.~", 0) == 0)
+      EXPECT_TRUE(session.readFile(entry.path().filename()) == before) << entry.path().filename() << " is not a whole copy";
+
+  auto result = clitest::runCommand(session, {"truncate", "Rio", "--after", "1/1/1995"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(session.readFile("Rio.agm"), before.substr(0, 5 * 343));
+  EXPECT_TRUE(hiddenFiles(session).empty());
+}
+
 }  // namespace
