@@ -139,13 +139,15 @@ TEST(KilledWriter, AKilledBackupCopyNeverLeavesAHalfBackup) {
     return false;
   };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!copyBegun() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  while (!copyBegun() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  for (const auto& entry : fs::directory_iterator(session.dir()))
-    if (entry.path().filename().string().rfind("Rio.agm.~", 0) == 0)
-      EXPECT_TRUE(session.readFile(entry.path().filename()) == before) << entry.path().filename() << " is not a whole copy";
+  for (const auto& entry : fs::directory_iterator(session.dir())) {
+    if (entry.path().filename().string().rfind("Rio.agm.~", 0) != 0) continue;
+    EXPECT_TRUE(session.readFile(entry.path().filename()) == before) << entry.path().filename() << " is not a whole copy";
+  }
 
   auto result = clitest::runCommand(session, {"truncate", "Rio", "--after", "1/1/1995"});
   EXPECT_EQ(result.exitStatus, 0) << result.err;
