@@ -63,6 +63,12 @@ bool fileExists(const std::string& cp850Name) {
   return ::lstat(stationPath(cp850Name).c_str(), &st) == 0;
 }
 
+std::string notAStationFileReason(const std::string& cp850Name) {
+  struct stat st;
+  if (::stat(stationPath(cp850Name).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return S_ISDIR(st.st_mode) ? console::cp("é um diretório") : console::cp("näo é um arquivo comum");
+}
+
 bool nameFitsFileSystem(const std::string& cp850Name) {
   const std::string path = stationPath(cp850Name);
   if (path.size() >= PATH_MAX) return false;

@@ -33,6 +33,11 @@ std::string displayName(const std::string& fileSystemName);
 // The name is taken literally: "*.agm" is no pattern.
 bool fileExists(const std::string& cp850Name);
 
+// Why an existing entry of the name cannot hold days (CP850: "é um diretório", "näo é um
+// arquivo comum" for a pipe, a device or a link to one); empty for a regular file, a link
+// to one, or a name that does not exist.
+std::string notAStationFileReason(const std::string& cp850Name);
+
 // True when the file system can take the name as a path: no part of it longer than the
 // directory allows (255 bytes as a rule, in UTF-8), nor the whole beyond PATH_MAX.
 bool nameFitsFileSystem(const std::string& cp850Name);

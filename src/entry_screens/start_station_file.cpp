@@ -67,6 +67,11 @@ bool askLocation(console::Console& con, kit::ProgramState& state) {
   con.lineEnd();
   con.writeLine(console::cp(" Este arquivo será gravado com o nome: ") + state.locationName);
   con.lineEnd();
+  if (std::string reason = core::notAStationFileReason(state.locationName); !reason.empty()) {
+    // Said now: a directory or a device is never replaced, so no day should be typed for it.
+    kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + state.locationName + ": " + reason);
+    return false;
+  }
   if (core::fileExists(state.locationName)) return confirmReplacement(con, state);
   con.writeLine(console::cp(" Pressione <Barra Espaço> para continuar."));
   con.waitForKey();  // left unread: the first number field discards it

@@ -1,6 +1,7 @@
 // "Inicia Arquivo" on the name of an existing file: the screen says what it holds and asks;
 // only "S" replaces it, and then the old bytes stay as a numbered backup.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -132,6 +133,29 @@ TEST_F(StartOverExisting, TheConfigurationIsCheckedAfterTheAnswer) {
   EXPECT_EQ(screenRow(screenWith(run, "inexistente"), 13),
             framed(" Configuraçäo Config.agm inexistente pressione <Esc> para voltar!"));
   EXPECT_EQ(session.readFile("Fazenda.agm"), old);
+}
+
+}  // namespace
+
+namespace {
+
+// A directory or a pipe of the name can never hold the days: said before any day is typed.
+TEST(StartOverNonRegular, ADirectoryOrAPipeIsRefusedBeforeAnyDay) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", std::string(kConfig));
+  std::filesystem::create_directory(session.dir() / "Pasta.agm");
+  ASSERT_EQ(::mkfifo((session.dir() / "Cano.agm").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> cases[] = {{"Pasta", " Näo foi possível gravar Pasta.agm: é um diretório"},
+                                                        {"Cano", " Näo foi possível gravar Cano.agm: näo é um arquivo comum"}};
+  for (const auto& [location, message] : cases) {
+    auto run = session.run("13" + std::string(location) + "\r" + "x" + kNewDay);
+    EXPECT_NE(screenWith(run, message), "") << location;
+    EXPECT_EQ(screenWith(run, kQuestion), "") << location;
+    EXPECT_EQ(screenWith(run, "dia1"), "") << location << ": no day was asked for";
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(session.dir() / "Pasta.agm"));
+  EXPECT_TRUE(std::filesystem::is_fifo(session.dir() / "Cano.agm"));
+  EXPECT_EQ(testing_support::entryNames(session.dir()), (std::set<std::string>{"Cano.agm", "Config.agm", "Pasta.agm"}));
 }
 
 }  // namespace
