@@ -23,7 +23,6 @@ namespace cli {
 
 namespace {
 
-
 std::string dateCheckReason(core::DateCheck check) {
   switch (check) {
     case core::DateCheck::accepted: break;

@@ -32,15 +32,6 @@ inline std::string storedLine(std::string_view day17, std::string_view month17, 
   return line + "\r\n";
 }
 
-// The first screen (or, with `last`, the last one) showing `text`; empty when none does.
-inline std::string screenWith(const testsupport::SessionResult& run, std::string_view text, bool last = false) {
-  std::string found;
-  for (const std::string& screen : run.screens) {
-    if (screen.find(text) == std::string::npos) continue;
-    found = screen;
-    if (!last) break;
-  }
-  return found;
-}
+using testsupport::screenWith;
 
 }  // namespace entrysession

@@ -21,11 +21,7 @@ namespace {
 // the work window and the cursor behind it.
 struct LocationDialog {
   LocationDialog() : device("x"), con(device) {
-    kit::openWindow(con, kit::kMenuArea);
-    con.textBackground(kit::kBlue);
-    con.clearWindow();
-    con.textColor(kit::kWhite);
-    kit::drawFrame(con, 2, 1, 79, 21);
+    kit::showDialogFrame(con);
     kit::openWindow(con, kit::kWorkWindow);
     con.lineEnd();
     con.write("   Local: ");

@@ -37,11 +37,7 @@ class ClimateReportRun : public ::testing::Test {
   // One run of the dialog from the period on, with `keys` as everything typed.
   void run(std::string_view keys) {
     device.type(keys);
-    kit::openWindow(con, kit::kMenuArea);
-    con.textBackground(kit::kBlue);
-    con.clearWindow();
-    con.textColor(kit::kWhite);
-    kit::drawFrame(con, 2, 1, 79, 21);
+    kit::showDialogFrame(con);
     kit::openWindow(con, kit::kWorkWindow);
     con.writeLine(" O nome do arquivo ...");
     state.locationName = "Fazenda.agm";

@@ -21,16 +21,7 @@ std::string report(std::string_view location, std::string_view start, std::strin
 // Back out of the Clima menu and end the program.
 constexpr std::string_view kLeave = "45";
 
-// The first screen showing `text`, or the last one with `last`; empty when none does.
-std::string screenWith(const testsupport::SessionResult& run, std::string_view text, bool last = false) {
-  std::string found;
-  for (const std::string& screen : run.screens) {
-    if (screen.find(text) == std::string::npos) continue;
-    found = screen;
-    if (!last) break;
-  }
-  return found;
-}
+using testsupport::screenWith;
 
 class ClimateReportSession : public ::testing::Test {
  protected:

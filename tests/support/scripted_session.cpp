@@ -106,6 +106,16 @@ SessionResult ScriptedSession::run(std::string_view keys, unsigned timeoutSecond
 }
 
 // Compares a screen with tests/<subsystem>/golden/<name>.txt and lists the rows that differ.
+std::string screenWith(const SessionResult& run, std::string_view text, bool last) {
+  std::string found;
+  for (const std::string& screen : run.screens) {
+    if (screen.find(text) == std::string::npos) continue;
+    found = screen;
+    if (!last) break;
+  }
+  return found;
+}
+
 ::testing::AssertionResult matchesGolden(const std::string& screen, const std::string& subsystem,
                                          const std::string& name) {
   std::filesystem::path path = std::filesystem::path(SOLANTA_TEST_DIR) / subsystem / "golden" / (name + ".txt");

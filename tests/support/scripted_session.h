@@ -74,6 +74,9 @@ class ScriptedSession {
   std::filesystem::path root_;
 };
 
+// The first screen of a run (or, with `last`, the last one) showing `text`; empty when none does.
+std::string screenWith(const SessionResult& run, std::string_view text, bool last = false);
+
 // Compares a screen with tests/<subsystem>/golden/<name>.txt and lists the rows that differ.
 ::testing::AssertionResult matchesGolden(const std::string& screen, const std::string& subsystem,
                                          const std::string& name);
