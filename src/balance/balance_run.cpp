@@ -5,9 +5,26 @@ namespace balance {
 
 namespace {
 
+// The balance on the means of the month rule, when every month has a complete year.
+void runByRule(BalanceRun& run, double capacity) {
+  run.byRule = true;
+  const MeansByRule& rule = run.means.byRule;
+  run.monthlyEto = rule.monthlyEto;
+  run.monthlyPpt = rule.monthlyPpt;
+  for (std::size_t m = 0; m < kMonths; ++m)
+    if (rule.etoYears[m] == 0 || rule.pptYears[m] == 0) run.monthsWithoutYear.push_back(static_cast<int>(m) + 1);
+  // A balance walks January to December: a month without a value has nothing to carry on.
+  if (!run.monthsWithoutYear.empty()) {
+    run.status = BalanceRunStatus::incompleteMonths;
+    return;
+  }
+  run.table = computeBalance(run.monthlyEto, run.monthlyPpt, capacity);
+}
+
 // The pass; of each line only the `needed` values are converted, the others still checked.
 BalanceRun runOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
-                       core::RecordFields needed, BalancePeriod period, int periodLength, double capacity) {
+                       core::RecordFields needed, BalancePeriod period, int periodLength, double capacity,
+                       BalanceArithmetic arithmetic) {
   BalanceRun run;
   MonthlyAccumulator accumulator(mode, dailyEto, period, periodLength);
   core::DailyRecord record;
@@ -20,11 +37,18 @@ BalanceRun runOverScan(core::StationFileScan& scan, BalanceMode mode, const Dail
     return run;
   }
   run.means = accumulator.finish();
+  // A missing value counted as nothing would pass for a drier or calmer month than it was.
+  if (arithmetic == BalanceArithmetic::monthRule || run.missingValues() > 0) {
+    runByRule(run, capacity);
+    return run;
+  }
   if (run.means.status == MeansStatus::noYears) {
     run.status = BalanceRunStatus::noYears;
     return run;
   }
-  run.table = computeBalance(run.means.monthlyEto, run.means.monthlyPpt, capacity);
+  run.monthlyEto = run.means.monthlyEto;
+  run.monthlyPpt = run.means.monthlyPpt;
+  run.table = computeBalance(run.monthlyEto, run.monthlyPpt, capacity);
   return run;
 }
 
@@ -36,25 +60,26 @@ core::RecordFields storedEtoFields(EtoMethod method) {
 }  // namespace
 
 BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
-                              BalancePeriod period, int periodLength, double capacity) {
-  return runOverScan(scan, mode, storedEto(method), storedEtoFields(method), period, periodLength, capacity);
+                              BalancePeriod period, int periodLength, double capacity, BalanceArithmetic arithmetic) {
+  return runOverScan(scan, mode, storedEto(method), storedEtoFields(method), period, periodLength, capacity,
+                     arithmetic);
 }
 
 BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
-                              BalancePeriod period, int periodLength, double capacity) {
-  return runOverScan(scan, mode, dailyEto, core::kAllRecordFields, period, periodLength, capacity);
+                              BalancePeriod period, int periodLength, double capacity, BalanceArithmetic arithmetic) {
+  return runOverScan(scan, mode, dailyEto, core::kAllRecordFields, period, periodLength, capacity, arithmetic);
 }
 
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
-                              BalancePeriod period, int periodLength, double capacity) {
+                              BalancePeriod period, int periodLength, double capacity, BalanceArithmetic arithmetic) {
   core::StationFileScan scan(cp850Name);
-  return runBalanceOverScan(scan, mode, method, period, periodLength, capacity);
+  return runBalanceOverScan(scan, mode, method, period, periodLength, capacity, arithmetic);
 }
 
 BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const DailyEto& dailyEto,
-                              BalancePeriod period, int periodLength, double capacity) {
+                              BalancePeriod period, int periodLength, double capacity, BalanceArithmetic arithmetic) {
   core::StationFileScan scan(cp850Name);
-  return runBalanceOverScan(scan, mode, dailyEto, period, periodLength, capacity);
+  return runBalanceOverScan(scan, mode, dailyEto, period, periodLength, capacity, arithmetic);
 }
 
 }  // namespace balance

@@ -1,10 +1,14 @@
 // Monthly sums of ETo and precipitation per year and the count of years that divides them.
 #include "balance/monthly_accumulation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "core/calendar.h"
+#include "core/date_fields.h"
 
 namespace balance {
 namespace {
@@ -57,8 +61,46 @@ void MonthlyAccumulator::addRecordToYear(const core::DailyRecord& record) {
   // A hand-edited or blank line may carry a month outside 1-12: it adds to no month.
   const std::optional<std::size_t> slot = core::monthSlot(record.month);
   if (!slot) return;
-  yearEtoSum_[*slot] += dailyEto_(record);
+  const double eto = dailyEto_(record);
+  yearEtoSum_[*slot] += eto;
   yearPptSum_[*slot] += record.precipitation;
+
+  const core::Date date{record.day, record.month, record.year};
+  if (++result_.countedDays == 1) result_.firstCountedDay = date;
+  result_.lastCountedDay = date;
+  // The rule places each day in its month of its year; a date that does not round joins none.
+  const std::optional<core::RoundedDate> rounded = core::roundDate(record.day, record.month, record.year);
+  if (!rounded) return;
+  firstYear_ = yearsSeen_ ? std::min<int>(firstYear_, rounded->yearInt) : rounded->yearInt;
+  lastYear_ = yearsSeen_ ? std::max<int>(lastYear_, rounded->yearInt) : rounded->yearInt;
+  yearsSeen_ = true;
+  ruleSums_.add(rounded->dayInt, rounded->monthInt, rounded->yearInt, {eto, record.precipitation});
+}
+
+MonthTable MeansByRule::noValues() {
+  MonthTable none;
+  none.fill(std::numeric_limits<double>::quiet_NaN());
+  return none;
+}
+
+void MonthlyAccumulator::computeMeansByRule() {
+  MeansByRule& rule = result_.byRule;
+  for (std::size_t m = 0; m < kMonths; ++m) {
+    const core::PeriodValue eto = ruleSums_.total(0, static_cast<int>(m) + 1);
+    const core::PeriodValue ppt = ruleSums_.total(1, static_cast<int>(m) + 1);
+    rule.monthlyEto[m] = eto.value;
+    rule.monthlyPpt[m] = ppt.value;
+    rule.etoYears[m] = eto.years;
+    rule.pptYears[m] = ppt.years;
+  }
+  rule.missingEto = ruleSums_.missingValues(0);
+  rule.missingPpt = ruleSums_.missingValues(1);
+  if (mode_ == BalanceMode::period) {
+    // The whole years from the start year to the end year, as the lines are added.
+    rule.periodYears = core::yearsOfPeriod(period_.start.year, period_.end.year);
+  } else {
+    rule.periodYears = yearsSeen_ ? lastYear_ - firstYear_ + 1 : 0;
+  }
 }
 
 void MonthlyAccumulator::flushYearSums(bool final, const core::Date& lineDate) {
@@ -100,6 +142,7 @@ MonthlyMeans MonthlyAccumulator::finish() const {
   MonthlyAccumulator done = *this;
   done.flushYearSums(true, done.result_.lastRecordDate);
   done.computeMonthlyMeans();
+  done.computeMeansByRule();
   return done.result_;
 }
 

@@ -4,6 +4,8 @@
 #include "balance/balance_run.h"
 #include "balance/eto_method.h"
 #include "cli/balance_chart.h"
+#include "cli/chart_years.h"
+#include "cli/summary_notes.h"
 #include "cli/climate_chart.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
@@ -17,6 +19,7 @@
 #include "report/climate_file_report.h"
 
 #include <functional>
+#include <limits>
 
 namespace cli {
 
@@ -68,13 +71,16 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   if (!invocation.svgPath.empty()) {
     const std::string from = plainStoredValue(invocation.fromYear);
     const std::string to = plainStoredValue(invocation.toYear);
-    const ClimateChartTitles titles{console::cp850ToUtf8(*name),
-                                    from == to ? "ano de " + from : "anos de " + from + " a " + to};
+    const ClimateChartTitles titles{stationTitle(console::cp850ToUtf8(*name)),
+                                    from == to ? "ano de " + from : "anos de " + from + " a " + to,
+                                    countedPeriod(result.table.firstCountedDay, result.table.lastCountedDay),
+                                    result.table.countedDays, result.table.byRule.periodYears};
     if (!writeChart(invocation.svgPath, climateChartProblem(result.table, invocation.method),
                     [&] { return climateChartSvg(result.table, invocation.method, titles); }, output))
       return kExitBadData;
   }
   noteDaysWithoutFao56(output, result.table.daysWithoutFao56);
+  noteTotalsOnOtherYears(output, result.table, site.has_value());
   output.write(climateTableCsv(result.table, invocation.separator, site.has_value()));
   return output.finish() ? kExitOk : kExitBadData;
 }
@@ -92,46 +98,45 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     const std::optional<core::SiteConfig> site = currentSite(output);
     if (!site) return kExitBadData;
     fao56Site.emplace(*site, invocation.windHeight);
-    // A day without a value adds nothing, as a month without days does.
+    // A day without a value is a missing value: its month of that year is not complete.
     dailyEto = [&fao56Site, &daysWithoutFao56](const core::DailyRecord& day) {
       const std::optional<double> eto = fao56Site->etoOfStoredDay(day);
       if (!eto) ++daysWithoutFao56;
-      return eto.value_or(0);
+      return eto.value_or(std::numeric_limits<double>::quiet_NaN());
     };
   }
   const balance::BalanceMode mode = partial ? balance::BalanceMode::period : balance::BalanceMode::whole;
+  constexpr balance::BalanceArithmetic kRule = balance::BalanceArithmetic::monthRule;
   // A stored ETo by its method, so that the pass converts only the values it adds.
   balance::BalanceRun run =
       invocation.method == balance::EtoMethod::fao56
           ? balance::runBalanceOverFile(*name, mode, dailyEto, period, balance::kMonthlyStep,
-                                        invocation.soilWaterCapacity)
+                                        invocation.soilWaterCapacity, kRule)
           : balance::runBalanceOverFile(*name, mode, invocation.method, period, balance::kMonthlyStep,
-                                        invocation.soilWaterCapacity);
+                                        invocation.soilWaterCapacity, kRule);
+  noteDaysWithoutFao56(output, daysWithoutFao56);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
     case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;
-    case balance::BalanceRunStatus::noYears:
-      output.errorCp850(*name + console::cp(": nenhum ano foi contado no período (comece-o na primeira "
-                                            "data do arquivo ou em 1/1); não há médias"));
+    case balance::BalanceRunStatus::noYears:  // the screens' year count only; the rule has none
+    case balance::BalanceRunStatus::incompleteMonths:
+      output.error(console::cp850ToUtf8(*name) + ": " + monthsWithoutCompleteYear(run));
       return kExitBadData;
   }
-
-  noteDaysWithoutFao56(output, daysWithoutFao56);
+  noteMonthsOnFewerYears(output, run);
 
   if (!invocation.svgPath.empty()) {
-    // The heading of the report screen: the typed period, or the first and last line.
-    const core::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
-    const core::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
-    const BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(methodTitle(invocation.method)),
-                                    formatDate(start) + " a " + formatDate(end)};
+    const BalanceChartTitles titles{stationTitle(console::cp850ToUtf8(*name)),
+                                    std::string(methodTitle(invocation.method)),
+                                    countedPeriod(run.means.firstCountedDay, run.means.lastCountedDay),
+                                    run.means.countedDays, balanceChartYears(run)};
     const double capacity = invocation.soilWaterCapacity;
-    if (!writeChart(invocation.svgPath,
-                    balanceChartProblem(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity),
-                    [&] { return balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity, titles); },
+    if (!writeChart(invocation.svgPath, balanceChartProblem(run.monthlyEto, run.monthlyPpt, run.table, capacity),
+                    [&] { return balanceChartSvg(run.monthlyEto, run.monthlyPpt, run.table, capacity, titles); },
                     output))
       return kExitBadData;
   }
-  output.write(balanceTableCsv(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.soilWaterCapacity,
+  output.write(balanceTableCsv(run.monthlyEto, run.monthlyPpt, run.table, invocation.soilWaterCapacity,
                                invocation.separator));
   return output.finish() ? kExitOk : kExitBadData;
 }
