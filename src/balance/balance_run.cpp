@@ -25,18 +25,30 @@ void runByRule(BalanceRun& run, double capacity) {
 BalanceRun runOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
                        core::RecordFields needed, BalancePeriod period, int periodLength, double capacity,
                        BalanceArithmetic arithmetic) {
-  BalanceRun run;
   MonthlyAccumulator accumulator(mode, dailyEto, period, periodLength);
   core::DailyRecord record;
   while (scan.next(record, needed)) accumulator.add(record);
   // A damaged line stops the pass: means over part of a file would look like a
   // result, so nothing is computed.
   if (scan.status() != core::FileStatus::Ok) {
+    BalanceRun run;
     run.status = BalanceRunStatus::fileError;
     run.error = scan.error();
     return run;
   }
-  run.means = accumulator.finish();
+  return balanceOfMeans(accumulator.finish(), capacity, arithmetic);
+}
+
+// A stored ETo needs of each line only the date, the precipitation and that ETo.
+core::RecordFields storedEtoFields(EtoMethod method) {
+  return core::kDateFields | core::fieldBit(&core::DailyRecord::precipitation) | etoFieldBit(method);
+}
+
+}  // namespace
+
+BalanceRun balanceOfMeans(const MonthlyMeans& means, double capacity, BalanceArithmetic arithmetic) {
+  BalanceRun run;
+  run.means = means;
   // A missing value counted as nothing would pass for a drier or calmer month than it was.
   if (arithmetic == BalanceArithmetic::monthRule || run.missingValues() > 0) {
     runByRule(run, capacity);
@@ -51,13 +63,6 @@ BalanceRun runOverScan(core::StationFileScan& scan, BalanceMode mode, const Dail
   run.table = computeBalance(run.monthlyEto, run.monthlyPpt, capacity);
   return run;
 }
-
-// A stored ETo needs of each line only the date, the precipitation and that ETo.
-core::RecordFields storedEtoFields(EtoMethod method) {
-  return core::kDateFields | core::fieldBit(&core::DailyRecord::precipitation) | etoFieldBit(method);
-}
-
-}  // namespace
 
 BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity, BalanceArithmetic arithmetic) {

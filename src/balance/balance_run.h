@@ -41,6 +41,10 @@ struct BalanceRun {
   long missingValues() const { return means.byRule.missingEto + means.byRule.missingPpt; }
 };
 
+// The balance of the monthly means of a finished pass.
+BalanceRun balanceOfMeans(const MonthlyMeans& means, double capacity = kSoilWaterCapacity,
+                          BalanceArithmetic arithmetic = BalanceArithmetic::screens);
+
 // The step of the balance the menus set: a month.
 inline constexpr int kMonthlyStep = 31;
 
