@@ -48,10 +48,15 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   const std::optional<core::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
   if (chartOnFao56 && !site) return kExitBadData;
   report::DailyFao56 fao56;
+  Fao56EstimateCount estimates;
   std::optional<eto::Fao56Site> fao56Site;
   if (site) {
-    fao56Site.emplace(*site, invocation.windHeight);
-    fao56 = [&fao56Site](const core::DailyRecord& day) { return fao56Site->etoOfStoredDay(day); };
+    fao56Site.emplace(*site, invocation.windHeight, invocation.krs);
+    fao56 = [&fao56Site, &estimates](const core::DailyRecord& day) {
+      const eto::Fao56Day fao56Day = fao56Site->dayOfStoredDay(day);
+      if (fao56Day.eto) estimates.add(fao56Day.estimated);
+      return fao56Day.eto;
+    };
   }
   // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0. The last line is
   // not shown here, so only the values the report reads are converted.
@@ -80,6 +85,7 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
       return kExitBadData;
   }
   noteDaysWithoutFao56(output, result.table.daysWithoutFao56);
+  noteFao56Estimates(output, estimates);
   noteTotalsOnOtherYears(output, result.table, site.has_value());
   output.write(climateTableCsv(result.table, invocation.separator, site.has_value()));
   return output.finish() ? kExitOk : kExitBadData;
@@ -93,16 +99,18 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
   balance::DailyEto dailyEto;  // FAO-56 only
   long daysWithoutFao56 = 0;
+  Fao56EstimateCount estimates;
   std::optional<eto::Fao56Site> fao56Site;
   if (invocation.method == balance::EtoMethod::fao56) {
     const std::optional<core::SiteConfig> site = currentSite(output);
     if (!site) return kExitBadData;
-    fao56Site.emplace(*site, invocation.windHeight);
+    fao56Site.emplace(*site, invocation.windHeight, invocation.krs);
     // A day without a value is a missing value: its month of that year is not complete.
-    dailyEto = [&fao56Site, &daysWithoutFao56](const core::DailyRecord& day) {
-      const std::optional<double> eto = fao56Site->etoOfStoredDay(day);
-      if (!eto) ++daysWithoutFao56;
-      return eto.value_or(std::numeric_limits<double>::quiet_NaN());
+    dailyEto = [&fao56Site, &daysWithoutFao56, &estimates](const core::DailyRecord& day) {
+      const eto::Fao56Day fao56Day = fao56Site->dayOfStoredDay(day);
+      if (!fao56Day.eto) ++daysWithoutFao56;
+      else estimates.add(fao56Day.estimated);
+      return fao56Day.eto.value_or(std::numeric_limits<double>::quiet_NaN());
     };
   }
   const balance::BalanceMode mode = partial ? balance::BalanceMode::period : balance::BalanceMode::whole;
@@ -115,6 +123,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
           : balance::runBalanceOverFile(*name, mode, invocation.method, period, balance::kMonthlyStep,
                                         invocation.soilWaterCapacity, kRule);
   noteDaysWithoutFao56(output, daysWithoutFao56);
+  noteFao56Estimates(output, estimates);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
     case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;

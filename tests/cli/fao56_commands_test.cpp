@@ -97,8 +97,8 @@ class Fao56Commands : public ::testing::Test {
 };
 
 const char* const kTwentyDaysWithoutValue =
-    "solanta: FAO-56: 20 dias sem valor (pressão de vapor ou radiação de céu claro nula ou negativa) ficam fora "
-    "das somas\n";
+    "solanta: FAO-56: 20 dias sem valor (máxima ou mínima ausente, pressão de vapor ou radiação de céu claro nula ou "
+    "negativa): os meses deles ficam sem total FAO-56 naquele ano\n";
 
 TEST_F(Fao56Commands, ExportEndsWithTheFao56OfEachDayAndEmptyCellsInThePolarNight) {
   for (double height : {2.0, 10.0}) {
