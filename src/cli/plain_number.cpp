@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "core/value_form.h"
+#include "numbers/value_form.h"
 
 namespace cli {
 
@@ -52,9 +52,9 @@ std::string plainFromValue17(std::string_view form17) {
 }
 
 void appendPlainStoredValue(std::string& out, double value, char decimalMark) {
-  if (core::isStorable(value)) {
-    char form17[core::kValueFormWidth];
-    core::writeValue17(value, form17);
+  if (numbers::isStorable(value)) {
+    char form17[numbers::kValueFormWidth];
+    numbers::writeValue17(value, form17);
     appendPlainFromValue17(out, std::string_view(form17, sizeof form17), decimalMark);
     return;
   }
@@ -65,7 +65,7 @@ void appendPlainStoredValue(std::string& out, double value, char decimalMark) {
   for (const char* c = text; *c != '\0'; ++c) out += *c == '.' ? decimalMark : *c;
 }
 
-std::string storedDateText(const core::Date& date) {
+std::string storedDateText(const records::Date& date) {
   return plainStoredValue(date.day) + "/" + plainStoredValue(date.month) + "/" + plainStoredValue(date.year);
 }
 
