@@ -7,34 +7,34 @@
 #include <optional>
 #include <utility>
 
-#include "core/calendar.h"
-#include "core/date_fields.h"
+#include "records/calendar.h"
+#include "records/date_fields.h"
 
 namespace balance {
 namespace {
 
-bool sameDate(const core::Date& a, const core::Date& b) {
+bool sameDate(const records::Date& a, const records::Date& b) {
   return a.day == b.day && a.month == b.month && a.year == b.year;
 }
 
 // Day, month and year each within the period on its own, not as a calendar date.
-bool insidePeriodByComponent(const core::Date& d, const BalancePeriod& p) {
+bool insidePeriodByComponent(const records::Date& d, const BalancePeriod& p) {
   return d.day >= p.start.day && d.month >= p.start.month && d.year >= p.start.year &&
          d.day <= p.end.day && d.month <= p.end.month && d.year <= p.end.year;
 }
 
 }  // namespace
 
-MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
+MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, eto::EtoMethod method, BalancePeriod period,
                                        int periodLength)
-    : MonthlyAccumulator(mode, storedEto(method), period, periodLength) {}
+    : MonthlyAccumulator(mode, eto::storedEto(method), period, periodLength) {}
 
-MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, DailyEto dailyEto, BalancePeriod period,
+MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, eto::DailyEto dailyEto, BalancePeriod period,
                                        int periodLength)
     : mode_(mode), dailyEto_(std::move(dailyEto)), period_(period), periodLength_(periodLength) {}
 
-void MonthlyAccumulator::add(const core::DailyRecord& record) {
-  const core::Date date{record.day, record.month, record.year};
+void MonthlyAccumulator::add(const records::DailyRecord& record) {
+  const records::Date date{record.day, record.month, record.year};
   ++result_.recordCount;
   if (result_.recordCount == 1) {
     result_.firstRecordDate = date;
@@ -56,20 +56,20 @@ void MonthlyAccumulator::add(const core::DailyRecord& record) {
   }
 }
 
-void MonthlyAccumulator::addRecordToYear(const core::DailyRecord& record) {
+void MonthlyAccumulator::addRecordToYear(const records::DailyRecord& record) {
   if (!(record.day < periodLength_ + 1)) return;
   // A hand-edited or blank line may carry a month outside 1-12: it adds to no month.
-  const std::optional<std::size_t> slot = core::monthSlot(record.month);
+  const std::optional<std::size_t> slot = records::monthSlot(record.month);
   if (!slot) return;
   const double eto = dailyEto_(record);
   yearEtoSum_[*slot] += eto;
   yearPptSum_[*slot] += record.precipitation;
 
-  const core::Date date{record.day, record.month, record.year};
+  const records::Date date{record.day, record.month, record.year};
   if (++result_.countedDays == 1) result_.firstCountedDay = date;
   result_.lastCountedDay = date;
   // The rule places each day in its month of its year; a date that does not round joins none.
-  const std::optional<core::RoundedDate> rounded = core::roundDate(record.day, record.month, record.year);
+  const std::optional<records::RoundedDate> rounded = records::roundDate(record.day, record.month, record.year);
   if (!rounded) return;
   firstYear_ = yearsSeen_ ? std::min<int>(firstYear_, rounded->yearInt) : rounded->yearInt;
   lastYear_ = yearsSeen_ ? std::max<int>(lastYear_, rounded->yearInt) : rounded->yearInt;
@@ -86,8 +86,8 @@ MonthTable MeansByRule::noValues() {
 void MonthlyAccumulator::computeMeansByRule() {
   MeansByRule& rule = result_.byRule;
   for (std::size_t m = 0; m < kMonths; ++m) {
-    const core::PeriodValue eto = ruleSums_.total(0, static_cast<int>(m) + 1);
-    const core::PeriodValue ppt = ruleSums_.total(1, static_cast<int>(m) + 1);
+    const records::PeriodValue eto = ruleSums_.total(0, static_cast<int>(m) + 1);
+    const records::PeriodValue ppt = ruleSums_.total(1, static_cast<int>(m) + 1);
     rule.monthlyEto[m] = eto.value;
     rule.monthlyPpt[m] = ppt.value;
     rule.etoYears[m] = eto.years;
@@ -97,13 +97,13 @@ void MonthlyAccumulator::computeMeansByRule() {
   rule.missingPpt = ruleSums_.missingValues(1);
   if (mode_ == BalanceMode::period) {
     // The whole years from the start year to the end year, as the lines are added.
-    rule.periodYears = core::yearsOfPeriod(period_.start.year, period_.end.year);
+    rule.periodYears = records::yearsOfPeriod(period_.start.year, period_.end.year);
   } else {
     rule.periodYears = yearsSeen_ ? lastYear_ - firstYear_ + 1 : 0;
   }
 }
 
-void MonthlyAccumulator::flushYearSums(bool final, const core::Date& lineDate) {
+void MonthlyAccumulator::flushYearSums(bool final, const records::Date& lineDate) {
   if (mode_ == BalanceMode::whole) {
     ++result_.yearCount;
   } else if (!final && insidePeriodByComponent(lineDate, period_)) {

@@ -7,11 +7,11 @@
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "console/cp850.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 
 namespace cli {
@@ -33,22 +33,22 @@ std::string fao56EstimateNames(eto::Fao56Estimates estimated) {
   return names;
 }
 
-bool holdsMissingReading(const core::DailyRecord& day) {
+bool holdsMissingReading(const records::DailyRecord& day) {
   for (double reading : {day.dryBulbTemp, day.wetBulbTemp, day.maxTemp, day.minTemp, day.sunshineHours,
                          day.precipitation, day.panEvaporation, day.wind})
     if (std::isnan(reading)) return true;
   return false;
 }
 
-void appendExportRow(std::string& out, const core::DailyRecord& record, const std::optional<double>& etoFao56,
+void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
                      Separator sep, const std::optional<eto::Fao56Estimates>& estimated) {
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
   // field needs quotes; nor do the estimates, names joined by spaces.
-  for (double value : core::values(record)) {
-    appendPlainStoredValue(out, value, decimalMark(sep));
+  for (double value : records::values(record)) {
+    numbers::appendPlainStoredValue(out, value, decimalMark(sep));
     out += separatorChar(sep);
   }
-  if (etoFao56) appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
+  if (etoFao56) numbers::appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
   if (estimated) {
     out += separatorChar(sep);
     out += fao56EstimateNames(*estimated);
@@ -56,7 +56,7 @@ void appendExportRow(std::string& out, const core::DailyRecord& record, const st
   out += '\n';
 }
 
-std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep,
+std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep,
                       const std::optional<eto::Fao56Estimates>& estimated) {
   std::string row;
   appendExportRow(row, record, etoFao56, sep, estimated);
@@ -65,7 +65,7 @@ std::string exportRow(const core::DailyRecord& record, const std::optional<doubl
 
 namespace {
 
-constexpr std::size_t kOutputBlock = 64 * 1024;
+constexpr std::size_t kOutputBlock = std::size_t{64} * 1024;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   if (!name) return kExitBadData;
 
   // The typed columns need no site: nothing is computed for them.
-  const std::optional<core::SiteConfig> site =
+  const std::optional<records::SiteConfig> site =
       invocation.typed ? std::nullopt : siteForFao56Column(output);
 
   // The whole file is read once before any row is written, so that a damaged line (or, for
@@ -84,20 +84,20 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   // A file with holes gets one more column, fao56Estimado: a file without keeps its bytes.
   bool estimatesColumn = false;
   {
-    core::StationFileScan check(*name);
-    core::DailyRecord day;
+    records::StationFileScan check(*name);
+    records::DailyRecord day;
     while (check.next(day)) {
       if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
       estimatesColumn = estimatesColumn || (!invocation.typed && holdsMissingReading(day));
       if (!invocation.typed) continue;
       if (!typedRow(day, sep)) {
-        output.error(console::cp850ToUtf8(*name) + ": a data " + plainStoredValue(day.day) + "/" +
-                     plainStoredValue(day.month) + "/" + plainStoredValue(day.year) +
+        output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
+                     numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
                      " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }
-    if (check.status() != core::FileStatus::Ok) {
+    if (check.status() != records::FileStatus::Ok) {
       output.errorCp850(check.error());
       return kExitBadData;
     }
@@ -109,8 +109,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   if (estimatesColumn) header.push_back("fao56Estimado");
   std::string block = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
   block.reserve(kOutputBlock + 1024);
-  core::StationFileScan scan(*name);
-  core::DailyRecord day;
+  records::StationFileScan scan(*name);
+  records::DailyRecord day;
   while (scan.next(day)) {
     if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
@@ -128,7 +128,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   }
   output.write(block);
   // Only a file changed between the two passes fails here.
-  if (scan.status() != core::FileStatus::Ok) {
+  if (scan.status() != records::FileStatus::Ok) {
     output.errorCp850(scan.error());
     return kExitBadData;
   }

@@ -7,7 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_output.h"
-#include "core/daily_record.h"
+#include "records/daily_record.h"
 #include "eto/fao56_eto.h"
 
 namespace cli {
@@ -19,10 +19,10 @@ const std::vector<std::string>& dailyRecordFieldNames();
 // One CSV row of a stored day: every value with the digits the file keeps, then the FAO-56
 // ETo with as many digits (an empty cell where it has no value), then, with `estimated` (the
 // export of a file with holes), the column fao56Estimado (see fao56EstimateNames).
-std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep,
+std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep,
                       const std::optional<eto::Fao56Estimates>& estimated = std::nullopt);
 // The same row appended to `out`.
-void appendExportRow(std::string& out, const core::DailyRecord& record, const std::optional<double>& etoFao56,
+void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
                      Separator sep, const std::optional<eto::Fao56Estimates>& estimated = std::nullopt);
 
 // The FAO-56 inputs estimated for a missing reading, by their FAO-56 symbols joined by
@@ -30,7 +30,7 @@ void appendExportRow(std::string& out, const core::DailyRecord& record, const st
 std::string fao56EstimateNames(eto::Fao56Estimates estimated);
 
 // A reading of the day (the eight observations) is missing.
-bool holdsMissingReading(const core::DailyRecord& day);
+bool holdsMissingReading(const records::DailyRecord& day);
 
 int runExport(const Invocation& invocation, CommandOutput& output);
 

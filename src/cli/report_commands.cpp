@@ -2,19 +2,18 @@
 #include "cli/report_commands.h"
 
 #include "balance/balance_run.h"
-#include "balance/eto_method.h"
-#include "cli/balance_chart.h"
-#include "cli/chart_years.h"
+#include "eto/eto_method.h"
+#include "chart/balance_chart.h"
 #include "cli/summary_notes.h"
-#include "cli/climate_chart.h"
+#include "chart/climate_chart.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
-#include "cli/method_names.h"
-#include "cli/plain_number.h"
+#include "eto/eto_method.h"
+#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
 #include "console/cp850.h"
-#include "core/file_store.h"
+#include "store/file_store.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
 
@@ -33,7 +32,7 @@ bool writeChart(const std::string& path, const std::string& problem, const std::
     output.error(path + ": " + problem);
     return false;
   }
-  core::WriteResult written = core::writeOutputFile(path, draw());
+  store::WriteResult written = store::writeOutputFile(path, draw());
   if (!written.ok) output.error(path + ": " + commandLineText(written.reason));
   return written.ok;
 }
@@ -44,15 +43,15 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
   // A chart of FAO-56 cannot go without Config.agm; the FAO56 column can stay empty.
-  const bool chartOnFao56 = !invocation.svgPath.empty() && invocation.method == balance::EtoMethod::fao56;
-  const std::optional<core::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
+  const bool chartOnFao56 = !invocation.svgPath.empty() && invocation.method == eto::EtoMethod::fao56;
+  const std::optional<records::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
   if (chartOnFao56 && !site) return kExitBadData;
   report::DailyFao56 fao56;
   Fao56EstimateCount estimates;
   std::optional<eto::Fao56Site> fao56Site;
   if (site) {
     fao56Site.emplace(*site, invocation.windHeight, invocation.krs);
-    fao56 = [&fao56Site, &estimates](const core::DailyRecord& day) {
+    fao56 = [&fao56Site, &estimates](const records::DailyRecord& day) {
       const eto::Fao56Day fao56Day = fao56Site->dayOfStoredDay(day);
       if (fao56Day.eto) estimates.add(fao56Day.estimated);
       return fao56Day.eto;
@@ -69,19 +68,19 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   // The screen shows a table of zeros; on the command line that would read as data.
   if (result.table.countedDays == 0) {
     output.error(console::cp850ToUtf8(*name) + ": nenhum dia do arquivo cai nos anos de " +
-                 plainStoredValue(invocation.fromYear) + " a " + plainStoredValue(invocation.toYear) +
+                 numbers::plainStoredValue(invocation.fromYear) + " a " + numbers::plainStoredValue(invocation.toYear) +
                  "; não há médias");
     return kExitBadData;
   }
   if (!invocation.svgPath.empty()) {
-    const std::string from = plainStoredValue(invocation.fromYear);
-    const std::string to = plainStoredValue(invocation.toYear);
-    const ClimateChartTitles titles{stationTitle(console::cp850ToUtf8(*name)),
+    const std::string from = numbers::plainStoredValue(invocation.fromYear);
+    const std::string to = numbers::plainStoredValue(invocation.toYear);
+    const chart::ClimateChartTitles titles{chart::stationTitle(console::cp850ToUtf8(*name)),
                                     from == to ? "ano de " + from : "anos de " + from + " a " + to,
-                                    countedPeriod(result.table.firstCountedDay, result.table.lastCountedDay),
+                                    chart::countedPeriod(result.table.firstCountedDay, result.table.lastCountedDay),
                                     result.table.countedDays, result.table.byRule.periodYears};
-    if (!writeChart(invocation.svgPath, climateChartProblem(result.table, invocation.method),
-                    [&] { return climateChartSvg(result.table, invocation.method, titles); }, output))
+    if (!writeChart(invocation.svgPath, chart::climateChartProblem(result.table, invocation.method),
+                    [&] { return chart::climateChartSvg(result.table, invocation.method, titles); }, output))
       return kExitBadData;
   }
   noteDaysWithoutFao56(output, result.table.daysWithoutFao56);
@@ -97,16 +96,16 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   const bool partial = invocation.fromDate.has_value();
   balance::BalancePeriod period;
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
-  balance::DailyEto dailyEto;  // FAO-56 only
+  eto::DailyEto dailyEto;  // FAO-56 only
   long daysWithoutFao56 = 0;
   Fao56EstimateCount estimates;
   std::optional<eto::Fao56Site> fao56Site;
-  if (invocation.method == balance::EtoMethod::fao56) {
-    const std::optional<core::SiteConfig> site = currentSite(output);
+  if (invocation.method == eto::EtoMethod::fao56) {
+    const std::optional<records::SiteConfig> site = currentSite(output);
     if (!site) return kExitBadData;
     fao56Site.emplace(*site, invocation.windHeight, invocation.krs);
     // A day without a value is a missing value: its month of that year is not complete.
-    dailyEto = [&fao56Site, &daysWithoutFao56, &estimates](const core::DailyRecord& day) {
+    dailyEto = [&fao56Site, &daysWithoutFao56, &estimates](const records::DailyRecord& day) {
       const eto::Fao56Day fao56Day = fao56Site->dayOfStoredDay(day);
       if (!fao56Day.eto) ++daysWithoutFao56;
       else estimates.add(fao56Day.estimated);
@@ -117,7 +116,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   constexpr balance::BalanceArithmetic kRule = balance::BalanceArithmetic::monthRule;
   // A stored ETo by its method, so that the pass converts only the values it adds.
   balance::BalanceRun run =
-      invocation.method == balance::EtoMethod::fao56
+      invocation.method == eto::EtoMethod::fao56
           ? balance::runBalanceOverFile(*name, mode, dailyEto, period, balance::kMonthlyStep,
                                         invocation.soilWaterCapacity, kRule)
           : balance::runBalanceOverFile(*name, mode, invocation.method, period, balance::kMonthlyStep,
@@ -135,13 +134,13 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   noteMonthsOnFewerYears(output, run);
 
   if (!invocation.svgPath.empty()) {
-    const BalanceChartTitles titles{stationTitle(console::cp850ToUtf8(*name)),
-                                    std::string(methodTitle(invocation.method)),
-                                    countedPeriod(run.means.firstCountedDay, run.means.lastCountedDay),
+    const chart::BalanceChartTitles titles{chart::stationTitle(console::cp850ToUtf8(*name)),
+                                    std::string(eto::methodTitle(invocation.method)),
+                                    chart::countedPeriod(run.means.firstCountedDay, run.means.lastCountedDay),
                                     run.means.countedDays, balanceChartYears(run)};
     const double capacity = invocation.soilWaterCapacity;
-    if (!writeChart(invocation.svgPath, balanceChartProblem(run.monthlyEto, run.monthlyPpt, run.table, capacity),
-                    [&] { return balanceChartSvg(run.monthlyEto, run.monthlyPpt, run.table, capacity, titles); },
+    if (!writeChart(invocation.svgPath, chart::balanceChartProblem(run.monthlyEto, run.monthlyPpt, run.table, capacity),
+                    [&] { return chart::balanceChartSvg(run.monthlyEto, run.monthlyPpt, run.table, capacity, titles); },
                     output))
       return kExitBadData;
   }

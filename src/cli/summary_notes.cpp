@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cli/method_names.h"
-#include "cli/table_csv.h"
+#include "records/calendar.h"
 
 namespace cli {
 
@@ -16,7 +15,7 @@ template <typename Count>
 std::string monthCounts(const std::array<int, 12>& counts, Count differs) {
   std::string list;
   for (std::size_t m = 0; m < counts.size(); ++m)
-    if (differs(m)) list += (list.empty() ? "" : ", ") + std::string(monthLabel(m)) + " " + std::to_string(counts[m]);
+    if (differs(m)) list += (list.empty() ? "" : ", ") + std::string(records::monthLabel(m)) + " " + std::to_string(counts[m]);
   return list;
 }
 
@@ -44,7 +43,7 @@ void noteTotalsOnOtherYears(CommandOutput& output, const report::ClimateTable& t
 }
 
 void noteMonthsOnFewerYears(CommandOutput& output, const balance::BalanceRun& run) {
-  const ChartYears years = balanceChartYears(run);
+  const chart::ChartYears years = balanceChartYears(run);
   const std::string list = monthCounts(years.months, [&](std::size_t m) { return years.months[m] < years.period; });
   if (list.empty()) return;
   output.error("balanço: meses com menos anos completos que os " + std::to_string(years.period) +
@@ -55,12 +54,12 @@ std::string monthsWithoutCompleteYear(const balance::BalanceRun& run) {
   if (run.means.countedDays == 0) return "nenhum dia do arquivo cai no período; não há médias";
   std::string months;
   for (int m : run.monthsWithoutYear)
-    months += (months.empty() ? "" : ", ") + std::string(monthLabel(static_cast<std::size_t>(m - 1)));
+    months += (months.empty() ? "" : ", ") + std::string(records::monthLabel(static_cast<std::size_t>(m - 1)));
   return "sem ano completo (todos os dias com ETo e chuva) em " + months + "; não há balanço";
 }
 
-ChartYears balanceChartYears(const balance::BalanceRun& run) {
-  ChartYears years;
+chart::ChartYears balanceChartYears(const balance::BalanceRun& run) {
+  chart::ChartYears years;
   const balance::MeansByRule& rule = run.means.byRule;
   years.period = rule.periodYears;
   for (std::size_t m = 0; m < 12; ++m) years.months[m] = std::min(rule.etoYears[m], rule.pptYears[m]);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "balance/balance_run.h"
-#include "cli/chart_years.h"
+#include "chart/chart_years.h"
 #include "cli/command_output.h"
 #include "report/climate_table.h"
 
@@ -24,6 +24,6 @@ void noteMonthsOnFewerYears(CommandOutput& output, const balance::BalanceRun& ru
 std::string monthsWithoutCompleteYear(const balance::BalanceRun& run);
 
 // The years of each month of the balance (the fewer of its ETo and its rain).
-ChartYears balanceChartYears(const balance::BalanceRun& run);
+chart::ChartYears balanceChartYears(const balance::BalanceRun& run);
 
 }  // namespace cli

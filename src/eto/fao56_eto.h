@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "core/daily_record.h"
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/daily_record.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 #include "eto/day_of_year_table.h"
 
 namespace eto {
@@ -66,14 +66,14 @@ struct Fao56Day {
 class Fao56Site {
  public:
   // windHeight (m) and krs as for computeFao56Terms.
-  explicit Fao56Site(const core::SiteConfig& site, double windHeight = kFao56WindHeight,
+  explicit Fao56Site(const records::SiteConfig& site, double windHeight = kFao56WindHeight,
                      double krs = kInteriorKrs);
 
-  Fao56Terms terms(const core::DailyRecord& day, const core::RoundedDate& date) const;
+  Fao56Terms terms(const records::DailyRecord& day, const records::RoundedDate& date) const;
   // As fao56EtoOfStoredDay.
-  std::optional<double> etoOfStoredDay(const core::DailyRecord& day) const;
+  std::optional<double> etoOfStoredDay(const records::DailyRecord& day) const;
   // The same with the inputs that were estimated.
-  Fao56Day dayOfStoredDay(const core::DailyRecord& day) const;
+  Fao56Day dayOfStoredDay(const records::DailyRecord& day) const;
 
   // The terms of a day of the year at the site's latitude.
   struct Sky {
@@ -106,13 +106,13 @@ class Fao56Site {
 // gives u2 = 2 m/s; a missing maximum or minimum gives no ETo. Rs/Rso in the net longwave
 // radiation (eq. 39) is held to 0.3-1.0, as ASCE-EWRI (2005) does, so that a dark day's cloud
 // factor never turns negative.
-Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDate& date,
-                             const core::SiteConfig& site, double windHeight = kFao56WindHeight,
+Fao56Terms computeFao56Terms(const records::DailyRecord& day, const records::RoundedDate& date,
+                             const records::SiteConfig& site, double windHeight = kFao56WindHeight,
                              double krs = kInteriorKrs);
 
 // The ETo of a stored day (mm/day): its date rounded as the dialogs round it; none where the
 // date does not round to whole numbers or the chain has no value.
-std::optional<double> fao56EtoOfStoredDay(const core::DailyRecord& day, const core::SiteConfig& site,
+std::optional<double> fao56EtoOfStoredDay(const records::DailyRecord& day, const records::SiteConfig& site,
                                           double windHeight = kFao56WindHeight, double krs = kInteriorKrs);
 
 // The wind speed at 2 m (m/s) of a speed measured at windHeight (m), FAO-56 eq. 47.

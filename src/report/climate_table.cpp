@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/calendar.h"
-#include "core/date_fields.h"
+#include "records/calendar.h"
+#include "records/date_fields.h"
 
 namespace report {
 namespace {
@@ -28,7 +28,7 @@ constexpr std::array<double ClimateValues::*, kClimateQuantities - kMeanQuantiti
 }();
 
 // The fifteen quantities of a counted day, FAO-56 last (NaN where the day has none).
-std::array<double, kClimateQuantities> quantitiesOf(const core::DailyRecord& r, double fao56) {
+std::array<double, kClimateQuantities> quantitiesOf(const records::DailyRecord& r, double fao56) {
   return {r.dryBulbTemp,   r.wetBulbTemp, r.maxTemp, r.minTemp,    r.relativeHumidity,
           r.sunshineHours, r.wind,        r.panEvaporation,        r.precipitation,
           r.etoPan,        r.etoPenman,   r.etoRadiation,          r.etoLinacre,
@@ -36,14 +36,14 @@ std::array<double, kClimateQuantities> quantitiesOf(const core::DailyRecord& r, 
 }
 
 // The table by the rule from the months of the years that were counted.
-ClimateByRule byRule(const core::MonthRuleSums<kClimateQuantities>& sums) {
+ClimateByRule byRule(const records::MonthRuleSums<kClimateQuantities>& sums) {
   ClimateByRule table;
   for (std::size_t q = 0; q < kClimateQuantities; ++q) {
     const bool mean = q < kMeanQuantities;
     double annual = 0;
     int monthsWithValue = 0;
     for (std::size_t m = 0; m < kMonths; ++m) {
-      const core::PeriodValue v =
+      const records::PeriodValue v =
           mean ? sums.mean(q, static_cast<int>(m) + 1) : sums.total(q, static_cast<int>(m) + 1);
       table.months[m].*kClimateFields[q] = v.value;
       table.years[m][q] = v.years;
@@ -61,7 +61,7 @@ ClimateByRule byRule(const core::MonthRuleSums<kClimateQuantities>& sums) {
   return table;
 }
 
-void addDay(ClimateValues& sums, const core::DailyRecord& r) {
+void addDay(ClimateValues& sums, const records::DailyRecord& r) {
   sums.dryBulbTemp += r.dryBulbTemp;
   sums.wetBulbTemp += r.wetBulbTemp;
   sums.maxTemp += r.maxTemp;
@@ -86,7 +86,7 @@ ClimateReportBuilder::ClimateReportBuilder(ClimatePeriod period, DayMonth rememb
   sums_.firstCountedDate = rememberedFirstCounted;
 }
 
-void ClimateReportBuilder::add(const core::DailyRecord& record) {
+void ClimateReportBuilder::add(const records::DailyRecord& record) {
   // "DATA FINAL" shows the last line of the file, counted or not.
   sums_.lastLineDate = {record.day, record.month};
   if (!(period_.startYear <= record.year && record.year <= period_.endYear)) return;
@@ -99,7 +99,7 @@ void ClimateReportBuilder::add(const core::DailyRecord& record) {
   sums_.lastCountedDay = {record.day, record.month, record.year};
 
   // A hand-edited line with a month outside 1-12 counts as read but joins no month.
-  const std::optional<std::size_t> slot = core::monthSlot(record.month);
+  const std::optional<std::size_t> slot = records::monthSlot(record.month);
   if (!slot) return;
   addDay(sums_.months[*slot], record);
   ++sums_.dayCounts[*slot];
@@ -113,7 +113,7 @@ void ClimateReportBuilder::add(const core::DailyRecord& record) {
     }
   }
   // The rule places each day in its month of its year; a date that does not round joins none.
-  if (const std::optional<core::RoundedDate> date = core::roundDate(record.day, record.month, record.year))
+  if (const std::optional<records::RoundedDate> date = records::roundDate(record.day, record.month, record.year))
     ruleSums_.add(date->dayInt, date->monthInt, date->yearInt, quantitiesOf(record, fao56));
 }
 
@@ -138,7 +138,7 @@ ClimateTable ClimateReportBuilder::finish() const {
   // The yearly mean is over twelve months always, whatever the months with data.
   for (auto field : kDailyMeans) table.annual.*field /= static_cast<double>(kMonths);
   table.byRule = byRule(ruleSums_);
-  table.byRule.periodYears = core::yearsOfPeriod(period_.startYear, period_.endYear);
+  table.byRule.periodYears = records::yearsOfPeriod(period_.startYear, period_.endYear);
   return table;
 }
 

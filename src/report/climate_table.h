@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/daily_record.h"
-#include "core/date.h"
-#include "core/month_rule.h"
+#include "records/daily_record.h"
+#include "records/date.h"
+#include "records/month_rule.h"
 
 namespace report {
 
@@ -89,12 +89,12 @@ struct ClimateByRule {
 
 // The values of a line the report reads: the date and the fourteen stored quantities (so the
 // temperatures, sunshine and wind that FAO-56 takes too), not the mean temperature and Kp.
-inline constexpr core::RecordFields kClimateReportFields =
-    core::kAllRecordFields &
-    ~(core::fieldBit(&core::DailyRecord::meanTemp) | core::fieldBit(&core::DailyRecord::panCoefficient));
+inline constexpr records::RecordFields kClimateReportFields =
+    records::kAllRecordFields &
+    ~(records::fieldBit(&records::DailyRecord::meanTemp) | records::fieldBit(&records::DailyRecord::panCoefficient));
 
 // The FAO-56 ETo of a line (mm/day), or nothing where the day has no value.
-using DailyFao56 = std::function<std::optional<double>(const core::DailyRecord&)>;
+using DailyFao56 = std::function<std::optional<double>(const records::DailyRecord&)>;
 
 struct ClimateTable {
   std::array<ClimateValues, kMonths> months{};  // [0] is January
@@ -106,8 +106,8 @@ struct ClimateTable {
   DayMonth lastLineDate{};                      // "DATA FINAL" day and month: the file's last line
   int daysWithoutFao56 = 0;                     // counted days whose FAO-56 ETo has no value
   // The first and last day counted, as stored; both zero when no day is counted.
-  core::Date firstCountedDay{};
-  core::Date lastCountedDay{};
+  records::Date firstCountedDay{};
+  records::Date lastCountedDay{};
   ClimateByRule byRule{};
 };
 
@@ -122,7 +122,7 @@ class ClimateReportBuilder {
   ClimateReportBuilder(ClimatePeriod period, DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {});
 
   // One line of the station file, in file order.
-  void add(const core::DailyRecord& record);
+  void add(const records::DailyRecord& record);
 
   // The shown values; the builder can go on taking lines afterwards.
   ClimateTable finish() const;
@@ -131,7 +131,7 @@ class ClimateReportBuilder {
   ClimatePeriod period_;
   DailyFao56 dailyFao56_;
   ClimateTable sums_;  // months hold sums until finish()
-  core::MonthRuleSums<kClimateQuantities> ruleSums_;
+  records::MonthRuleSums<kClimateQuantities> ruleSums_;
 };
 
 }  // namespace report

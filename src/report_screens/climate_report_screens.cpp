@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/cp850.h"
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 #include "kit/rule_note.h"
 #include "kit/screen_kit.h"
 
@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, report::kMonths> kMonthLabels = {
     " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
 
 // A value no year of the month gives (the month rule) shows as a dash, never as 0.0.
-std::string value(double v) { return std::isnan(v) ? "     --" : core::formatRight(v, kValueWidth, 1); }
+std::string value(double v) { return std::isnan(v) ? "     --" : numbers::formatRight(v, kValueWidth, 1); }
 
 // The values shown: the arithmetic of the screens for a record without holes; the month rule
 // as soon as a counted value is missing.
@@ -45,7 +45,7 @@ std::string lowerRule(const report::ClimateTable& table) {
 }
 
 std::string date(double day, double month, double year) {
-  return core::formatWhole(day) + "/" + core::formatWhole(month) + "/" + core::formatWhole(year);
+  return numbers::formatWhole(day) + "/" + numbers::formatWhole(month) + "/" + numbers::formatWhole(year);
 }
 
 // Tbs, Tbu, Tmax, Tmin, UR%, INS, Vento, ECA and Chu with one space between them.

@@ -11,11 +11,11 @@
 namespace balance {
 namespace {
 
-using core::DailyRecord;
+using records::DailyRecord;
 
 MonthlyMeans pass(const std::vector<DailyRecord>& days, BalanceMode mode = BalanceMode::whole,
                   BalancePeriod period = {}) {
-  MonthlyAccumulator accumulator(mode, EtoMethod::linacre, period);
+  MonthlyAccumulator accumulator(mode, eto::EtoMethod::linacre, period);
   for (const DailyRecord& r : days) accumulator.add(r);
   return accumulator.finish();
 }
@@ -69,8 +69,8 @@ TEST(BalanceHoles, ThePeriodOfGeralIsTheYearsOfTheFileAndOfParcialTheTypedYears)
   const MonthlyMeans partial = pass(days, BalanceMode::period, {{1, 1, 1995}, {31, 12, 1997}});
   EXPECT_EQ(partial.byRule.periodYears, 3);
   EXPECT_EQ(partial.byRule.pptYears[0], 2);  // January of 1997 is not in the file
-  EXPECT_EQ(partial.firstCountedDay, (core::Date{1, 1, 1995}));
-  EXPECT_EQ(partial.lastCountedDay, (core::Date{31, 12, 1996}));
+  EXPECT_EQ(partial.firstCountedDay, (records::Date{1, 1, 1995}));
+  EXPECT_EQ(partial.lastCountedDay, (records::Date{31, 12, 1996}));
 }
 
 }  // namespace

@@ -14,37 +14,37 @@ namespace {
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
 // A plain day of the fixture site, 15 March.
-core::DailyRecord plainDay() {
-  core::DailyRecord r{};
+records::DailyRecord plainDay() {
+  records::DailyRecord r{};
   r.day = 15, r.month = 3, r.year = 1995;
   r.dryBulbTemp = 26, r.wetBulbTemp = 21, r.maxTemp = 32, r.minTemp = 19;
   r.sunshineHours = 7, r.precipitation = 0, r.panEvaporation = 5, r.wind = 150;
   return r;
 }
-constexpr core::RoundedDate kDate{15, 3, 1995};
+constexpr records::RoundedDate kDate{15, 3, 1995};
 
 double e0(double t) { return 0.6108 * std::exp(17.27 * t / (t + 237.3)); }
 
 TEST(Fao56Missing, EachMissingReadingIsEstimatedByItsEquation) {
-  const core::SiteConfig site = testsupport::fixtureSite();
+  const records::SiteConfig site = testsupport::fixtureSite();
   const Fao56Terms whole = computeFao56Terms(plainDay(), kDate, site);
   ASSERT_TRUE(whole.eto);
   EXPECT_EQ(whole.estimated, 0u);
 
   struct Case {
     const char* what;
-    double core::DailyRecord::*reading;
+    double records::DailyRecord::*reading;
     Fao56Estimates estimated;
   };
   const Case cases[] = {
-      {"sunshine", &core::DailyRecord::sunshineHours, kEstimatedRadiation},
-      {"dry bulb", &core::DailyRecord::dryBulbTemp, kEstimatedVapour},
-      {"wet bulb", &core::DailyRecord::wetBulbTemp, kEstimatedVapour},
-      {"wind", &core::DailyRecord::wind, kEstimatedWind},
+      {"sunshine", &records::DailyRecord::sunshineHours, kEstimatedRadiation},
+      {"dry bulb", &records::DailyRecord::dryBulbTemp, kEstimatedVapour},
+      {"wet bulb", &records::DailyRecord::wetBulbTemp, kEstimatedVapour},
+      {"wind", &records::DailyRecord::wind, kEstimatedWind},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    core::DailyRecord day = plainDay();
+    records::DailyRecord day = plainDay();
     day.*c.reading = kMissing;
     const Fao56Terms t = computeFao56Terms(day, kDate, site);
     ASSERT_TRUE(t.eto);
@@ -60,7 +60,7 @@ TEST(Fao56Missing, EachMissingReadingIsEstimatedByItsEquation) {
   }
 
   // All three at once, and the coastal coefficient gives more radiation.
-  core::DailyRecord bare = plainDay();
+  records::DailyRecord bare = plainDay();
   bare.sunshineHours = bare.dryBulbTemp = bare.wind = kMissing;
   const Fao56Terms interior = computeFao56Terms(bare, kDate, site);
   const Fao56Terms coastal = computeFao56Terms(bare, kDate, site, kFao56WindHeight, kCoastalKrs);
@@ -71,15 +71,15 @@ TEST(Fao56Missing, EachMissingReadingIsEstimatedByItsEquation) {
 }
 
 TEST(Fao56Missing, AMissingMaximumOrMinimumGivesNoValue) {
-  const core::SiteConfig site = testsupport::fixtureSite();
-  for (double core::DailyRecord::*reading : {&core::DailyRecord::maxTemp, &core::DailyRecord::minTemp}) {
-    core::DailyRecord day = plainDay();
+  const records::SiteConfig site = testsupport::fixtureSite();
+  for (double records::DailyRecord::*reading : {&records::DailyRecord::maxTemp, &records::DailyRecord::minTemp}) {
+    records::DailyRecord day = plainDay();
     day.*reading = kMissing;
     EXPECT_FALSE(computeFao56Terms(day, kDate, site).eto);
     EXPECT_FALSE(Fao56Site(site).dayOfStoredDay(day).eto);
   }
   // The rain and the pan are no input of FAO-56.
-  core::DailyRecord day = plainDay();
+  records::DailyRecord day = plainDay();
   day.precipitation = day.panEvaporation = kMissing;
   EXPECT_EQ(Fao56Site(site).dayOfStoredDay(day).estimated, 0u);
   EXPECT_EQ(*Fao56Site(site).dayOfStoredDay(day).eto, *computeFao56Terms(plainDay(), kDate, site).eto);
@@ -88,7 +88,7 @@ TEST(Fao56Missing, AMissingMaximumOrMinimumGivesNoValue) {
 // With the usual a = 0.25 Rs/Rso is at least 0.25 / 0.75 at sea level and 0.25 / 0.83 at
 // 4000 m: the lower limit of 0.3 changes no day, dark or bright, anywhere.
 TEST(Fao56Missing, TheLowerLimitOfRsOverRsoChangesNoDayWithTheUsualA) {
-  core::SiteConfig site = testsupport::fixtureSite();
+  records::SiteConfig site = testsupport::fixtureSite();
   site.angstromA = 0.25;
   site.angstromB = 0.5;
   for (double latitude : {-60.0, -23.0, 0.0, 35.0, 60.0})
@@ -97,7 +97,7 @@ TEST(Fao56Missing, TheLowerLimitOfRsOverRsoChangesNoDayWithTheUsualA) {
       site.altitude = altitude;
       const Fao56Site fao56(site);
       for (std::int16_t month = 1; month <= 12; ++month) {
-        core::DailyRecord day = plainDay();
+        records::DailyRecord day = plainDay();
         day.sunshineHours = 0;  // the darkest day
         day.month = month;
         const Fao56Terms t = fao56.terms(day, {15, month, 1995});
@@ -108,9 +108,9 @@ TEST(Fao56Missing, TheLowerLimitOfRsOverRsoChangesNoDayWithTheUsualA) {
 }
 
 TEST(Fao56Missing, ADarkDayWithASmallALosesLongwaveRadiationInsteadOfGainingIt) {
-  core::SiteConfig site = testsupport::fixtureSite();
+  records::SiteConfig site = testsupport::fixtureSite();
   site.angstromA = 0.18;  // Rs/Rso = 0.24 on a day without sun
-  core::DailyRecord day = plainDay();
+  records::DailyRecord day = plainDay();
   day.sunshineHours = 0;
   const Fao56Terms t = computeFao56Terms(day, kDate, site);
   EXPECT_LT(t.solarRadiation / t.clearSkyRadiation, 0.3);

@@ -12,7 +12,7 @@
 namespace report {
 namespace {
 
-using core::DailyRecord;
+using records::DailyRecord;
 using testsupport::twoYearsOfDays;
 
 void missing(std::vector<DailyRecord>& days, double DailyRecord::*field, int year, int month, int first, int last) {

@@ -12,7 +12,7 @@
 namespace report {
 namespace {
 
-using core::DailyRecord;
+using records::DailyRecord;
 
 TEST(ClimateHolesScreens, TheScreensFollowTheRuleAndSaySo) {
   std::vector<DailyRecord> days = testsupport::twoYearsOfDays();

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "core/calendar.h"
-#include "core/daily_record.h"
+#include "records/calendar.h"
+#include "records/daily_record.h"
 
 namespace testsupport {
 
@@ -14,12 +14,12 @@ inline constexpr double kMissingValue = std::numeric_limits<double>::quiet_NaN()
 
 // Tbs 20 + day, Tbu 15, Tmax 30, Tmin 10, INS 8, rain 2 mm (4 in 1996), pan 5, wind 100,
 // UR 70, the five ETo values 1 to 5 mm.
-inline std::vector<core::DailyRecord> twoYearsOfDays() {
-  std::vector<core::DailyRecord> days;
+inline std::vector<records::DailyRecord> twoYearsOfDays() {
+  std::vector<records::DailyRecord> days;
   for (int year : {1995, 1996})
     for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= core::daysInMonth(m, year); ++d) {
-        core::DailyRecord r;
+      for (int d = 1; d <= records::daysInMonth(m, year); ++d) {
+        records::DailyRecord r;
         r.day = d, r.month = m, r.year = year;
         r.dryBulbTemp = 20 + d;
         r.wetBulbTemp = 15, r.maxTemp = 30, r.minTemp = 10, r.sunshineHours = 8;
@@ -32,9 +32,9 @@ inline std::vector<core::DailyRecord> twoYearsOfDays() {
 }
 
 // Marks `field` missing on days first..last of month/year.
-inline void markMissing(std::vector<core::DailyRecord>& days, double core::DailyRecord::*field, int year, int month,
+inline void markMissing(std::vector<records::DailyRecord>& days, double records::DailyRecord::*field, int year, int month,
                         int first, int last) {
-  for (core::DailyRecord& r : days)
+  for (records::DailyRecord& r : days)
     if (r.year == year && r.month == month && r.day >= first && r.day <= last) r.*field = kMissingValue;
 }
 
