@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 #include "core/number_reader.h"
 #include "core/station_file.h"
 #include "core/value_form.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 
 namespace balance {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 #include "core/rounded_date.h"
 #include "core/site_config.h"
 

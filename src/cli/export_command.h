@@ -7,7 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_output.h"
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 
 namespace cli {
 

@@ -39,14 +39,9 @@ core::DailyRecord typedRecord(const ObservedDay& day) {
   r.day = day.date.day;
   r.month = day.date.month;
   r.year = day.date.year;
-  r.dryBulbTemp = day.readings[0];
-  r.wetBulbTemp = day.readings[1];
-  r.maxTemp = day.readings[2];
-  r.minTemp = day.readings[3];
-  r.sunshineHours = day.readings[4];
-  r.precipitation = day.readings[5];
-  r.panEvaporation = day.readings[6];
-  r.wind = core::scaledWind(day.readings[7]);
+  for (std::size_t i = 0; i < core::kReadings; ++i)
+    r.*core::kRecordFields[core::kReadingFields[i]].member = day.readings[i];
+  r.wind = core::scaledWind(r.wind);
   return r;
 }
 
@@ -55,10 +50,10 @@ core::DailyRecord typedRecord(const ObservedDay& day) {
 std::optional<ImportProblem> implausibility(const ObservedDay& day, const core::RoundedDate& date,
                                             const core::SiteConfig& site) {
   core::DailyRecord typed = typedRecord(day);
-  typed.wind = day.readings[7];
+  typed.wind = day.readings[static_cast<std::size_t>(eto::Reading::wind)];
   std::vector<eto::ImplausibleReading> broken = eto::implausibleReadings(typed, date, site);
   if (broken.empty()) return std::nullopt;
-  return ImportProblem{day.line, static_cast<int>(broken.front().reading) + 2, broken.front().message};
+  return ImportProblem{day.line, readingColumn(static_cast<std::size_t>(broken.front().reading)), broken.front().message};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 #include "core/date.h"
 
 namespace cli {
@@ -20,7 +20,10 @@ inline constexpr double kOutlierDeviations = 4;
 inline constexpr std::size_t kKeptExtremes = 32;
 
 // The readings compared: their places in the nineteen fields of a station line.
-inline constexpr std::array<std::size_t, 6> kOutlierFields{3, 4, 5, 6, 9, 10};
+inline constexpr std::array<std::size_t, 6> kOutlierFields{
+    core::fieldIndex(&core::DailyRecord::dryBulbTemp),    core::fieldIndex(&core::DailyRecord::wetBulbTemp),
+    core::fieldIndex(&core::DailyRecord::maxTemp),        core::fieldIndex(&core::DailyRecord::minTemp),
+    core::fieldIndex(&core::DailyRecord::panEvaporation), core::fieldIndex(&core::DailyRecord::wind)};
 
 struct Outlier {
   long line = 0;

@@ -20,12 +20,7 @@ namespace {
 constexpr const char* kMonthNames[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
-// The readings follow the date in a station line in the order of eto::Reading.
-constexpr std::size_t kFirstReadingField = 3;
-// Fields 12-19 of a line (meanTemp to etoHargreaves) are derived from the observations.
-constexpr std::size_t kFirstDerivedField = 11;
-
-const std::string& fieldName(std::size_t field) { return dailyRecordFieldNames()[field]; }
+std::string fieldName(std::size_t field) { return std::string(core::kRecordFields[field].csvName); }
 
 // Stored and recomputed agree to 1e-8 of the value (of 1 below 1). The file keeps eleven
 // digits, but the observations the recomputation starts from were rounded to eleven digits
@@ -74,7 +69,7 @@ void RecordCheck::add(const core::DailyRecord& day, long line) {
   // A date that does not round is found above; its sunshine is held against a day of 0/0/0.
   const core::RoundedDate date = core::roundDate(day.day, day.month, day.year).value_or(core::RoundedDate{});
   for (const eto::ImplausibleReading& found : eto::implausibleReadings(day, date, site_))
-    addFinding(CheckRule::plausibility, day, fieldName(kFirstReadingField + static_cast<std::size_t>(found.reading)),
+    addFinding(CheckRule::plausibility, day, std::string(eto::readingField(found.reading).csvName),
                plainStoredValue(found.value), found.message);
 
   if (!(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
@@ -95,7 +90,7 @@ void RecordCheck::checkDerivedValues(const core::DailyRecord& day) {
   }
   const auto stored = core::values(day);
   const auto recomputed = core::values(std::get<core::DailyRecord>(computed));
-  for (std::size_t f = kFirstDerivedField; f < core::kDailyRecordFields; ++f)
+  for (std::size_t f : core::kDerivedFields)
     if (!agreesWithStored(stored[f], recomputed[f]))
       addFinding(CheckRule::derivedValues, day, fieldName(f), plainStoredValue(stored[f]),
                  "difere do recálculo com o Config.agm atual: " + plainStoredValue(recomputed[f]));

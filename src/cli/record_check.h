@@ -11,7 +11,7 @@
 
 #include "cli/date_sequence.h"
 #include "cli/monthly_outliers.h"
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 #include "core/date.h"
 #include "core/site_config.h"
 

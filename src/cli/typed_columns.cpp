@@ -47,10 +47,12 @@ std::optional<std::string> typedRow(const core::DailyRecord& day, Separator sep)
   std::optional<core::Date> readBack = parseDateText(dateText);
   if (!readBack || !(*readBack == date)) return std::nullopt;
   std::vector<std::string> fields{dateText};
-  for (double reading : {day.dryBulbTemp, day.wetBulbTemp, day.maxTemp, day.minTemp, day.sunshineHours,
-                         day.precipitation, day.panEvaporation})
-    fields.push_back(withDecimalMark(plainStoredValue(reading), sep));
-  fields.push_back(withDecimalMark(typedWindText(day.wind), sep));
+  for (std::size_t i : core::kReadingFields) {
+    const core::RecordField& field = core::kRecordFields[i];
+    const double value = day.*field.member;
+    const bool wind = field.member == &core::DailyRecord::wind;
+    fields.push_back(withDecimalMark(wind ? typedWindText(value) : plainStoredValue(value), sep));
+  }
   return formatRow(fields, sep);
 }
 

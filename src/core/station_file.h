@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 #include "core/file_store.h"
 #include "core/number_reader.h"
 

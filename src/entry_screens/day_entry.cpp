@@ -10,6 +10,7 @@
 #include "core/config_file.h"
 #include "core/date_fields.h"
 #include "core/fixed_format.h"
+#include "core/record_fields.h"
 #include "core/value_form.h"
 #include "eto/daily_estimates.h"
 #include "eto/plausibility.h"
@@ -37,22 +38,10 @@ bool promptNumber(console::Console& con, kit::ProgramState& state, const std::st
 
 std::int16_t rounded(double value) { return core::roundDateField(value).value_or(0); }
 
-struct Reading {
-  std::string_view prompt;
-  eto::Reading rule;  // the reading as the plausibility rules know it
-  double core::DailyRecord::*field;  // the wind is typed into windEntered instead
-};
-
-const Reading kReadings[] = {
-    {"   Temp. Bulbo Seco : ", eto::Reading::dryBulb, &core::DailyRecord::dryBulbTemp},
-    {"   Temp. Bulbo Umido : ", eto::Reading::wetBulb, &core::DailyRecord::wetBulbTemp},
-    {"   Temp. Máxima : ", eto::Reading::maxTemp, &core::DailyRecord::maxTemp},
-    {"   Temp. Mínima : ", eto::Reading::minTemp, &core::DailyRecord::minTemp},
-    {"   Insolaçäo : ", eto::Reading::sunshine, &core::DailyRecord::sunshineHours},
-    {"   Precipitaçäo : ", eto::Reading::rain, &core::DailyRecord::precipitation},
-    {"   ECA : ", eto::Reading::pan, &core::DailyRecord::panEvaporation},
-    {"   Vento : ", eto::Reading::wind, nullptr},
-};
+// The prompt of a reading or the label of a result: the field's screen label, " : " behind it.
+std::string labelOf(const core::RecordField& field, std::string_view indent) {
+  return std::string(indent) + std::string(field.screenLabel) + " : ";
+}
 
 // Work-window row of a reading's message: two rows below the last reading, where the
 // message of a day that cannot be computed also goes.
@@ -103,14 +92,16 @@ std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
 // was refused (an empty or malformed field ends the dialog, as always).
-bool enterReading(console::Console& con, kit::ProgramState& state, const Reading& reading,
+bool enterReading(console::Console& con, kit::ProgramState& state, eto::Reading reading,
                   const std::optional<core::SiteConfig>& site) {
   const int row = con.whereY();
-  double& typed = reading.field != nullptr ? state.record.*reading.field : state.windEntered;
+  const core::RecordField& field = eto::readingField(reading);
+  // The wind is typed into windEntered; the record takes it scaled once all are typed.
+  double& typed = reading == eto::Reading::wind ? state.windEntered : state.record.*field.member;
   bool messageShown = false;
   for (;;) {
-    if (!promptNumber(con, state, console::cp(reading.prompt), typed)) return false;
-    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading.rule, site);
+    if (!promptNumber(con, state, console::cp(labelOf(field, "   ")), typed)) return false;
+    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading, site);
     if (!broken) break;
     showReadingProblem(con, broken->message, row);
     messageShown = true;
@@ -118,30 +109,6 @@ bool enterReading(console::Console& con, kit::ProgramState& state, const Reading
   if (messageShown) clearReadingProblem(con);
   return true;
 }
-
-struct ResultLine {
-  std::string_view label;  // without its leading spaces
-  double core::DailyRecord::*field;
-};
-
-const ResultLine kResults[] = {
-    {"Temp. Bulbo Seco : ", &core::DailyRecord::dryBulbTemp},
-    {"Temp. Bulbo Umido : ", &core::DailyRecord::wetBulbTemp},
-    {"Temp. Máxima : ", &core::DailyRecord::maxTemp},
-    {"Temp. Mínima : ", &core::DailyRecord::minTemp},
-    {"Insolaçäo : ", &core::DailyRecord::sunshineHours},
-    {"Precipitaçäo : ", &core::DailyRecord::precipitation},
-    {"ECA : ", &core::DailyRecord::panEvaporation},
-    {"Vento : ", &core::DailyRecord::wind},
-    {"Temp. Média : ", &core::DailyRecord::meanTemp},
-    {"Umidade relativa : ", &core::DailyRecord::relativeHumidity},
-    {"Kp Tanque Classe A : ", &core::DailyRecord::panCoefficient},
-    {"ETo Tanque : ", &core::DailyRecord::etoPan},  // "ETo Tanque Classe A : " in "Arquiva Dados"
-    {"ETo Penman : ", &core::DailyRecord::etoPenman},
-    {"ETo Radiaçäo Solar : ", &core::DailyRecord::etoRadiation},
-    {"ETo Linacre : ", &core::DailyRecord::etoLinacre},
-    {"ETo Hargreaves : ", &core::DailyRecord::etoHargreaves},
-};
 
 // What stops a load of Config.agm, as the dialogs say it; empty when it loaded.
 std::string configMessage(core::FileStatus status) {
@@ -182,8 +149,8 @@ bool enterObservations(console::Console& con, kit::ProgramState& state) {
   const core::SiteConfigLoad load = core::loadSiteConfig();  // the day length of the date
   std::optional<core::SiteConfig> site;
   if (load.status == core::FileStatus::Ok) site = load.config;
-  for (const Reading& reading : kReadings)
-    if (!enterReading(con, state, reading, site)) return false;
+  for (std::size_t r = 0; r < core::kReadings; ++r)
+    if (!enterReading(con, state, static_cast<eto::Reading>(r), site)) return false;
   state.record.wind = core::scaledWind(state.windEntered);
   return true;
 }
@@ -235,11 +202,13 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
   con.textColor(kit::kLightCyan);
   const bool appending = form == EntryForm::appendDays;
   if (appending) con.lineEnd();
-  const std::string indent = appending ? "  " : "   ";
-  for (const ResultLine& line : kResults) {
-    std::string label = console::cp(line.label);
-    if (appending && line.field == &core::DailyRecord::etoPan) label = "ETo Tanque Classe A : ";
-    con.writeLine(indent + label + core::formatFixed(r.*line.field, 2));
+  const std::string_view indent = appending ? "  " : "   ";
+  // The sixteen values after the date, in file order.
+  for (std::size_t i = core::fieldIndex(&core::DailyRecord::dryBulbTemp); i < core::kDailyRecordFields; ++i) {
+    const core::RecordField& field = core::kRecordFields[i];
+    std::string label = console::cp(labelOf(field, indent));
+    if (appending && field.member == &core::DailyRecord::etoPan) label = std::string(indent) + "ETo Tanque Classe A : ";
+    con.writeLine(label + core::formatFixed(r.*field.member, 2));
   }
 
   con.textColor(kit::kWhite);

@@ -2,7 +2,7 @@
 // ETo estimates of one day, from its observations and the site parameters.
 #pragma once
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 #include "core/rounded_date.h"
 #include "core/site_config.h"
 

@@ -6,14 +6,23 @@
 #include <string_view>
 #include <vector>
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 #include "core/rounded_date.h"
 #include "core/site_config.h"
 
 namespace eto {
 
-// The eight readings in the order the entry dialogs ask for them.
+// The eight readings in the order the entry dialogs ask for them, which is their order in the
+// field table (core::kReadingFields).
 enum class Reading { dryBulb, wetBulb, maxTemp, minTemp, sunshine, rain, pan, wind };
+
+// The reading's entry in the field table.
+constexpr const core::RecordField& readingField(Reading reading) {
+  return core::kRecordFields[core::kReadingFields[static_cast<std::size_t>(reading)]];
+}
+static_assert(readingField(Reading::wind).member == &core::DailyRecord::wind &&
+                  readingField(Reading::dryBulb).member == &core::DailyRecord::dryBulbTemp,
+              "the readings follow the field table");
 
 // Temperatures outside this range (degC) are typing errors.
 inline constexpr double kLowestTemperature = -60;
@@ -22,7 +31,7 @@ inline constexpr double kHighestTemperature = 60;
 inline constexpr double kSunshineAllowance = 0.1;
 
 // The Portuguese name of a reading for messages, UTF-8 ("Bulbo úmido").
-std::string_view readingName(Reading reading);
+std::string readingName(Reading reading);
 
 // The value of a reading in a day (the wind as the record holds it).
 double readingValue(const core::DailyRecord& day, Reading reading);

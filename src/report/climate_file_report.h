@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 #include "core/input_file.h"
 #include "report/climate_table.h"
 

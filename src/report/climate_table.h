@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/daily_record.h"
+#include "core/record_fields.h"
 
 namespace report {
 
