@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/daily_record.h"
 #include "core/value_form.h"
 
 namespace cli {
@@ -52,6 +53,7 @@ std::string plainFromValue17(std::string_view form17) {
 }
 
 void appendPlainStoredValue(std::string& out, double value, char decimalMark) {
+  if (core::isMissing(value)) return;  // a value not observed is an empty cell
   if (core::isStorable(value)) {
     char form17[core::kValueFormWidth];
     core::writeValue17(value, form17);

@@ -23,4 +23,14 @@ bool nothingObserved(const DailyRecord& day) {
   return missingReadings(day) == all;
 }
 
+DailyRecord missingDay(const Date& date) {
+  DailyRecord day;
+  for (std::size_t i : kReadingFields) day.*kRecordFields[i].member = kMissing;
+  for (std::size_t i : kDerivedFields) day.*kRecordFields[i].member = kMissing;
+  day.day = date.day;
+  day.month = date.month;
+  day.year = date.year;
+  return day;
+}
+
 }  // namespace core

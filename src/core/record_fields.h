@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/daily_record.h"
+#include "core/date.h"
 
 namespace core {
 
@@ -148,5 +149,8 @@ void markDerivedOfMissing(DailyRecord& day);
 
 // True when the day holds no observation at all: a day that was not observed.
 bool nothingObserved(const DailyRecord& day);
+
+// A day that was not observed: its date, and every other value missing.
+DailyRecord missingDay(const Date& date);
 
 }  // namespace core

@@ -16,7 +16,9 @@ enum class EstimateStatus {
 
 // Reads the observations of record (wind already the stored run, typed value x 1.15),
 // date and site; on ok writes meanTemp, relativeHumidity, panCoefficient and the five
-// estimates of record. On any other status record is left as it was.
+// estimates of record. A derived value whose formula reads a missing reading is missing
+// (core::markDerivedOfMissing); the others are computed as always. On any other status
+// record is left as it was.
 EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::SiteConfig& site,
                                      core::DailyRecord& record);
 

@@ -33,6 +33,35 @@ TEST(DailyEstimates, WorkedDay) {
   EXPECT_EQ(record.precipitation, typed.precipitation);
 }
 
+// With one reading missing, the derived values that read it are missing and every other
+// one is what the complete day gives, bit for bit.
+TEST(DailyEstimates, AMissingReadingMakesMissingOnlyTheValuesThatReadIt) {
+  core::DailyRecord complete = eto_test::workedRecord();
+  ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), complete), EstimateStatus::ok);
+  for (std::size_t r : core::kReadingFields) {
+    const core::RecordField& reading = core::kRecordFields[r];
+    core::DailyRecord record = eto_test::workedRecord();
+    record.*reading.member = core::kMissing;
+    ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), record), EstimateStatus::ok)
+        << reading.csvName;
+    for (std::size_t d : core::kDerivedFields) {
+      const core::RecordField& derived = core::kRecordFields[d];
+      const bool reads = (core::inputBits(derived) & core::fieldBit(reading.member)) != 0;
+      if (reads) {
+        EXPECT_TRUE(core::isMissing(record.*derived.member)) << derived.csvName << " without " << reading.csvName;
+      } else {
+        EXPECT_EQ(record.*derived.member, complete.*derived.member) << derived.csvName << " without " << reading.csvName;
+      }
+    }
+  }
+}
+
+TEST(DailyEstimates, ADayNotObservedHasNoDerivedValue) {
+  core::DailyRecord record = core::missingDay({15, 7, 1995});
+  ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), record), EstimateStatus::ok);
+  for (std::size_t d : core::kDerivedFields) EXPECT_TRUE(core::isMissing(core::values(record)[d]));
+}
+
 TEST(DailyEstimates, PolarDaysAreComputed) {
   core::SiteConfig site = eto_test::workedSite();
   site.latitude = 80;
