@@ -6,7 +6,7 @@
 
 #include "balance/monthly_accumulation.h"
 #include "balance/water_balance.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 
 namespace balance {
 
@@ -28,12 +28,12 @@ inline constexpr int kMonthlyStep = 31;
 
 // Reads the scan from where it stands to the end of the file, line by line,
 // keeping no line; memory is the fixed month tables. capacity is the CAD (mm, > 0).
-BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, EtoMethod method,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 
 // The same with each day's ETo from dailyEto (see MonthlyAccumulator).
-BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 

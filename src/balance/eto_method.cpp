@@ -3,7 +3,7 @@
 
 namespace balance {
 
-double selectedEto(const core::DailyRecord& record, EtoMethod method) {
+double selectedEto(const records::DailyRecord& record, EtoMethod method) {
   switch (method) {
     case EtoMethod::penman: return record.etoPenman;
     case EtoMethod::pan: return record.etoPan;
@@ -16,16 +16,16 @@ double selectedEto(const core::DailyRecord& record, EtoMethod method) {
 }
 
 DailyEto storedEto(EtoMethod method) {
-  return [method](const core::DailyRecord& record) { return selectedEto(record, method); };
+  return [method](const records::DailyRecord& record) { return selectedEto(record, method); };
 }
 
-core::RecordFields etoFieldBit(EtoMethod method) {
+records::RecordFields etoFieldBit(EtoMethod method) {
   switch (method) {
-    case EtoMethod::penman: return core::fieldBit(&core::DailyRecord::etoPenman);
-    case EtoMethod::pan: return core::fieldBit(&core::DailyRecord::etoPan);
-    case EtoMethod::radiation: return core::fieldBit(&core::DailyRecord::etoRadiation);
-    case EtoMethod::hargreaves: return core::fieldBit(&core::DailyRecord::etoHargreaves);
-    case EtoMethod::linacre: return core::fieldBit(&core::DailyRecord::etoLinacre);
+    case EtoMethod::penman: return records::fieldBit(&records::DailyRecord::etoPenman);
+    case EtoMethod::pan: return records::fieldBit(&records::DailyRecord::etoPan);
+    case EtoMethod::radiation: return records::fieldBit(&records::DailyRecord::etoRadiation);
+    case EtoMethod::hargreaves: return records::fieldBit(&records::DailyRecord::etoHargreaves);
+    case EtoMethod::linacre: return records::fieldBit(&records::DailyRecord::etoLinacre);
     case EtoMethod::fao56: break;
   }
   return 0;

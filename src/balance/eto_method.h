@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/record_fields.h"
+#include "records/record_fields.h"
 
 namespace balance {
 
@@ -15,12 +15,12 @@ namespace balance {
 enum class EtoMethod { penman = 1, pan = 2, radiation = 3, hargreaves = 4, linacre = 5, fao56 = 6 };
 
 // The stored ETo of the line for the method; 0 for fao56 and a number outside 1-5.
-double selectedEto(const core::DailyRecord& record, EtoMethod method);
+double selectedEto(const records::DailyRecord& record, EtoMethod method);
 // The field of that ETo; none (0) for fao56 and a number outside 1-5.
-core::RecordFields etoFieldBit(EtoMethod method);
+records::RecordFields etoFieldBit(EtoMethod method);
 
 // The ETo (mm/day) that a day adds to the balance.
-using DailyEto = std::function<double(const core::DailyRecord&)>;
+using DailyEto = std::function<double(const records::DailyRecord&)>;
 
 // selectedEto of the method, as a DailyEto.
 DailyEto storedEto(EtoMethod method);

@@ -25,9 +25,9 @@ struct Invocation {
   Separator separator = Separator::comma;
   bool replace = false;  // import --replace: stored days are replaced by the rows of their date
   bool typed = false;    // export --typed: the columns import reads, as they were typed
-  std::optional<core::Date> afterDate;  // truncate: the last day that stays
-  std::optional<core::Date> fromDate;  // export, balance and check
-  std::optional<core::Date> toDate;
+  std::optional<records::Date> afterDate;  // truncate: the last day that stays
+  std::optional<records::Date> fromDate;  // export, balance and check
+  std::optional<records::Date> toDate;
   double fromYear = 0;  // report
   double toYear = 0;
   balance::EtoMethod method = balance::EtoMethod::penman;  // balance; report: the ETo of its chart

@@ -2,12 +2,12 @@
 #include "cli/date_sequence.h"
 
 #include "cli/plain_number.h"
-#include "core/date_rules.h"
+#include "records/date_rules.h"
 
 namespace cli {
 
-std::optional<DateFinding> DateSequence::next(const core::Date& date, long line) {
-  const std::optional<long> number = core::calendarDayNumber(date);
+std::optional<DateFinding> DateSequence::next(const records::Date& date, long line) {
+  const std::optional<long> number = records::calendarDayNumber(date);
   if (!number) return DateFinding{DateFault::notACalendarDate, storedDateText(date), "data fora do calendário"};
   const std::optional<long> latest = latestDayNumber_;
   if (latest && *number < *latest)
@@ -17,7 +17,7 @@ std::optional<DateFinding> DateSequence::next(const core::Date& date, long line)
   if (latest && *number == *latest)
     return DateFinding{DateFault::storedTwice, storedDateText(date),
                        "dia gravado duas vezes: repete a linha " + std::to_string(latestLine_)};
-  const core::Date before = latestDate_;
+  const records::Date before = latestDate_;
   latestDayNumber_ = number;
   latestDate_ = date;
   latestLine_ = line;

@@ -8,7 +8,7 @@
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "console/cp850.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 
 namespace cli {
@@ -16,17 +16,17 @@ namespace cli {
 const std::vector<std::string>& dailyRecordFieldNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
-    for (const core::RecordField& field : core::kRecordFields) all.emplace_back(field.csvName);
+    for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
     return all;
   }();
   return names;
 }
 
-void appendExportRow(std::string& out, const core::DailyRecord& record, const std::optional<double>& etoFao56,
+void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
                      Separator sep) {
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
   // field needs quotes.
-  for (double value : core::values(record)) {
+  for (double value : records::values(record)) {
     appendPlainStoredValue(out, value, decimalMark(sep));
     out += separatorChar(sep);
   }
@@ -34,7 +34,7 @@ void appendExportRow(std::string& out, const core::DailyRecord& record, const st
   out += '\n';
 }
 
-std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
+std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
   std::string row;
   appendExportRow(row, record, etoFao56, sep);
   return row;
@@ -51,7 +51,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   if (!name) return kExitBadData;
 
   // The typed columns need no site: nothing is computed for them.
-  const std::optional<core::SiteConfig> site =
+  const std::optional<records::SiteConfig> site =
       invocation.typed ? std::nullopt : siteForFao56Column(output);
 
   // The whole file is read once before any row is written, so that a damaged line (or, for
@@ -59,8 +59,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   // written in blocks as the second pass makes them, so memory stays the same for any size.
   const Separator sep = invocation.separator;
   {
-    core::StationFileScan check(*name);
-    core::DailyRecord day;
+    records::StationFileScan check(*name);
+    records::DailyRecord day;
     while (check.next(day)) {
       if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
@@ -71,7 +71,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
         return kExitBadData;
       }
     }
-    if (check.status() != core::FileStatus::Ok) {
+    if (check.status() != records::FileStatus::Ok) {
       output.errorCp850(check.error());
       return kExitBadData;
     }
@@ -82,8 +82,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   header.push_back("etoFao56");
   std::string block = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
   block.reserve(kOutputBlock + 1024);
-  core::StationFileScan scan(*name);
-  core::DailyRecord day;
+  records::StationFileScan scan(*name);
+  records::DailyRecord day;
   while (scan.next(day)) {
     if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
@@ -100,7 +100,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   }
   output.write(block);
   // Only a file changed between the two passes fails here.
-  if (scan.status() != core::FileStatus::Ok) {
+  if (scan.status() != records::FileStatus::Ok) {
     output.errorCp850(scan.error());
     return kExitBadData;
   }

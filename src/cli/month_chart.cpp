@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "cli/table_csv.h"
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 
 namespace cli {
 
@@ -23,7 +23,7 @@ constexpr int kMonths = 12;
 constexpr double kLargestDrawn = 1e300;
 constexpr int kMaxIntervals = 12;
 
-std::string px(double value) { return core::formatFixed(value, 2); }
+std::string px(double value) { return numbers::formatFixed(value, 2); }
 
 double monthCentre(int m) { return kPlotLeft + (kPlotRight - kPlotLeft) * (m + 0.5) / kMonths; }
 double slotWidth() { return (kPlotRight - kPlotLeft) / kMonths; }
@@ -55,8 +55,8 @@ std::size_t characters(std::string_view utf8) {
 
 std::string axisGroup(const ValueAxis& axis, std::string_view side, std::string_view unit) {
   return "  <g class=\"axis\" data-side=\"" + std::string(side) + "\" data-unit=\"" + xmlEscape(unit) +
-         "\" data-px-per-unit=\"" + core::formatFixed(axis.pxPerUnit, 6) + "\" data-origin-y=\"" +
-         core::formatFixed(axis.y(0), 6) + "\">\n";
+         "\" data-px-per-unit=\"" + numbers::formatFixed(axis.pxPerUnit, 6) + "\" data-origin-y=\"" +
+         numbers::formatFixed(axis.y(0), 6) + "\">\n";
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void MonthChart::drawAxis(const ValueAxis& axis, bool right, std::string_view un
                         "\" y2=\"" + y + "\" stroke=\"#888888\"/>\n"
                   : "    <line class=\"grid\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + px(kPlotRight) +
                         "\" y2=\"" + y + "\" stroke=\"#e4e4e4\"/>\n";
-    svg_ += "  " + text(right ? edge + 9 : edge - 8, axis.y(value) + 4, core::formatFixed(value, decimals),
+    svg_ += "  " + text(right ? edge + 9 : edge - 8, axis.y(value) + 4, numbers::formatFixed(value, decimals),
                         std::string("class=\"tick\" text-anchor=\"") + (right ? "start" : "end") +
                             "\" font-size=\"12\"");
   }
@@ -156,7 +156,7 @@ void MonthChart::drawAxis(const ValueAxis& axis, bool right, std::string_view un
 void MonthChart::bars(std::string_view series, const std::array<MonthBar, 12>& bars, const ValueAxis& axis,
                       bool onRight) {
   svg_ += "  <g class=\"bars\" data-series=\"" + xmlEscape(series) + "\" data-axis=\"" +
-          (onRight ? "right" : "left") + "\" data-px-per-mm=\"" + core::formatFixed(axis.pxPerUnit, 6) + "\">\n";
+          (onRight ? "right" : "left") + "\" data-px-per-mm=\"" + numbers::formatFixed(axis.pxPerUnit, 6) + "\">\n";
   const double zero = axis.y(0);
   for (int m = 0; m < kMonths; ++m) {
     const MonthBar& bar = bars[static_cast<std::size_t>(m)];
@@ -164,7 +164,7 @@ void MonthChart::bars(std::string_view series, const std::array<MonthBar, 12>& b
     const double end = axis.y(*bar.value);
     svg_ += "    <rect data-month=\"" + std::to_string(m + 1) + "\"" +
             (bar.kind.empty() ? std::string() : " data-kind=\"" + xmlEscape(bar.kind) + "\"") + " data-value=\"" +
-            core::formatFixed(std::abs(*bar.value), 1) + "\" x=\"" + px(monthCentre(m) - slotWidth() * 0.3) +
+            numbers::formatFixed(std::abs(*bar.value), 1) + "\" x=\"" + px(monthCentre(m) - slotWidth() * 0.3) +
             "\" y=\"" + px(std::min(zero, end)) + "\" width=\"" + px(slotWidth() * 0.6) + "\" height=\"" +
             px(std::abs(zero - end)) + "\" fill=\"" + bar.colour + "\"/>\n";
   }
@@ -193,7 +193,7 @@ void MonthChart::line(std::string_view series, const MonthValues& values, const 
     const std::string y = px(axis.y(*value));
     points += (points.empty() ? "" : " ") + x + "," + y;
     markers += "    <circle data-month=\"" + std::to_string(m + 1) + "\" data-value=\"" +
-               core::formatFixed(*value, 1) + "\" cx=\"" + x + "\" cy=\"" + y + "\" r=\"3.5\" fill=\"" + colour +
+               numbers::formatFixed(*value, 1) + "\" cx=\"" + x + "\" cy=\"" + y + "\" r=\"3.5\" fill=\"" + colour +
                "\"/>\n";
   }
   endRun();
@@ -203,7 +203,7 @@ void MonthChart::line(std::string_view series, const MonthValues& values, const 
 void MonthChart::level(std::string_view series, double value, const ValueAxis& axis, const char* colour) {
   const double y = axis.y(value);
   svg_ += "  <line class=\"level\" data-series=\"" + xmlEscape(series) + "\" data-value=\"" +
-          core::formatFixed(value, 1) + "\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + px(y) + "\" x2=\"" +
+          numbers::formatFixed(value, 1) + "\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + px(y) + "\" x2=\"" +
           px(kPlotRight) + "\" y2=\"" + px(y) + "\" stroke=\"" + colour +
           "\" stroke-width=\"2\" stroke-dasharray=\"8 5\"/>\n";
 }

@@ -10,13 +10,13 @@
 
 #include "cli/csv_format.h"
 #include "cli/date_text.h"
-#include "core/record_fields.h"
+#include "records/record_fields.h"
 
 namespace cli {
 
 // Columns of an import row, in order: the date, then the observations as an operator types
 // them (the wind before its scaling), in the order of the field table.
-inline constexpr std::size_t kImportColumns = 1 + core::kReadings;
+inline constexpr std::size_t kImportColumns = 1 + records::kReadings;
 
 // The column (2-9) of the reading at this place among the readings (0-7).
 constexpr int readingColumn(std::size_t reading) { return static_cast<int>(reading) + 2; }
@@ -32,11 +32,11 @@ struct ImportProblem {
   std::string reason;
 };
 
-// One row as typed: the date and the eight readings in the order of core::kReadingFields,
+// One row as typed: the date and the eight readings in the order of records::kReadingFields,
 // wind as typed.
 struct ObservedDay {
   long line = 0;
-  core::Date date;
+  records::Date date;
   std::array<double, kImportColumns - 1> readings{};
 };
 

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "core/daily_record.h"
-#include "core/value_form.h"
+#include "numbers/value_form.h"
+#include "records/daily_record.h"
 
 namespace cli {
 
@@ -53,10 +53,10 @@ std::string plainFromValue17(std::string_view form17) {
 }
 
 void appendPlainStoredValue(std::string& out, double value, char decimalMark) {
-  if (core::isMissing(value)) return;  // a value not observed is an empty cell
-  if (core::isStorable(value)) {
-    char form17[core::kValueFormWidth];
-    core::writeValue17(value, form17);
+  if (records::isMissing(value)) return;  // a value not observed is an empty cell
+  if (numbers::isStorable(value)) {
+    char form17[numbers::kValueFormWidth];
+    numbers::writeValue17(value, form17);
     appendPlainFromValue17(out, std::string_view(form17, sizeof form17), decimalMark);
     return;
   }
@@ -67,7 +67,7 @@ void appendPlainStoredValue(std::string& out, double value, char decimalMark) {
   for (const char* c = text; *c != '\0'; ++c) out += *c == '.' ? decimalMark : *c;
 }
 
-std::string storedDateText(const core::Date& date) {
+std::string storedDateText(const records::Date& date) {
   return plainStoredValue(date.day) + "/" + plainStoredValue(date.month) + "/" + plainStoredValue(date.year);
 }
 

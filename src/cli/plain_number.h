@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/date.h"
+#include "records/date.h"
 
 namespace cli {
 
@@ -22,6 +22,6 @@ void appendPlainStoredValue(std::string& out, double value, char decimalMark);
 
 // A stored date as D/M/Y of plain stored values: "5/1/1995", but "1.5/13/1995" for a
 // hand-edited date that formatDate would round.
-std::string storedDateText(const core::Date& date);
+std::string storedDateText(const records::Date& date);
 
 }  // namespace cli

@@ -9,8 +9,8 @@
 #include "cli/day_computation.h"
 #include "cli/export_command.h"
 #include "cli/plain_number.h"
-#include "core/date_fields.h"
-#include "core/fixed_format.h"
+#include "records/date_fields.h"
+#include "numbers/fixed_format.h"
 #include "eto/plausibility.h"
 
 namespace cli {
@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kMonthNames[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
-std::string fieldName(std::size_t field) { return std::string(core::kRecordFields[field].csvName); }
+std::string fieldName(std::size_t field) { return std::string(records::kRecordFields[field].csvName); }
 
 // Stored and recomputed agree to 1e-8 of the value (of 1 below 1). The file keeps eleven
 // digits, but the observations the recomputation starts from were rounded to eleven digits
@@ -49,15 +49,15 @@ const char* checkRuleName(CheckRule rule) {
   return "";
 }
 
-RecordCheck::RecordCheck(const core::SiteConfig& site)
+RecordCheck::RecordCheck(const records::SiteConfig& site)
     : site_(site), outliers_(std::make_unique<MonthlyOutliers>()) {}
 
-void RecordCheck::addFinding(CheckRule kind, const core::DailyRecord& day, std::string field, std::string value,
+void RecordCheck::addFinding(CheckRule kind, const records::DailyRecord& day, std::string field, std::string value,
                              std::string rule) {
   findings_.push_back({line_, {day.day, day.month, day.year}, std::move(field), std::move(value), std::move(rule), kind});
 }
 
-void RecordCheck::add(const core::DailyRecord& day, long line) {
+void RecordCheck::add(const records::DailyRecord& day, long line) {
   line_ = line;
   ++days_;
   if (std::optional<DateFinding> found = dates_.next({day.day, day.month, day.year}, line_)) {
@@ -67,30 +67,30 @@ void RecordCheck::add(const core::DailyRecord& day, long line) {
   }
 
   // A date that does not round is found above; its sunshine is held against a day of 0/0/0.
-  const core::RoundedDate date = core::roundDate(day.day, day.month, day.year).value_or(core::RoundedDate{});
+  const records::RoundedDate date = records::roundDate(day.day, day.month, day.year).value_or(records::RoundedDate{});
   for (const eto::ImplausibleReading& found : eto::implausibleReadings(day, date, site_))
     addFinding(CheckRule::plausibility, day, std::string(eto::readingField(found.reading).csvName),
                plainStoredValue(found.value), found.message);
 
   if (!(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
     addFinding(CheckRule::humidity, day, "relativeHumidity", plainStoredValue(day.relativeHumidity),
-               "Umidade relativa " + core::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
+               "Umidade relativa " + numbers::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
 
   checkDerivedValues(day);
   outliers_->add(day, line_);
 }
 
-void RecordCheck::checkDerivedValues(const core::DailyRecord& day) {
-  const std::optional<core::RoundedDate> date = core::roundDate(day.day, day.month, day.year);
+void RecordCheck::checkDerivedValues(const records::DailyRecord& day) {
+  const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
   if (!date) return;  // the import takes no such date: there is nothing to recompute
-  std::variant<core::DailyRecord, std::string> computed = computeDayAsImported(day, *date, site_);
+  std::variant<records::DailyRecord, std::string> computed = computeDayAsImported(day, *date, site_);
   if (auto* reason = std::get_if<std::string>(&computed)) {
     addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + *reason);
     return;
   }
-  const auto stored = core::values(day);
-  const auto recomputed = core::values(std::get<core::DailyRecord>(computed));
-  for (std::size_t f : core::kDerivedFields)
+  const auto stored = records::values(day);
+  const auto recomputed = records::values(std::get<records::DailyRecord>(computed));
+  for (std::size_t f : records::kDerivedFields)
     if (!agreesWithStored(stored[f], recomputed[f]))
       addFinding(CheckRule::derivedValues, day, fieldName(f), plainStoredValue(stored[f]),
                  "difere do recálculo com o Config.agm atual: " + plainStoredValue(recomputed[f]));
@@ -104,9 +104,9 @@ RecordCheck::Result RecordCheck::finish() const {
   for (const Outlier& o : outliers.outliers) {
     const double deviations = std::fabs(o.value - o.mean) / o.deviation;
     result.findings.push_back({o.line, o.date, fieldName(o.field), plainStoredValue(o.value),
-                               core::formatFixed(deviations, 1) + " desvios-padrão da média de " +
-                                   kMonthNames[o.month] + " (média " + core::formatFixed(o.mean, 2) +
-                                   ", desvio-padrão " + core::formatFixed(o.deviation, 2) + ")",
+                               numbers::formatFixed(deviations, 1) + " desvios-padrão da média de " +
+                                   kMonthNames[o.month] + " (média " + numbers::formatFixed(o.mean, 2) +
+                                   ", desvio-padrão " + numbers::formatFixed(o.deviation, 2) + ")",
                                CheckRule::outlier});
   }
   for (const OutlierResult::Overflow& more : outliers.more)

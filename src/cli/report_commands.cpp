@@ -12,7 +12,7 @@
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
 #include "console/cp850.h"
-#include "core/file_store.h"
+#include "store/file_store.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
 
@@ -30,7 +30,7 @@ bool writeChart(const std::string& path, const std::string& problem, const std::
     output.error(path + ": " + problem);
     return false;
   }
-  core::WriteResult written = core::writeOutputFile(path, draw());
+  store::WriteResult written = store::writeOutputFile(path, draw());
   if (!written.ok) output.error(path + ": " + commandLineText(written.reason));
   return written.ok;
 }
@@ -42,13 +42,13 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   if (!name) return kExitBadData;
   // A chart of FAO-56 cannot go without Config.agm; the FAO56 column can stay empty.
   const bool chartOnFao56 = !invocation.svgPath.empty() && invocation.method == balance::EtoMethod::fao56;
-  const std::optional<core::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
+  const std::optional<records::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
   if (chartOnFao56 && !site) return kExitBadData;
   report::DailyFao56 fao56;
   std::optional<eto::Fao56Site> fao56Site;
   if (site) {
     fao56Site.emplace(*site, invocation.windHeight);
-    fao56 = [&fao56Site](const core::DailyRecord& day) { return fao56Site->etoOfStoredDay(day); };
+    fao56 = [&fao56Site](const records::DailyRecord& day) { return fao56Site->etoOfStoredDay(day); };
   }
   // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0. The last line is
   // not shown here, so only the values the report reads are converted.
@@ -89,11 +89,11 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   long daysWithoutFao56 = 0;
   std::optional<eto::Fao56Site> fao56Site;
   if (invocation.method == balance::EtoMethod::fao56) {
-    const std::optional<core::SiteConfig> site = currentSite(output);
+    const std::optional<records::SiteConfig> site = currentSite(output);
     if (!site) return kExitBadData;
     fao56Site.emplace(*site, invocation.windHeight);
     // A day without a value adds nothing, as a month without days does.
-    dailyEto = [&fao56Site, &daysWithoutFao56](const core::DailyRecord& day) {
+    dailyEto = [&fao56Site, &daysWithoutFao56](const records::DailyRecord& day) {
       const std::optional<double> eto = fao56Site->etoOfStoredDay(day);
       if (!eto) ++daysWithoutFao56;
       return eto.value_or(0);
@@ -120,8 +120,8 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
 
   if (!invocation.svgPath.empty()) {
     // The heading of the report screen: the typed period, or the first and last line.
-    const core::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
-    const core::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
+    const records::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
+    const records::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
     const BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(methodTitle(invocation.method)),
                                     formatDate(start) + " a " + formatDate(end)};
     const double capacity = invocation.soilWaterCapacity;

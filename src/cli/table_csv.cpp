@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/plain_number.h"
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 
 namespace cli {
 
@@ -31,7 +31,7 @@ std::vector<std::string> climateRow(const std::string& label, const report::Clim
 
 const char* monthLabel(std::size_t month) { return month < 12 ? kMonthLabels[month] : ""; }
 
-std::string tableNumber(double value, Separator sep) { return withDecimalMark(core::formatFixed(value, 1), sep); }
+std::string tableNumber(double value, Separator sep) { return withDecimalMark(numbers::formatFixed(value, 1), sep); }
 
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bool withFao56) {
   std::string csv = formatRow({"mes", "Tbs", "Tbu", "Tmax", "Tmin", "UR%", "INS", "Vento", "ECA", "Chu", "TCA",

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "console/cp850.h"
-#include "core/calendar.h"
-#include "core/config_file.h"
-#include "core/date_fields.h"
-#include "core/fixed_format.h"
-#include "core/record_fields.h"
-#include "core/value_form.h"
+#include "records/record_fields.h"
+#include "records/calendar.h"
+#include "records/config_file.h"
+#include "records/date_fields.h"
+#include "numbers/fixed_format.h"
+#include "numbers/value_form.h"
 #include "eto/daily_estimates.h"
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
@@ -36,10 +36,10 @@ bool promptNumber(console::Console& con, kit::ProgramState& state, const std::st
   return state.fieldAccepted;
 }
 
-std::int16_t rounded(double value) { return core::roundDateField(value).value_or(0); }
+std::int16_t rounded(double value) { return records::roundDateField(value).value_or(0); }
 
 // The prompt of a reading or the label of a result: the field's screen label, " : " behind it.
-std::string labelOf(const core::RecordField& field, std::string_view indent) {
+std::string labelOf(const records::RecordField& field, std::string_view indent) {
   return std::string(indent) + std::string(field.screenLabel) + " : ";
 }
 
@@ -82,20 +82,20 @@ void clearReadingProblem(console::Console& con) {
 // a site (Config.agm gone since the dialog checked it) the day-length rule is left out: the
 // computation refuses such a day.
 std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state, eto::Reading reading,
-                                                  const std::optional<core::SiteConfig>& site) {
+                                                  const std::optional<records::SiteConfig>& site) {
   if (!site && reading == eto::Reading::sunshine) return std::nullopt;
-  const core::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
-  core::DailyRecord typed = state.record;
+  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
+  records::DailyRecord typed = state.record;
   typed.wind = state.windEntered;
-  return eto::firstImplausibleAt(reading, typed, date, site.value_or(core::SiteConfig{}));
+  return eto::firstImplausibleAt(reading, typed, date, site.value_or(records::SiteConfig{}));
 }
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
 // was refused (an empty or malformed field ends the dialog, as always).
 bool enterReading(console::Console& con, kit::ProgramState& state, eto::Reading reading,
-                  const std::optional<core::SiteConfig>& site) {
+                  const std::optional<records::SiteConfig>& site) {
   const int row = con.whereY();
-  const core::RecordField& field = eto::readingField(reading);
+  const records::RecordField& field = eto::readingField(reading);
   // The wind is typed into windEntered; the record takes it scaled once all are typed.
   double& typed = reading == eto::Reading::wind ? state.windEntered : state.record.*field.member;
   bool messageShown = false;
@@ -111,19 +111,19 @@ bool enterReading(console::Console& con, kit::ProgramState& state, eto::Reading 
 }
 
 // What stops a load of Config.agm, as the dialogs say it; empty when it loaded.
-std::string configMessage(core::FileStatus status) {
+std::string configMessage(records::FileStatus status) {
   switch (status) {
-    case core::FileStatus::Ok: return {};
-    case core::FileStatus::Missing: return console::cp(kit::kConfigMissingMessage);
-    case core::FileStatus::Damaged: return console::cp(kit::kConfigDamagedMessage);
-    case core::FileStatus::Unreadable: break;
+    case records::FileStatus::Ok: return {};
+    case records::FileStatus::Missing: return console::cp(kit::kConfigMissingMessage);
+    case records::FileStatus::Damaged: return console::cp(kit::kConfigDamagedMessage);
+    case records::FileStatus::Unreadable: break;
   }
   return console::cp(kit::kConfigUnreadableMessage);
 }
 
-bool allStorable(const core::DailyRecord& record) {
-  for (double value : core::values(record))
-    if (!core::isStorable(value)) return false;
+bool allStorable(const records::DailyRecord& record) {
+  for (double value : records::values(record))
+    if (!numbers::isStorable(value)) return false;
   return true;
 }
 
@@ -132,7 +132,7 @@ bool allStorable(const core::DailyRecord& record) {
 bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) {
   con.setWindow(3, 4, 79, 20);
   con.writeLine(rightAligned("Data: ", 10));
-  core::DailyRecord& r = state.record;
+  records::DailyRecord& r = state.record;
   const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
   const std::string_view dayPrompt = form == EntryForm::startFile ? "  dia" : "  dia ";
   if (!promptNumber(con, state, rightAligned(dayPrompt, dayWidth), r.day)) return false;
@@ -146,23 +146,23 @@ bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) 
 
 bool enterObservations(console::Console& con, kit::ProgramState& state) {
   con.lineEnd();
-  const core::SiteConfigLoad load = core::loadSiteConfig();  // the day length of the date
-  std::optional<core::SiteConfig> site;
-  if (load.status == core::FileStatus::Ok) site = load.config;
-  for (std::size_t r = 0; r < core::kReadings; ++r)
+  const records::SiteConfigLoad load = records::loadSiteConfig();  // the day length of the date
+  std::optional<records::SiteConfig> site;
+  if (load.status == records::FileStatus::Ok) site = load.config;
+  for (std::size_t r = 0; r < records::kReadings; ++r)
     if (!enterReading(con, state, static_cast<eto::Reading>(r), site)) return false;
-  state.record.wind = core::scaledWind(state.windEntered);
+  state.record.wind = records::scaledWind(state.windEntered);
   return true;
 }
 
-std::string siteConfigProblem() { return configMessage(core::loadSiteConfig().status); }
+std::string siteConfigProblem() { return configMessage(records::loadSiteConfig().status); }
 
 std::string computeEnteredDay(kit::ProgramState& state) {
-  core::SiteConfigLoad load = core::loadSiteConfig();
+  records::SiteConfigLoad load = records::loadSiteConfig();
   state.siteConfig = load.config;
-  if (load.status != core::FileStatus::Ok) return configMessage(load.status);
-  core::DailyRecord computed = state.record;
-  const core::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
+  if (load.status != records::FileStatus::Ok) return configMessage(load.status);
+  records::DailyRecord computed = state.record;
+  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
   if (eto::computeDailyEstimates(date, state.siteConfig, computed) != eto::EstimateStatus::ok ||
       !allStorable(computed))
     return console::cp(kit::kNotComputableMessage);
@@ -181,7 +181,7 @@ bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
 }
 
 void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm form) {
-  const core::DailyRecord& r = state.record;
+  const records::DailyRecord& r = state.record;
   kit::showDialogFrame(con);
 
   // Eighteen rows: the sixteen lines from row 4 (row 5 when appending) scroll the window,
@@ -191,11 +191,11 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
   con.gotoXY(35, 4);
   con.writeLine("Data:");
   con.gotoXY(35, 5);
-  con.writeLine("   dia " + core::formatWhole(r.day));
+  con.writeLine("   dia " + numbers::formatWhole(r.day));
   con.gotoXY(35, 6);
-  con.writeLine(console::cp("   mês ") + core::formatWhole(r.month));
+  con.writeLine(console::cp("   mês ") + numbers::formatWhole(r.month));
   con.gotoXY(35, 7);
-  con.writeLine("   ano " + core::formatWhole(r.year));
+  con.writeLine("   ano " + numbers::formatWhole(r.year));
   con.lineEnd();
 
   con.gotoXY(1, 4);
@@ -204,11 +204,11 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
   if (appending) con.lineEnd();
   const std::string_view indent = appending ? "  " : "   ";
   // The sixteen values after the date, in file order.
-  for (std::size_t i = core::fieldIndex(&core::DailyRecord::dryBulbTemp); i < core::kDailyRecordFields; ++i) {
-    const core::RecordField& field = core::kRecordFields[i];
+  for (std::size_t i = records::fieldIndex(&records::DailyRecord::dryBulbTemp); i < records::kDailyRecordFields; ++i) {
+    const records::RecordField& field = records::kRecordFields[i];
     std::string label = console::cp(labelOf(field, indent));
-    if (appending && field.member == &core::DailyRecord::etoPan) label = std::string(indent) + "ETo Tanque Classe A : ";
-    con.writeLine(label + core::formatFixed(r.*field.member, 2));
+    if (appending && field.member == &records::DailyRecord::etoPan) label = std::string(indent) + "ETo Tanque Classe A : ";
+    con.writeLine(label + numbers::formatFixed(r.*field.member, 2));
   }
 
   con.textColor(kit::kWhite);

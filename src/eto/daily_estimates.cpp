@@ -17,19 +17,19 @@ namespace eto {
 namespace {
 
 // Every derived value is a finite number or missing (its formula reads a missing reading).
-bool allFiniteOrMissing(const core::DailyRecord& record) {
-  const auto all = core::values(record);
-  for (std::size_t i : core::kDerivedFields)
-    if (!core::isMissing(all[i]) && !std::isfinite(all[i])) return false;
+bool allFiniteOrMissing(const records::DailyRecord& record) {
+  const auto all = records::values(record);
+  for (std::size_t i : records::kDerivedFields)
+    if (!records::isMissing(all[i]) && !std::isfinite(all[i])) return false;
   return true;
 }
 
 }  // namespace
 
-EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::SiteConfig& site,
-                                     core::DailyRecord& record) {
+EstimateStatus computeDailyEstimates(const records::RoundedDate& date, const records::SiteConfig& site,
+                                     records::DailyRecord& record) {
   // Work on a copy so a refused day leaves the caller's record untouched.
-  core::DailyRecord day = record;
+  records::DailyRecord day = record;
   DailyTerms terms{};
 
   day.meanTemp = computeMeanTemp(day.maxTemp, day.minTemp);
@@ -51,7 +51,7 @@ EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::
 
   // The formulas carry a missing reading as NaN, but not through every step (a class table
   // takes NaN for its last class): the field table decides what is missing.
-  core::markDerivedOfMissing(day);
+  records::markDerivedOfMissing(day);
   if (!allFiniteOrMissing(day)) return EstimateStatus::notFinite;
   record = day;
   return EstimateStatus::ok;

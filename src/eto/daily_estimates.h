@@ -2,9 +2,9 @@
 // ETo estimates of one day, from its observations and the site parameters.
 #pragma once
 
-#include "core/record_fields.h"
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/record_fields.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 
 namespace eto {
 
@@ -17,9 +17,9 @@ enum class EstimateStatus {
 // Reads the observations of record (wind already the stored run, typed value x 1.15),
 // date and site; on ok writes meanTemp, relativeHumidity, panCoefficient and the five
 // estimates of record. A derived value whose formula reads a missing reading is missing
-// (core::markDerivedOfMissing); the others are computed as always. On any other status
+// (records::markDerivedOfMissing); the others are computed as always. On any other status
 // record is left as it was.
-EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::SiteConfig& site,
-                                     core::DailyRecord& record);
+EstimateStatus computeDailyEstimates(const records::RoundedDate& date, const records::SiteConfig& site,
+                                     records::DailyRecord& record);
 
 }  // namespace eto

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 #include "eto/radiation_terms.h"
 
 namespace eto {
@@ -36,7 +36,7 @@ std::string generalText(double value) {
 // The text of a value with `decimals` digits, or generalText where fixed point would be
 // long or cannot show it.
 std::string valueText(double value, int decimals) {
-  if (std::isfinite(value) && std::fabs(value) < 1e7) return core::formatFixed(value, decimals);
+  if (std::isfinite(value) && std::fabs(value) < 1e7) return numbers::formatFixed(value, decimals);
   return generalText(value);
 }
 
@@ -86,9 +86,9 @@ constexpr Rule kTemperatureRange{outsideTemperatureRange, 0, " fora de -60 a 60 
 constexpr Rule kNotNegative{belowZero, 0, " menor que zero", false, ""};
 
 // The rules that `reading` completes, in the order they are reported.
-std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const core::DailyRecord& day,
-                                                 const core::RoundedDate& date,
-                                                 const core::SiteConfig& site) {
+std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const records::DailyRecord& day,
+                                                 const records::RoundedDate& date,
+                                                 const records::SiteConfig& site) {
   std::vector<ImplausibleReading> found;
   const double value = readingValue(day, reading);
   switch (reading) {
@@ -130,22 +130,22 @@ std::string readingName(Reading reading) {
   return name;
 }
 
-double readingValue(const core::DailyRecord& day, Reading reading) { return day.*readingField(reading).member; }
+double readingValue(const records::DailyRecord& day, Reading reading) { return day.*readingField(reading).member; }
 
-std::vector<ImplausibleReading> implausibleReadings(const core::DailyRecord& day,
-                                                    const core::RoundedDate& date,
-                                                    const core::SiteConfig& site) {
+std::vector<ImplausibleReading> implausibleReadings(const records::DailyRecord& day,
+                                                    const records::RoundedDate& date,
+                                                    const records::SiteConfig& site) {
   std::vector<ImplausibleReading> found;
-  for (std::size_t r = 0; r < core::kReadings; ++r) {
+  for (std::size_t r = 0; r < records::kReadings; ++r) {
     std::vector<ImplausibleReading> broken = rulesCompletedBy(static_cast<Reading>(r), day, date, site);
     found.insert(found.end(), broken.begin(), broken.end());
   }
   return found;
 }
 
-std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const core::DailyRecord& day,
-                                                     const core::RoundedDate& date,
-                                                     const core::SiteConfig& site) {
+std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const records::DailyRecord& day,
+                                                     const records::RoundedDate& date,
+                                                     const records::SiteConfig& site) {
   std::vector<ImplausibleReading> broken = rulesCompletedBy(justTyped, day, date, site);
   if (broken.empty()) return std::nullopt;
   return broken.front();

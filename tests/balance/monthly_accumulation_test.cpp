@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "balance/monthly_accumulation.h"
-#include "core/calendar.h"
+#include "records/calendar.h"
 
 namespace balance {
 namespace {
 
-using core::DailyRecord;
+using records::DailyRecord;
 using Fill = std::function<void(DailyRecord&)>;
 
 // Every ETo field distinct, so a wrong field shows; Penman is the one used below.
@@ -25,7 +25,7 @@ void standardDay(DailyRecord& r) {
 }
 
 // One line per day from one date to another, both included.
-std::vector<DailyRecord> days(core::Date from, core::Date to, const Fill& fill = standardDay) {
+std::vector<DailyRecord> days(records::Date from, records::Date to, const Fill& fill = standardDay) {
   std::vector<DailyRecord> out;
   int d = static_cast<int>(from.day), m = static_cast<int>(from.month), y = static_cast<int>(from.year);
   while (true) {
@@ -36,7 +36,7 @@ std::vector<DailyRecord> days(core::Date from, core::Date to, const Fill& fill =
     fill(r);
     out.push_back(r);
     if (d == to.day && m == to.month && y == to.year) return out;
-    if (++d > core::daysInMonth(m, y)) {
+    if (++d > records::daysInMonth(m, y)) {
       d = 1;
       if (++m > 12) m = 1, ++y;
     }

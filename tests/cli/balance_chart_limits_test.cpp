@@ -8,7 +8,7 @@
 #include "cli/balance_chart.h"
 #include "cli/month_chart.h"
 #include "cli_run.h"
-#include "core/station_file.h"
+#include "records/station_file.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
 
@@ -35,7 +35,7 @@ TEST(BalanceChartLimits, AHugeStoredRainGivesAMessageAndNoChart) {
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
   // A hand-edited day of 1.7E+308 mm of rain (the ninth value) in a file of 800 days.
   std::string bytes = testsupport::fixtureStationFile(800);
-  const std::size_t width = core::kStationLineWidth + 2;
+  const std::size_t width = records::kStationLineWidth + 2;
   bytes.replace(399 * width + 8 * 18, 17, "         1.7E+308");
   session.writeFile("Rio.agm", bytes);
 
