@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-#include "cli/day_computation.h"
+#include "cli/refusal_text.h"
 #include "cli/export_command.h"
 #include "cli/plain_number.h"
 #include "records/date_fields.h"
@@ -27,7 +27,10 @@ std::string fieldName(std::size_t field) { return std::string(records::kRecordFi
 // themselves, and the formulas carry that rounding into the last two or three digits of the
 // derived values (relative humidity most: up to about 1e-10 on a century of full-precision
 // days). A hand edit or a changed Config.agm moves a value by far more.
+// A value missing in both agrees; missing in one only does not.
 bool agreesWithStored(double stored, double recomputed) {
+  if (records::isMissing(stored) || records::isMissing(recomputed))
+    return records::isMissing(stored) && records::isMissing(recomputed);
   constexpr double kTolerance = 1e-8;
   const double magnitude = std::max({1.0, std::fabs(stored), std::fabs(recomputed)});
   return std::fabs(stored - recomputed) <= kTolerance * magnitude;
@@ -72,7 +75,7 @@ void RecordCheck::add(const records::DailyRecord& day, long line) {
     addFinding(CheckRule::plausibility, day, std::string(eto::readingField(found.reading).csvName),
                plainStoredValue(found.value), found.message);
 
-  if (!(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
+  if (!records::isMissing(day.relativeHumidity) && !(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
     addFinding(CheckRule::humidity, day, "relativeHumidity", plainStoredValue(day.relativeHumidity),
                "Umidade relativa " + numbers::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
 
@@ -83,13 +86,13 @@ void RecordCheck::add(const records::DailyRecord& day, long line) {
 void RecordCheck::checkDerivedValues(const records::DailyRecord& day) {
   const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
   if (!date) return;  // the import takes no such date: there is nothing to recompute
-  std::variant<records::DailyRecord, std::string> computed = computeDayAsImported(day, *date, site_);
-  if (auto* reason = std::get_if<std::string>(&computed)) {
-    addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + *reason);
+  std::variant<eto::TakenDay, eto::DayRefusal> computed = eto::DayIntake(site_).recompute(day);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&computed)) {
+    addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + refusalReason(*refusal));
     return;
   }
   const auto stored = records::values(day);
-  const auto recomputed = records::values(std::get<records::DailyRecord>(computed));
+  const auto recomputed = records::values(std::get<eto::TakenDay>(computed).record);
   for (std::size_t f : records::kDerivedFields)
     if (!agreesWithStored(stored[f], recomputed[f]))
       addFinding(CheckRule::derivedValues, day, fieldName(f), plainStoredValue(stored[f]),

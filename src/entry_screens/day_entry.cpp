@@ -12,7 +12,7 @@
 #include "records/date_fields.h"
 #include "numbers/fixed_format.h"
 #include "numbers/value_form.h"
-#include "eto/daily_estimates.h"
+#include "eto/day_intake.h"
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
@@ -121,10 +121,30 @@ std::string configMessage(records::FileStatus status) {
   return console::cp(kit::kConfigUnreadableMessage);
 }
 
-bool allStorable(const records::DailyRecord& record) {
-  for (double value : records::values(record))
-    if (!numbers::isStorable(value)) return false;
-  return true;
+// The screens' words for a day the intake refuses (CP850).
+std::string refusalMessage(const eto::DayRefusal& refusal) {
+  switch (refusal.kind) {
+    case eto::RefusalKind::configFileAsStation: return console::cp(kit::kConfigFileAsStationMessage);
+    case eto::RefusalKind::implausible:
+      // Each reading was checked as it was typed; only a Config.agm changed meanwhile (the
+      // day length) gets here.
+      if (!refusal.broken.empty()) return console::cp(" " + screenSpelling(refusal.broken.front().message));
+      break;
+    case eto::RefusalKind::dateNotRounded:
+    case eto::RefusalKind::noVapourPressure:
+    case eto::RefusalKind::notFinite:
+    case eto::RefusalKind::notStorable: break;
+  }
+  return console::cp(kit::kNotComputableMessage);
+}
+
+// The day as typed: the date and the readings, the wind as typed.
+eto::TypedDay typedDay(const kit::ProgramState& state) {
+  eto::TypedDay typed{{state.record.day, state.record.month, state.record.year}, {}};
+  for (std::size_t r = 0; r < records::kReadings; ++r)
+    typed.readings[r] = state.record.*records::kRecordFields[records::kReadingFields[r]].member;
+  typed.readings[static_cast<std::size_t>(eto::Reading::wind)] = state.windEntered;
+  return typed;
 }
 
 }  // namespace
@@ -161,12 +181,11 @@ std::string computeEnteredDay(kit::ProgramState& state) {
   records::SiteConfigLoad load = records::loadSiteConfig();
   state.siteConfig = load.config;
   if (load.status != records::FileStatus::Ok) return configMessage(load.status);
-  records::DailyRecord computed = state.record;
-  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
-  if (eto::computeDailyEstimates(date, state.siteConfig, computed) != eto::EstimateStatus::ok ||
-      !allStorable(computed))
-    return console::cp(kit::kNotComputableMessage);
-  state.record = computed;
+  std::variant<eto::DayIntake, eto::DayRefusal> intake = eto::DayIntake::forStation(state.locationName, state.siteConfig);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);
+  state.record = std::get<eto::TakenDay>(taken).record;
   return {};
 }
 

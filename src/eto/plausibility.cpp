@@ -13,7 +13,8 @@ namespace eto {
 namespace {
 
 // A rule on a reading's value and the value it is held against (another reading, the day
-// length, or nothing), true where the rule is broken. NaN breaks every rule.
+// length, or nothing), true where the rule is broken. (A missing value never reaches a
+// rule: addIfBroken skips it.)
 using BrokenRule = bool (*)(double value, double bound);
 
 bool outsideTemperatureRange(double value, double) {
@@ -73,6 +74,8 @@ struct Rule {
 
 void addIfBroken(std::vector<ImplausibleReading>& found, Reading reading, double value,
                  const Rule& rule) {
+  // A reading not observed, or one held against a reading not observed, has nothing to judge.
+  if (records::isMissing(value) || records::isMissing(rule.bound)) return;
   if (!rule.broken(value, rule.bound)) return;
   const ShownPair shown = shownPair(value, rule.bound, rule.broken);
   std::string message = readingName(reading) + " " + shown.value;

@@ -51,6 +51,7 @@ struct ImplausibleReading {
 // bulb, minimum <= maximum, every temperature within -60 to 60 degC, sunshine within 0 and
 // the day length of the date at the site plus 0.1 h, rain, pan evaporation and wind >= 0.
 // The wind may be the typed or the stored (x 1.15) value: its rule does not tell them apart.
+// A rule is skipped when its reading, or the reading it is held against, is missing.
 std::vector<ImplausibleReading> implausibleReadings(const records::DailyRecord& day,
                                                     const records::RoundedDate& date,
                                                     const records::SiteConfig& site);
