@@ -6,7 +6,7 @@
 
 #include "cli/date_text.h"
 #include "cli/observation_rows.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "numbers/number_syntax.h"
 #include "numbers/value_form.h"
 
@@ -28,7 +28,7 @@ std::string typedHeader(Separator sep) {
 
 std::string typedWindText(double storedWind) {
   const double typed = storedWind / records::kWindScale;
-  if (typed == 0 || !numbers::isStorable(storedWind)) return plainStoredValue(typed);
+  if (typed == 0 || !numbers::isStorable(storedWind)) return numbers::plainStoredValue(typed);
   const std::string stored = numbers::formatValue17(storedWind);
   char text[512];
   for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
@@ -38,7 +38,7 @@ std::string typedWindText(double storedWind) {
     std::optional<double> read = numbers::parseTypedNumber(candidate);
     if (read && numbers::formatValue17(records::scaledWind(*read)) == stored) return candidate;
   }
-  return plainStoredValue(typed);
+  return numbers::plainStoredValue(typed);
 }
 
 std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep) {
@@ -51,7 +51,7 @@ std::optional<std::string> typedRow(const records::DailyRecord& day, Separator s
     const records::RecordField& field = records::kRecordFields[i];
     const double value = day.*field.member;
     const bool wind = field.member == &records::DailyRecord::wind;
-    fields.push_back(withDecimalMark(wind ? typedWindText(value) : plainStoredValue(value), sep));
+    fields.push_back(withDecimalMark(wind ? typedWindText(value) : numbers::plainStoredValue(value), sep));
   }
   return formatRow(fields, sep);
 }

@@ -135,9 +135,9 @@ bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields nee
   if (!reader.readStoredLine(readFields, needed)) {
     // The date is always there; a reading or a derived value may be "NA".
     for (std::size_t i = 0; i < kDailyRecordFields; ++i) {
-      const bool read = kRecordFields[i].kind == FieldKind::date ? reader.readValue(*readFields[i])
-                                                                 : reader.readValueOrMissing(*readFields[i]);
-      if (!read) return false;
+      const bool taken = kRecordFields[i].kind == FieldKind::date ? reader.readValue(*readFields[i])
+                                                                  : reader.readValueOrMissing(*readFields[i]);
+      if (!taken) return false;
     }
     reader.skipLine();
     if (reader.failed()) return false;
