@@ -65,3 +65,33 @@ TEST_F(MissingImport, ARowWithoutReadingsIsADayNotObserved) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spreadsheet in a Brazilian locale writes the dates back with two-digit years: refused,
+// saying so, when the station file (or the first row of a new one) has four.
+TEST_F(MissingImport, ATwoDigitYearInAFileOfFourDigitYearsIsSaidSo) {
+  session.writeFile("dias.csv", kHeader + "6/1/2024,25,20,30,18,8,0,5,10\n");
+  ASSERT_EQ(runCommand(session, {"import", "Rio", "dias.csv"}).exitStatus, 0);
+  const std::string before = session.readFile("Rio.agm");
+  const std::string message =
+      "solanta: volta.csv, linha 2, coluna 1 (data): data 7/1/24 com ano de dois dígitos, num arquivo de anos de "
+      "quatro (2024): escreva o ano inteiro (A-M-D, como export --typed)\n";
+  session.writeFile("volta.csv", kHeader + "07/01/24,25,20,30,18,8,0,5,10\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"import", "Rio", "volta.csv"},
+                                               std::vector<std::string>{"import", "Rio", "volta.csv", "--replace"}}) {
+    auto result = runCommand(session, args);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(session.readFile("Rio.agm"), before);
+  }
+  session.writeFile("novo.csv", kHeader + "6/1/2024,25,20,30,18,8,0,5,10\n07/01/24,25,20,30,18,8,0,5,10\n");
+  EXPECT_EQ(runCommand(session, {"import", "Novo", "novo.csv"}).err,
+            "solanta: novo.csv, linha 3, coluna 1 (data): data 7/1/24 com ano de dois dígitos, num arquivo de anos de "
+            "quatro (2024): escreva o ano inteiro (A-M-D, como export --typed)\n");
+  // A station that keeps two-digit years takes them, as the screens do.
+  session.writeFile("curto.csv", kHeader + "31/12/95,25,20,30,18,8,0,5,10\n1/1/96,25,20,30,18,8,0,5,10\n");
+  EXPECT_EQ(runCommand(session, {"import", "Curto", "curto.csv"}).exitStatus, 0);
+}
+
+}  // namespace
