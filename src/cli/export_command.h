@@ -7,8 +7,8 @@
 
 #include "cli/arguments.h"
 #include "cli/command_output.h"
-#include "records/daily_record.h"
 #include "eto/fao56_eto.h"
+#include "records/record_fields.h"
 
 namespace cli {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "records/daily_record.h"
 #include "records/date.h"
 #include "records/month_rule.h"
+#include "records/record_fields.h"
 
 namespace report {
 
