@@ -7,6 +7,7 @@
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "kit/rule_note.h"
+#include "records/daily_record.h"
 #include "kit/screen_kit.h"
 
 namespace screens {
@@ -78,9 +79,11 @@ void writeMonthLabels(console::Console& con) {
   con.write(" Tot ");
 }
 
-// A value right-aligned in its 7 cells; one no year gives shows as a dash, never as 0.0.
+// A value right-aligned in its 7 cells; one no year gives shows as missing, never as 0.0.
 std::string cell(double value) {
-  return std::isnan(value) ? "     --" : numbers::formatRight(value, kValueWidth, kValueDecimals);
+  if (records::isMissing(value))
+    return std::string(kValueWidth - kit::kMissingMark.size(), ' ') + std::string(kit::kMissingMark);
+  return numbers::formatRight(value, kValueWidth, kValueDecimals);
 }
 
 void writeColumn(console::Console& con, const Column& column) {

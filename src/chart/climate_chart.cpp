@@ -7,6 +7,7 @@
 
 #include "chart/month_chart.h"
 #include "eto/humidity.h"
+#include "records/daily_record.h"
 
 namespace chart {
 
@@ -48,7 +49,7 @@ namespace {
 
 // A value of the table by the rule, or nothing where no year gives one.
 std::optional<double> drawn(double value) {
-  if (std::isnan(value)) return std::nullopt;
+  if (records::isMissing(value)) return std::nullopt;
   return value;
 }
 
@@ -56,9 +57,9 @@ DrawnValues drawnValues(const report::ClimateTable& table, eto::EtoMethod method
   DrawnValues values;
   for (const report::ClimateValues& v : table.byRule.months) {
     for (double mm : {v.precipitation, climateEto(v, method)})
-      if (!std::isnan(mm)) values.millimetres.push_back(mm);
+      if (!records::isMissing(mm)) values.millimetres.push_back(mm);
     for (double degrees : {v.maxTemp, v.minTemp})
-      if (!std::isnan(degrees)) values.degrees.push_back(degrees);
+      if (!records::isMissing(degrees)) values.degrees.push_back(degrees);
   }
   return values;
 }

@@ -34,9 +34,8 @@ std::string fao56EstimateNames(eto::Fao56Estimates estimated) {
 }
 
 bool holdsMissingReading(const records::DailyRecord& day) {
-  for (double reading : {day.dryBulbTemp, day.wetBulbTemp, day.maxTemp, day.minTemp, day.sunshineHours,
-                         day.precipitation, day.panEvaporation, day.wind})
-    if (std::isnan(reading)) return true;
+  for (std::size_t field : records::kReadingFields)
+    if (records::isMissing(day.*records::kRecordFields[field].member)) return true;
   return false;
 }
 

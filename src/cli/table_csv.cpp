@@ -7,6 +7,7 @@
 #include "numbers/plain_number.h"
 #include "numbers/fixed_format.h"
 #include "records/calendar.h"
+#include "records/daily_record.h"
 
 namespace cli {
 
@@ -16,7 +17,7 @@ constexpr const char* kMonthLabels[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Ju
                                           "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
 // A value of the table by the rule: empty where no year of the month passes.
-std::string ruleNumber(double value, Separator sep) { return std::isnan(value) ? std::string() : tableNumber(value, sep); }
+std::string ruleNumber(double value, Separator sep) { return records::isMissing(value) ? std::string() : tableNumber(value, sep); }
 
 // The label, the fourteen values, the days counted, the years of the rain total and the
 // FAO-56 total.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "records/daily_record.h"
 #include "records/date_fields.h"
 #include "eto/radiation_terms.h"
 #include "eto/units.h"
@@ -74,13 +75,13 @@ Fao56Terms Fao56Site::terms(const records::DailyRecord& day, const records::Roun
   t.psychrometricConstant = psychrometricConstant_;
 
   // FAO-56 estimates no temperature: without the maximum or the minimum there is no ETo.
-  if (std::isnan(day.maxTemp) || std::isnan(day.minTemp)) return t;
+  if (records::isMissing(day.maxTemp) || records::isMissing(day.minTemp)) return t;
   t.meanTemp = (day.maxTemp + day.minTemp) / 2;
   t.saturationVapourPressure =
       (saturationVapourPressureKpa(day.maxTemp) + saturationVapourPressureKpa(day.minTemp)) / 2;  // eq. 12
   t.saturationSlope = 4098 * saturationVapourPressureKpa(t.meanTemp) /
                       std::pow(t.meanTemp + 237.3, 2);  // eq. 13
-  if (std::isnan(day.dryBulbTemp) || std::isnan(day.wetBulbTemp)) {
+  if (records::isMissing(day.dryBulbTemp) || records::isMissing(day.wetBulbTemp)) {
     t.actualVapourPressure = saturationVapourPressureKpa(day.minTemp);  // eq. 48, Tdew = Tmin
     t.estimated |= kEstimatedVapour;
   } else {
@@ -100,7 +101,7 @@ Fao56Terms Fao56Site::terms(const records::DailyRecord& day, const records::Roun
   t.extraterrestrialRadiation = sky.extraterrestrialRadiation;
   t.daylightHours = sky.daylightHours;
 
-  if (std::isnan(day.sunshineHours)) {
+  if (records::isMissing(day.sunshineHours)) {
     t.solarRadiation = krs_ * std::sqrt(std::max(day.maxTemp - day.minTemp, 0.0)) * t.extraterrestrialRadiation;  // eq. 50
     t.estimated |= kEstimatedRadiation;
   } else {
@@ -124,7 +125,7 @@ Fao56Terms Fao56Site::terms(const records::DailyRecord& day, const records::Roun
   t.netRadiation = t.netShortwaveRadiation - t.netLongwaveRadiation;  // eq. 40
   constexpr double soilHeatFlux = 0;  // G, eq. 42: negligible for a day
 
-  if (std::isnan(day.wind)) {
+  if (records::isMissing(day.wind)) {
     t.windSpeed2m = kMissingWindSpeed;  // already at 2 m
     t.estimated |= kEstimatedWind;
   } else {

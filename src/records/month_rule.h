@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "records/calendar.h"
+#include "records/daily_record.h"
 
 namespace records {
 
@@ -85,7 +86,7 @@ class MonthRuleSums {
     m.daysPresent |= bit;
     for (std::size_t q = 0; q < N; ++q) {
       const double v = values[q];
-      if (std::isnan(v)) {
+      if (isMissing(v)) {
         m.missing[q] |= bit;
         ++missingValues_[q];
       } else {

@@ -21,8 +21,11 @@ constexpr std::array<std::string_view, report::kMonths> kMonthLabels = {
     " Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
     " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
 
-// A value no year of the month gives (the month rule) shows as a dash, never as 0.0.
-std::string value(double v) { return std::isnan(v) ? "     --" : numbers::formatRight(v, kValueWidth, 1); }
+// A value no year of the month gives (the month rule) shows as missing, never as 0.0.
+std::string value(double v) {
+  if (std::isnan(v)) return std::string(kValueWidth - kit::kMissingMark.size(), ' ') + std::string(kit::kMissingMark);
+  return numbers::formatRight(v, kValueWidth, 1);
+}
 
 // The values shown: the arithmetic of the screens for a record without holes; the month rule
 // as soon as a counted value is missing.
