@@ -123,8 +123,8 @@ std::string climateChartSvg(const report::ClimateTable& table, eto::EtoMethod me
   markMonthsOnFewerYears(chart, years);
   chart.caption("Chuva e ETo: totais do mês, médias dos anos em que o mês tem todos os dias, em mm/mês (eixo da "
                 "esquerda).");
-  chart.caption("Temperaturas: médias diárias do mês nos anos em que faltam no máximo 5 dias, 3 seguidos, em °C "
-                "(linhas tracejadas, eixo da direita).");
+  chart.caption("Temperaturas: médias diárias do mês, em °C (linhas tracejadas, eixo da direita).");
+  chart.caption("Uma média vale nos anos em que faltam no máximo 5 dias do mês, nunca mais de 3 seguidos.");
   if (emptyMonth) chart.caption("Um mês sem valor fica em branco.");
   captionFewerYears(chart, years);
   return chart.finish();

@@ -167,8 +167,9 @@ TEST_F(Charts, ClimateChartPlacesRainEtoAndTemperaturesOnTheirAxes) {
   EXPECT_EQ(tagsStarting(svg, "<g class=\"legend-entry\"").size(), 5u);
   EXPECT_TRUE(contains(svg, ">Chuva e ETo: totais do mês, médias dos anos em que o mês tem todos os dias, em mm/mês "
                             "(eixo da esquerda).<"));
-  EXPECT_TRUE(contains(svg, ">Temperaturas: médias diárias do mês nos anos em que faltam no máximo 5 dias, 3 "
-                            "seguidos, em °C (linhas tracejadas, eixo da direita).<"));
+  EXPECT_TRUE(contains(svg, ">Temperaturas: médias diárias do mês, em °C (linhas tracejadas, eixo da direita).<"));
+  EXPECT_TRUE(contains(svg, ">Uma média vale nos anos em que faltam no máximo 5 dias do mês, nunca mais de 3 "
+                            "seguidos.<"));
   EXPECT_FALSE(contains(svg, "fica em branco"));
   EXPECT_FALSE(contains(svg, "month-years"));
   std::size_t monthLabels = 0;

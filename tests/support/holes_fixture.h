@@ -12,7 +12,7 @@ namespace testsupport {
 
 inline constexpr double kMissingValue = std::numeric_limits<double>::quiet_NaN();
 
-// Tbs 20 + day, Tbu 15, Tmax 30, Tmin 10, INS 8, rain 2 mm (4 in 1996), pan 5, wind 100,
+// Tbs 20 + day / 10, Tbu 17, Tmax 30, Tmin 10, INS 8, rain 2 mm (4 in 1996), pan 5, wind 100,
 // UR 70, the five ETo values 1 to 5 mm.
 inline std::vector<records::DailyRecord> twoYearsOfDays() {
   std::vector<records::DailyRecord> days;
@@ -21,8 +21,8 @@ inline std::vector<records::DailyRecord> twoYearsOfDays() {
       for (int d = 1; d <= records::daysInMonth(m, year); ++d) {
         records::DailyRecord r;
         r.day = d, r.month = m, r.year = year;
-        r.dryBulbTemp = 20 + d;
-        r.wetBulbTemp = 15, r.maxTemp = 30, r.minTemp = 10, r.sunshineHours = 8;
+        r.dryBulbTemp = 20 + d / 10.0;
+        r.wetBulbTemp = 17, r.maxTemp = 30, r.minTemp = 10, r.sunshineHours = 8;
         r.precipitation = year == 1995 ? 2 : 4;
         r.panEvaporation = 5, r.wind = 100, r.relativeHumidity = 70;
         r.etoPan = 1, r.etoPenman = 2, r.etoRadiation = 3, r.etoLinacre = 4, r.etoHargreaves = 5;
