@@ -111,8 +111,7 @@ void balanceConfirmedFile(console::Console& con, kit::ProgramState& state) {
       // With missing values the months are means of their complete years; one without any
       // leaves the balance without a month to carry the soil water through.
       showRefusal(con, console::cp("Meses sem nenhum ano completo de dados !"),
-                  console::cp("Faltam valores em todos os anos de: " + monthList(run.monthsWithoutYear) +
-                              ". O balanço precisa dos doze meses."));
+                  console::cp("Em todos os anos falta ETo ou chuva em: " + monthList(run.monthsWithoutYear)));
       return;
     case balance::BalanceRunStatus::ok:
       showBalanceReport(con, state, run);
