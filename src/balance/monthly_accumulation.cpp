@@ -85,9 +85,11 @@ MonthTable MeansByRule::noValues() {
 
 void MonthlyAccumulator::computeMeansByRule() {
   MeansByRule& rule = result_.byRule;
+  const records::PeriodMonths etoTotals = ruleSums_.totals(0);
+  const records::PeriodMonths pptTotals = ruleSums_.totals(1);
   for (std::size_t m = 0; m < kMonths; ++m) {
-    const records::PeriodValue eto = ruleSums_.total(0, static_cast<int>(m) + 1);
-    const records::PeriodValue ppt = ruleSums_.total(1, static_cast<int>(m) + 1);
+    const records::PeriodValue& eto = etoTotals[m];
+    const records::PeriodValue& ppt = pptTotals[m];
     rule.monthlyEto[m] = eto.value;
     rule.monthlyPpt[m] = ppt.value;
     rule.etoYears[m] = eto.years;

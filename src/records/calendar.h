@@ -30,6 +30,11 @@ constexpr int daysInMonth(int month, int year) {
 // The slot (0 for January) of a stored month in a twelve-month table: the month rounded
 // half away from zero; nothing for a month outside 1-12 (or no number at all).
 inline std::optional<std::size_t> monthSlot(double month) {
+  // A whole month, as every line the program writes holds, needs no rounding.
+  if (month >= 1 && month <= 12) {
+    const auto whole = static_cast<std::size_t>(month);
+    if (static_cast<double>(whole) == month) return whole - 1;
+  }
   const double rounded = std::round(month);
   if (!(rounded >= 1 && rounded <= 12)) return std::nullopt;
   return static_cast<std::size_t>(rounded) - 1;

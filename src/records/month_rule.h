@@ -60,14 +60,19 @@ template <std::size_t N>
 struct MonthOfYear {
   int year = 0;
   int month = 0;  // 1-12
+  int lines = 0;  // days taken (a day stored twice counts twice)
   DaysOfMonth daysPresent = 0;
   std::array<double, N> sums{};
-  std::array<int, N> counts{};            // days with the value (a day stored twice counts twice)
+  std::array<int, N> missingLines{};      // lines whose value is missing
   std::array<DaysOfMonth, N> missing{};   // days present whose value is missing
 
   DaysOfMonth withValue(std::size_t q) const { return daysPresent & ~missing[q]; }
+  int count(std::size_t q) const { return lines - missingLines[q]; }  // days with the value
   int length() const { return daysInMonth(month, year); }
 };
+
+// The period's values of one quantity, January first.
+using PeriodMonths = std::array<PeriodValue, 12>;
 
 // Takes the days of a record in any order and keeps one MonthOfYear per month of a year that
 // has a day; the period's values by the rule at the end.
@@ -81,17 +86,19 @@ class MonthRuleSums {
   void add(int day, int month, int year, const Values& values) {
     const int length = daysInMonth(month, year);
     if (day < 1 || day > length) return;
-    MonthOfYear<N>& m = monthOf(year, month);
+    const long key = static_cast<long>(year) * 16 + month;
+    MonthOfYear<N>& m = key == currentKey_ ? months_[current_] : monthOf(key, year, month);
     const DaysOfMonth bit = DaysOfMonth{1} << (day - 1);
     m.daysPresent |= bit;
+    ++m.lines;
     for (std::size_t q = 0; q < N; ++q) {
       const double v = values[q];
-      if (isMissing(v)) {
+      if (isMissing(v)) [[unlikely]] {
         m.missing[q] |= bit;
+        ++m.missingLines[q];
         ++missingValues_[q];
       } else {
         m.sums[q] += v;
-        ++m.counts[q];
       }
     }
   }
@@ -102,40 +109,38 @@ class MonthRuleSums {
   // Missing values of quantity q among the days taken.
   long missingValues(std::size_t q) const { return missingValues_[q]; }
 
-  // The mean of quantity q for calendar month `month` (1-12) over the months of the years
-  // that give one.
-  PeriodValue mean(std::size_t q, int month) const {
-    double sum = 0;
-    PeriodValue result;
-    for (const MonthOfYear<N>& m : months_) {
-      if (m.month != month || !givesMean(m.withValue(q), m.length())) continue;
-      sum += m.sums[q];
-      result.days += m.counts[q];
-      ++result.years;
-    }
-    if (result.years > 0) result.value = sum / static_cast<double>(result.days);
-    return result;
+  // The means of quantity q for each calendar month over the months of the years that give
+  // one: the sum of their days over the number of their days.
+  PeriodMonths means(std::size_t q) const {
+    return period(q, [](const MonthOfYear<N>& m, std::size_t v) { return givesMean(m.withValue(v), m.length()); },
+                  [](double sum, const PeriodValue& p) { return sum / static_cast<double>(p.days); });
   }
 
-  // The total of quantity q for calendar month `month` (1-12): the mean of the totals of the
-  // years in which every day of the month has it.
-  PeriodValue total(std::size_t q, int month) const {
-    double sum = 0;
-    PeriodValue result;
-    for (const MonthOfYear<N>& m : months_) {
-      if (m.month != month || !givesTotal(m.withValue(q), m.length())) continue;
-      sum += m.sums[q];
-      result.days += m.counts[q];
-      ++result.years;
-    }
-    if (result.years > 0) result.value = sum / result.years;
-    return result;
+  // The totals of quantity q for each calendar month: the mean of the totals of the years in
+  // which every day of the month has it.
+  PeriodMonths totals(std::size_t q) const {
+    return period(q, [](const MonthOfYear<N>& m, std::size_t v) { return givesTotal(m.withValue(v), m.length()); },
+                  [](double sum, const PeriodValue& p) { return sum / p.years; });
   }
 
  private:
-  MonthOfYear<N>& monthOf(int year, int month) {
-    const long key = static_cast<long>(year) * 16 + month;
-    if (current_ < months_.size() && key == currentKey_) return months_[current_];
+  template <typename Passes, typename Value>
+  PeriodMonths period(std::size_t q, Passes passes, Value value) const {
+    PeriodMonths result{};
+    std::array<double, 12> sums{};
+    for (const MonthOfYear<N>& m : months_) {
+      if (!passes(m, q)) continue;
+      const auto slot = static_cast<std::size_t>(m.month - 1);
+      sums[slot] += m.sums[q];
+      result[slot].days += m.count(q);
+      ++result[slot].years;
+    }
+    for (std::size_t slot = 0; slot < 12; ++slot)
+      if (result[slot].years > 0) result[slot].value = value(sums[slot], result[slot]);
+    return result;
+  }
+
+  MonthOfYear<N>& monthOf(long key, int year, int month) {
     auto [at, added] = index_.try_emplace(key, months_.size());
     if (added) {
       months_.push_back({});

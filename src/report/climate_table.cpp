@@ -42,9 +42,9 @@ ClimateByRule byRule(const records::MonthRuleSums<kClimateQuantities>& sums) {
     const bool mean = q < kMeanQuantities;
     double annual = 0;
     int monthsWithValue = 0;
+    const records::PeriodMonths period = mean ? sums.means(q) : sums.totals(q);
     for (std::size_t m = 0; m < kMonths; ++m) {
-      const records::PeriodValue v =
-          mean ? sums.mean(q, static_cast<int>(m) + 1) : sums.total(q, static_cast<int>(m) + 1);
+      const records::PeriodValue& v = period[m];
       table.months[m].*kClimateFields[q] = v.value;
       table.years[m][q] = v.years;
       if (!v.has()) continue;

@@ -73,28 +73,28 @@ MonthRuleSums<1> twoJanuaries(std::initializer_list<int> missing1996) {
 
 TEST(MonthRule, APeriodTakesTheDaysOfPassingYearsForMeansAndCompleteYearsForTotals) {
   const MonthRuleSums<1> whole = twoJanuaries({});
-  EXPECT_DOUBLE_EQ(whole.mean(0, 1).value, 5.5);
-  EXPECT_DOUBLE_EQ(whole.total(0, 1).value, (31 * 5 + 31 * 6) / 2.0);
-  EXPECT_EQ(whole.total(0, 1).years, 2);
+  EXPECT_DOUBLE_EQ(whole.means(0)[0].value, 5.5);
+  EXPECT_DOUBLE_EQ(whole.totals(0)[0].value, (31 * 5 + 31 * 6) / 2.0);
+  EXPECT_EQ(whole.totals(0)[0].years, 2);
 
   // Two days missing: 1996 still gives a mean over its 29 days, but no total.
   const MonthRuleSums<1> two = twoJanuaries({3, 17});
   EXPECT_EQ(two.missingValues(0), 2);
-  EXPECT_DOUBLE_EQ(two.mean(0, 1).value, (31 * 5 + 29 * 6) / 60.0);
-  EXPECT_EQ(two.mean(0, 1).years, 2);
-  EXPECT_EQ(two.mean(0, 1).days, 60);
-  EXPECT_DOUBLE_EQ(two.total(0, 1).value, 31 * 5);
-  EXPECT_EQ(two.total(0, 1).years, 1);
+  EXPECT_DOUBLE_EQ(two.means(0)[0].value, (31 * 5 + 29 * 6) / 60.0);
+  EXPECT_EQ(two.means(0)[0].years, 2);
+  EXPECT_EQ(two.means(0)[0].days, 60);
+  EXPECT_DOUBLE_EQ(two.totals(0)[0].value, 31 * 5);
+  EXPECT_EQ(two.totals(0)[0].years, 1);
 
   // Four in a row: 1996 gives neither; the period rests on 1995.
   const MonthRuleSums<1> run = twoJanuaries({10, 11, 12, 13});
-  EXPECT_DOUBLE_EQ(run.mean(0, 1).value, 5);
-  EXPECT_EQ(run.mean(0, 1).years, 1);
+  EXPECT_DOUBLE_EQ(run.means(0)[0].value, 5);
+  EXPECT_EQ(run.means(0)[0].years, 1);
 
   // A month no year holds has no value at all, never 0.
-  EXPECT_FALSE(whole.mean(0, 2).has());
-  EXPECT_TRUE(std::isnan(whole.total(0, 2).value));
-  EXPECT_EQ(whole.total(0, 2).years, 0);
+  EXPECT_FALSE(whole.means(0)[1].has());
+  EXPECT_TRUE(std::isnan(whole.totals(0)[1].value));
+  EXPECT_EQ(whole.totals(0)[1].years, 0);
 }
 
 TEST(MonthRule, ADayTheRecordDoesNotHoldIsMissingAndTheOrderOfDaysDoesNotMatter) {
@@ -104,10 +104,10 @@ TEST(MonthRule, ADayTheRecordDoesNotHoldIsMissingAndTheOrderOfDaysDoesNotMatter)
   for (int d = 31; d >= 1; --d) sums.add(d, 1, 1995, {2});
   sums.add(32, 1, 1995, {1000});  // no day of January: joins nothing
   sums.add(29, 2, 1995, {1000});  // nor this one
-  EXPECT_FALSE(sums.mean(0, 3).has());  // six days missing
-  EXPECT_FALSE(sums.total(0, 3).has());
-  EXPECT_DOUBLE_EQ(sums.total(0, 1).value, 62);
-  EXPECT_FALSE(sums.mean(0, 2).has());
+  EXPECT_FALSE(sums.means(0)[2].has());  // six days missing
+  EXPECT_FALSE(sums.totals(0)[2].has());
+  EXPECT_DOUBLE_EQ(sums.totals(0)[0].value, 62);
+  EXPECT_FALSE(sums.means(0)[1].has());
   EXPECT_EQ(sums.months().size(), 2u);
 }
 
