@@ -122,3 +122,22 @@ TEST_F(HolesCommands, ChartsMarkTheMonthsOnFewerYears) {
 }
 
 }  // namespace
+
+namespace {
+
+// --krs reaches every FAO-56 column: a coastal kRs gives more radiation on the days without
+// sunshine, and no other day changes.
+TEST_F(HolesCommands, TheCoastalCoefficientChangesOnlyTheDaysWithoutSunshine) {
+  auto interior = runCommand(session, {"export", "Buraco"});
+  auto coastal = runCommand(session, {"export", "Buraco", "--krs", "0.19"});
+  ASSERT_EQ(coastal.exitStatus, 0) << coastal.err;
+  const std::vector<std::string> a = lines(interior.out), b = lines(coastal.out);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const bool estimatedRs = fields(a[i]).back() == "Rs";
+    EXPECT_EQ(a[i] == b[i], !estimatedRs) << a[i];
+  }
+  EXPECT_EQ(runCommand(session, {"report", "Buraco", "--from", "1995", "--to", "1996", "--krs", "0.19"}).exitStatus, 0);
+}
+
+}  // namespace
