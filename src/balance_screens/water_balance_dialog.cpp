@@ -70,7 +70,9 @@ balance::BalancePeriod typedPeriod(const kit::ProgramState& state) {
 }  // namespace
 
 void runWaterBalance(console::Console& con, kit::ProgramState& state) {
-  if (!kit::openStationFileDialog(con, state, kit::QuestionWording::waterBalance)) return;
+  std::optional<std::string> fileName = kit::openStationFileDialog(con, kit::QuestionWording::waterBalance);
+  if (!fileName) return;
+  state.locationName = *fileName;
   balanceConfirmedFile(con, state);
 }
 

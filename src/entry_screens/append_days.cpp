@@ -90,7 +90,9 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
 }  // namespace
 
 void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
-  if (!kit::openStationFileDialog(con, state)) return;
+  std::optional<std::string> fileName = kit::openStationFileDialog(con);
+  if (!fileName) return;
+  state.locationName = *fileName;
   if (records::isSiteConfigFile(state.locationName)) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return;

@@ -88,7 +88,9 @@ void climateReportDialog(console::Console& con, kit::ProgramState& state) {
   // The period is typed afresh for every report; only the first counted date is remembered.
   state.periodStartYear = 0;
   state.periodEndYear = 0;
-  if (!kit::openStationFileDialog(con, state)) return;
+  std::optional<std::string> fileName = kit::openStationFileDialog(con);
+  if (!fileName) return;
+  state.locationName = *fileName;
   runClimateReport(con, state);
 }
 
