@@ -24,8 +24,8 @@ void runMainMenu(console::Console& con, kit::ProgramState& state) {
     state.mainChoice = static_cast<std::uint8_t>(kit::showMenuScreen(con, kit::kMainMenu));
     switch (state.mainChoice) {
       case 1: runClimaMenu(con, state); break;
-      case 2: screens::viewSiteConfig(con, state); break;
-      case 3: screens::editSiteConfig(con, state); break;
+      case 2: screens::viewSiteConfig(con); break;
+      case 3: screens::editSiteConfig(con); break;
       case 4: screens::waterBalanceMenu(con, state); break;
       default: break;
     }
