@@ -29,7 +29,7 @@ std::string rightAligned(std::string_view text, std::size_t width) {
 }
 
 // A prompt, then a number typed behind it; false when the field was refused.
-bool promptNumber(console::Console& con, kit::ProgramState& state, const std::string& prompt, double& value) {
+bool promptNumber(console::Console& con, EntryState& state, const std::string& prompt, double& value) {
   con.write(prompt);
   kit::readNumber(con, value, state.fieldAccepted);
   return state.fieldAccepted;
@@ -92,7 +92,7 @@ void clearReadingProblem(console::Console& con) {
 // The first rule the reading just typed breaks, its message naming the wind as typed. Without
 // a site (Config.agm gone since the dialog checked it) the day-length rule is left out: the
 // computation refuses such a day.
-std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state, eto::Reading reading,
+std::optional<eto::ImplausibleReading> brokenRule(const EntryState& state, eto::Reading reading,
                                                   const std::optional<records::SiteConfig>& site) {
   if (!site && reading == eto::Reading::sunshine) return std::nullopt;
   const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
@@ -103,7 +103,7 @@ std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
 // was refused (an empty or malformed field ends the dialog, as always).
-bool enterReading(console::Console& con, kit::ProgramState& state, const Reading& reading,
+bool enterReading(console::Console& con, EntryState& state, const Reading& reading,
                   const std::optional<records::SiteConfig>& site) {
   const int row = con.whereY();
   double& typed = reading.field != nullptr ? state.record.*reading.field : state.windEntered;
@@ -162,7 +162,7 @@ bool allStorable(const records::DailyRecord& record) {
 
 }  // namespace
 
-bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) {
+bool enterDate(console::Console& con, EntryState& state, EntryForm form) {
   con.setWindow(3, 4, 79, 20);
   con.writeLine(rightAligned("Data: ", 10));
   records::DailyRecord& r = state.record;
@@ -177,7 +177,7 @@ bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) 
   return true;
 }
 
-bool enterObservations(console::Console& con, kit::ProgramState& state) {
+bool enterObservations(console::Console& con, EntryState& state) {
   con.lineEnd();
   const records::SiteConfigLoad load = records::loadSiteConfig();  // the day length of the date
   std::optional<records::SiteConfig> site;
@@ -190,20 +190,19 @@ bool enterObservations(console::Console& con, kit::ProgramState& state) {
 
 std::string siteConfigProblem() { return configMessage(records::loadSiteConfig().status); }
 
-std::string computeEnteredDay(kit::ProgramState& state) {
-  records::SiteConfigLoad load = records::loadSiteConfig();
-  state.siteConfig = load.config;
+std::string computeEnteredDay(EntryState& state) {
+  const records::SiteConfigLoad load = records::loadSiteConfig();
   if (load.status != records::FileStatus::Ok) return configMessage(load.status);
   records::DailyRecord computed = state.record;
   const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
-  if (eto::computeDailyEstimates(date, state.siteConfig, computed) != eto::EstimateStatus::ok ||
+  if (eto::computeDailyEstimates(date, load.config, computed) != eto::EstimateStatus::ok ||
       !allStorable(computed))
     return console::cp(kit::kNotComputableMessage);
   state.record = computed;
   return {};
 }
 
-bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
+bool enterAndComputeDay(console::Console& con, EntryState& state) {
   if (!enterObservations(con, state)) return false;
   std::string refusal = computeEnteredDay(state);
   if (refusal.empty()) return true;
@@ -213,7 +212,7 @@ bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
   return false;
 }
 
-void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm form) {
+void showDailyResults(console::Console& con, EntryState& state, EntryForm form) {
   const records::DailyRecord& r = state.record;
   kit::showDialogFrame(con);
 

@@ -9,14 +9,14 @@
 
 namespace screens {
 
-ExpectedDateScan findExpectedDate(kit::ProgramState& state) {
+ExpectedDateScan findExpectedDate(EntryState& state) {
   const records::StoredDates dates = records::readStoredDates(state.locationName);
   if (dates.status != records::FileStatus::Ok) return {dates.status, dates.error};
   takeStoredDates(state, dates);
   return {records::FileStatus::Ok, {}, dates.textBehindEndMark};
 }
 
-void takeStoredDates(kit::ProgramState& state, const records::StoredDates& dates) {
+void takeStoredDates(EntryState& state, const records::StoredDates& dates) {
   state.monthInt = records::roundDateField(dates.last.month).value_or(0);
   state.yearInt = records::roundDateField(dates.last.year).value_or(0);
   state.lastStoredDate = dates.last;

@@ -20,7 +20,7 @@ class FindExpectedDate : public ::testing::Test {
   void TearDown() override { ASSERT_EQ(::chdir(previous_), 0); }
 
   testing_support::TempDir dir_;
-  kit::ProgramState state_;
+  screens::EntryState state_;
   char previous_[4096] = {};
 };
 

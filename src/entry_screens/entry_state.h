@@ -1,0 +1,37 @@
+// What the two data-entry dialogs keep while the program runs: the day being typed, its
+// station file, the file's next expected date and the answers to the day's questions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/daily_record.h"
+#include "records/date.h"
+
+namespace screens {
+
+struct EntryState {
+  // The day being typed and its date rounded for the month tables.
+  records::DailyRecord record{};
+  double windEntered = 0;  // wind as typed; record.wind holds it x 1.15
+  std::int16_t dayInt = 0;
+  std::int16_t monthInt = 0;
+  std::int16_t yearInt = 0;
+
+  // The location as typed (CP850), then the station file name.
+  std::string locationName;
+
+  // "Arquiva Dados": the date of the file's last line and the date the next day must carry.
+  records::Date lastStoredDate{};
+  records::Date expectedDate{};
+
+  // Answers to the results screen's questions (first character, upper case). The continue
+  // answer outlives its dialog: "Inicia Arquivo" ends on a save answer other than "S" or "N"
+  // when the last continue answer of the run, in either dialog, was "N".
+  char saveAnswer = 0;
+  char continueAnswer = 0;
+
+  bool fieldAccepted = false;  // the flag of the last number field
+};
+
+}  // namespace screens
