@@ -86,7 +86,7 @@ void balanceConfirmedFile(console::Console& con, BalanceState& state) {
   const auto mode = static_cast<balance::BalanceMode>(state.balanceMode);
   if (mode == balance::BalanceMode::period && !readPeriod(con, state)) return;
 
-  const balance::BalanceRun run = balance::runBalanceOverScan(scan, mode, static_cast<balance::EtoMethod>(state.etoMethod),
+  const balance::BalanceRun run = balance::runBalanceOverScan(scan, mode, static_cast<eto::EtoMethod>(state.etoMethod),
                                             typedPeriod(state), state.periodLength);
   switch (run.status) {
     case balance::BalanceRunStatus::fileError:

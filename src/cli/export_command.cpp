@@ -4,7 +4,7 @@
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "console/cp850.h"
@@ -27,10 +27,10 @@ void appendExportRow(std::string& out, const records::DailyRecord& record, const
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
   // field needs quotes.
   for (double value : records::values(record)) {
-    appendPlainStoredValue(out, value, decimalMark(sep));
+    numbers::appendPlainStoredValue(out, value, decimalMark(sep));
     out += separatorChar(sep);
   }
-  if (etoFao56) appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
+  if (etoFao56) numbers::appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
   out += '\n';
 }
 
@@ -65,8 +65,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
       if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
-        output.error(console::cp850ToUtf8(*name) + ": a data " + plainStoredValue(day.day) + "/" +
-                     plainStoredValue(day.month) + "/" + plainStoredValue(day.year) +
+        output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
+                     numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
                      " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }

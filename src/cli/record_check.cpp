@@ -8,7 +8,7 @@
 
 #include "cli/day_computation.h"
 #include "cli/export_command.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "records/date_fields.h"
 #include "numbers/fixed_format.h"
 #include "eto/plausibility.h"
@@ -75,10 +75,10 @@ void RecordCheck::add(const records::DailyRecord& day, long line) {
   const records::RoundedDate date = records::roundDate(day.day, day.month, day.year).value_or(records::RoundedDate{});
   for (const eto::ImplausibleReading& found : eto::implausibleReadings(day, date, site_))
     addFinding(CheckRule::plausibility, day, fieldName(kFirstReadingField + static_cast<std::size_t>(found.reading)),
-               plainStoredValue(found.value), found.message);
+               numbers::plainStoredValue(found.value), found.message);
 
   if (!(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
-    addFinding(CheckRule::humidity, day, "relativeHumidity", plainStoredValue(day.relativeHumidity),
+    addFinding(CheckRule::humidity, day, "relativeHumidity", numbers::plainStoredValue(day.relativeHumidity),
                "Umidade relativa " + numbers::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
 
   checkDerivedValues(day);
@@ -97,8 +97,8 @@ void RecordCheck::checkDerivedValues(const records::DailyRecord& day) {
   const auto recomputed = records::values(std::get<records::DailyRecord>(computed));
   for (std::size_t f = kFirstDerivedField; f < records::kDailyRecordFields; ++f)
     if (!agreesWithStored(stored[f], recomputed[f]))
-      addFinding(CheckRule::derivedValues, day, fieldName(f), plainStoredValue(stored[f]),
-                 "difere do recálculo com o Config.agm atual: " + plainStoredValue(recomputed[f]));
+      addFinding(CheckRule::derivedValues, day, fieldName(f), numbers::plainStoredValue(stored[f]),
+                 "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(recomputed[f]));
 }
 
 RecordCheck::Result RecordCheck::finish() const {
@@ -108,7 +108,7 @@ RecordCheck::Result RecordCheck::finish() const {
   const OutlierResult outliers = outliers_->finish();
   for (const Outlier& o : outliers.outliers) {
     const double deviations = std::fabs(o.value - o.mean) / o.deviation;
-    result.findings.push_back({o.line, o.date, fieldName(o.field), plainStoredValue(o.value),
+    result.findings.push_back({o.line, o.date, fieldName(o.field), numbers::plainStoredValue(o.value),
                                numbers::formatFixed(deviations, 1) + " desvios-padrão da média de " +
                                    kMonthNames[o.month] + " (média " + numbers::formatFixed(o.mean, 2) +
                                    ", desvio-padrão " + numbers::formatFixed(o.deviation, 2) + ")",

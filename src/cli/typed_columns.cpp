@@ -6,7 +6,7 @@
 
 #include "cli/date_text.h"
 #include "cli/observation_rows.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "numbers/number_syntax.h"
 #include "numbers/value_form.h"
 
@@ -28,7 +28,7 @@ std::string typedHeader(Separator sep) {
 
 std::string typedWindText(double storedWind) {
   const double typed = storedWind / records::kWindScale;
-  if (typed == 0 || !numbers::isStorable(storedWind)) return plainStoredValue(typed);
+  if (typed == 0 || !numbers::isStorable(storedWind)) return numbers::plainStoredValue(typed);
   const std::string stored = numbers::formatValue17(storedWind);
   char text[512];
   for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
@@ -38,7 +38,7 @@ std::string typedWindText(double storedWind) {
     std::optional<double> read = numbers::parseTypedNumber(candidate);
     if (read && numbers::formatValue17(records::scaledWind(*read)) == stored) return candidate;
   }
-  return plainStoredValue(typed);
+  return numbers::plainStoredValue(typed);
 }
 
 std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep) {
@@ -49,7 +49,7 @@ std::optional<std::string> typedRow(const records::DailyRecord& day, Separator s
   std::vector<std::string> fields{dateText};
   for (double reading : {day.dryBulbTemp, day.wetBulbTemp, day.maxTemp, day.minTemp, day.sunshineHours,
                          day.precipitation, day.panEvaporation})
-    fields.push_back(withDecimalMark(plainStoredValue(reading), sep));
+    fields.push_back(withDecimalMark(numbers::plainStoredValue(reading), sep));
   fields.push_back(withDecimalMark(typedWindText(day.wind), sep));
   return formatRow(fields, sep);
 }

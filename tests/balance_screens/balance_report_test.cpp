@@ -78,7 +78,7 @@ TEST_F(ReportFixture, ALongLocationIsCutAtColumn79AndTheRestStaysInPlace) {
 TEST_F(ReportFixture, LabelsEveryMethodAndLeavesTheKeyPending) {
   const char* labels[] = {"Penman", "Tanque Classe A", "Radiaçäo Solar", "Hargreaves", "Linacre"};
   for (int method = 1; method <= 5; ++method) {
-    EXPECT_EQ(balance::methodLabel(static_cast<EtoMethod>(method)), labels[method - 1]);
+    EXPECT_EQ(eto::methodLabel(static_cast<eto::EtoMethod>(method)), labels[method - 1]);
     EXPECT_LE(console::cp(labels[method - 1]).size(), 15u);
   }
   screens::showBalanceReport(con, state, run);

@@ -10,7 +10,7 @@
 
 #include "cli/csv_format.h"
 #include "cli/day_computation.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli_run.h"
 #include "records/calendar.h"
 #include "records/config_file.h"
@@ -121,7 +121,7 @@ struct PlantedRecord {
         {"10/1/1995", "precipitation", "-1", "Precipitação -1.0 menor que zero", line(10, 1, 1995)},
         {"20/1/1995", "relativeHumidity", "104.5", "Umidade relativa 104.5 fora de 0 a 100 %", line(20, 1, 1995)},
         {"20/1/1995", "relativeHumidity", "104.5",
-         "difere do recálculo com o Config.agm atual: " + cli::plainStoredValue(humidity), line(20, 1, 1995)},
+         "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(humidity), line(20, 1, 1995)},
         {"21/2/1995", "date", "1", "falta 1 dia entre 19/2/1995 e 21/2/1995", line(21, 2, 1995)},
         {"10/3/1995", "date", "10/3/1995", "dia gravado duas vezes: repete a linha " + std::to_string(line(10, 3, 1995)),
          line(10, 3, 1995) + 1},
@@ -129,8 +129,8 @@ struct PlantedRecord {
         {"15/6/1994", "date", "15/6/1994",
          "data fora de ordem: anterior a 15/6/1995 (linha " + std::to_string(line(15, 6, 1995)) + ")",
          line(15, 6, 1994)},
-        {"5/8/1995", "etoPenman", cli::plainStoredValue(penman + 0.5),
-         "difere do recálculo com o Config.agm atual: " + cli::plainStoredValue(penman), line(5, 8, 1995)},
+        {"5/8/1995", "etoPenman", numbers::plainStoredValue(penman + 0.5),
+         "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(penman), line(5, 8, 1995)},
         {"20/7/1996", "panEvaporation", "30", julyPanRule(), line(20, 7, 1996)},
     };
   }

@@ -10,7 +10,7 @@
 
 #include "balance/water_balance.h"
 #include "cli/day_computation.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli/table_csv.h"
 #include "cli_run.h"
 #include "records/config_file.h"
@@ -115,7 +115,7 @@ TEST_F(Fao56Commands, ExportEndsWithTheFao56OfEachDayAndEmptyCellsInThePolarNigh
       ASSERT_EQ(values.size(), 20u);
       const std::optional<double> expected = eto::fao56EtoOfStoredDay(days[i], arcticSite(), height);
       EXPECT_EQ(expected.has_value(), days[i].month == 6);
-      EXPECT_EQ(values[19], expected ? cli::plainStoredValue(*expected) : "");
+      EXPECT_EQ(values[19], expected ? numbers::plainStoredValue(*expected) : "");
     }
   }
   // The wind brought down from 10 m is weaker: a lower estimate on every June day.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "records/daily_record.h"
 #include "numbers/number_parse.h"
 #include "numbers/number_syntax.h"
@@ -38,7 +38,7 @@ TEST(TypedWind, AnyWindComesBackAsTheSameStoredValue) {
     const std::string text = cli::typedWindText(stored);
     EXPECT_TRUE(storesTheSame(text, stored)) << typed << " -> " << text;
   }
-  EXPECT_FALSE(storesTheSame(cli::plainStoredValue(storedWindOf("278.08944956119") / 1.15),
+  EXPECT_FALSE(storesTheSame(numbers::plainStoredValue(storedWindOf("278.08944956119") / 1.15),
                              storedWindOf("278.08944956119")));
 }
 
