@@ -2,8 +2,8 @@
 #include "cli/date_sequence.h"
 
 #include "numbers/plain_number.h"
-#include "records/date_format.h"
-#include "records/date_rules.h"
+#include "records/date_text.h"
+#include "records/date.h"
 
 namespace cli {
 

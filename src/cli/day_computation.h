@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "records/daily_record.h"
-#include "records/rounded_date.h"
+#include "records/date.h"
 #include "records/site_config.h"
 
 namespace cli {

@@ -9,7 +9,7 @@
 #include "cli/day_computation.h"
 #include "cli/export_command.h"
 #include "numbers/plain_number.h"
-#include "records/date_fields.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
 #include "eto/plausibility.h"
 

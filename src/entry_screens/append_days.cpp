@@ -2,7 +2,7 @@
 #include "entry_screens/append_days.h"
 
 #include "console/cp850.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
 #include "records/station_file.h"
 #include "records/station_store.h"

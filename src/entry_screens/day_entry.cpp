@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "console/cp850.h"
-#include "records/calendar.h"
+#include "records/date.h"
 #include "records/config_file.h"
-#include "records/date_fields.h"
 #include "numbers/fixed_format.h"
 #include "numbers/value_form.h"
 #include "eto/daily_estimates.h"

@@ -2,7 +2,7 @@
 #include "entry_screens/expected_date.h"
 
 #include "console/cp850.h"
-#include "records/date_fields.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
 #include "records/stored_dates.h"
 #include "kit/screen_kit.h"

@@ -2,9 +2,9 @@
 #include "entry_screens/start_station_file.h"
 
 #include "console/cp850.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
-#include "records/date_format.h"
+#include "records/date_text.h"
 #include "store/numbered_backup.h"
 #include "records/station_file.h"
 #include "records/stored_dates.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "records/daily_record.h"
-#include "records/rounded_date.h"
+#include "records/date.h"
 #include "records/site_config.h"
 
 namespace eto {

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "eto/day_of_year_table.h"
 
 namespace eto {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "records/rounded_date.h"
+#include "records/date.h"
 #include "records/site_config.h"
 
 namespace eto {

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "records/calendar.h"
+#include "records/date.h"
 
 #include "eto/humidity.h"
 #include "eto/radiation_terms.h"
