@@ -108,7 +108,7 @@ TEST_P(YearCountTest, CountsYearsAndAveragesTheMonths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, YearCountTest, testing::ValuesIn(kYearCountCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MonthlyAccumulation, WholeFileKeepsItsFirstAndLastDates) {
   const MonthlyMeans means = run(BalanceMode::whole, {}, days({1, 3, 1990}, {28, 2, 1991}));

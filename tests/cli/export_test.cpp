@@ -134,7 +134,7 @@ TEST(ExportLargeFile, RowsWrittenInBlocksAreTheRowsOfEveryDayInOrder) {
                         &r.precipitation, &r.panEvaporation, &r.wind, &r.meanTemp, &r.relativeHumidity,
                         &r.panCoefficient, &r.etoPan, &r.etoPenman, &r.etoRadiation, &r.etoLinacre,
                         &r.etoHargreaves};
-    for (std::size_t k = 0; k < std::size(values); ++k) *values[k] = (i % 7 - 3) * (k + 1) / 3.0 + i * 1e-3;
+    for (std::size_t k = 0; k < std::size(values); ++k) *values[k] = (i % 7 - 3) * static_cast<double>(k + 1) / 3.0 + i * 1e-3;
     file += *records::formatStationLine(r);
     days.push_back(r);
   }
