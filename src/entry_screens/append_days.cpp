@@ -43,10 +43,10 @@ void refuseDate(console::Console& con, const EntryState& state, std::string_view
   con.waitForKey();
 }
 
+// The date as typed against the expected one, as numbers: "1.0" is the expected 1.
 bool isExpectedDate(const EntryState& state) {
   const records::DailyRecord& r = state.record;
-  const records::Date& e = state.expectedDate;
-  return r.day == e.day && r.month == e.month && r.year == e.year;
+  return records::Date{r.day, r.month, r.year} == state.expectedDate;
 }
 
 // One cycle; true when the dialog goes on to the next day.
