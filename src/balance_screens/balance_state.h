@@ -23,7 +23,6 @@ struct BalanceState {
   double periodEndMonth = 0;
   double periodEndYear = 0;
 
-  bool fieldAccepted = false;  // the flag of the last number field
 };
 
 }  // namespace screens

@@ -14,11 +14,11 @@
 namespace cli {
 
 const std::vector<std::string>& dailyRecordFieldNames() {
-  static const std::vector<std::string> names = {
-      "day",           "month",          "year",          "dryBulbTemp",      "wetBulbTemp",
-      "maxTemp",       "minTemp",        "sunshineHours", "precipitation",    "panEvaporation",
-      "wind",          "meanTemp",       "relativeHumidity", "panCoefficient", "etoPan",
-      "etoPenman",     "etoRadiation",   "etoLinacre",    "etoHargreaves"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
+    return all;
+  }();
   return names;
 }
 
@@ -67,7 +67,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
       if (!typedRow(day, sep)) {
         output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
                      numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
-                     " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
+                     " não se escreve em A-M-D de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }

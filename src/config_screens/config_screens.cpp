@@ -100,16 +100,16 @@ void editSiteConfig(console::Console& con) {
   con.lineEnd();  // the first label on row 3
   // Every value is typed before anything is saved, so the edit starts from nothing: the
   // daily computations load Config.agm afresh and never see a half-typed configuration.
-  records::SiteConfig typed{};
-  auto values = records::fields(typed);
+  records::SiteConfig entered{};
+  auto values = records::fields(entered);
   for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
     con.write(console::cp(kEditLabels[i]));
-    bool accepted = false;
-    kit::readNumber(con, *values[i], accepted);
-    if (!accepted) return;  // cancelled or malformed: the file stays as it was
+    const std::optional<double> typed = kit::readNumber(con);
+    if (!typed) return;  // cancelled or malformed: the file stays as it was
+    *values[i] = *typed;
   }
 
-  store::WriteResult saved = records::saveSiteConfig(typed);
+  store::WriteResult saved = records::saveSiteConfig(entered);
   if (saved.ok) return;
   con.gotoXY(1, kSaveErrorRow);
   con.write(oneRow(console::cp(kNotSaved) + saved.reason));

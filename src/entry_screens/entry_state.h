@@ -30,8 +30,6 @@ struct EntryState {
   // when the last continue answer of the run, in either dialog, was "N".
   char saveAnswer = 0;
   char continueAnswer = 0;
-
-  bool fieldAccepted = false;  // the flag of the last number field
 };
 
 }  // namespace screens

@@ -18,7 +18,6 @@ struct ClimateReportState {
   double firstCountedDay = 0;
   double firstCountedMonth = 0;
 
-  bool fieldAccepted = false;  // the flag of the last number field
 };
 
 }  // namespace screens
