@@ -1,8 +1,8 @@
 // The main menu loop and the Clima submenu loop.
 #pragma once
 
-#include "console/console.h"
 #include "app/session_state.h"
+#include "console/console.h"
 
 namespace app {
 

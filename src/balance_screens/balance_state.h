@@ -22,7 +22,6 @@ struct BalanceState {
   double periodEndDay = 0;
   double periodEndMonth = 0;
   double periodEndYear = 0;
-
 };
 
 }  // namespace screens

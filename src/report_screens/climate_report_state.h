@@ -17,7 +17,6 @@ struct ClimateReportState {
   // report that counts none shows the date of the last report that did (0/0 before any).
   double firstCountedDay = 0;
   double firstCountedMonth = 0;
-
 };
 
 }  // namespace screens
