@@ -86,10 +86,9 @@ void clearReadingProblem(console::Console& con) {
 std::optional<eto::ImplausibleReading> brokenRule(const EntryState& state, eto::Reading reading,
                                                   const std::optional<records::SiteConfig>& site) {
   if (!site && reading == eto::Reading::sunshine) return std::nullopt;
-  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
   records::DailyRecord typed = state.record;
   typed.wind = state.windEntered;
-  return eto::firstImplausibleAt(reading, typed, date, site.value_or(records::SiteConfig{}));
+  return eto::firstImplausibleAt(reading, typed, state.roundedDate, site.value_or(records::SiteConfig{}));
 }
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
@@ -158,11 +157,11 @@ bool enterDate(console::Console& con, EntryState& state, EntryForm form) {
   const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
   const std::string_view dayPrompt = form == EntryForm::startFile ? "  dia" : "  dia ";
   if (!promptNumber(con, rightAligned(dayPrompt, dayWidth), r.day)) return false;
-  state.dayInt = rounded(r.day);
+  state.roundedDate.dayInt = rounded(r.day);
   if (!promptNumber(con, rightAligned("  mês ", 10), r.month)) return false;
-  state.monthInt = rounded(r.month);
+  state.roundedDate.monthInt = rounded(r.month);
   if (!promptNumber(con, rightAligned("  ano ", 10), r.year)) return false;
-  state.yearInt = rounded(r.year);
+  state.roundedDate.yearInt = rounded(r.year);
   return true;
 }
 

@@ -2,7 +2,6 @@
 // station file, the file's next expected date and the answers to the day's questions.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "records/daily_record.h"
@@ -11,12 +10,10 @@
 namespace screens {
 
 struct EntryState {
-  // The day being typed and its date rounded for the month tables.
+  // The day being typed, and its date rounded as the computation and the month tables read it.
   records::DailyRecord record{};
   double windEntered = 0;  // wind as typed; record.wind holds it x 1.15
-  std::int16_t dayInt = 0;
-  std::int16_t monthInt = 0;
-  std::int16_t yearInt = 0;
+  records::RoundedDate roundedDate{};
 
   // The location as typed (CP850), then the station file name.
   std::string locationName;

@@ -17,8 +17,8 @@ ExpectedDateScan findExpectedDate(EntryState& state) {
 }
 
 void takeStoredDates(EntryState& state, const records::StoredDates& dates) {
-  state.monthInt = records::roundDateField(dates.last.month).value_or(0);
-  state.yearInt = records::roundDateField(dates.last.year).value_or(0);
+  state.roundedDate.monthInt = records::roundDateField(dates.last.month).value_or(0);
+  state.roundedDate.yearInt = records::roundDateField(dates.last.year).value_or(0);
   state.lastStoredDate = dates.last;
   state.expectedDate = dates.next;
 }

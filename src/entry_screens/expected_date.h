@@ -19,7 +19,7 @@ struct ExpectedDateScan {
 };
 
 // Reads the date of every line of the file named by locationName; the last one becomes
-// lastStoredDate, and expectedDate the day after it; monthInt and yearInt hold its month
+// lastStoredDate, and expectedDate the day after it; the rounded date holds its month
 // and year rounded (0 when they do not fit). On a failed scan nothing is set.
 ExpectedDateScan findExpectedDate(EntryState& state);
 // The same from dates already read (the last one and the next expected).

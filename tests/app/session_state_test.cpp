@@ -9,7 +9,7 @@ TEST(SessionState, StartsAtZero) {
   const app::SessionState s;
   EXPECT_EQ(s.entry.record.day, 0);
   EXPECT_EQ(s.entry.windEntered, 0);
-  EXPECT_EQ(s.entry.monthInt, 0);
+  EXPECT_EQ(s.entry.roundedDate.monthInt, 0);
   EXPECT_TRUE(s.entry.locationName.empty());
   EXPECT_EQ(s.entry.expectedDate.year, 0);
   EXPECT_EQ(s.entry.saveAnswer, 0);
