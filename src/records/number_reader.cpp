@@ -109,7 +109,7 @@ bool NumberReader::readValue(double& value) {
   if (length > numbers::kMaxNumberLength || !number) {
     std::string what = length > numbers::kMaxNumberLength
                            ? console::cp("número com mais de 64 caracteres")
-                           : console::cp("número inválido ") + numbers::quotedExcerpt(text, numbers::TextEncoding::cp850);
+                           : console::cp("número inválido ") + numbers::quotedExcerpt(text, numbers::TextEncoding::singleByte);
     fail(ReadProblem::BadNumber, tokenLine,
          console::cp("linha ") + std::to_string(tokenLine) + ": " + what);
     return false;

@@ -16,13 +16,13 @@ TEST(QuotedExcerpt, CutsAndCleans) {
     std::string quoted;
   };
   const Case cases[] = {
-      {"1,5", TextEncoding::cp850, "\"1,5\""},
+      {"1,5", TextEncoding::singleByte, "\"1,5\""},
       {"", TextEncoding::utf8, "\"\""},
-      {std::string(20, 'x'), TextEncoding::cp850, "\"" + std::string(20, 'x') + "\""},
-      {std::string(21, 'x'), TextEncoding::cp850, "\"" + std::string(20, 'x') + "...\""},
+      {std::string(20, 'x'), TextEncoding::singleByte, "\"" + std::string(20, 'x') + "\""},
+      {std::string(21, 'x'), TextEncoding::singleByte, "\"" + std::string(20, 'x') + "...\""},
       {"a\x1b[2Jb\x7f\tc", TextEncoding::utf8, "\"a?[2Jb??c\""},
       {"ção" + std::string(17, '1') + "9", TextEncoding::utf8, "\"ção" + std::string(17, '1') + "...\""},
-      {"\xe7\xe3o" + std::string(17, '1') + "9", TextEncoding::cp850, "\"\xe7\xe3o" + std::string(17, '1') + "...\""},
+      {"\xe7\xe3o" + std::string(17, '1') + "9", TextEncoding::singleByte, "\"\xe7\xe3o" + std::string(17, '1') + "...\""},
   };
   for (const Case& c : cases) EXPECT_EQ(numbers::quotedExcerpt(c.text, c.encoding), c.quoted) << c.text;
 }
