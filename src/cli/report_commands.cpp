@@ -9,9 +9,9 @@
 #include "cli/exit_status.h"
 #include "cli/method_names.h"
 #include "cli/plain_number.h"
+#include "cli/problem_text.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
-#include "console/cp850.h"
 #include "store/file_store.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
@@ -31,7 +31,7 @@ bool writeChart(const std::string& path, const std::string& problem, const std::
     return false;
   }
   store::WriteResult written = store::writeOutputFile(path, draw());
-  if (!written.ok) output.error(path + ": " + commandLineText(written.reason));
+  if (!written.ok) output.error(path + ": " + describe(written.reason));
   return written.ok;
 }
 
@@ -55,12 +55,12 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   report::ClimateFileReport result = report::buildClimateTable(
       *name, {invocation.fromYear, invocation.toYear}, report::DayMonth{}, fao56, report::kClimateReportFields);
   if (!result.ok()) {
-    output.errorCp850(result.error);
+    output.error(result.error);
     return kExitBadData;
   }
   // The screen shows a table of zeros; on the command line that would read as data.
   if (result.table.countedDays == 0) {
-    output.error(console::cp850ToUtf8(*name) + ": nenhum dia do arquivo cai nos anos de " +
+    output.error(*name + ": nenhum dia do arquivo cai nos anos de " +
                  plainStoredValue(invocation.fromYear) + " a " + plainStoredValue(invocation.toYear) +
                  "; não há médias");
     return kExitBadData;
@@ -68,7 +68,7 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   if (!invocation.svgPath.empty()) {
     const std::string from = plainStoredValue(invocation.fromYear);
     const std::string to = plainStoredValue(invocation.toYear);
-    const ClimateChartTitles titles{console::cp850ToUtf8(*name),
+    const ClimateChartTitles titles{*name,
                                     from == to ? "ano de " + from : "anos de " + from + " a " + to};
     if (!writeChart(invocation.svgPath, climateChartProblem(result.table, invocation.method),
                     [&] { return climateChartSvg(result.table, invocation.method, titles); }, output))
@@ -109,10 +109,10 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
                                         invocation.soilWaterCapacity);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
-    case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;
+    case balance::BalanceRunStatus::fileError: output.error(run.error); return kExitBadData;
     case balance::BalanceRunStatus::noYears:
-      output.errorCp850(*name + console::cp(": nenhum ano foi contado no período (comece-o na primeira "
-                                            "data do arquivo ou em 1/1); não há médias"));
+      output.error(*name + ": nenhum ano foi contado no período (comece-o na primeira data do arquivo ou em 1/1); "
+                           "não há médias");
       return kExitBadData;
   }
 
@@ -122,7 +122,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     // The heading of the report screen: the typed period, or the first and last line.
     const records::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
     const records::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
-    const BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(methodTitle(invocation.method)),
+    const BalanceChartTitles titles{*name, std::string(methodTitle(invocation.method)),
                                     formatDate(start) + " a " + formatDate(end)};
     const double capacity = invocation.soilWaterCapacity;
     if (!writeChart(invocation.svgPath,

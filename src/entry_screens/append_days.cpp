@@ -12,6 +12,8 @@
 #include "kit/entry_messages.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
+#include "kit/file_names.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 
@@ -54,7 +56,7 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
   ExpectedDateScan scan = findExpectedDate(state);
   if (scan.status != records::FileStatus::Ok) {
     std::string_view prefix = scan.status == records::FileStatus::Damaged ? kit::kDamagedFilePrefix : kit::kCannotReadPrefix;
-    kit::showFileProblemScreen(con, console::cp(prefix) + scan.error);
+    kit::showFileProblemScreen(con, console::cp(prefix) + kit::describe(scan.error));
     return false;
   }
   kit::showDialogFrame(con);
@@ -73,14 +75,14 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
   if (state.saveAnswer == 'S') {
     kit::flushKeyboard(con);
     // Checked again at the moment of writing: another writer may have stored days meanwhile.
-    records::DayStoreResult stored = records::appendStationDay(state.locationName, state.record);
+    records::DayStoreResult stored = records::appendStationDay(kit::stationPath(state.locationName), state.record);
     if (stored.outcome == records::DayStored::notExpected) {
       takeStoredDates(state, stored.dates);
       refuseDate(con, state, kit::kNotExpectedDateMessage, stored.dates.textBehindEndMark);
       return false;
     }
     if (stored.outcome == records::DayStored::failed) {
-      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + stored.reason);
+      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(stored.reason));
       return false;
     }
   }
@@ -91,7 +93,7 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
 
 void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
   if (!kit::openStationFileDialog(con, state)) return;
-  if (records::isSiteConfigFile(state.locationName)) {
+  if (records::isSiteConfigFile(kit::stationPath(state.locationName))) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return;
   }
@@ -102,7 +104,7 @@ void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
   }
   // The dialog itself found the file for the first cycle; each later one looks again.
   while (appendOneDay(con, state)) {
-    if (!records::fileExists(state.locationName)) {
+    if (!records::fileExists(kit::stationPath(state.locationName))) {
       kit::showMissingFileScreen(con);
       return;
     }

@@ -6,6 +6,7 @@
 #include "kit/dialog_screens.h"
 #include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
+#include "kit/file_names.h"
 
 namespace kit {
 
@@ -43,7 +44,7 @@ bool openStationFileDialog(console::Console& con, kit::ProgramState& state, Ques
   state.confirmAnswer = kit::readAnswer(con);
   if (state.confirmAnswer == 'N') return false;
 
-  if (!records::fileExists(state.locationName)) {
+  if (!records::fileExists(kit::stationPath(state.locationName))) {
     showMissingFileScreen(con);
     return false;
   }

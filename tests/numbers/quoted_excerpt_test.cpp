@@ -27,13 +27,15 @@ TEST(QuotedExcerpt, CutsAndCleans) {
   for (const Case& c : cases) EXPECT_EQ(numbers::quotedExcerpt(c.text, c.encoding), c.quoted) << c.text;
 }
 
-TEST(QuotedExcerpt, TheReaderQuotesABadNumberShort) {
+TEST(QuotedExcerpt, TheReaderKeepsABadNumberWholeForTheFrontEndsToCut) {
   const std::string bytes = "1 2 " + std::string(30, 'z') + "\x7f 4\r\n";
   records::NumberReader reader(bytes);
   double value = 0;
   while (reader.readValue(value)) {
   }
-  EXPECT_EQ(reader.error(), "linha 1: n\xa3mero inv\xa0lido \"" + std::string(20, 'z') + "...\"");
+  EXPECT_EQ(reader.error().kind, store::ProblemKind::badNumber);
+  EXPECT_EQ(reader.error().line, 1);
+  EXPECT_EQ(reader.error().token, std::string(30, 'z') + "\x7f");
 }
 
 }  // namespace
