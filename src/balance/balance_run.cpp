@@ -6,7 +6,7 @@ namespace balance {
 namespace {
 
 // The pass; of each line only the `needed` values are converted, the others still checked.
-BalanceRun runOverScan(records::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runOverScan(records::StationFileScan& scan, BalanceMode mode, const eto::DailyEto& dailyEto,
                        records::RecordFields needed, BalancePeriod period, int periodLength, double capacity) {
   BalanceRun run;
   MonthlyAccumulator accumulator(mode, dailyEto, period, periodLength);
@@ -29,29 +29,29 @@ BalanceRun runOverScan(records::StationFileScan& scan, BalanceMode mode, const D
 }
 
 // A stored ETo needs of each line only the date, the precipitation and that ETo.
-records::RecordFields storedEtoFields(EtoMethod method) {
-  return records::kDateFields | records::fieldBit(&records::DailyRecord::precipitation) | etoFieldBit(method);
+records::RecordFields storedEtoFields(eto::EtoMethod method) {
+  return records::kDateFields | records::fieldBit(&records::DailyRecord::precipitation) | eto::etoFieldBit(method);
 }
 
 }  // namespace
 
-BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity) {
-  return runOverScan(scan, mode, storedEto(method), storedEtoFields(method), period, periodLength, capacity);
+  return runOverScan(scan, mode, eto::storedEto(method), storedEtoFields(method), period, periodLength, capacity);
 }
 
-BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength, double capacity) {
   return runOverScan(scan, mode, dailyEto, records::kAllRecordFields, period, periodLength, capacity);
 }
 
-BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity) {
   records::StationFileScan scan(path);
   return runBalanceOverScan(scan, mode, method, period, periodLength, capacity);
 }
 
-BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength, double capacity) {
   records::StationFileScan scan(path);
   return runBalanceOverScan(scan, mode, dailyEto, period, periodLength, capacity);

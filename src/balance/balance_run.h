@@ -29,20 +29,20 @@ inline constexpr int kMonthlyStep = 31;
 
 // Reads the scan from where it stands to the end of the file, line by line,
 // keeping no line; memory is the fixed month tables. capacity is the CAD (mm, > 0).
-BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 
 // The same with each day's ETo from dailyEto (see MonthlyAccumulator).
-BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 
 // The same for the station file at `path`.
-BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
-BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 

@@ -21,11 +21,11 @@ bool insidePeriodByComponent(const records::Date& d, const BalancePeriod& p) {
 
 }  // namespace
 
-MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
+MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, eto::EtoMethod method, BalancePeriod period,
                                        int periodLength)
-    : MonthlyAccumulator(mode, storedEto(method), period, periodLength) {}
+    : MonthlyAccumulator(mode, eto::storedEto(method), period, periodLength) {}
 
-MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, DailyEto dailyEto, BalancePeriod period,
+MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, eto::DailyEto dailyEto, BalancePeriod period,
                                        int periodLength)
     : mode_(mode), dailyEto_(std::move(dailyEto)), period_(period), periodLength_(periodLength) {}
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "balance/eto_method.h"
+#include "eto/eto_method.h"
 #include "records/daily_record.h"
 #include "records/date.h"
 
@@ -42,10 +42,10 @@ struct MonthlyMeans {
 class MonthlyAccumulator {
  public:
   // periodLength is the step of the balance: lines with a day above it add nothing.
-  MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
+  MonthlyAccumulator(BalanceMode mode, eto::EtoMethod method, BalancePeriod period,
                      int periodLength = 31);
   // The same with each day's ETo from dailyEto, asked only of the days that add to a month.
-  MonthlyAccumulator(BalanceMode mode, DailyEto dailyEto, BalancePeriod period,
+  MonthlyAccumulator(BalanceMode mode, eto::DailyEto dailyEto, BalancePeriod period,
                      int periodLength = 31);
 
   void add(const records::DailyRecord& record);
@@ -61,7 +61,7 @@ class MonthlyAccumulator {
   void computeMonthlyMeans();
 
   BalanceMode mode_;
-  DailyEto dailyEto_;
+  eto::DailyEto dailyEto_;
   BalancePeriod period_;
   int periodLength_;
   double previousYear_ = 0;

@@ -114,7 +114,7 @@ void writeRule(console::Console& con, int row, char glyph) {
 }
 
 void writeTitle(console::Console& con, const kit::ProgramState& state) {
-  const std::string label = console::cp(balance::methodLabel(static_cast<balance::EtoMethod>(state.etoMethod)));
+  const std::string label = console::cp(eto::methodLabel(static_cast<eto::EtoMethod>(state.etoMethod)));
   // One column wider than the title's 77 cells, so that a text that fills
   // them does not wrap and scroll the one-row window blank.
   con.setWindow(3, 3, 80, 3);

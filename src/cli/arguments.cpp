@@ -8,7 +8,7 @@
 #include <set>
 #include <string_view>
 
-#include "cli/method_names.h"
+#include "eto/eto_method.h"
 #include "console/cp850.h"
 #include "numbers/number_syntax.h"
 
@@ -126,8 +126,8 @@ Failure readYears(Words& words, Invocation& inv) {
 Failure readMethod(const Words& words, Invocation& inv, bool required) {
   auto method = words.values.find("--method");
   if (method == words.values.end())
-    return required ? Failure("balance precisa de --method " + methodNameList()) : Failure();
-  std::optional<balance::EtoMethod> found = methodNamed(method->second);
+    return required ? Failure("balance precisa de --method " + eto::methodNameList()) : Failure();
+  std::optional<eto::EtoMethod> found = eto::methodNamed(method->second);
   if (!found) return "método desconhecido: " + method->second;
   inv.method = *found;
   return {};
@@ -224,7 +224,7 @@ Failure checkBalance(Words& words, Invocation& inv) {
                        [&] { return readSvgPath(words, inv); },
                        [&]() -> Failure {
                          // The stored estimates have no wind height to bring the wind from.
-                         if (words.values.count("--wind-height") && inv.method != balance::EtoMethod::fao56)
+                         if (words.values.count("--wind-height") && inv.method != eto::EtoMethod::fao56)
                            return "--wind-height vale só com --method fao56";
                          return readWindHeight(words, inv);
                        }});

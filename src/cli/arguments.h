@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "balance/eto_method.h"
+#include "eto/eto_method.h"
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
 #include "cli/date_text.h"
@@ -30,7 +30,7 @@ struct Invocation {
   std::optional<records::Date> toDate;
   double fromYear = 0;  // report
   double toYear = 0;
-  balance::EtoMethod method = balance::EtoMethod::penman;  // balance; report: the ETo of its chart
+  eto::EtoMethod method = eto::EtoMethod::penman;  // balance; report: the ETo of its chart
   std::string svgPath;  // balance and report: where to draw the chart; empty for none
   double soilWaterCapacity = balance::kSoilWaterCapacity;  // balance: CAD, mm
   double windHeight = eto::kFao56WindHeight;  // export, report, balance: the anemometer's height for FAO-56, m

@@ -8,7 +8,8 @@
 #include "cli/date_text.h"
 #include "cli/exit_status.h"
 #include "cli/monthly_outliers.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
+#include "records/date_format.h"
 #include "cli/record_check.h"
 #include "cli/station_name.h"
 #include "records/station_scan.h"
@@ -57,7 +58,7 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   const Separator sep = invocation.separator;
   std::string csv = formatRow({"line", "date", "field", "value", "rule"}, sep);
   for (const Finding& f : result.findings)
-    csv += formatRow({std::to_string(f.line), storedDateText(f.date), f.field, withDecimalMark(f.value, sep),
+    csv += formatRow({std::to_string(f.line), records::storedDateText(f.date), f.field, withDecimalMark(f.value, sep),
                        withDecimalMarkInText(f.rule, sep)},
                      sep);
   output.write(csv);

@@ -4,7 +4,7 @@
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "records/station_scan.h"
@@ -13,11 +13,11 @@
 namespace cli {
 
 const std::vector<std::string>& dailyRecordFieldNames() {
-  static const std::vector<std::string> names = {
-      "day",           "month",          "year",          "dryBulbTemp",      "wetBulbTemp",
-      "maxTemp",       "minTemp",        "sunshineHours", "precipitation",    "panEvaporation",
-      "wind",          "meanTemp",       "relativeHumidity", "panCoefficient", "etoPan",
-      "etoPenman",     "etoRadiation",   "etoLinacre",    "etoHargreaves"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
+    return all;
+  }();
   return names;
 }
 
@@ -26,10 +26,10 @@ void appendExportRow(std::string& out, const records::DailyRecord& record, const
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
   // field needs quotes.
   for (double value : records::values(record)) {
-    appendPlainStoredValue(out, value, decimalMark(sep));
+    numbers::appendPlainStoredValue(out, value, decimalMark(sep));
     out += separatorChar(sep);
   }
-  if (etoFao56) appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
+  if (etoFao56) numbers::appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
   out += '\n';
 }
 
@@ -41,7 +41,7 @@ std::string exportRow(const records::DailyRecord& record, const std::optional<do
 
 namespace {
 
-constexpr std::size_t kOutputBlock = 64 * 1024;
+constexpr std::size_t kOutputBlock = std::size_t{64} * 1024;
 
 }  // namespace
 
@@ -64,9 +64,9 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
       if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
-        output.error(*name + ": a data " + plainStoredValue(day.day) + "/" +
-                     plainStoredValue(day.month) + "/" + plainStoredValue(day.year) +
-                     " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
+        output.error(*name + ": a data " + numbers::plainStoredValue(day.day) + "/" +
+                     numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
+                     " não se escreve em A-M-D de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }

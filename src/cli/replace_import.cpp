@@ -56,6 +56,7 @@ int runReplacingImport(const std::string& path, std::FILE* csv, const std::strin
     return kExitBadData;
   }
   ImportedDays days(site);
+  if (!editor.days().empty()) days.setFileYear(editor.days().back().date.year);
   long replaced = 0;
   long appended = 0;
   std::optional<records::Date> previousRow;

@@ -2,14 +2,13 @@
 #include "cli/report_commands.h"
 
 #include "balance/balance_run.h"
-#include "balance/eto_method.h"
-#include "cli/balance_chart.h"
-#include "cli/climate_chart.h"
+#include "eto/eto_method.h"
+#include "chart/balance_chart.h"
+#include "chart/climate_chart.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
-#include "cli/method_names.h"
-#include "cli/plain_number.h"
 #include "cli/problem_text.h"
+#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
 #include "store/file_store.h"
@@ -41,7 +40,7 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
   // A chart of FAO-56 cannot go without Config.agm; the FAO56 column can stay empty.
-  const bool chartOnFao56 = !invocation.svgPath.empty() && invocation.method == balance::EtoMethod::fao56;
+  const bool chartOnFao56 = !invocation.svgPath.empty() && invocation.method == eto::EtoMethod::fao56;
   const std::optional<records::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
   if (chartOnFao56 && !site) return kExitBadData;
   report::DailyFao56 fao56;
@@ -61,17 +60,17 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   // The screen shows a table of zeros; on the command line that would read as data.
   if (result.table.countedDays == 0) {
     output.error(*name + ": nenhum dia do arquivo cai nos anos de " +
-                 plainStoredValue(invocation.fromYear) + " a " + plainStoredValue(invocation.toYear) +
+                 numbers::plainStoredValue(invocation.fromYear) + " a " + numbers::plainStoredValue(invocation.toYear) +
                  "; não há médias");
     return kExitBadData;
   }
   if (!invocation.svgPath.empty()) {
-    const std::string from = plainStoredValue(invocation.fromYear);
-    const std::string to = plainStoredValue(invocation.toYear);
-    const ClimateChartTitles titles{*name,
+    const std::string from = numbers::plainStoredValue(invocation.fromYear);
+    const std::string to = numbers::plainStoredValue(invocation.toYear);
+    const chart::ClimateChartTitles titles{*name,
                                     from == to ? "ano de " + from : "anos de " + from + " a " + to};
-    if (!writeChart(invocation.svgPath, climateChartProblem(result.table, invocation.method),
-                    [&] { return climateChartSvg(result.table, invocation.method, titles); }, output))
+    if (!writeChart(invocation.svgPath, chart::climateChartProblem(result.table, invocation.method),
+                    [&] { return chart::climateChartSvg(result.table, invocation.method, titles); }, output))
       return kExitBadData;
   }
   noteDaysWithoutFao56(output, result.table.daysWithoutFao56);
@@ -85,10 +84,10 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   const bool partial = invocation.fromDate.has_value();
   balance::BalancePeriod period;
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
-  balance::DailyEto dailyEto;  // FAO-56 only
+  eto::DailyEto dailyEto;  // FAO-56 only
   long daysWithoutFao56 = 0;
   std::optional<eto::Fao56Site> fao56Site;
-  if (invocation.method == balance::EtoMethod::fao56) {
+  if (invocation.method == eto::EtoMethod::fao56) {
     const std::optional<records::SiteConfig> site = currentSite(output);
     if (!site) return kExitBadData;
     fao56Site.emplace(*site, invocation.windHeight);
@@ -102,7 +101,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   const balance::BalanceMode mode = partial ? balance::BalanceMode::period : balance::BalanceMode::whole;
   // A stored ETo by its method, so that the pass converts only the values it adds.
   balance::BalanceRun run =
-      invocation.method == balance::EtoMethod::fao56
+      invocation.method == eto::EtoMethod::fao56
           ? balance::runBalanceOverFile(*name, mode, dailyEto, period, balance::kMonthlyStep,
                                         invocation.soilWaterCapacity)
           : balance::runBalanceOverFile(*name, mode, invocation.method, period, balance::kMonthlyStep,
@@ -122,12 +121,12 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     // The heading of the report screen: the typed period, or the first and last line.
     const records::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
     const records::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
-    const BalanceChartTitles titles{*name, std::string(methodTitle(invocation.method)),
+    const chart::BalanceChartTitles titles{*name, std::string(eto::methodTitle(invocation.method)),
                                     formatDate(start) + " a " + formatDate(end)};
     const double capacity = invocation.soilWaterCapacity;
     if (!writeChart(invocation.svgPath,
-                    balanceChartProblem(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity),
-                    [&] { return balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity, titles); },
+                    chart::balanceChartProblem(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity),
+                    [&] { return chart::balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity, titles); },
                     output))
       return kExitBadData;
   }

@@ -9,6 +9,14 @@
 
 namespace records {
 
+// Month labels as the screens and tables write them, "Jan" to "Dez" (index 0 is January);
+// "" outside 0-11.
+inline const char* monthLabel(std::size_t month) {
+  constexpr const char* kMonthLabels[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                            "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+  return month < 12 ? kMonthLabels[month] : "";
+}
+
 // 28-31, or 0 when the month has no length.
 constexpr int daysInMonth(int month, int year) {
   switch (month) {

@@ -31,7 +31,7 @@ StationDayWriter::StationDayWriter(const std::string& path, MissingFile missing)
   if (!append_->status().ok) status_ = named(lock_.path(), append_->status());
 }
 
-store::WriteResult StationDayWriter::fail(store::WriteResult result) {
+store::WriteResult StationDayWriter::fail(const store::WriteResult& result) {
   if (status_.ok && !result.ok) status_ = named(lock_.path(), result);
   return status_;
 }

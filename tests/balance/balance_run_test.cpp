@@ -18,7 +18,7 @@ constexpr BalancePeriod kNoPeriod{};
 TEST(BalanceRunOverFile, AveragesTheChosenEtoOverTheYearsOfTheFile) {
   TempDir dir;
   writeBytes(dir.file("Teste.agm"), balancetest::twoYears());
-  const BalanceRun run = runBalanceOverFile(dir.file("Teste.agm"), BalanceMode::whole, EtoMethod::hargreaves, kNoPeriod);
+  const BalanceRun run = runBalanceOverFile(dir.file("Teste.agm"), BalanceMode::whole, eto::EtoMethod::hargreaves, kNoPeriod);
   ASSERT_EQ(run.status, BalanceRunStatus::ok);
   EXPECT_EQ(run.means.yearCount, 2);
   EXPECT_EQ(run.means.recordCount, 730);
@@ -53,7 +53,7 @@ TEST(BalanceRunOverFile, RefusalsCarryTheirReason) {
        store::ProblemKind::none, 0},
   };
   for (const auto& c : cases) {
-    const BalanceRun run = runBalanceOverFile(dir.file(c.name), c.mode, EtoMethod::penman, c.period);
+    const BalanceRun run = runBalanceOverFile(dir.file(c.name), c.mode, eto::EtoMethod::penman, c.period);
     EXPECT_EQ(run.status, c.status) << c.name;
     EXPECT_EQ(run.error.kind, c.error) << c.name;
     EXPECT_EQ(run.error.line, c.line) << c.name;
@@ -74,7 +74,7 @@ TEST(BalanceRunOverFile, ALineWithoutAMonthAddsNothingButStillChangesTheYear) {
   std::string bytes = balancetest::stationDays({1, 1, 1990}, {1, 1, 1990}) + "1 13 1991 0 0 0 0 0 99 0 0 0 0 0 99 99 99 99 99\r\n" +
                       balancetest::stationDays({2, 1, 1990}, {2, 1, 1990});
   writeBytes(dir.file("Teste.agm"), bytes);
-  const BalanceRun run = runBalanceOverFile(dir.file("Teste.agm"), BalanceMode::whole, EtoMethod::penman, kNoPeriod);
+  const BalanceRun run = runBalanceOverFile(dir.file("Teste.agm"), BalanceMode::whole, eto::EtoMethod::penman, kNoPeriod);
   ASSERT_EQ(run.status, BalanceRunStatus::ok);
   EXPECT_EQ(run.means.yearCount, 3);  // 1990, 1991, 1990 again
   EXPECT_DOUBLE_EQ(run.means.monthlyEto[0], 2 * 4.0 / 3);

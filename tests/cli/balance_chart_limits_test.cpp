@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "cli/balance_chart.h"
-#include "cli/month_chart.h"
+#include "chart/balance_chart.h"
+#include "chart/month_chart.h"
 #include "cli_run.h"
 #include "records/station_file.h"
 #include "support/scripted_session.h"
@@ -17,17 +17,17 @@ namespace {
 TEST(BalanceChartLimits, ValuesBeyondTheAxisOrNotFiniteAreNamed) {
   balance::MonthTable eto{}, ppt{};
   balance::BalanceTable table{};
-  EXPECT_EQ(cli::balanceChartProblem(eto, ppt, table, 100), "");
+  EXPECT_EQ(chart::balanceChartProblem(eto, ppt, table, 100), "");
   for (double bad : {1.7e308, -2e6, std::numeric_limits<double>::infinity(), std::nan("")}) {
     balance::MonthTable high = ppt;
     high[5] = bad;
-    EXPECT_NE(cli::balanceChartProblem(eto, high, table, 100), "") << bad;
+    EXPECT_NE(chart::balanceChartProblem(eto, high, table, 100), "") << bad;
     balance::BalanceTable deficit = table;
     deficit.months[11].deficit = bad;
-    EXPECT_NE(cli::balanceChartProblem(eto, ppt, deficit, 100), "") << bad;
+    EXPECT_NE(chart::balanceChartProblem(eto, ppt, deficit, 100), "") << bad;
   }
-  ppt[0] = cli::kLargestChartValue;
-  EXPECT_EQ(cli::balanceChartProblem(eto, ppt, table, 100), "");
+  ppt[0] = chart::kLargestChartValue;
+  EXPECT_EQ(chart::balanceChartProblem(eto, ppt, table, 100), "");
 }
 
 TEST(BalanceChartLimits, AHugeStoredRainGivesAMessageAndNoChart) {

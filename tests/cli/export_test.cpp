@@ -6,7 +6,7 @@
 
 #include "cli/csv_format.h"
 #include "cli/export_command.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli_run.h"
 #include "records/config_file.h"
 #include "records/station_file.h"
@@ -80,7 +80,7 @@ TEST_F(Export, GivesBackTheObservationsAndTheDerivedValues) {
     // FAO-56 with the current Config.agm, to the eleven digits of the other columns.
     const std::optional<double> fao56 = eto::fao56EtoOfStoredDay(stored[i], site(), 2);
     ASSERT_TRUE(fao56.has_value());
-    EXPECT_EQ(values[19], cli::plainStoredValue(*fao56));
+    EXPECT_EQ(values[19], numbers::plainStoredValue(*fao56));
   }
 }
 
@@ -134,7 +134,7 @@ TEST(ExportLargeFile, RowsWrittenInBlocksAreTheRowsOfEveryDayInOrder) {
                         &r.precipitation, &r.panEvaporation, &r.wind, &r.meanTemp, &r.relativeHumidity,
                         &r.panCoefficient, &r.etoPan, &r.etoPenman, &r.etoRadiation, &r.etoLinacre,
                         &r.etoHargreaves};
-    for (std::size_t k = 0; k < std::size(values); ++k) *values[k] = (i % 7 - 3) * (k + 1) / 3.0 + i * 1e-3;
+    for (std::size_t k = 0; k < std::size(values); ++k) *values[k] = (i % 7 - 3) * static_cast<double>(k + 1) / 3.0 + i * 1e-3;
     file += *records::formatStationLine(r);
     days.push_back(r);
   }
@@ -146,11 +146,11 @@ TEST(ExportLargeFile, RowsWrittenInBlocksAreTheRowsOfEveryDayInOrder) {
     // Each row as fields, each quoted where needed: plain numbers never are.
     for (const records::DailyRecord& day : days) {
       std::vector<std::string> fields;
-      for (double value : records::values(day)) fields.push_back(cli::withDecimalMark(cli::plainStoredValue(value), sep));
+      for (double value : records::values(day)) fields.push_back(cli::withDecimalMark(numbers::plainStoredValue(value), sep));
       fields.push_back("");
       expected += cli::formatRow(fields, sep);
       ASSERT_EQ(cli::exportRow(day, std::nullopt, sep), cli::formatRow(fields, sep));
-      fields.back() = cli::withDecimalMark(cli::plainStoredValue(day.etoPenman / 3), sep);
+      fields.back() = cli::withDecimalMark(numbers::plainStoredValue(day.etoPenman / 3), sep);
       ASSERT_EQ(cli::exportRow(day, day.etoPenman / 3, sep), cli::formatRow(fields, sep));
     }
     auto result = runCommand(session, {"export", "Grande", "--sep", option});
@@ -172,9 +172,9 @@ TEST(PlainNumber, TheSeventeenCharacterFormAsAPlainDecimal) {
       {" 1.0000000000E+12", "1000000000000"}, {"-9.9999999999E-05", "-0.000099999999999"},
       {" 7.4635731763E+01", "74.635731763"},
   };
-  for (const Case& c : cases) EXPECT_EQ(cli::plainFromValue17(c.form), c.plain) << c.form;
-  EXPECT_EQ(cli::plainStoredValue(1234567890.25), "1234567890.3");  // eleven digits, as stored
-  EXPECT_EQ(cli::plainStoredValue(1e200), "1.0000000000e+200");       // only a hand-edited file
+  for (const Case& c : cases) EXPECT_EQ(numbers::plainFromValue17(c.form), c.plain) << c.form;
+  EXPECT_EQ(numbers::plainStoredValue(1234567890.25), "1234567890.3");  // eleven digits, as stored
+  EXPECT_EQ(numbers::plainStoredValue(1e200), "1.0000000000e+200");       // only a hand-edited file
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "balance/water_balance.h"
-#include "cli/day_computation.h"
-#include "cli/plain_number.h"
+#include "eto/day_intake.h"
+#include "numbers/plain_number.h"
 #include "cli/table_csv.h"
 #include "cli_run.h"
 #include "records/config_file.h"
@@ -59,9 +59,7 @@ std::vector<records::DailyRecord> arcticDays() {
         r.precipitation = summer && i % 4 == 0 ? 7.5 : 0;
         r.panEvaporation = summer ? 3 + (i % 4) * 0.5 : 0.5;
         r.wind = 100 + 10 * (i % 7);
-        days.push_back(std::get<records::DailyRecord>(cli::computeDayAsImported(
-            r, {static_cast<std::int16_t>(d), static_cast<std::int16_t>(month), static_cast<std::int16_t>(year)},
-            arcticSite())));
+        days.push_back(std::get<eto::TakenDay>(eto::DayIntake(arcticSite()).recompute(r)).record);
       }
     }
   }
@@ -115,7 +113,7 @@ TEST_F(Fao56Commands, ExportEndsWithTheFao56OfEachDayAndEmptyCellsInThePolarNigh
       ASSERT_EQ(values.size(), 20u);
       const std::optional<double> expected = eto::fao56EtoOfStoredDay(days[i], arcticSite(), height);
       EXPECT_EQ(expected.has_value(), days[i].month == 6);
-      EXPECT_EQ(values[19], expected ? cli::plainStoredValue(*expected) : "");
+      EXPECT_EQ(values[19], expected ? numbers::plainStoredValue(*expected) : "");
     }
   }
   // The wind brought down from 10 m is weaker: a lower estimate on every June day.

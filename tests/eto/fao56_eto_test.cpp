@@ -173,7 +173,7 @@ TEST(Fao56, SiteKeptOverManyDaysGivesTheTermsOfEachDayAlone) {
     records::SiteConfig site = brussels();
     site.latitude = latitude;
     const eto::Fao56Site kept(site, 10);
-    for (std::int16_t year : {1996, 1997}) {
+    for (std::int16_t year : {std::int16_t{1996}, std::int16_t{1997}}) {
       for (std::int16_t month = 1; month <= 12; ++month) {
         for (std::int16_t dayOfMonth = 1; dayOfMonth <= (month == 12 ? 40 : 28); dayOfMonth += 3) {
           SCOPED_TRACE(testing::Message() << latitude << " " << dayOfMonth << "/" << month << "/" << year);

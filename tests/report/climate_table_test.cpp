@@ -109,7 +109,7 @@ TEST_P(ClimatePeriodTest, DividesTotalsByTheYearsOfThePeriod) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, ClimatePeriodTest, testing::ValuesIn(kPeriodCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ClimateReport, PartYearMeansAreOverTwelveMonths) {
   const ClimateTable t = report({1995, 1995}, yearOfDays(1995, 3));

@@ -1,11 +1,12 @@
 // Turning the 17-character form into a plain decimal.
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 
 #include <cstdio>
 
 #include "numbers/value_form.h"
+#include <cmath>
 
-namespace cli {
+namespace numbers {
 
 namespace {
 
@@ -52,9 +53,10 @@ std::string plainFromValue17(std::string_view form17) {
 }
 
 void appendPlainStoredValue(std::string& out, double value, char decimalMark) {
-  if (numbers::isStorable(value)) {
-    char form17[numbers::kValueFormWidth];
-    numbers::writeValue17(value, form17);
+  if (std::isnan(value)) return;  // a value not observed (NaN) is an empty cell
+  if (isStorable(value)) {
+    char form17[kValueFormWidth];
+    writeValue17(value, form17);
     appendPlainFromValue17(out, std::string_view(form17, sizeof form17), decimalMark);
     return;
   }
@@ -65,14 +67,10 @@ void appendPlainStoredValue(std::string& out, double value, char decimalMark) {
   for (const char* c = text; *c != '\0'; ++c) out += *c == '.' ? decimalMark : *c;
 }
 
-std::string storedDateText(const records::Date& date) {
-  return plainStoredValue(date.day) + "/" + plainStoredValue(date.month) + "/" + plainStoredValue(date.year);
-}
-
 std::string plainStoredValue(double value) {
   std::string text;
   appendPlainStoredValue(text, value, '.');
   return text;
 }
 
-}  // namespace cli
+}  // namespace numbers

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "balance/eto_method.h"
+#include "eto/eto_method.h"
 #include "report/climate_table.h"
 
-namespace cli {
+namespace chart {
 
 // Texts of the chart, UTF-8 (escaped for XML by the chart itself).
 struct ClimateChartTitles {
@@ -17,14 +17,14 @@ struct ClimateChartTitles {
 };
 
 // The month's mean total of the method's ETo, as the report's second screen shows it.
-double climateEto(const report::ClimateValues& month, balance::EtoMethod method);
+double climateEto(const report::ClimateValues& month, eto::EtoMethod method);
 
 // Why the chart cannot be drawn (see chartRefusal in month_chart.h), empty when it can.
-std::string climateChartProblem(const report::ClimateTable& table, balance::EtoMethod method);
+std::string climateChartProblem(const report::ClimateTable& table, eto::EtoMethod method);
 
 // Series: bars "rain", lines "eto", "tmax", "tmean" ((Tmax + Tmin) / 2, the mean of the
 // stored daily means) and "tmin"; see month_chart.h for the markup.
-std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMethod method,
+std::string climateChartSvg(const report::ClimateTable& table, eto::EtoMethod method,
                             const ClimateChartTitles& titles);
 
-}  // namespace cli
+}  // namespace chart

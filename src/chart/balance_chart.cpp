@@ -1,10 +1,10 @@
 // Drawing the balance chart.
-#include "cli/balance_chart.h"
+#include "chart/balance_chart.h"
 
-#include "cli/month_chart.h"
-#include "cli/plain_number.h"
+#include "chart/month_chart.h"
+#include "numbers/plain_number.h"
 
-namespace cli {
+namespace chart {
 
 namespace {
 
@@ -52,7 +52,7 @@ std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance
     bars[m] = surplus ? MonthBar{r.surplus, kSurplusColour, "surplus"} : MonthBar{-r.deficit, kDeficitColour, "deficit"};
   }
   const ValueAxis axis = axisFor(drawnValues(monthlyEto, monthlyPpt, table, capacity), true);
-  const std::string cad = "CAD " + plainStoredValue(capacity) + " mm";
+  const std::string cad = "CAD " + numbers::plainStoredValue(capacity) + " mm";
 
   MonthChart chart("Balanço hídrico - " + titles.location,
                    {"ETo: " + titles.method + " - " + cad + " - período " + titles.period});
@@ -77,4 +77,4 @@ std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance
   return chart.finish();
 }
 
-}  // namespace cli
+}  // namespace chart

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace chart {
 
 // Text made safe inside XML elements and attribute values.
 std::string xmlEscape(std::string_view text);
@@ -89,4 +89,4 @@ class MonthChart {
   double captionY_;
 };
 
-}  // namespace cli
+}  // namespace chart

@@ -1,13 +1,13 @@
 // Drawing the month chart frame, its axes, series, legend and caption.
-#include "cli/month_chart.h"
+#include "chart/month_chart.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "cli/table_csv.h"
+#include "records/calendar.h"
 #include "numbers/fixed_format.h"
 
-namespace cli {
+namespace chart {
 
 namespace {
 
@@ -125,7 +125,7 @@ MonthChart::MonthChart(std::string_view title, const std::vector<std::string>& s
           px(kPlotRight - kPlotLeft) + "\" height=\"" + px(kPlotBottom - kPlotTop) +
           "\" fill=\"none\" stroke=\"#888888\"/>\n";
   for (int m = 0; m < kMonths; ++m)
-    svg_ += text(monthCentre(m), kPlotBottom + 20, monthLabel(static_cast<std::size_t>(m)),
+    svg_ += text(monthCentre(m), kPlotBottom + 20, records::monthLabel(static_cast<std::size_t>(m)),
                  "class=\"month\" text-anchor=\"middle\" font-size=\"13\"");
 }
 
@@ -252,4 +252,4 @@ std::string MonthChart::finish() {
   return document;
 }
 
-}  // namespace cli
+}  // namespace chart

@@ -7,7 +7,7 @@
 
 #include "balance/water_balance.h"
 
-namespace cli {
+namespace chart {
 
 // Texts of the chart, UTF-8 (escaped for XML by the chart itself).
 struct BalanceChartTitles {
@@ -26,4 +26,4 @@ std::string balanceChartProblem(const balance::MonthTable& monthlyEto, const bal
 std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
                             const balance::BalanceTable& table, double capacity, const BalanceChartTitles& titles);
 
-}  // namespace cli
+}  // namespace chart

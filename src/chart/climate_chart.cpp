@@ -1,11 +1,11 @@
 // Drawing the climate chart.
-#include "cli/climate_chart.h"
+#include "chart/climate_chart.h"
 
-#include "cli/method_names.h"
-#include "cli/month_chart.h"
+#include "eto/eto_method.h"
+#include "chart/month_chart.h"
 #include "eto/humidity.h"
 
-namespace cli {
+namespace chart {
 
 namespace {
 
@@ -21,25 +21,25 @@ struct DrawnValues {
   std::vector<double> millimetres, degrees;
 };
 
-DrawnValues drawnValues(const report::ClimateTable& table, balance::EtoMethod method);
+DrawnValues drawnValues(const report::ClimateTable& table, eto::EtoMethod method);
 
 }  // namespace
 
-double climateEto(const report::ClimateValues& month, balance::EtoMethod method) {
+double climateEto(const report::ClimateValues& month, eto::EtoMethod method) {
   switch (method) {
-    case balance::EtoMethod::penman: return month.etoPenman;
-    case balance::EtoMethod::pan: return month.etoPan;
-    case balance::EtoMethod::radiation: return month.etoRadiation;
-    case balance::EtoMethod::hargreaves: return month.etoHargreaves;
-    case balance::EtoMethod::linacre: return month.etoLinacre;
-    case balance::EtoMethod::fao56: return month.etoFao56;
+    case eto::EtoMethod::penman: return month.etoPenman;
+    case eto::EtoMethod::pan: return month.etoPan;
+    case eto::EtoMethod::radiation: return month.etoRadiation;
+    case eto::EtoMethod::hargreaves: return month.etoHargreaves;
+    case eto::EtoMethod::linacre: return month.etoLinacre;
+    case eto::EtoMethod::fao56: return month.etoFao56;
   }
   return 0;
 }
 
 namespace {
 
-DrawnValues drawnValues(const report::ClimateTable& table, balance::EtoMethod method) {
+DrawnValues drawnValues(const report::ClimateTable& table, eto::EtoMethod method) {
   DrawnValues drawn;
   for (std::size_t m = 0; m < report::kMonths; ++m) {
     if (table.dayCounts[m] == 0) continue;
@@ -52,13 +52,13 @@ DrawnValues drawnValues(const report::ClimateTable& table, balance::EtoMethod me
 
 }  // namespace
 
-std::string climateChartProblem(const report::ClimateTable& table, balance::EtoMethod method) {
+std::string climateChartProblem(const report::ClimateTable& table, eto::EtoMethod method) {
   DrawnValues drawn = drawnValues(table, method);
   drawn.millimetres.insert(drawn.millimetres.end(), drawn.degrees.begin(), drawn.degrees.end());
   return chartRefusal(drawn.millimetres);
 }
 
-std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMethod method,
+std::string climateChartSvg(const report::ClimateTable& table, eto::EtoMethod method,
                             const ClimateChartTitles& titles) {
   std::array<MonthBar, 12> rain{};
   MonthValues eto, maxTemp, meanTemp, minTemp;
@@ -78,7 +78,7 @@ std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMetho
   const DrawnValues drawn = drawnValues(table, method);
   const ValueAxis mm = axisFor(drawn.millimetres, true);
   const ValueAxis celsius = axisFor(drawn.degrees, false);
-  const std::string etoLabel = "ETo " + std::string(methodTitle(method));
+  const std::string etoLabel = "ETo " + std::string(eto::methodTitle(method));
 
   MonthChart chart("Clima - " + titles.location, {titles.years + " - " + etoLabel});
   chart.leftAxis(mm, "mm/mês");
@@ -100,4 +100,4 @@ std::string climateChartSvg(const report::ClimateTable& table, balance::EtoMetho
   return chart.finish();
 }
 
-}  // namespace cli
+}  // namespace chart
