@@ -43,16 +43,20 @@ std::string cause(const store::Problem& p) {
   switch (p.kind) {
     case ProblemKind::none: return {};
     case ProblemKind::systemError: return systemText(p.systemError, p.access);
-    case ProblemKind::inDirectory: return systemText(p.systemError) + console::cp(" (diretório ") + displayName(p.directory) + ")";
+    case ProblemKind::inDirectory:
+      return systemText(p.systemError) + console::cp(" (diretório ") + displayName(p.directory) + ")";
     case ProblemKind::notRegularFile: return console::cp("näo é um arquivo comum");
     case ProblemKind::lockBusy: return console::cp("em uso por outro programa; tente de novo");
     case ProblemKind::incompleteWrite: return console::cp("gravaçäo incompleta");
-    case ProblemKind::hiddenText: return console::cp("tem um Ctrl-Z antes do fim; um dia gravado depois dele näo seria lido");
-    case ProblemKind::readError: return console::cp("erro de leitura: ") + systemText(p.systemError, store::FileAccess::read);
+    case ProblemKind::hiddenText:
+      return console::cp("tem um Ctrl-Z antes do fim; um dia gravado depois dele näo seria lido");
+    case ProblemKind::readError:
+      return console::cp("erro de leitura: ") + systemText(p.systemError, store::FileAccess::read);
     case ProblemKind::badNumber:
       return console::cp("linha ") + std::to_string(p.line) + console::cp(": número inválido ") +
              numbers::quotedExcerpt(p.token, numbers::TextEncoding::singleByte);
-    case ProblemKind::numberTooLong: return console::cp("linha ") + std::to_string(p.line) + console::cp(": número com mais de 64 caracteres");
+    case ProblemKind::numberTooLong:
+      return console::cp("linha ") + std::to_string(p.line) + console::cp(": número com mais de 64 caracteres");
     case ProblemKind::unstorable: return console::cp("valor que näo pode ser gravado (fora da faixa)");
     case ProblemKind::tooFewNumbers: return console::cp("menos de dez números (há ") + std::to_string(p.count) + ")";
   }

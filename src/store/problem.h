@@ -34,14 +34,14 @@ struct Problem {
   explicit Problem(ProblemKind what) : kind(what) {}
 
   ProblemKind kind = ProblemKind::none;
-  int systemError = 0;                   // the errno value, for the kinds that name one
+  int systemError = 0;  // the errno value, for the kinds that name one
   FileAccess access = FileAccess::write;
-  std::string path;                      // the file as the user named it; empty when none is
-  std::string directory;                 // inDirectory: its absolute path where it was found
-  long line = 0;                         // badNumber, numberTooLong: counting from 1
-  std::string token;                     // badNumber: the bytes as read, uncut
-  long count = 0;                        // tooFewNumbers
-  bool duringBackup = false;             // it stopped the numbered backup: the file is as it was
+  std::string path;           // the file as the user named it; empty when none is
+  std::string directory;      // inDirectory: its absolute path where it was found
+  long line = 0;              // badNumber, numberTooLong: counting from 1
+  std::string token;          // badNumber: the bytes as read, uncut
+  long count = 0;             // tooFewNumbers
+  bool duringBackup = false;  // it stopped the numbered backup: the file is as it was
 
   bool any() const { return kind != ProblemKind::none; }
   bool operator==(const Problem&) const = default;

@@ -67,7 +67,8 @@ TEST(ScreenProblemText, TheFileComesFirstWithACommaBeforeItsLine) {
 TEST(ScreenProblemText, FileContentsAreQuotedShortWithControlBytesShownAsQuestionMarks) {
   EXPECT_EQ(kit::describe(atLine(ProblemKind::badNumber, 1, std::string(30, 'z') + "\x7f")),
             "linha 1: n\xa3mero inv\xa0lido \"" + std::string(20, 'z') + "...\"");
-  EXPECT_EQ(kit::describe(atLine(ProblemKind::badNumber, 1, "\xe7\x1b")), cp("linha 1: número inválido \"") + "\xe7?\"");
+  EXPECT_EQ(kit::describe(atLine(ProblemKind::badNumber, 1, "\xe7\x1b")),
+            cp("linha 1: número inválido \"") + "\xe7?\"");
 }
 
 TEST(ScreenFileNames, TypedNamesAreUtf8OnDiskAndComeBackAsTyped) {
