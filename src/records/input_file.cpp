@@ -64,6 +64,9 @@ FileStatus InputFile::status() const {
   return FileStatus::Unreadable;
 }
 
-store::Problem InputFile::reason() const { return store::about(path_, reader_ ? reader_->error() : openReason_); }
+store::Problem InputFile::reason() const {
+  const store::Problem& problem = reader_ ? reader_->error() : openReason_;
+  return problem.any() ? store::about(path_, problem) : store::Problem();
+}
 
 }  // namespace records
