@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/station_file.h"
 
 namespace records {
