@@ -90,7 +90,7 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
   if (records::isSiteConfigFile(name)) {
-    output.error(name + std::string(kConfigFileAsStation));
+    output.error(name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
   }
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "cli/command_output.h"
 
@@ -12,9 +11,6 @@ namespace cli {
 // The path of the location's station file, through stationFileName ("Fazenda" ->
 // "Fazenda.agm"): the location (CP850, as the arguments hold it) in the file system's UTF-8.
 std::string stationFileFor(const std::string& cp850Location);
-
-// Said after the path of a location that names Config.agm: no day is ever written there.
-inline constexpr std::string_view kConfigFileAsStation = ": é o arquivo de configuração, não de uma estação";
 
 // The path when the station file exists; otherwise reports it and gives nothing.
 std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output);

@@ -5,6 +5,7 @@
 
 #include "records/date_text.h"
 #include "cli/exit_status.h"
+#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "records/station_editor.h"
@@ -16,7 +17,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
   if (records::isSiteConfigFile(*name)) {
-    output.error(*name + std::string(kConfigFileAsStation));
+    output.error(*name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
   }
   const std::string& shownName = *name;
