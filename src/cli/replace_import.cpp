@@ -8,7 +8,6 @@
 #include "cli/exit_status.h"
 #include "cli/import_command.h"
 #include "cli/import_rows.h"
-#include "console/cp850.h"
 #include "records/station_editor.h"
 
 namespace cli {
@@ -48,12 +47,12 @@ std::string countText(long count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::string& csvName,
+int runReplacingImport(const std::string& path, std::FILE* csv, const std::string& csvName,
                        const records::SiteConfig& site, CommandOutput& output) {
   // Under the station file's lock from here: nobody else writes it until the end.
-  records::StationEditor editor(cp850Name);
+  records::StationEditor editor(path);
   if (!editor.status().ok) {
-    output.errorCp850(editor.status().reason);
+    output.error(editor.status().reason);
     return kExitBadData;
   }
   ImportedDays days(site);
@@ -85,10 +84,10 @@ int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::
   if (!taken) return kExitBadData;
   std::string backup;
   if (store::WriteResult written = editor.commit(backup); !written.ok) {
-    output.errorCp850(written.reason);
+    output.error(written.reason);
     return kExitBadData;
   }
-  output.write(console::cp850ToUtf8(cp850Name) + ": " + countText(replaced, "dia substituído", "dias substituídos") +
+  output.write(path + ": " + countText(replaced, "dia substituído", "dias substituídos") +
                " e " + countText(appended, "dia acrescentado", "dias acrescentados") +
                "; o arquivo anterior ficou em " + backup + "\n");
   return output.finish() ? kExitOk : kExitBadData;
