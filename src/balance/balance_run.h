@@ -8,6 +8,7 @@
 #include "balance/monthly_accumulation.h"
 #include "balance/water_balance.h"
 #include "records/station_scan.h"
+#include "store/problem.h"
 
 namespace balance {
 
@@ -35,7 +36,7 @@ struct BalanceRun {
   MonthTable monthlyPpt{};
   std::vector<int> monthsWithoutYear;  // 1-12: months without a complete year (incompleteMonths)
   BalanceTable table{};  // computed only when status is ok
-  std::string error;     // CP850, naming the file (and the line when one is damaged)
+  store::Problem error;  // naming the file (and the line when one is damaged)
 
   // Missing ETo and rain values among the days added.
   long missingValues() const { return means.byRule.missingEto + means.byRule.missingPpt; }
@@ -61,12 +62,12 @@ BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, 
                               double capacity = kSoilWaterCapacity,
                               BalanceArithmetic arithmetic = BalanceArithmetic::screens);
 
-// The same for a station file known by its CP850 name (as locationName holds it).
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, eto::EtoMethod method,
+// The same for the station file at `path`.
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity,
                               BalanceArithmetic arithmetic = BalanceArithmetic::screens);
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const eto::DailyEto& dailyEto,
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity,
                               BalanceArithmetic arithmetic = BalanceArithmetic::screens);

@@ -1,7 +1,7 @@
 // The days, the period and the years of the charts.
 #include "chart/chart_years.h"
 
-#include "records/date_format.h"
+#include "records/date_text.h"
 
 namespace chart {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "numbers/plain_number.h"
-#include "records/calendar.h"
+#include "records/date_text.h"
 #include "numbers/fixed_format.h"
 
 namespace chart {

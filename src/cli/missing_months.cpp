@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "records/date_fields.h"
+#include "records/date.h"
 
 namespace cli {
 

@@ -8,11 +8,10 @@
 #include "chart/climate_chart.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
-#include "eto/eto_method.h"
+#include "cli/problem_text.h"
 #include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
-#include "console/cp850.h"
 #include "store/file_store.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
@@ -33,7 +32,7 @@ bool writeChart(const std::string& path, const std::string& problem, const std::
     return false;
   }
   store::WriteResult written = store::writeOutputFile(path, draw());
-  if (!written.ok) output.error(path + ": " + commandLineText(written.reason));
+  if (!written.ok) output.error(path + ": " + describe(written.reason));
   return written.ok;
 }
 
@@ -62,12 +61,12 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   report::ClimateFileReport result = report::buildClimateTable(
       *name, {invocation.fromYear, invocation.toYear}, report::DayMonth{}, fao56, report::kClimateReportFields);
   if (!result.ok()) {
-    output.errorCp850(result.error);
+    output.error(result.error);
     return kExitBadData;
   }
   // The screen shows a table of zeros; on the command line that would read as data.
   if (result.table.countedDays == 0) {
-    output.error(console::cp850ToUtf8(*name) + ": nenhum dia do arquivo cai nos anos de " +
+    output.error(*name + ": nenhum dia do arquivo cai nos anos de " +
                  numbers::plainStoredValue(invocation.fromYear) + " a " + numbers::plainStoredValue(invocation.toYear) +
                  "; não há médias");
     return kExitBadData;
@@ -75,7 +74,7 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   if (!invocation.svgPath.empty()) {
     const std::string from = numbers::plainStoredValue(invocation.fromYear);
     const std::string to = numbers::plainStoredValue(invocation.toYear);
-    const chart::ClimateChartTitles titles{chart::stationTitle(console::cp850ToUtf8(*name)),
+    const chart::ClimateChartTitles titles{chart::stationTitle(*name),
                                     from == to ? "ano de " + from : "anos de " + from + " a " + to,
                                     chart::countedPeriod(result.table.firstCountedDay, result.table.lastCountedDay),
                                     result.table.countedDays, result.table.byRule.periodYears};
@@ -125,16 +124,16 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   noteFao56Estimates(output, estimates);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
-    case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;
+    case balance::BalanceRunStatus::fileError: output.error(run.error); return kExitBadData;
     case balance::BalanceRunStatus::noYears:  // the screens' year count only; the rule has none
     case balance::BalanceRunStatus::incompleteMonths:
-      output.error(console::cp850ToUtf8(*name) + ": " + monthsWithoutCompleteYear(run));
+      output.error(*name + ": " + monthsWithoutCompleteYear(run));
       return kExitBadData;
   }
   noteMonthsOnFewerYears(output, run);
 
   if (!invocation.svgPath.empty()) {
-    const chart::BalanceChartTitles titles{chart::stationTitle(console::cp850ToUtf8(*name)),
+    const chart::BalanceChartTitles titles{chart::stationTitle(*name),
                                     std::string(eto::methodTitle(invocation.method)),
                                     chart::countedPeriod(run.means.firstCountedDay, run.means.lastCountedDay),
                                     run.means.countedDays, balanceChartYears(run)};

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "records/calendar.h"
+#include "records/date.h"
+#include "records/date_text.h"
 
 namespace cli {
 

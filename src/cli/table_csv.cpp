@@ -6,8 +6,8 @@
 
 #include "numbers/plain_number.h"
 #include "numbers/fixed_format.h"
-#include "records/calendar.h"
 #include "records/daily_record.h"
+#include "records/date_text.h"
 
 namespace cli {
 

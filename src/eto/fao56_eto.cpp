@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "records/daily_record.h"
-#include "records/date_fields.h"
+#include "records/date.h"
 #include "eto/radiation_terms.h"
 #include "eto/units.h"
 

@@ -17,7 +17,7 @@
 #include <map>
 #include <vector>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "records/daily_record.h"
 
 namespace records {

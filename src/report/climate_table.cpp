@@ -5,8 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "records/calendar.h"
-#include "records/date_fields.h"
+#include "records/date.h"
 
 namespace report {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "balance_screens/balance_report.h"
+#include "balance_screens/balance_state.h"
 #include "console/console.h"
 #include "console/cp850.h"
 #include "kit/screen_kit.h"
@@ -18,7 +19,7 @@ namespace {
 struct ReportFixture : ::testing::Test {
   testsupport::FakeDevice device{"x"};
   console::Console con{device};
-  kit::ProgramState state;
+  screens::BalanceState state;
   BalanceRun run;
 
   void SetUp() override {
@@ -123,7 +124,7 @@ TEST(BalanceReportHoles, TheScreenFollowsTheRuleAndSaysSo) {
 
   testsupport::FakeDevice device{"x"};
   console::Console con{device};
-  kit::ProgramState state;
+  screens::BalanceState state;
   state.balanceMode = 1;
   state.etoMethod = 2;
   state.locationName = "teste.agm";

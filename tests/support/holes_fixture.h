@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "records/daily_record.h"
 
 namespace testsupport {
