@@ -15,11 +15,6 @@ using testsupport::ScriptedSession;
 
 namespace {
 
-std::string stationText(const std::vector<DailyRecord>& days) {
-  std::string text;
-  for (const DailyRecord& r : days) text += *records::formatStationLine(r);
-  return text;
-}
 
 TEST(BalanceHolesScreens, AMonthWithoutACompleteYearIsRefusedWithItsName) {
   ScriptedSession session;
@@ -27,7 +22,7 @@ TEST(BalanceHolesScreens, AMonthWithoutACompleteYearIsRefusedWithItsName) {
   for (int year : {1995, 1996}) testsupport::markMissing(days, &DailyRecord::precipitation, year, 2, 14, 14);
   testsupport::markMissing(days, &DailyRecord::etoPenman, 1995, 11, 3, 3);
   testsupport::markMissing(days, &DailyRecord::etoPenman, 1996, 11, 30, 30);
-  session.writeFile("Seca.agm", stationText(days));
+  session.writeFile("Seca.agm", testsupport::stationTextOf(days));
   // Balanço Hídrico, Geral, Penman, Mensal, the station confirmed; then out of every menu.
   auto run = session.run("4" "1" "1" "1" "Seca\r" "S\r" "x" "2" "6" "3" "5");
   const std::string refusal = testsupport::screenWith(run, "Meses sem nenhum ano completo");
@@ -39,7 +34,7 @@ TEST(BalanceHolesScreens, TheReportScreensOfAFileWithHolesSayHowManyValuesAreMis
   ScriptedSession session;
   std::vector<DailyRecord> days = testsupport::twoYearsOfDays();
   testsupport::markMissing(days, &DailyRecord::precipitation, 1996, 4, 29, 30);
-  session.writeFile("Buraco.agm", stationText(days));
+  session.writeFile("Buraco.agm", testsupport::stationTextOf(days));
   auto balance = session.run("4" "1" "1" "1" "Buraco\r" "S\r" "x" "2" "6" "3" "5");
   const std::string report = testsupport::screenWith(balance, "BALANÇO HÍDRICO - DATA INICIAL");
   ASSERT_NE(report, "");

@@ -18,11 +18,6 @@ using records::DailyRecord;
 
 namespace {
 
-std::string stationText(const std::vector<DailyRecord>& days) {
-  std::string text;
-  for (const DailyRecord& r : days) text += *records::formatStationLine(r);
-  return text;
-}
 
 // 1995 and 1996 with four kinds of hole: four sunshines in a row (March 1996), one rain
 // (30 April 1996), every dry bulb of May, and a day not observed at all (15 August 1995).
@@ -45,7 +40,7 @@ class HolesCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     session.writeFile("Config.agm", clitest::kConfig);
-    session.writeFile("Buraco.agm", stationText(recordWithHoles()));
+    session.writeFile("Buraco.agm", testsupport::stationTextOf(recordWithHoles()));
   }
   testsupport::ScriptedSession session;
 };
@@ -87,7 +82,7 @@ TEST_F(HolesCommands, TheBalanceNamesTheMonthsOnFewerYearsOrRefusesAMonthWithout
 
   std::vector<DailyRecord> days = recordWithHoles();
   for (int year : {1995, 1996}) testsupport::markMissing(days, &DailyRecord::precipitation, year, 2, 14, 14);
-  session.writeFile("Seca.agm", stationText(days));
+  session.writeFile("Seca.agm", testsupport::stationTextOf(days));
   auto refused = runCommand(session, {"balance", "Seca", "--method", "penman"});
   EXPECT_EQ(refused.exitStatus, 1);
   EXPECT_EQ(refused.out, "");

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "records/date.h"
 #include "records/daily_record.h"
+#include "records/station_file.h"
 
 namespace testsupport {
 
@@ -36,6 +38,13 @@ inline void markMissing(std::vector<records::DailyRecord>& days, double records:
                         int first, int last) {
   for (records::DailyRecord& r : days)
     if (r.year == year && r.month == month && r.day >= first && r.day <= last) r.*field = kMissingValue;
+}
+
+// The days as a station file holds them, NA for each missing value.
+inline std::string stationTextOf(const std::vector<records::DailyRecord>& days) {
+  std::string text;
+  for (const records::DailyRecord& r : days) text += *records::formatStationLine(r);
+  return text;
 }
 
 }  // namespace testsupport
