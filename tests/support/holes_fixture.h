@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "records/date.h"
 #include "records/daily_record.h"
+#include "records/date.h"
 #include "records/station_file.h"
 
 namespace testsupport {
@@ -34,8 +34,8 @@ inline std::vector<records::DailyRecord> twoYearsOfDays() {
 }
 
 // Marks `field` missing on days first..last of month/year.
-inline void markMissing(std::vector<records::DailyRecord>& days, double records::DailyRecord::*field, int year, int month,
-                        int first, int last) {
+inline void markMissing(std::vector<records::DailyRecord>& days, double records::DailyRecord::*field, int year,
+                        int month, int first, int last) {
   for (records::DailyRecord& r : days)
     if (r.year == year && r.month == month && r.day >= first && r.day <= last) r.*field = kMissingValue;
 }
