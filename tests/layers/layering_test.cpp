@@ -21,6 +21,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"console", {}},
     {"core", {"console/cp850.h"}},
     {"eto", {"core"}},
+    {"archive", {"core", "eto"}},
     {"report", {"core"}},
     {"balance", {"core"}},
     {"kit", {"console", "core"}},
@@ -28,7 +29,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"entry_screens", {"kit", "console", "core", "eto"}},
     {"report_screens", {"kit", "console", "core", "report"}},
     {"balance_screens", {"kit", "console", "core", "balance"}},
-    {"cli", {"console/cp850.h", "core", "eto", "report", "balance"}},
+    {"cli", {"console/cp850.h", "core", "eto", "archive", "report", "balance"}},
     {"app", {"kit", "console", "config_screens", "entry_screens", "report_screens", "balance_screens",
              "cli"}},
 };
