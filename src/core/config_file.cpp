@@ -4,6 +4,7 @@
 #include <array>
 
 #include "console/cp850.h"
+#include "core/backed_up_replacement.h"
 #include "core/value_form.h"
 
 namespace core {
@@ -67,6 +68,20 @@ core::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& pa
   if (!line) return {false, name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
   StationLock lock(path);
   core::WriteResult result = lock.held() ? replaceFile(lock, *line) : lock.failure();
+  if (!result.ok) result.reason = name + ": " + result.reason;
+  return result;
+}
+
+core::WriteResult saveSiteConfigKeepingBackup(const SiteConfig& config, std::string& backupPath,
+                                              const std::string& path) {
+  backupPath.clear();
+  std::string name = console::utf8ToCp850(path);
+  std::optional<std::string> line = formatConfigLine(config);
+  if (!line) return {false, name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
+  StationLock lock(path);
+  core::WriteResult result =
+      lock.held() ? replaceKeepingBackup(lock, [&](FileReplacement& file) { return file.write(*line); }, backupPath)
+                  : lock.failure();
   if (!result.ok) result.reason = name + ": " + result.reason;
   return result;
 }
