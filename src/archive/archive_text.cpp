@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/calendar.h"
-#include "core/number_syntax.h"
+#include "records/calendar.h"
+#include "numbers/number_syntax.h"
 
 namespace archive {
 
@@ -160,7 +160,7 @@ std::optional<double> readCell(std::string_view text) {
   std::string number(text);
   for (char& c : number)
     if (c == ',') c = '.';
-  std::optional<double> value = core::parseTypedNumber(number);
+  std::optional<double> value = numbers::parseTypedNumber(number);
   if (value && *value == -9999) return missing;
   return value;
 }
@@ -197,20 +197,20 @@ std::optional<CalendarDay> readArchiveDate(std::string_view text) {
   if (digits[0] == 4) day = {*a, *b, *c};
   else if (digits[2] == 4) day = {*c, *b, *a};
   else return std::nullopt;
-  if (day.month < 1 || day.month > 12 || day.day < 1 || day.day > core::daysInMonth(day.month, day.year))
+  if (day.month < 1 || day.month > 12 || day.day < 1 || day.day > records::daysInMonth(day.month, day.year))
     return std::nullopt;
   return day;
 }
 
 CalendarDay nextDay(const CalendarDay& day) {
-  if (day.day < core::daysInMonth(day.month, day.year)) return {day.year, day.month, day.day + 1};
+  if (day.day < records::daysInMonth(day.month, day.year)) return {day.year, day.month, day.day + 1};
   if (day.month < 12) return {day.year, day.month + 1, 1};
   return {day.year + 1, 1, 1};
 }
 
 CalendarDay previousDay(const CalendarDay& day) {
   if (day.day > 1) return {day.year, day.month, day.day - 1};
-  if (day.month > 1) return {day.year, day.month - 1, core::daysInMonth(day.month - 1, day.year)};
+  if (day.month > 1) return {day.year, day.month - 1, records::daysInMonth(day.month - 1, day.year)};
   return {day.year - 1, 12, 31};
 }
 

@@ -17,7 +17,7 @@ std::size_t at(Reading reading) { return static_cast<std::size_t>(reading); }
 
 const ReadingSource& sourceOf(const std::vector<ReadingSource>& sources, Reading reading) { return sources[at(reading)]; }
 
-core::RoundedDate roundedDate(const CalendarDay& date) {
+records::RoundedDate roundedDate(const CalendarDay& date) {
   return {static_cast<std::int16_t>(date.day), static_cast<std::int16_t>(date.month),
           static_cast<std::int16_t>(date.year)};
 }

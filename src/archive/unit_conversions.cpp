@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/daily_record.h"
+#include "records/daily_record.h"
 #include "eto/daily_terms.h"
 #include "eto/fao56_eto.h"
 #include "eto/humidity.h"
@@ -51,7 +51,7 @@ double megajoulesFromKilojoules(double kilojoules) {
   return std::max(0.0, kilojoules) / 1000;
 }
 
-double sunshineFromRadiation(double globalRadiation, const core::RoundedDate& date, const core::SiteConfig& site) {
+double sunshineFromRadiation(double globalRadiation, const records::RoundedDate& date, const records::SiteConfig& site) {
   if (std::isnan(globalRadiation)) return globalRadiation;
   eto::DailyTerms terms{};
   // Ra and N do not depend on the sunshine, the temperature or the vapour pressure given here.
@@ -66,7 +66,7 @@ double sunshineFromRadiation(double globalRadiation, const core::RoundedDate& da
 double typedWindFromSpeed(double speed, double height) {
   constexpr double kilometresPerDayPerMetrePerSecond = 86.4;
   const double speedAt2m = height == 2 ? speed : eto::windSpeedAt2m(speed, height);  // m/s
-  return speedAt2m * kilometresPerDayPerMetrePerSecond / core::kWindScale;
+  return speedAt2m * kilometresPerDayPerMetrePerSecond / records::kWindScale;
 }
 
 }  // namespace archive

@@ -2,8 +2,8 @@
 // or the humidity, the sunshine from the global radiation, the wind at 2 m as a typed run.
 #pragma once
 
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 
 namespace archive {
 
@@ -26,7 +26,7 @@ double megajoulesFromKilojoules(double kilojoules);
 // computation turns back into the measured global radiation Rs (MJ/m2/day): n = (Rs / Ra - a)
 // / b x N, with Ra and N of the date at the site as the computation takes them, kept within 0
 // and N.
-double sunshineFromRadiation(double globalRadiation, const core::RoundedDate& date, const core::SiteConfig& site);
+double sunshineFromRadiation(double globalRadiation, const records::RoundedDate& date, const records::SiteConfig& site);
 
 // The anemometer height of the archive's stations, m.
 inline constexpr double kArchiveWindHeight = 10;

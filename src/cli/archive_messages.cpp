@@ -3,13 +3,13 @@
 
 #include "archive/archive_lines.h"
 #include "cli/import_rows.h"
-#include "core/quoted_excerpt.h"
+#include "numbers/quoted_excerpt.h"
 
 namespace cli {
 
 namespace {
 
-std::string quoted(const std::string& text) { return core::quotedExcerpt(text, core::TextEncoding::utf8); }
+std::string quoted(const std::string& text) { return numbers::quotedExcerpt(text, numbers::TextEncoding::utf8); }
 
 // The column names are long ("TEMPERATURA DO AR - BULBO SECO, HORARIA (°C)"): quoted whole.
 std::string columnName(const std::string& name) { return "\"" + name + "\""; }

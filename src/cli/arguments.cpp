@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "archive/archive_text.h"
-#include "cli/method_names.h"
 #include "cli/site_options.h"
+#include "eto/eto_method.h"
 #include "console/cp850.h"
-#include "core/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 namespace cli {
 
@@ -100,8 +100,8 @@ Failure readSeparator(const Words& words, Invocation& inv) {
 }
 
 // A date option: D/M/Y or Y-M-D of a real calendar day (1-31, 1-12).
-std::optional<core::Date> dateOption(const std::string& text) {
-  std::optional<core::Date> date = parseDateText(text);
+std::optional<records::Date> dateOption(const std::string& text) {
+  std::optional<records::Date> date = parseDateText(text);
   if (!date || date->day < 1 || date->day > 31 || date->month < 1 || date->month > 12)
     return std::nullopt;
   return date;
@@ -118,8 +118,8 @@ Failure readDates(Words& words, Invocation& inv) {
 Failure readYears(Words& words, Invocation& inv) {
   if (!words.values.count("--from") || !words.values.count("--to"))
     return "report precisa de --from ANO e --to ANO";
-  std::optional<double> from = core::parseTypedNumber(words.values["--from"]);
-  std::optional<double> to = core::parseTypedNumber(words.values["--to"]);
+  std::optional<double> from = numbers::parseTypedNumber(words.values["--from"]);
+  std::optional<double> to = numbers::parseTypedNumber(words.values["--to"]);
   if (!from) return "ano inválido em --from: " + words.values["--from"];
   if (!to) return "ano inválido em --to: " + words.values["--to"];
   inv.fromYear = *from;
@@ -132,8 +132,8 @@ Failure readYears(Words& words, Invocation& inv) {
 Failure readMethod(const Words& words, Invocation& inv, bool required) {
   auto method = words.values.find("--method");
   if (method == words.values.end())
-    return required ? Failure("balance precisa de --method " + methodNameList()) : Failure();
-  std::optional<balance::EtoMethod> found = methodNamed(method->second);
+    return required ? Failure("balance precisa de --method " + eto::methodNameList()) : Failure();
+  std::optional<eto::EtoMethod> found = eto::methodNamed(method->second);
   if (!found) return "método desconhecido: " + method->second;
   inv.method = *found;
   return {};
@@ -143,7 +143,7 @@ Failure readMethod(const Words& words, Invocation& inv, bool required) {
 Failure readCapacity(const Words& words, Invocation& inv) {
   auto cad = words.values.find("--cad");
   if (cad == words.values.end()) return {};
-  std::optional<double> capacity = core::parseTypedNumber(cad->second);
+  std::optional<double> capacity = numbers::parseTypedNumber(cad->second);
   if (!capacity || !(*capacity > 0)) return "--cad precisa de um número maior que zero (mm): " + cad->second;
   inv.soilWaterCapacity = *capacity;
   return {};
@@ -164,7 +164,7 @@ constexpr double kHighestWindHeight = 100;
 Failure readWindHeight(const Words& words, Invocation& inv) {
   auto height = words.values.find("--wind-height");
   if (height == words.values.end()) return {};
-  std::optional<double> metres = core::parseTypedNumber(height->second);
+  std::optional<double> metres = numbers::parseTypedNumber(height->second);
   if (!metres || *metres < kLowestWindHeight || *metres > kHighestWindHeight)
     return "--wind-height aceita uma altura de 0.5 a 100 (metros), não '" + height->second + "'";
   inv.windHeight = *metres;
@@ -202,7 +202,7 @@ Failure readObservationHour(Words& words, Invocation& inv) {
 Failure readUtcOffset(Words& words, Invocation& inv) {
   auto offset = words.values.find("--utc-offset");
   if (offset == words.values.end()) return {};
-  std::optional<double> hours = core::parseTypedNumber(offset->second);
+  std::optional<double> hours = numbers::parseTypedNumber(offset->second);
   if (!hours || *hours != std::floor(*hours) || *hours < -12 || *hours > 11)
     return "--utc-offset aceita horas inteiras de -12 a 11, não '" + offset->second + "'";
   inv.utcOffset = static_cast<int>(*hours);
@@ -223,7 +223,7 @@ Failure checkConfig(Words& words, Invocation& inv) {
   for (std::size_t i = 0; i < options.size(); ++i) {
     auto given = words.values.find(std::string(options[i].option));
     if (given == words.values.end()) continue;
-    std::optional<double> value = core::parseTypedNumber(given->second);
+    std::optional<double> value = numbers::parseTypedNumber(given->second);
     if (!value) return std::string(options[i].option) + " precisa de um número (ponto decimal): " + given->second;
     inv.siteValues[i] = *value;
   }
@@ -285,7 +285,7 @@ Failure checkBalance(Words& words, Invocation& inv) {
                        [&] { return readSvgPath(words, inv); },
                        [&]() -> Failure {
                          // The stored estimates have no wind height to bring the wind from.
-                         if (words.values.count("--wind-height") && inv.method != balance::EtoMethod::fao56)
+                         if (words.values.count("--wind-height") && inv.method != eto::EtoMethod::fao56)
                            return "--wind-height vale só com --method fao56";
                          return readWindHeight(words, inv);
                        }});

@@ -9,11 +9,11 @@
 #include "archive/archive_reader.h"
 #include "cli/archive_messages.h"
 #include "cli/exit_status.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli/site_options.h"
 #include "console/cp850.h"
-#include "core/config_file.h"
-#include "core/site_plausibility.h"
+#include "records/config_file.h"
+#include "records/site_plausibility.h"
 
 namespace cli {
 
@@ -28,15 +28,15 @@ std::size_t characters(std::string_view utf8) {
 }
 
 // "  latitude                          -22.71 graus   (--lat)", one line per value.
-std::string siteListing(const core::SiteConfig& site) {
-  core::SiteConfig copy = site;
-  const auto values = core::fields(copy);
+std::string siteListing(const records::SiteConfig& site) {
+  records::SiteConfig copy = site;
+  const auto values = records::fields(copy);
   std::string text;
-  for (std::size_t i = 0; i < core::kSiteConfigFields; ++i) {
+  for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
     const SiteOption& option = siteOptions()[i];
     std::string line = "  " + std::string(option.name);
     line.append(kNameWidth > characters(option.name) ? kNameWidth - characters(option.name) : 1, ' ');
-    std::string value = plainStoredValue(*values[i]);
+    std::string value = numbers::plainStoredValue(*values[i]);
     if (!option.unit.empty()) value += " " + std::string(option.unit);
     line += value;
     line.append(value.size() < 16 ? 16 - value.size() : 1, ' ');
@@ -46,28 +46,28 @@ std::string siteListing(const core::SiteConfig& site) {
 }
 
 std::string rangeText(std::size_t field) {
-  const core::SiteRange& range = core::siteRange(field);
-  const std::string low = plainStoredValue(range.low);
+  const records::SiteRange& range = records::siteRange(field);
+  const std::string low = numbers::plainStoredValue(range.low);
   if (range.high == std::numeric_limits<double>::max()) return "maior que " + low;
-  const std::string high = plainStoredValue(range.high);
+  const std::string high = numbers::plainStoredValue(range.high);
   return (range.lowOpen ? "maior que " + low + " e até " : "de " + low + " a ") + high;
 }
 
 int showSite(CommandOutput& output) {
-  core::SiteConfigLoad load = core::loadFirstSiteConfigRecord();
-  if (load.status != core::FileStatus::Ok) {
+  records::SiteConfigLoad load = records::loadFirstSiteConfigRecord();
+  if (load.status != records::FileStatus::Ok) {
     output.errorCp850(load.reason);
     output.error("crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE");
     return kExitBadData;
   }
-  output.write(std::string(core::kConfigFileName) + ":\n" + siteListing(load.config));
+  output.write(std::string(records::kConfigFileName) + ":\n" + siteListing(load.config));
   return output.finish() ? kExitOk : kExitBadData;
 }
 
 }  // namespace
 
 int runConfig(const Invocation& invocation, CommandOutput& output) {
-  std::array<std::optional<double>, core::kSiteConfigFields> values = invocation.siteValues;
+  std::array<std::optional<double>, records::kSiteConfigFields> values = invocation.siteValues;
   const bool anyValue = std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
   if (!anyValue && invocation.siteFromPath.empty()) return showSite(output);
 
@@ -93,27 +93,27 @@ int runConfig(const Invocation& invocation, CommandOutput& output) {
     }
   }
 
-  core::SiteConfig site;
-  auto fields = core::fields(site);
-  for (std::size_t i = 0; i < core::kSiteConfigFields; ++i) {
+  records::SiteConfig site;
+  auto fields = records::fields(site);
+  for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
     const SiteOption& option = siteOptions()[i];
     *fields[i] = values[i] ? *values[i] : *option.defaultValue;
   }
-  if (std::optional<std::size_t> bad = core::firstImplausibleSiteValue(site)) {
+  if (std::optional<std::size_t> bad = records::firstImplausibleSiteValue(site)) {
     const SiteOption& option = siteOptions()[*bad];
-    output.error(std::string(option.name) + " " + plainStoredValue(*fields[*bad]) + " fora da faixa (" +
+    output.error(std::string(option.name) + " " + numbers::plainStoredValue(*fields[*bad]) + " fora da faixa (" +
                  rangeText(*bad) + (option.unit.empty() ? "" : " " + std::string(option.unit)) + "), em " +
                  std::string(option.option) + "; o Config.agm ficou como estava");
     return kExitBadData;
   }
 
   std::string backup;
-  core::WriteResult written = core::saveSiteConfigKeepingBackup(site, backup);
+  store::WriteResult written = records::saveSiteConfigKeepingBackup(site, backup);
   if (!written.ok) {
     output.errorCp850(written.reason);
     return kExitBadData;
   }
-  output.write(std::string(core::kConfigFileName) + " gravado" +
+  output.write(std::string(records::kConfigFileName) + " gravado" +
                (backup.empty() ? "" : " (o anterior ficou em " + console::cp850ToUtf8(backup) + ")") + ":\n" +
                siteListing(site));
   return output.finish() ? kExitOk : kExitBadData;

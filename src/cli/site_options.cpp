@@ -3,8 +3,8 @@
 
 namespace cli {
 
-const std::array<SiteOption, core::kSiteConfigFields>& siteOptions() {
-  static const std::array<SiteOption, core::kSiteConfigFields> options = {{
+const std::array<SiteOption, records::kSiteConfigFields>& siteOptions() {
+  static const std::array<SiteOption, records::kSiteConfigFields> options = {{
       {"--fetch", "bordadura do tanque Classe A", "m", 10},
       {"--albedo", "albedo", "", 0.23},
       {"--lat", "latitude", "graus", std::nullopt},

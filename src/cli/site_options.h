@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/site_config.h"
+#include "records/site_config.h"
 
 namespace cli {
 
@@ -21,6 +21,6 @@ struct SiteOption {
 // takes, both correction coefficients 1 (no correction), and a fetch of 10 m, the class of a
 // pan inside the grass plot of a standard station enclosure (it changes only the pan ETo, and
 // an archive station has no Class A pan).
-const std::array<SiteOption, core::kSiteConfigFields>& siteOptions();
+const std::array<SiteOption, records::kSiteConfigFields>& siteOptions();
 
 }  // namespace cli

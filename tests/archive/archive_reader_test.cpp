@@ -17,8 +17,8 @@ using archive::Reading;
 
 std::string fixture(const std::string& name) { return std::string(SOLANTA_TEST_DIR) + "/archive/fixtures/" + name; }
 
-core::SiteConfig taruvena() {
-  core::SiteConfig site;
+records::SiteConfig taruvena() {
+  records::SiteConfig site;
   site.latitude = -22.71;
   site.longitude = -47.63;
   site.altitude = 546;
@@ -120,7 +120,7 @@ TEST(ExportCsv, HourlyDaysOfTheLocalDate) {
   // 1 January, local: UTC 03 of the 1st to 02 of the 2nd. Dry bulb and dew point at 1200 UTC
   // (20.0 and 16.0); extremes of the hours' extremes; rain 1.2 + 3.4; wind the mean of 1, 1.5, 2
   // and 2.5 m/s; radiation summed to 25369.4 kJ/m2 with the night's nulls and negatives as 0.
-  const core::RoundedDate jan1{1, 1, 2020};
+  const records::RoundedDate jan1{1, 1, 2020};
   expectReadings(read.days[0], {20, archive::wetBulbFromDewPoint(20, 16), 26.4, 13.6,
                                 archive::sunshineFromRadiation(25.3694, jan1, taruvena()), 4.6, NA,
                                 archive::typedWindFromSpeed(1.75)});

@@ -11,8 +11,8 @@
 
 namespace {
 
-core::SiteConfig site(double latitude) {
-  core::SiteConfig s;
+records::SiteConfig site(double latitude) {
+  records::SiteConfig s;
   s.latitude = latitude;
   s.albedo = 0.23;
   s.angstromA = 0.25;
@@ -67,7 +67,7 @@ TEST(Radiation, KilojoulesToMegajoulesNightAsZero) {
 TEST(Sunshine, FromRadiationInvertsTheAngstromRelation) {
   // The radiation terms' own example: latitude -20.4, 15 July, 8 h of sunshine give Ra about 24.7,
   // N about 10.87 h and Rs about 15.2 MJ/m2; n = (15.2 / 24.7 - 0.25) / 0.5 x 10.87 = 7.94 h.
-  const core::RoundedDate july15{15, 7, 1995};
+  const records::RoundedDate july15{15, 7, 1995};
   EXPECT_NEAR(archive::sunshineFromRadiation(15.2, july15, site(-20.4)), 7.94, 0.05);
   // Exactly back: the Rs the computation makes of 8 h gives 8 h.
   eto::DailyTerms terms{};
@@ -76,7 +76,7 @@ TEST(Sunshine, FromRadiationInvertsTheAngstromRelation) {
 }
 
 TEST(Sunshine, KeptWithinNoneAndTheDayLength) {
-  const core::RoundedDate july15{15, 7, 1995};
+  const records::RoundedDate july15{15, 7, 1995};
   const double dayLength = eto::dayLengthHours(july15, site(-20.4));
   EXPECT_EQ(archive::sunshineFromRadiation(1, july15, site(-20.4)), 0);          // below a x Ra
   EXPECT_EQ(archive::sunshineFromRadiation(40, july15, site(-20.4)), dayLength);  // above (a + b) Ra
