@@ -8,13 +8,32 @@
 
 #include "archive/archive_columns.h"
 #include "archive/archive_text.h"
+#include "records/daily_record.h"
+#include "records/record_fields.h"
 
 namespace archive {
 
-// The eight readings in the order the entry dialogs ask for them; the wind as typed (the
-// program multiplies it by 1.15). A reading the archive does not give is a quiet NaN.
-inline constexpr std::size_t kReadings = 8;
-enum class Reading { dryBulb, wetBulb, maxTemp, minTemp, sunshine, rain, pan, wind };
+// The place of a reading among the eight of the field table.
+constexpr std::size_t readingSlot(double records::DailyRecord::*member) {
+  for (std::size_t i = 0; i < records::kReadings; ++i)
+    if (records::kRecordFields[records::kReadingFields[i]].member == member) return i;
+  return records::kReadings;
+}
+
+// The eight readings in the order of the field table (the order the entry dialogs ask for
+// them); the wind as typed (the program multiplies it by 1.15). A reading the archive does not
+// give is a quiet NaN.
+inline constexpr std::size_t kReadings = records::kReadings;
+enum class Reading : std::size_t {
+  dryBulb = readingSlot(&records::DailyRecord::dryBulbTemp),
+  wetBulb = readingSlot(&records::DailyRecord::wetBulbTemp),
+  maxTemp = readingSlot(&records::DailyRecord::maxTemp),
+  minTemp = readingSlot(&records::DailyRecord::minTemp),
+  sunshine = readingSlot(&records::DailyRecord::sunshineHours),
+  rain = readingSlot(&records::DailyRecord::precipitation),
+  pan = readingSlot(&records::DailyRecord::panEvaporation),
+  wind = readingSlot(&records::DailyRecord::wind),
+};
 
 struct ArchiveDay {
   CalendarDay date;

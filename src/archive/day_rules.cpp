@@ -79,22 +79,23 @@ double meanOf(const std::vector<double>& values, std::size_t needed) {
 std::vector<ReadingSource> readingSources(const ColumnSet& columns, Periodicity periodicity) {
   const bool daily = periodicity == Periodicity::daily;
   const bool hourly = periodicity == Periodicity::hourly;
-  std::vector<ReadingSource> sources;
-  sources.push_back(daily ? pick(Reading::dryBulb, columns,
+  std::vector<ReadingSource> sources(kReadings);
+  auto put = [&](ReadingSource source) { sources[at(source.reading)] = std::move(source); };
+  put(daily ? pick(Reading::dryBulb, columns,
                                  {{Quantity::meanTemp, Source::compensatedMean}, {Quantity::dryBulb, Source::column}})
                           : pick(Reading::dryBulb, columns, {{Quantity::dryBulb, Source::column}}));
-  sources.push_back(pick(Reading::wetBulb, columns,
+  put(pick(Reading::wetBulb, columns,
                          {{Quantity::wetBulb, Source::column},
                           {Quantity::dewPoint, Source::fromDewPoint},
                           {daily ? Quantity::meanHumidity : Quantity::humidity, Source::fromHumidity},
                           {daily ? Quantity::humidity : Quantity::meanHumidity, Source::fromHumidity}}));
-  sources.push_back(pick(Reading::maxTemp, columns, {{Quantity::maxTemp, Source::column}}));
-  sources.push_back(pick(Reading::minTemp, columns, {{Quantity::minTemp, Source::column}}));
-  sources.push_back(pick(Reading::sunshine, columns,
+  put(pick(Reading::maxTemp, columns, {{Quantity::maxTemp, Source::column}}));
+  put(pick(Reading::minTemp, columns, {{Quantity::minTemp, Source::column}}));
+  put(pick(Reading::sunshine, columns,
                          {{Quantity::sunshine, Source::column}, {Quantity::radiation, Source::fromRadiation}}));
-  sources.push_back(pick(Reading::rain, columns, {{Quantity::rain, Source::column}}));
-  sources.push_back({Reading::pan, Source::absent, Quantity::other, {}});  // Piche is no Class A pan
-  sources.push_back(hourly ? pick(Reading::wind, columns,
+  put(pick(Reading::rain, columns, {{Quantity::rain, Source::column}}));
+  put({Reading::pan, Source::absent, Quantity::other, {}});  // Piche is no Class A pan
+  put(hourly ? pick(Reading::wind, columns,
                                   {{Quantity::wind, Source::windAt10m}, {Quantity::meanWind, Source::windAt10m}})
                            : pick(Reading::wind, columns,
                                   {{Quantity::meanWind, Source::windAt10m}, {Quantity::wind, Source::windAt10m}}));

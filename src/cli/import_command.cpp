@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "archive/archive_header.h"
+#include "cli/archive_import.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
 #include "cli/refusal_text.h"
@@ -76,11 +78,53 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
   return compute(day);
 }
 
+int appendImportedDays(const std::string& name, const records::SiteConfig& site, const DayInput& input,
+                       CommandOutput& output) {
+  // Under the station file's lock from here: the dates it holds cannot change meanwhile.
+  records::StationDayWriter writer(name, records::MissingFile::start);
+  if (!writer.status().ok) {
+    output.errorCp850(writer.status().reason);
+    return kExitBadData;
+  }
+  ImportedDays days(site);
+  const bool taken = input.forEachDay([&](const ObservedDay& observed) {
+    std::optional<records::Date> expected;
+    if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
+    std::variant<std::string, ImportProblem> day =
+        expected && !(observed.date == *expected) ? outOfSequence(observed, *expected) : days.compute(observed);
+    if (auto* problem = std::get_if<ImportProblem>(&day)) {
+      output.error(input.problemText(*problem));
+      return false;
+    }
+    if (!writer.addLine(std::get<std::string>(day), days.last()).ok) {
+      output.errorCp850(writer.status().reason);
+      return false;
+    }
+    showProgress(output, days.count());
+    return true;
+  });
+  if (!taken) return kExitBadData;
+  if (!writer.commit().ok) {
+    output.errorCp850(writer.status().reason);
+    return kExitBadData;
+  }
+  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
+               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
+  return kExitOk;
+}
+
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
   if (records::isSiteConfigFile(name)) {
     output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
     return kExitBadData;
+  }
+  if (invocation.fromArchive || archive::opensAsArchive(invocation.csvPath)) return runArchiveImport(invocation, output);
+  if (invocation.inputPaths.size() > 1) {
+    output.error(invocation.inputPaths[0] +
+                 ": não é um arquivo do INMET; vários arquivos de uma vez só do INMET (--from inmet)");
+    return kExitUsage;
   }
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
   CsvInput csv(invocation.csvPath);
@@ -99,36 +143,21 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   if (invocation.replace && records::fileExists(name))
     return runReplacingImport(name, csv.file, csvName, site.config, output);
 
-  // Under the station file's lock from here: the dates it holds cannot change meanwhile.
-  records::StationDayWriter writer(name, records::MissingFile::start);
-  if (!writer.status().ok) {
-    output.errorCp850(writer.status().reason);
-    return kExitBadData;
-  }
-  ImportedDays days(site.config);
-  const bool taken = forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
-    std::optional<records::Date> expected;
-    if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
-    std::variant<std::string, ImportProblem> day = days.take(row, sep, expected);
-    if (auto* problem = std::get_if<ImportProblem>(&day)) {
-      output.error(problemText(csvName, *problem));
-      return false;
-    }
-    if (!writer.addLine(std::get<std::string>(day), days.last()).ok) {
-      output.errorCp850(writer.status().reason);
-      return false;
-    }
-    showProgress(output, days.count());
-    return true;
-  });
-  if (!taken) return kExitBadData;
-  if (!writer.commit().ok) {
-    output.errorCp850(writer.status().reason);
-    return kExitBadData;
-  }
-  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
-               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
+  const ImportedDays reader(site.config);
+  DayInput input;
+  input.forEachDay = [&](const DayReceiver& receive) {
+    return forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
+      std::variant<ObservedDay, ImportProblem> read = reader.read(row, sep);
+      if (auto* problem = std::get_if<ImportProblem>(&read)) {
+        output.error(problemText(csvName, *problem));
+        return false;
+      }
+      return receive(std::get<ObservedDay>(read));
+    });
+  };
+  input.problemText = [&](const ImportProblem& problem) { return problemText(csvName, problem); };
+  const int status = appendImportedDays(name, site.config, input, output);
+  if (status != kExitOk) return status;
   return output.finish() ? kExitOk : kExitBadData;
 }
 

@@ -1,6 +1,7 @@
 // "solanta import": days from a CSV file computed and stored as the data-entry dialogs do.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -47,6 +48,24 @@ class ImportedDays {
 
 // The problem of a row that is not the day the file expects next.
 ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected);
+
+// Each day of an import's input in order; false stops the input.
+using DayReceiver = std::function<bool(const ObservedDay& day)>;
+
+// Where the days of an import come from: a CSV of the import's columns or archive files.
+struct DayInput {
+  // Hands each day to the receiver; false when the input or the receiver stopped the import
+  // (the one that stopped has said why).
+  std::function<bool(const DayReceiver&)> forEachDay;
+  // The words of a problem with one of the input's days (UTF-8).
+  std::function<std::string(const ImportProblem&)> problemText;
+};
+
+// The days of the input appended to the station file (CP850 name), or a new file started:
+// each day the one the file expects next, taken by the intake, all or nothing. Writes the
+// summary line; output is not yet flushed.
+int appendImportedDays(const std::string& name, const records::SiteConfig& site, const DayInput& input,
+                       CommandOutput& output);
 
 // Plain: the days follow the last stored one (or start a new file). With --replace on an
 // existing file, see replace_import.h.
