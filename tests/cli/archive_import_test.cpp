@@ -1,0 +1,182 @@
+// "solanta import --from inmet": archive files stored as typed days through the import's path,
+// the summary it prints, and the files and days it refuses with the station file untouched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "support/scripted_session.h"
+
+using clitest::runCommand;
+using testsupport::ScriptedSession;
+
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(SOLANTA_TEST_DIR) + "/archive/fixtures/" + name; }
+
+// The site of the fixtures, as config --from writes it.
+void configure(const ScriptedSession& session) {
+  clitest::CommandResult r = runCommand(session, {"config", "--from", fixture("automatic_2019.csv")});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+}
+
+// The header of the conventional text export, ISO-8859-1, and rows after it.
+std::string textExport(const std::string& rows) {
+  return "--------------------\r\nBDMEP - INMET\r\n--------------------\r\n"
+         "Esta\xE7\xE3o           : VILA TARUVENA - XX (OMM: 80000)\r\n"
+         "Latitude  (graus) : -22.71\r\nLongitude (graus) : -47.63\r\nAltitude  (metros): 546.00\r\n"
+         "--------------------\r\n"
+         "Estacao;Data;Hora;Precipitacao;TempBulboSeco;TempBulboUmido;TempMaxima;TempMinima;UmidadeRelativa;"
+         "PressaoAtmEstacao;PressaoAtmMar;DirecaoVento;VelocidadeVentoInsolacao;Nebulosidade;Evaporacao Piche;"
+         "Temp Comp Media;Umidade Relativa Media;Velocidade do Vento Media;\r\n" +
+         rows;
+}
+
+const std::string kTwoDays =
+    "80000;01/01/1961;0000;;;;32.4;;;;;;;1.4;;2.1;;77.75;0.5;\r\n"
+    "80000;01/01/1961;1200;0;25.8;24.4;;23.9;89;1003.9;;0;0;;10;;;;;\r\n"
+    "80000;01/01/1961;1800;;30.6;25;;;62;1001.1;;0;0;;10;;;;;\r\n"
+    "80000;02/01/1961;0000;;;;31;;;;;;;8.2;;3.4;24.1;70;2;\r\n"
+    "80000;02/01/1961;1200;12.5;22;20;;19.5;80;1004;;9;2;;8;;;;;\r\n"
+    "80000;02/01/1961;1800;;29;23;;;60;1002;;9;3;;5;;;;;\r\n";
+
+TEST(ArchiveImport, TheDaysAsTheyWouldBeTyped) {
+  ScriptedSession session;
+  configure(session);
+  session.writeFile("dados.txt", textExport(kTwoDays));
+  clitest::CommandResult r = runCommand(session, {"import", "Estação", "dados.txt", "--from", "inmet"});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  // The readings as stored: the bulbs, the minimum and the rain of 1200 UTC, the maximum and
+  // the sunshine of 0000 UTC, the pan missing, the wind the run at 2 m (0.5 and 2 m/s at 10 m:
+  // 0.5 x 4.87 / ln(672.58) x 86.4 = 32.311 km/day, and 129.246).
+  clitest::CommandResult e = runCommand(session, {"export", "Estação"});
+  ASSERT_EQ(e.exitStatus, 0) << e.err;
+  const std::vector<std::string> lines = clitest::lines(e.out);
+  ASSERT_EQ(lines.size(), 3u) << e.out;
+  auto readings = [](const std::string& line) {
+    std::vector<std::string> f = clitest::fields(line, ',');
+    return std::vector<std::string>(f.begin(), f.begin() + 11);
+  };
+  EXPECT_EQ(readings(lines[1]),
+            (std::vector<std::string>{"1", "1", "1961", "25.8", "24.4", "32.4", "23.9", "1.4", "0", "", "32.311486447"}));
+  EXPECT_EQ(readings(lines[2]),
+            (std::vector<std::string>{"2", "1", "1961", "22", "20", "31", "19.5", "8.2", "12.5", "", "129.24594579"}));
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Estação.agm: 2 dias gravados, de 1/1/1961 a 2/1/1961 (arquivo novo)");
+}
+
+TEST(ArchiveImport, TheSummaryOfSeveralYearlyFiles) {
+  ScriptedSession session;
+  configure(session);
+  clitest::CommandResult r =
+      runCommand(session, {"import", "Taruvena", fixture("automatic_2020.csv"), fixture("automatic_2019.csv")});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Taruvena.agm: 4 dias gravados, de 30/12/2019 a 2/1/2020 (arquivo novo)\n"
+            "INMET, arquivos anuais das estações automáticas, horário: estação A700 VILA TARUVENA; 2 arquivos, 96 "
+            "linhas\n"
+            "colunas usadas:\n"
+            "  bulbo seco: \"TEMPERATURA DO AR - BULBO SECO, HORARIA (°C)\", às 1200 UTC\n"
+            "  bulbo úmido: do bulbo seco e do ponto de orvalho \"TEMPERATURA DO PONTO DE ORVALHO (°C)\", às 1200 UTC\n"
+            "  temperatura máxima: \"TEMPERATURA MÁXIMA NA HORA ANT. (AUT) (°C)\", a maior das horas\n"
+            "  temperatura mínima: \"TEMPERATURA MÍNIMA NA HORA ANT. (AUT) (°C)\", a menor das horas\n"
+            "  insolação: da radiação global \"RADIACAO GLOBAL (Kj/m²)\" (Angström), soma das horas\n"
+            "  precipitação: \"PRECIPITAÇÃO TOTAL, HORÁRIO (mm)\", soma das horas\n"
+            "  ECA: nenhuma (a evaporação Piche não é a do tanque Classe A)\n"
+            "  vento: \"VENTO, VELOCIDADE HORARIA (m/s)\", m/s a 10 m, levado a 2 m, média das horas\n"
+            "leituras derivadas (dias):\n"
+            "  bulbo úmido do ponto de orvalho: 4\n"
+            "  insolação da radiação global: 4\n"
+            "  vento a 2 m do vento a 10 m: 4\n"
+            "dias com menos de 18 horas: 0\n");
+  // The last day has 21 of its hours: its rain is missing, the rest is there.
+  clitest::CommandResult e = runCommand(session, {"export", "Taruvena", "--typed"});
+  EXPECT_EQ(e.exitStatus, 0) << e.err;
+  const std::vector<std::string> lines = clitest::lines(e.out);
+  ASSERT_EQ(lines.size(), 5u) << e.out;
+  EXPECT_EQ(clitest::fields(lines[4], ',')[6], "");   // precipitação
+  EXPECT_NE(clitest::fields(lines[4], ',')[5], "");   // insolação
+  EXPECT_EQ(clitest::fields(lines[3], ',')[6], "0");
+}
+
+TEST(ArchiveImport, EachExportRecognisedByItsFirstLine) {
+  for (const char* name : {"conventional_text.txt", "export_hourly.csv", "export_daily.csv", "export_synoptic.csv"}) {
+    ScriptedSession session;
+    configure(session);
+    // Without --from inmet; the text export stops at its gap, the others are stored.
+    clitest::CommandResult r = runCommand(session, {"import", "Taruvena", fixture(name)});
+    const bool gap = std::string(name) == "conventional_text.txt";
+    EXPECT_EQ(r.exitStatus, gap ? 1 : 0) << name << r.err;
+    EXPECT_NE((gap ? r.err : r.out).find(gap ? "fora de sequência" : "INMET, "), std::string::npos) << name;
+    EXPECT_EQ(session.hasFile("Taruvena.agm"), !gap) << name;
+  }
+}
+
+TEST(ArchiveImport, RefusedWithTheStationFileUntouched) {
+  struct Case {
+    std::string file;      // written in the session ("" for a fixture below)
+    std::vector<std::string> args;
+    int exitStatus;
+    std::string error;
+  };
+  const std::string implausible = textExport(
+      "80000;01/01/1961;0000;;;;32.4;;;;;;;1.4;;2.1;;77.75;0.5;\r\n"
+      "80000;01/01/1961;1200;0;25.8;26.4;;23.9;89;1003.9;;0;0;;10;;;;;\r\n");
+  const std::string badNumber = textExport("80000;01/01/1961;0000;;;;32,4,1;;;;;;;1.4;;2.1;;77.75;0.5;\r\n");
+  const Case cases[] = {
+      {implausible, {"import", "Rio", "x.txt"}, 1,
+       "x.txt, linha 10 (dia 1/1/1961), bulbo úmido: Bulbo úmido 26.4 maior que o bulbo seco 25.8"},
+      {badNumber, {"import", "Rio", "x.txt"}, 1, "x.txt, linha 10: número inválido \"32,4,1\" na coluna \"TempMaxima\""},
+      {"", {"import", "Rio", fixture("not_archive.csv"), "--from", "inmet"}, 1,
+       fixture("not_archive.csv") +
+           ": não é um arquivo do INMET (BDMEP): a primeira linha não abre nenhum dos cabeçalhos do arquivo nacional "
+           "(\"BDMEP - INMET\" entre tracejados, \"Nome:\" ou \"REGIAO:;\")"},
+      {"", {"import", "Rio", fixture("second_station.txt")}, 1,
+       fixture("second_station.txt") +
+           ", linha 20: estação \"80001\" depois da estação \"80000\": um arquivo de estação guarda uma estação só"},
+      {"", {"import", "Rio", fixture("automatic_2020.csv"), fixture("automatic_other_station.csv")}, 1,
+       fixture("automatic_other_station.csv") +
+           ": estação \"A701\" depois da estação \"A700\": um arquivo de estação guarda uma estação só"},
+      {"", {"import", "Rio", fixture("automatic_2020.csv"), fixture("export_hourly.csv")}, 1,
+       fixture("export_hourly.csv") + ": outro tipo de arquivo do INMET que " + fixture("automatic_2020.csv") +
+           "; importe cada tipo à parte"},
+      {"", {"import", "Rio", fixture("not_archive.csv"), fixture("not_archive.csv")}, 2,
+       fixture("not_archive.csv") + ": não é um arquivo do INMET; vários arquivos de uma vez só do INMET (--from inmet)"},
+      {"", {"import", "Rio", fixture("export_daily.csv"), "--replace"}, 2,
+       "--replace não vale para arquivos do INMET: importe-os num arquivo de estação novo ou depois do último dia"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    configure(session);
+    if (!c.file.empty()) session.writeFile("x.txt", c.file);
+    clitest::CommandResult r = runCommand(session, c.args);
+    EXPECT_EQ(r.exitStatus, c.exitStatus) << c.error << r.err;
+    EXPECT_EQ(r.err, "solanta: " + c.error + "\n");
+    EXPECT_FALSE(session.hasFile("Rio.agm")) << c.error;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(ArchiveImport, WithoutConfigAgmItSaysHowToMakeIt) {
+  ScriptedSession session;
+  clitest::CommandResult r = runCommand(session, {"import", "Rio", fixture("export_daily.csv")});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err,
+            "solanta: Config.agm: arquivo ou diretório inexistente\n"
+            "solanta: crie-o do cabeçalho do arquivo com: solanta config --from " +
+                fixture("export_daily.csv") + "\n");
+}
+
+TEST(ArchiveImport, LaterDaysAppendToTheStation) {
+  ScriptedSession session;
+  configure(session);
+  ASSERT_EQ(runCommand(session, {"import", "Rio", fixture("automatic_2019.csv")}).exitStatus, 0);
+  // The 2019 file alone ends with 31/12 of 21 hours (its rain missing). The first three UTC hours
+  // of the 2020 file belong to that local day and hold no reading of their own: the file goes
+  // on from 1/1, the day the station expects.
+  clitest::CommandResult r = runCommand(session, {"import", "Rio", fixture("automatic_2020.csv")});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Rio.agm: 2 dias gravados, de 1/1/2020 a 2/1/2020");
+}
+
+}  // namespace
