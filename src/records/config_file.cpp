@@ -2,6 +2,7 @@
 #include "records/config_file.h"
 
 #include <array>
+#include <functional>
 
 #include "console/cp850.h"
 #include "numbers/value_form.h"
@@ -62,28 +63,37 @@ std::optional<std::string> formatConfigLine(const SiteConfig& config) {
   return line;
 }
 
-store::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& path) {
+namespace {
+
+// The one line of the configuration written by `write` under the file's lock; the file is
+// untouched when a value cannot be stored.
+store::WriteResult writeConfigLine(
+    const SiteConfig& config, const std::string& path,
+    const std::function<store::WriteResult(const store::StationLock&, const std::string&)>& write) {
   std::string name = console::utf8ToCp850(path);
   std::optional<std::string> line = formatConfigLine(config);
   if (!line) return {false, name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
   store::StationLock lock(path);
-  store::WriteResult result = lock.held() ? store::replaceFile(lock, *line) : lock.failure();
+  store::WriteResult result = lock.held() ? write(lock, *line) : lock.failure();
   if (!result.ok) result.reason = name + ": " + result.reason;
   return result;
 }
 
+}  // namespace
+
+store::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& path) {
+  return writeConfigLine(config, path, [](const store::StationLock& lock, const std::string& line) {
+    return store::replaceFile(lock, line);
+  });
+}
+
 store::WriteResult saveSiteConfigKeepingBackup(const SiteConfig& config, std::string& backupPath,
-                                              const std::string& path) {
+                                               const std::string& path) {
   backupPath.clear();
-  std::string name = console::utf8ToCp850(path);
-  std::optional<std::string> line = formatConfigLine(config);
-  if (!line) return {false, name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
-  store::StationLock lock(path);
-  store::WriteResult result =
-      lock.held() ? store::replaceKeepingBackup(lock, [&](store::FileReplacement& file) { return file.write(*line); }, backupPath)
-                  : lock.failure();
-  if (!result.ok) result.reason = name + ": " + result.reason;
-  return result;
+  return writeConfigLine(config, path, [&](const store::StationLock& lock, const std::string& line) {
+    return store::replaceKeepingBackup(
+        lock, [&](store::FileReplacement& file) { return file.write(line); }, backupPath);
+  });
 }
 
 bool readSiteConfigRecord(records::NumberReader& reader, SiteConfig& config) {
