@@ -1,6 +1,8 @@
 // Reading the header block of an archive file.
 #include "archive/archive_header.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 #include "archive/archive_text.h"
@@ -139,6 +141,9 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& line
 }
 
 bool opensAsArchive(const std::string& path) {
+  // Only a regular file is looked into: a line read from a pipe would be lost to the import.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   ArchiveLines lines(path);
   std::string raw;
   if (!lines.isOpen() || lines.next(raw) != LineRead::line) return false;

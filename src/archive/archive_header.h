@@ -40,7 +40,8 @@ std::optional<ArchiveLayout> layoutOfFirstLine(std::string_view firstLine);
 // station cannot take (no date, no hour for hourly rows, no reading, a unit unknown).
 std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& lines, const std::string& path);
 
-// Whether the file at `path` opens as an archive export (false when it cannot be read).
+// Whether the regular file at `path` opens as an archive export (false when it cannot be read,
+// and for anything but a regular file, whose first line would be gone once read).
 bool opensAsArchive(const std::string& path);
 
 }  // namespace archive

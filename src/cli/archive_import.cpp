@@ -47,6 +47,11 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
     output.error("--replace não vale para arquivos do INMET: importe-os num arquivo de estação novo ou depois do último dia");
     return kExitUsage;
   }
+  for (const std::string& path : invocation.inputPaths)
+    if (path == "-") {
+      output.error("a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo");
+      return kExitUsage;
+    }
   // Config.agm is read once: its site gives the sunshine of a radiation and every day's terms.
   records::SiteConfigLoad site = records::loadSiteConfig();
   if (site.status != records::FileStatus::Ok) {

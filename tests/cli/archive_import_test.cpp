@@ -1,6 +1,9 @@
 // "solanta import --from inmet": archive files stored as typed days through the import's path,
 // the summary it prints, and the files and days it refuses with the station file untouched.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -142,6 +145,8 @@ TEST(ArchiveImport, RefusedWithTheStationFileUntouched) {
            "; importe cada tipo à parte"},
       {"", {"import", "Rio", fixture("not_archive.csv"), fixture("not_archive.csv")}, 2,
        fixture("not_archive.csv") + ": não é um arquivo do INMET; vários arquivos de uma vez só do INMET (--from inmet)"},
+      {"", {"import", "Rio", "-", "--from", "inmet"}, 2,
+       "a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo"},
       {"", {"import", "Rio", fixture("export_daily.csv"), "--replace"}, 2,
        "--replace não vale para arquivos do INMET: importe-os num arquivo de estação novo ou depois do último dia"},
   };
@@ -155,6 +160,39 @@ TEST(ArchiveImport, RefusedWithTheStationFileUntouched) {
     EXPECT_FALSE(session.hasFile("Rio.agm")) << c.error;
     EXPECT_EQ(r.out, "");
   }
+}
+
+TEST(ArchiveImport, TheStoredHumidityIsTheArchivesOwn) {
+  // The wet bulb of the mean humidity, stored: the program's humidity of the two bulbs is that
+  // humidity again; the dry bulb is the compensated mean.
+  ScriptedSession session;
+  configure(session);
+  ASSERT_EQ(runCommand(session, {"import", "Rio", fixture("export_daily.csv")}).exitStatus, 0);
+  clitest::CommandResult e = runCommand(session, {"export", "Rio"});
+  const std::vector<std::string> lines = clitest::lines(e.out);
+  ASSERT_EQ(lines.size(), 4u) << e.out;
+  const double humidity[] = {65.5, 88, 80};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::vector<std::string> f = clitest::fields(lines[i + 1], ',');
+    EXPECT_NEAR(std::stod(f[12]), humidity[i], 1e-7) << lines[i + 1];
+  }
+  EXPECT_EQ(clitest::fields(lines[1], ',')[3], "24.6");
+}
+
+TEST(ArchiveImport, APipeIsReadAsACsv) {
+  // A first line read to recognise an archive file would be lost to a pipe: a pipe is a CSV.
+  ScriptedSession session;
+  configure(session);
+  const std::string fifo = (session.dir() / "dias.csv").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  clitest::StartedCommand started = clitest::startCommand(session, {"import", "Rio", "dias.csv"});
+  {
+    std::ofstream pipe(fifo);  // opens once the program opens its end
+    pipe << "data,seco,umido,max,min,insolacao,chuva,eca,vento\n1/1/2020,25,20,30,18,8,0,5,10\n";
+  }
+  clitest::CommandResult r = clitest::finishCommand(started);
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out, "Rio.agm: 1 dia gravado, de 1/1/2020 a 1/1/2020 (arquivo novo)\n");
 }
 
 TEST(ArchiveImport, WithoutConfigAgmItSaysHowToMakeIt) {
