@@ -64,7 +64,7 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
   archive::ArchiveDay current;
   std::variant<archive::ArchiveSummary, archive::ArchiveProblem> read = archive::ArchiveProblem{};
   DayInput input;
-  input.forEachDay = [&](const DayReceiver& receive) {
+  input.forEachDay = [&](ImportedDays&, const DayReceiver& receive) {
     read = archive::readArchiveDays(invocation.inputPaths, rules, [&](const archive::ArchiveDay& day) {
       current = day;
       return receive(observedDay(day));

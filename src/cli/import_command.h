@@ -32,8 +32,12 @@ class ImportedDays {
   // The two halves of take() for a caller that places the days itself: the row read with
   // its date checked against the month lengths; then the day checked by the plausibility
   // rules (the first broken one names its column), computed and counted: its station line.
-  std::variant<ObservedDay, ImportProblem> read(const ImportRow& row, Separator sep) const;
+  std::variant<ObservedDay, ImportProblem> read(const ImportRow& row, Separator sep);
   std::variant<std::string, ImportProblem> compute(const ObservedDay& day);
+
+  // The years of the station file (a stored date's year): a row with a two-digit year is
+  // refused when they have four. Without it, the first row's year stands for them.
+  void setFileYear(double year) { fileYear_ = year; }
 
   long count() const { return count_; }
   const records::Date& first() const { return first_; }
@@ -41,6 +45,7 @@ class ImportedDays {
 
  private:
   eto::DayIntake intake_;
+  std::optional<double> fileYear_;
   long count_ = 0;
   records::Date first_;
   records::Date last_;
@@ -55,8 +60,9 @@ using DayReceiver = std::function<bool(const ObservedDay& day)>;
 // Where the days of an import come from: a CSV of the import's columns or archive files.
 struct DayInput {
   // Hands each day to the receiver; false when the input or the receiver stopped the import
-  // (the one that stopped has said why).
-  std::function<bool(const DayReceiver&)> forEachDay;
+  // (the one that stopped has said why). A CSV reads its rows by the import's days (their date
+  // checks know the years of the file).
+  std::function<bool(ImportedDays& days, const DayReceiver&)> forEachDay;
   // The words of a problem with one of the input's days (UTF-8).
   std::function<std::string(const ImportProblem&)> problemText;
 };
