@@ -65,6 +65,16 @@ TEST(ArchiveImport, TheDaysAsTheyWouldBeTyped) {
             (std::vector<std::string>{"1", "1", "1961", "25.8", "24.4", "32.4", "23.9", "1.4", "0", "", "32.311486447"}));
   EXPECT_EQ(readings(lines[2]),
             (std::vector<std::string>{"2", "1", "1961", "22", "20", "31", "19.5", "8.2", "12.5", "", "129.24594579"}));
+  // The same readings typed into a CSV give the same station file, byte for byte.
+  ScriptedSession typed;
+  configure(typed);
+  typed.writeFile("dias.csv",
+                  "data,seco,umido,max,min,insolacao,chuva,eca,vento\n"
+                  "1/1/1961,25.8,24.4,32.4,23.9,1.4,0,,28.096944736743648\n"
+                  "2/1/1961,22,20,31,19.5,8.2,12.5,,112.38777894697459\n");
+  clitest::CommandResult t = runCommand(typed, {"import", "Estação", "dias.csv"});
+  ASSERT_EQ(t.exitStatus, 0) << t.err;
+  EXPECT_EQ(session.readFile("Estação.agm"), typed.readFile("Estação.agm"));
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Estação.agm: 2 dias gravados, de 1/1/1961 a 2/1/1961 (arquivo novo)");
 }
 
