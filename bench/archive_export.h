@@ -27,8 +27,8 @@ inline void writeConventionalTextExport(std::ostream& out, int years) {
     std::snprintf(row, sizeof row, "80000;%02d/%02d/%d;0000;;;;%.1f;;;;;;;%.1f;;%.1f;%.1f;%.0f;%.2f;\r\n", d, m, y,
                   r.maxTemp, r.sunshineHours, r.panEvaporation, r.meanTemp, r.relativeHumidity, windAt10m);
     out << row;
-    std::snprintf(row, sizeof row, "80000;%02d/%02d/%d;1200;%.1f;%.1f;%.1f;;%.1f;%.0f;1003.9;;9;2;;8;;;;;\r\n", d, m,
-                  y, r.precipitation, r.dryBulbTemp, r.wetBulbTemp, r.minTemp, r.relativeHumidity);
+    std::snprintf(row, sizeof row, "80000;%02d/%02d/%d;1200;%.1f;%.1f;%.1f;;%.1f;%.0f;1003.9;;9;2;;8;;;;;\r\n", d, m, y,
+                  r.precipitation, r.dryBulbTemp, r.wetBulbTemp, r.minTemp, r.relativeHumidity);
     out << row;
     std::snprintf(row, sizeof row, "80000;%02d/%02d/%d;1800;;%.1f;%.1f;;;%.0f;1001.1;;9;3;;5;;;;;\r\n", d, m, y,
                   r.dryBulbTemp + 4, r.wetBulbTemp + 2, r.relativeHumidity - 15);

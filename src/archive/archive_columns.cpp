@@ -59,22 +59,32 @@ std::optional<double> unitFactor(Quantity quantity, const std::string& unit) {
   if (unit.empty()) return 1;
   switch (quantity) {
     case Quantity::rain:
-    case Quantity::piche: if (unit == "MM") return 1; break;
+    case Quantity::piche:
+      if (unit == "MM") return 1;
+      break;
     case Quantity::dryBulb:
     case Quantity::wetBulb:
     case Quantity::dewPoint:
     case Quantity::maxTemp:
     case Quantity::minTemp:
-    case Quantity::meanTemp: if (unit == "C") return 1; break;
+    case Quantity::meanTemp:
+      if (unit == "C") return 1;
+      break;
     case Quantity::humidity:
-    case Quantity::meanHumidity: if (unit == "%") return 1; break;
+    case Quantity::meanHumidity:
+      if (unit == "%") return 1;
+      break;
     case Quantity::wind:
-    case Quantity::meanWind: if (unit == "M/S") return 1; break;
+    case Quantity::meanWind:
+      if (unit == "M/S") return 1;
+      break;
     case Quantity::radiation:
       if (unit == "KJ/M2") return 1;
       if (unit == "MJ/M2") return 1000;
       break;
-    case Quantity::sunshine: if (unit == "H" || unit == "HORAS") return 1; break;
+    case Quantity::sunshine:
+      if (unit == "H" || unit == "HORAS") return 1;
+      break;
     default: return 1;
   }
   return std::nullopt;

@@ -16,21 +16,21 @@ enum class Quantity {
   date,
   hour,
   station,
-  rain,           // mm, of the hour or the day
-  dryBulb,        // degC
-  wetBulb,        // degC
-  dewPoint,       // degC
-  maxTemp,        // degC, of the day or of the hour before
-  minTemp,        // degC
-  humidity,       // %, at the hour
-  meanHumidity,   // %, mean of the day
-  meanTemp,       // degC, the compensated mean of the day
-  wind,           // m/s, at the hour
-  meanWind,       // m/s, mean of the day
-  radiation,      // global radiation of the hour or the day, kJ/m2 (or MJ/m2, see Column)
-  sunshine,       // h
-  piche,          // Piche evaporation, mm: no Class A pan, never read
-  other,          // anything else (pressure, cloud, wind direction, gusts ...)
+  rain,          // mm, of the hour or the day
+  dryBulb,       // degC
+  wetBulb,       // degC
+  dewPoint,      // degC
+  maxTemp,       // degC, of the day or of the hour before
+  minTemp,       // degC
+  humidity,      // %, at the hour
+  meanHumidity,  // %, mean of the day
+  meanTemp,      // degC, the compensated mean of the day
+  wind,          // m/s, at the hour
+  meanWind,      // m/s, mean of the day
+  radiation,     // global radiation of the hour or the day, kJ/m2 (or MJ/m2, see Column)
+  sunshine,      // h
+  piche,         // Piche evaporation, mm: no Class A pan, never read
+  other,         // anything else (pressure, cloud, wind direction, gusts ...)
 };
 
 inline constexpr std::size_t kQuantities = static_cast<std::size_t>(Quantity::other) + 1;

@@ -45,13 +45,13 @@ struct ArchiveDay {
 
 // How a reading is obtained from the columns of a file.
 enum class Source {
-  absent,            // no column gives it: missing on every day
-  column,            // the column's value as it is
-  compensatedMean,   // the dry bulb from the compensated mean temperature of the day
-  fromDewPoint,      // the wet bulb from the dry bulb and the dew point
-  fromHumidity,      // the wet bulb from the dry bulb and the relative humidity
-  fromRadiation,     // the sunshine from the global radiation (Angstrom)
-  windAt10m,         // the wind from the mean speed at 10 m, m/s
+  absent,           // no column gives it: missing on every day
+  column,           // the column's value as it is
+  compensatedMean,  // the dry bulb from the compensated mean temperature of the day
+  fromDewPoint,     // the wet bulb from the dry bulb and the dew point
+  fromHumidity,     // the wet bulb from the dry bulb and the relative humidity
+  fromRadiation,    // the sunshine from the global radiation (Angstrom)
+  windAt10m,        // the wind from the mean speed at 10 m, m/s
 };
 
 struct ReadingSource {

@@ -46,14 +46,21 @@ void readHeaderLine(std::string_view line, ArchiveHeader& header) {
   while (!value.empty() && value.back() == ';') value = trimmedText(value.substr(0, value.size() - 1));
   if (key.empty()) return;
   const std::string& first = key.front();
-  if (first == "LATITUDE") header.latitude = headerNumber(value);
-  else if (first == "LONGITUDE") header.longitude = headerNumber(value);
-  else if (first == "ALTITUDE") header.altitude = headerNumber(value);
-  else if (first == "CODIGO") header.stationCode = std::string(value);
-  else if (first == "NOME") header.stationName = std::string(value);
+  if (first == "LATITUDE")
+    header.latitude = headerNumber(value);
+  else if (first == "LONGITUDE")
+    header.longitude = headerNumber(value);
+  else if (first == "ALTITUDE")
+    header.altitude = headerNumber(value);
+  else if (first == "CODIGO")
+    header.stationCode = std::string(value);
+  else if (first == "NOME")
+    header.stationName = std::string(value);
   else if (first == "ESTACAO" && key.size() == 1) {
-    if (header.layout == ArchiveLayout::conventionalText) readTextExportStation(value, header);
-    else header.stationName = std::string(value);
+    if (header.layout == ArchiveLayout::conventionalText)
+      readTextExportStation(value, header);
+    else
+      header.stationName = std::string(value);
   }
 }
 
@@ -111,11 +118,15 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& line
   bool first = true;
   while (true) {
     const LineRead read = lines.next(raw);
-    if (read == LineRead::readError) return ArchiveProblem{ArchiveFault::readError, path, lines.lineNumber(), {}, {}, {}, lines.error()};
-    if (read == LineRead::tooLong) return ArchiveProblem{ArchiveFault::lineTooLong, path, lines.lineNumber(), {}, {}, {}, 0};
+    if (read == LineRead::readError)
+      return ArchiveProblem{ArchiveFault::readError, path, lines.lineNumber(), {}, {}, {}, lines.error()};
+    if (read == LineRead::tooLong)
+      return ArchiveProblem{ArchiveFault::lineTooLong, path, lines.lineNumber(), {}, {}, {}, 0};
     if (read == LineRead::end)
-      return ArchiveProblem{first ? ArchiveFault::notAnArchive : ArchiveFault::noColumnHeader, path, lines.lineNumber(), {}, {}, {}, 0};
+      return ArchiveProblem{
+          first ? ArchiveFault::notAnArchive : ArchiveFault::noColumnHeader, path, lines.lineNumber(), {}, {}, {}, 0};
     const std::string line = utf8FromArchive(raw);
+    if (first && trimmedText(line).empty()) continue;  // blank lines before the header
     if (first) {
       std::optional<ArchiveLayout> layout = layoutOfFirstLine(line);
       if (!layout) return ArchiveProblem{ArchiveFault::notAnArchive, path, 1, {}, {}, {}, 0};
@@ -125,8 +136,10 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& line
     if (isColumnHeader(line)) {
       std::string badUnit;
       header.columns = readColumns(mendedHeader(line), badUnit);
-      if (!badUnit.empty()) return ArchiveProblem{ArchiveFault::unknownUnit, path, lines.lineNumber(), badUnit, {}, {}, 0};
-      if (!header.columns.has(Quantity::date)) return ArchiveProblem{ArchiveFault::noDateColumn, path, lines.lineNumber(), {}, {}, {}, 0};
+      if (!badUnit.empty())
+        return ArchiveProblem{ArchiveFault::unknownUnit, path, lines.lineNumber(), badUnit, {}, {}, 0};
+      if (!header.columns.has(Quantity::date))
+        return ArchiveProblem{ArchiveFault::noDateColumn, path, lines.lineNumber(), {}, {}, {}, 0};
       if (!hasReading(header.columns))
         return ArchiveProblem{ArchiveFault::noReadingColumn, path, lines.lineNumber(), {}, {}, {}, 0};
       header.periodicity = periodicityOf(header);
@@ -146,8 +159,9 @@ bool opensAsArchive(const std::string& path) {
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   ArchiveLines lines(path);
   std::string raw;
-  if (!lines.isOpen() || lines.next(raw) != LineRead::line) return false;
-  return layoutOfFirstLine(raw).has_value();
+  while (lines.isOpen() && lines.next(raw) == LineRead::line)
+    if (!trimmedText(raw).empty()) return layoutOfFirstLine(raw).has_value();
+  return false;
 }
 
 }  // namespace archive

@@ -24,8 +24,8 @@ enum class Periodicity { synoptic, hourly, daily };
 struct ArchiveHeader {
   ArchiveLayout layout = ArchiveLayout::conventionalText;
   Periodicity periodicity = Periodicity::synoptic;
-  std::string stationName;  // UTF-8
-  std::string stationCode;  // the OMM/WMO number or the archive's code ("80000", "A700")
+  std::string stationName;          // UTF-8
+  std::string stationCode;          // the OMM/WMO number or the archive's code ("80000", "A700")
   std::optional<double> latitude;   // degrees, north positive
   std::optional<double> longitude;  // degrees, east positive
   std::optional<double> altitude;   // m
@@ -36,8 +36,9 @@ struct ArchiveHeader {
 std::optional<ArchiveLayout> layoutOfFirstLine(std::string_view firstLine);
 
 // Reads the lines up to and including the column names; the rows follow. Refuses a file that
-// opens as none of the exports, one whose block ends without column names, and columns the
-// station cannot take (no date, no hour for hourly rows, no reading, a unit unknown).
+// opens (after any blank lines) as none of the exports, one whose block ends without column
+// names, and columns the station cannot take (no date, no hour for hourly rows, no reading, a
+// unit unknown).
 std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& lines, const std::string& path);
 
 // Whether the regular file at `path` opens as an archive export (false when it cannot be read,

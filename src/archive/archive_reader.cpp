@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "archive/archive_lines.h"
@@ -66,15 +66,18 @@ std::variant<ParsedRow, ArchiveProblem> parseRow(const std::string& line, long l
   row.values.fill(kMissing);
   const Column* dateColumn = set.find(Quantity::date);
   std::optional<CalendarDay> date = readArchiveDate(cells[dateColumn->index]);
-  if (!date) return problem(ArchiveFault::badDate, dateColumn->name, std::string(trimmedText(cells[dateColumn->index])));
+  if (!date)
+    return problem(ArchiveFault::badDate, dateColumn->name, std::string(trimmedText(cells[dateColumn->index])));
   row.time.date = *date;
   if (header.periodicity != Periodicity::daily) {
     const Column* hourColumn = set.find(Quantity::hour);
     std::optional<int> hour = readArchiveHour(cells[hourColumn->index]);
-    if (!hour) return problem(ArchiveFault::badHour, hourColumn->name, std::string(trimmedText(cells[hourColumn->index])));
+    if (!hour)
+      return problem(ArchiveFault::badHour, hourColumn->name, std::string(trimmedText(cells[hourColumn->index])));
     row.time.hour = *hour;
   }
-  if (const Column* station = set.find(Quantity::station)) row.station = std::string(trimmedText(cells[station->index]));
+  if (const Column* station = set.find(Quantity::station))
+    row.station = std::string(trimmedText(cells[station->index]));
   for (std::size_t q = 0; q < kQuantities; ++q) {
     const auto quantity = static_cast<Quantity>(q);
     if (quantity == Quantity::date || quantity == Quantity::hour || quantity == Quantity::station ||
@@ -113,7 +116,8 @@ std::variant<std::optional<ParsedRow>, ArchiveProblem> nextRow(OpenArchive& file
     if (read == LineRead::end) return std::optional<ParsedRow>();
     if (read == LineRead::readError)
       return ArchiveProblem{ArchiveFault::readError, file.path, lineNumber, {}, {}, {}, file.lines->error()};
-    if (read == LineRead::tooLong) return ArchiveProblem{ArchiveFault::lineTooLong, file.path, lineNumber, {}, {}, {}, 0};
+    if (read == LineRead::tooLong)
+      return ArchiveProblem{ArchiveFault::lineTooLong, file.path, lineNumber, {}, {}, {}, 0};
     if (isBlankRow(raw)) continue;
     std::variant<ParsedRow, ArchiveProblem> row = parseRow(utf8FromArchive(raw), lineNumber, file.header, file.path);
     if (auto* problem = std::get_if<ArchiveProblem>(&row)) return *problem;
@@ -235,8 +239,7 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeaderOf(const std::strin
 }
 
 std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<std::string>& paths,
-                                                              const DayRules& rules,
-                                                              const ArchiveDayHandler& handle) {
+                                                             const DayRules& rules, const ArchiveDayHandler& handle) {
   // The headers and first rows decide the kind, the station and the order of the files.
   std::vector<OpenArchive> files;
   std::vector<FirstRow> order;
@@ -248,7 +251,8 @@ std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<s
       const ArchiveHeader& first = files.front().header;
       if (file.header.layout != first.layout || file.header.periodicity != first.periodicity)
         return ArchiveProblem{ArchiveFault::differentLayouts, path, 0, {}, {}, files.front().path, 0};
-      if (!file.header.stationCode.empty() && !first.stationCode.empty() && file.header.stationCode != first.stationCode)
+      if (!file.header.stationCode.empty() && !first.stationCode.empty() &&
+          file.header.stationCode != first.stationCode)
         return ArchiveProblem{ArchiveFault::secondStation, path, 0, {}, file.header.stationCode, first.stationCode, 0};
     }
     long line = 0;
@@ -259,7 +263,8 @@ std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<s
     order.push_back({files.size(), firstRow->time});
     files.push_back(std::move(file));
   }
-  std::stable_sort(order.begin(), order.end(), [](const FirstRow& a, const FirstRow& b) { return before(a.time, b.time); });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const FirstRow& a, const FirstRow& b) { return before(a.time, b.time); });
 
   ArchiveSummary summary;
   summary.header = files[order.front().file].header;
@@ -285,17 +290,24 @@ std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<s
       if (!row) break;
       ++summary.rows;
       if (!row->station.empty()) {
-        if (station.empty()) station = row->station;
+        if (station.empty())
+          station = row->station;
         else if (row->station != station)
           return ArchiveProblem{ArchiveFault::secondStation, file.path, line, {}, row->station, station, 0};
       }
       if (previous && !before(*previous, row->time)) {
         const bool repeated = !before(row->time, *previous);
-        return ArchiveProblem{repeated ? ArchiveFault::repeatedRow : ArchiveFault::outOfOrder, file.path, line, {},
-                              timeText(row->time), timeText(*previous), 0};
+        return ArchiveProblem{repeated ? ArchiveFault::repeatedRow : ArchiveFault::outOfOrder,
+                              file.path,
+                              line,
+                              {},
+                              timeText(row->time),
+                              timeText(*previous),
+                              0};
       }
       previous = row->time;
-      if (!gathering.add(*row, file.path, line)) return ArchiveProblem{ArchiveFault::stopped, file.path, line, {}, {}, {}, 0};
+      if (!gathering.add(*row, file.path, line))
+        return ArchiveProblem{ArchiveFault::stopped, file.path, line, {}, {}, {}, 0};
     }
   }
   if (!gathering.close()) return ArchiveProblem{ArchiveFault::stopped, files[order.back().file].path, 0, {}, {}, {}, 0};

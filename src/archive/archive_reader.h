@@ -33,8 +33,7 @@ using ArchiveDayHandler = std::function<bool(const ArchiveDay&)>;
 // out is not handed on (the import decides about gaps); a day at the start or the end of the
 // files that has no reading at all (the local day of the first or last UTC hours) is dropped.
 std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<std::string>& paths,
-                                                              const DayRules& rules,
-                                                              const ArchiveDayHandler& handle);
+                                                             const DayRules& rules, const ArchiveDayHandler& handle);
 
 // Only the header of one file, for a site taken from it.
 std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeaderOf(const std::string& path);

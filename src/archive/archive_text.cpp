@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "records/calendar.h"
 #include "numbers/number_syntax.h"
+#include "records/calendar.h"
 
 namespace archive {
 
@@ -17,10 +17,14 @@ std::size_t utf8Sequence(std::string_view s, std::size_t i) {
   const auto lead = static_cast<unsigned char>(s[i]);
   std::size_t length = 0;
   if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  else return 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
+  else
+    return 0;
   if (i + length > s.size()) return 0;
   for (std::size_t k = 1; k < length; ++k)
     if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
@@ -61,8 +65,8 @@ std::string plainLetters(std::string_view utf8) {
       continue;
     }
     if (length == 2) {
-      const unsigned codePoint = (static_cast<unsigned char>(utf8[i]) & 0x1Fu) << 6 |
-                                 (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+      const unsigned codePoint =
+          (static_cast<unsigned char>(utf8[i]) & 0x1Fu) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
       const char letter = plainLetter(codePoint);
       out += letter == 0 ? ' ' : letter;
     } else {
@@ -143,8 +147,7 @@ std::vector<std::string> parenthesisedUnits(std::string_view utf8) {
 
 std::string_view trimmedText(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-    text.remove_suffix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
   return text;
 }
 
@@ -194,9 +197,12 @@ std::optional<CalendarDay> readArchiveDate(std::string_view text) {
   std::optional<int> c = wholeNumber(text.substr(second + 1), digits[2]);
   if (!a || !b || !c) return std::nullopt;
   CalendarDay day;
-  if (digits[0] == 4) day = {*a, *b, *c};
-  else if (digits[2] == 4) day = {*c, *b, *a};
-  else return std::nullopt;
+  if (digits[0] == 4)
+    day = {*a, *b, *c};
+  else if (digits[2] == 4)
+    day = {*c, *b, *a};
+  else
+    return std::nullopt;
   if (day.month < 1 || day.month > 12 || day.day < 1 || day.day > records::daysInMonth(day.month, day.year))
     return std::nullopt;
   return day;

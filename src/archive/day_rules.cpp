@@ -15,14 +15,17 @@ constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
 std::size_t at(Reading reading) { return static_cast<std::size_t>(reading); }
 
-const ReadingSource& sourceOf(const std::vector<ReadingSource>& sources, Reading reading) { return sources[at(reading)]; }
+const ReadingSource& sourceOf(const std::vector<ReadingSource>& sources, Reading reading) {
+  return sources[at(reading)];
+}
 
 records::RoundedDate roundedDate(const CalendarDay& date) {
   return {static_cast<std::int16_t>(date.day), static_cast<std::int16_t>(date.month),
           static_cast<std::int16_t>(date.year)};
 }
 
-ReadingSource pick(Reading reading, const ColumnSet& columns, std::initializer_list<std::pair<Quantity, Source>> choices) {
+ReadingSource pick(Reading reading, const ColumnSet& columns,
+                   std::initializer_list<std::pair<Quantity, Source>> choices) {
   for (const auto& [quantity, source] : choices)
     if (const Column* column = columns.find(quantity)) return {reading, source, quantity, column->name};
   return {reading, Source::absent, Quantity::other, {}};
@@ -58,9 +61,7 @@ double sunshineOf(double radiationKj, const CalendarDay& date, const DayRules& r
   return sunshine;
 }
 
-double of(const std::optional<RowValues>& row, Quantity quantity) {
-  return row ? valueOf(*row, quantity) : kMissing;
-}
+double of(const std::optional<RowValues>& row, Quantity quantity) { return row ? valueOf(*row, quantity) : kMissing; }
 
 // The mean of the values present, or NaN when fewer than `needed` are.
 double meanOf(const std::vector<double>& values, std::size_t needed) {
@@ -82,23 +83,23 @@ std::vector<ReadingSource> readingSources(const ColumnSet& columns, Periodicity 
   std::vector<ReadingSource> sources(kReadings);
   auto put = [&](ReadingSource source) { sources[at(source.reading)] = std::move(source); };
   put(daily ? pick(Reading::dryBulb, columns,
-                                 {{Quantity::meanTemp, Source::compensatedMean}, {Quantity::dryBulb, Source::column}})
-                          : pick(Reading::dryBulb, columns, {{Quantity::dryBulb, Source::column}}));
+                   {{Quantity::meanTemp, Source::compensatedMean}, {Quantity::dryBulb, Source::column}})
+            : pick(Reading::dryBulb, columns, {{Quantity::dryBulb, Source::column}}));
   put(pick(Reading::wetBulb, columns,
-                         {{Quantity::wetBulb, Source::column},
-                          {Quantity::dewPoint, Source::fromDewPoint},
-                          {daily ? Quantity::meanHumidity : Quantity::humidity, Source::fromHumidity},
-                          {daily ? Quantity::humidity : Quantity::meanHumidity, Source::fromHumidity}}));
+           {{Quantity::wetBulb, Source::column},
+            {Quantity::dewPoint, Source::fromDewPoint},
+            {daily ? Quantity::meanHumidity : Quantity::humidity, Source::fromHumidity},
+            {daily ? Quantity::humidity : Quantity::meanHumidity, Source::fromHumidity}}));
   put(pick(Reading::maxTemp, columns, {{Quantity::maxTemp, Source::column}}));
   put(pick(Reading::minTemp, columns, {{Quantity::minTemp, Source::column}}));
   put(pick(Reading::sunshine, columns,
-                         {{Quantity::sunshine, Source::column}, {Quantity::radiation, Source::fromRadiation}}));
+           {{Quantity::sunshine, Source::column}, {Quantity::radiation, Source::fromRadiation}}));
   put(pick(Reading::rain, columns, {{Quantity::rain, Source::column}}));
   put({Reading::pan, Source::absent, Quantity::other, {}});  // Piche is no Class A pan
-  put(hourly ? pick(Reading::wind, columns,
-                                  {{Quantity::wind, Source::windAt10m}, {Quantity::meanWind, Source::windAt10m}})
-                           : pick(Reading::wind, columns,
-                                  {{Quantity::meanWind, Source::windAt10m}, {Quantity::wind, Source::windAt10m}}));
+  put(hourly
+          ? pick(Reading::wind, columns, {{Quantity::wind, Source::windAt10m}, {Quantity::meanWind, Source::windAt10m}})
+          : pick(Reading::wind, columns,
+                 {{Quantity::meanWind, Source::windAt10m}, {Quantity::wind, Source::windAt10m}}));
   return sources;
 }
 
@@ -118,8 +119,9 @@ std::array<double, kReadings> synopticReadings(const DayHours& hours, const Cale
   r[at(Reading::maxTemp)] = of(midnight, Quantity::maxTemp);
   r[at(Reading::minTemp)] = of(noon, Quantity::minTemp);
   const ReadingSource& sun = sourceOf(sources, Reading::sunshine);
-  r[at(Reading::sunshine)] = sun.source == Source::fromRadiation ? sunshineOf(of(midnight, Quantity::radiation), date, rules, counts)
-                                                                 : of(midnight, Quantity::sunshine);
+  r[at(Reading::sunshine)] = sun.source == Source::fromRadiation
+                                 ? sunshineOf(of(midnight, Quantity::radiation), date, rules, counts)
+                                 : of(midnight, Quantity::sunshine);
   r[at(Reading::rain)] = of(noon, Quantity::rain);
 
   const ReadingSource& wind = sourceOf(sources, Reading::wind);
@@ -212,14 +214,15 @@ std::array<double, kReadings> dailyReadings(const RowValues& row, const Calendar
   r[at(Reading::dryBulb)] = dry.source == Source::absent ? kMissing : valueOf(row, dry.quantity);
   if (dry.source == Source::compensatedMean && !std::isnan(r[at(Reading::dryBulb)])) ++counts.dryBulbFromMean;
   const ReadingSource& wet = sourceOf(sources, Reading::wetBulb);
-  r[at(Reading::wetBulb)] = wetBulbOf(wet, r[at(Reading::dryBulb)],
-                                      wet.source == Source::absent ? kMissing : valueOf(row, wet.quantity),
-                                      valueOf(row, Quantity::wetBulb), counts);
+  r[at(Reading::wetBulb)] =
+      wetBulbOf(wet, r[at(Reading::dryBulb)], wet.source == Source::absent ? kMissing : valueOf(row, wet.quantity),
+                valueOf(row, Quantity::wetBulb), counts);
   r[at(Reading::maxTemp)] = valueOf(row, Quantity::maxTemp);
   r[at(Reading::minTemp)] = valueOf(row, Quantity::minTemp);
   const ReadingSource& sun = sourceOf(sources, Reading::sunshine);
-  r[at(Reading::sunshine)] = sun.source == Source::fromRadiation ? sunshineOf(valueOf(row, Quantity::radiation), date, rules, counts)
-                                                                 : valueOf(row, Quantity::sunshine);
+  r[at(Reading::sunshine)] = sun.source == Source::fromRadiation
+                                 ? sunshineOf(valueOf(row, Quantity::radiation), date, rules, counts)
+                                 : valueOf(row, Quantity::sunshine);
   r[at(Reading::rain)] = valueOf(row, Quantity::rain);
   const ReadingSource& wind = sourceOf(sources, Reading::wind);
   r[at(Reading::wind)] = windOf(wind.source == Source::absent ? kMissing : valueOf(row, wind.quantity), counts);

@@ -28,7 +28,7 @@ inline constexpr int kFewestHours = 18;
 struct DayRules {
   int observationHour = 12;  // UTC hour of the bulbs in synoptic rows (0, 12 or 18)
   int utcOffset = -3;        // local time minus UTC, hours, for hourly rows
-  records::SiteConfig site;     // latitude, longitude and Angstrom a and b for the sunshine
+  records::SiteConfig site;  // latitude, longitude and Angstrom a and b for the sunshine
 };
 
 // Where each of the eight readings comes from in a file of these columns, in reading order.

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/daily_record.h"
 #include "eto/daily_terms.h"
 #include "eto/fao56_eto.h"
 #include "eto/humidity.h"
 #include "eto/radiation_terms.h"
+#include "records/daily_record.h"
 
 namespace archive {
 
@@ -32,8 +32,10 @@ double wetBulbForVapourPressure(double dryBulb, double vapourPressure) {
   // Sixty halvings take the interval below the last bit of a double.
   for (int step = 0; step < 60; ++step) {
     const double middle = (low + high) / 2;
-    if (psychrometerVapourPressure(dryBulb, middle) < vapourPressure) low = middle;
-    else high = middle;
+    if (psychrometerVapourPressure(dryBulb, middle) < vapourPressure)
+      low = middle;
+    else
+      high = middle;
   }
   return (low + high) / 2;
 }
@@ -51,12 +53,13 @@ double megajoulesFromKilojoules(double kilojoules) {
   return std::max(0.0, kilojoules) / 1000;
 }
 
-double sunshineFromRadiation(double globalRadiation, const records::RoundedDate& date, const records::SiteConfig& site) {
+double sunshineFromRadiation(double globalRadiation, const records::RoundedDate& date,
+                             const records::SiteConfig& site) {
   if (std::isnan(globalRadiation)) return globalRadiation;
   eto::DailyTerms terms{};
   // Ra and N do not depend on the sunshine, the temperature or the vapour pressure given here.
   eto::computeRadiationTerms(date, site, 0, 20, terms);
-  const double dayLength = terms.dayLength;                    // N, h
+  const double dayLength = terms.dayLength;                        // N, h
   const double topOfAtmosphere = terms.extraterrestrialRadiation;  // Ra, MJ/m2/day
   if (!(topOfAtmosphere > 0) || !(site.angstromB > 0)) return std::nan("");
   const double sunshine = (globalRadiation / topOfAtmosphere - site.angstromA) / site.angstromB * dayLength;

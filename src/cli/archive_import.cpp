@@ -44,7 +44,8 @@ std::string dayProblemText(const archive::ArchiveDay& day, const ImportProblem& 
 int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
   if (invocation.replace) {
-    output.error("--replace não vale para arquivos do INMET: importe-os num arquivo de estação novo ou depois do último dia");
+    output.error(
+        "--replace não vale para arquivos do INMET: importe-os num arquivo de estação novo ou depois do último dia");
     return kExitUsage;
   }
   for (const std::string& path : invocation.inputPaths)

@@ -42,7 +42,8 @@ std::string archiveProblemText(const archive::ArchiveProblem& p) {
     case ArchiveFault::badDate: return at + "data inválida " + quoted(p.value) + " na coluna " + columnName(p.column);
     case ArchiveFault::badHour:
       return at + "hora inválida " + quoted(p.value) + " na coluna " + columnName(p.column) + " (0000 a 2300 UTC)";
-    case ArchiveFault::badValue: return at + "número inválido " + quoted(p.value) + " na coluna " + columnName(p.column);
+    case ArchiveFault::badValue:
+      return at + "número inválido " + quoted(p.value) + " na coluna " + columnName(p.column);
     case ArchiveFault::secondStation:
       return at + "estação " + quoted(p.value) + " depois da estação " + quoted(p.expected) +
              ": um arquivo de estação guarda uma estação só";

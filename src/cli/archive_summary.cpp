@@ -86,7 +86,8 @@ std::string archiveSummaryText(const archive::ArchiveSummary& summary, int obser
             sourceText(source, header.periodicity, observationHour) + "\n";
   }
   const archive::DerivedCounts& d = summary.derived;
-  const long derived = d.wetBulbFromDewPoint + d.wetBulbFromHumidity + d.sunshineFromRadiation + d.windFrom10m + d.dryBulbFromMean;
+  const long derived =
+      d.wetBulbFromDewPoint + d.wetBulbFromHumidity + d.sunshineFromRadiation + d.windFrom10m + d.dryBulbFromMean;
   text += derived == 0 ? "leituras derivadas: nenhuma\n" : "leituras derivadas (dias):\n";
   addCount(text, d.dryBulbFromMean, "bulbo seco da temperatura média compensada");
   addCount(text, d.wetBulbFromDewPoint, "bulbo úmido do ponto de orvalho");

@@ -9,9 +9,9 @@
 #include "archive/archive_reader.h"
 #include "cli/archive_messages.h"
 #include "cli/exit_status.h"
-#include "numbers/plain_number.h"
 #include "cli/site_options.h"
 #include "console/cp850.h"
+#include "numbers/plain_number.h"
 #include "records/config_file.h"
 #include "records/site_plausibility.h"
 

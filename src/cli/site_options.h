@@ -10,9 +10,9 @@
 namespace cli {
 
 struct SiteOption {
-  std::string_view option;  // "--lat"
-  std::string_view name;    // Portuguese, UTF-8
-  std::string_view unit;    // empty for a fraction or a factor
+  std::string_view option;             // "--lat"
+  std::string_view name;               // Portuguese, UTF-8
+  std::string_view unit;               // empty for a fraction or a factor
   std::optional<double> defaultValue;  // none: the value must be given
 };
 

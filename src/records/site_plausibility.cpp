@@ -11,16 +11,16 @@ namespace {
 constexpr double kUnbounded = std::numeric_limits<double>::max();
 
 constexpr std::array<SiteRange, kSiteConfigFields> kRanges = {{
-    {1, 10000, false},        // panFetch, m
-    {0, 1, false},            // albedo
-    {-90, 90, false},         // latitude, degrees
-    {-500, 9000, false},      // altitude, m
-    {-180, 180, false},       // longitude, degrees
-    {0, 1, false},            // angstromA
-    {0, 1, true},             // angstromB
-    {0, kUnbounded, true},    // soilWaterCapacity, mm
-    {0, kUnbounded, true},    // penmanC
-    {0, kUnbounded, true},    // radiationC
+    {1, 10000, false},      // panFetch, m
+    {0, 1, false},          // albedo
+    {-90, 90, false},       // latitude, degrees
+    {-500, 9000, false},    // altitude, m
+    {-180, 180, false},     // longitude, degrees
+    {0, 1, false},          // angstromA
+    {0, 1, true},           // angstromB
+    {0, kUnbounded, true},  // soilWaterCapacity, mm
+    {0, kUnbounded, true},  // penmanC
+    {0, kUnbounded, true},  // radiationC
 }};
 
 bool within(double value, const SiteRange& range) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,8 +62,10 @@ double reading(const archive::ArchiveDay& day, Reading r) { return day.readings[
 void expectReadings(const archive::ArchiveDay& day, std::array<double, 8> expected) {
   const char* names[] = {"dry", "wet", "max", "min", "sunshine", "rain", "pan", "wind"};
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (std::isnan(expected[i])) EXPECT_TRUE(std::isnan(day.readings[i])) << names[i] << " " << day.readings[i];
-    else EXPECT_NEAR(day.readings[i], expected[i], 1e-9) << names[i];
+    if (std::isnan(expected[i]))
+      EXPECT_TRUE(std::isnan(day.readings[i])) << names[i] << " " << day.readings[i];
+    else
+      EXPECT_NEAR(day.readings[i], expected[i], 1e-9) << names[i];
   }
 }
 
@@ -186,8 +190,9 @@ TEST(AutomaticYearly, FilesInAnyOrderMakeOneRecord) {
   const archive::CalendarDay dates[] = {{2019, 12, 30}, {2019, 12, 31}, {2020, 1, 1}, {2020, 1, 2}};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(read.days[i].date, dates[i]) << i;
   const double wet = archive::wetBulbFromDewPoint(20, 15);
-  expectReadings(read.days[1], {20, wet, 26.4, 13.6, archive::sunshineFromRadiation(25.3694, {31, 12, 2019}, taruvena()),
-                                0, NA, archive::typedWindFromSpeed(2)});
+  expectReadings(read.days[1],
+                 {20, wet, 26.4, 13.6, archive::sunshineFromRadiation(25.3694, {31, 12, 2019}, taruvena()), 0, NA,
+                  archive::typedWindFromSpeed(2)});
   // -9999 at one hour of 1 January: the mean of the other 23
   EXPECT_NEAR(reading(read.days[2], Reading::wind), archive::typedWindFromSpeed(2), 1e-9);
   // 2 January has 21 hours: extremes and mean are made, the rain sum is not; the three hours
@@ -226,6 +231,22 @@ TEST(ArchiveFiles, WhatIsNoArchiveFileIsRefused) {
   Read missing = readAll({"no_such_file.csv"});
   ASSERT_TRUE(std::holds_alternative<archive::ArchiveProblem>(missing.outcome));
   EXPECT_EQ(std::get<archive::ArchiveProblem>(missing.outcome).fault, ArchiveFault::cannotOpen);
+}
+
+TEST(ArchiveFiles, BlankLinesBeforeTheHeader) {
+  const std::string path = ::testing::TempDir() + "blank_first.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    std::ifstream in(fixture("export_daily.csv"), std::ios::binary);
+    out << "\r\n  \r\n" << in.rdbuf();
+  }
+  EXPECT_TRUE(archive::opensAsArchive(path));
+  archive::DayRules rules{12, -3, taruvena()};
+  long days = 0;
+  auto read = archive::readArchiveDays({path}, rules, [&](const archive::ArchiveDay&) { return ++days > 0; });
+  EXPECT_TRUE(std::holds_alternative<archive::ArchiveSummary>(read));
+  EXPECT_EQ(days, 3);
+  std::remove(path.c_str());
 }
 
 TEST(ArchiveFiles, TheHeaderGivesTheSite) {

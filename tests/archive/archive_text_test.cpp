@@ -18,9 +18,11 @@ TEST(ArchiveText, NamesFoldToPlainWords) {
     const char* name;
     const char* folded;
   };
-  for (Case c : {Case{"TempBulboSeco", "TEMP BULBO SECO"}, Case{"Velocidade do Vento Media", "VELOCIDADE DO VENTO MEDIA"},
-                 Case{"TEMPERATURA MÁXIMA NA HORA ANT. (AUT) (°C)", "TEMPERATURA MAXIMA NA HORA ANT AUT C"},
-                 Case{"RADIACAO GLOBAL(Kj/m²)", "RADIACAO GLOBAL KJ M2"}, Case{"Umidade Relativa Média", "UMIDADE RELATIVA MEDIA"}})
+  for (Case c :
+       {Case{"TempBulboSeco", "TEMP BULBO SECO"}, Case{"Velocidade do Vento Media", "VELOCIDADE DO VENTO MEDIA"},
+        Case{"TEMPERATURA MÁXIMA NA HORA ANT. (AUT) (°C)", "TEMPERATURA MAXIMA NA HORA ANT AUT C"},
+        Case{"RADIACAO GLOBAL(Kj/m²)", "RADIACAO GLOBAL KJ M2"},
+        Case{"Umidade Relativa Média", "UMIDADE RELATIVA MEDIA"}})
     EXPECT_EQ(archive::foldedText(c.name), c.folded) << c.name;
   EXPECT_EQ(archive::parenthesisedUnits("RADIACAO GLOBAL (Kj/m²)"), std::vector<std::string>{"KJ/M2"});
   EXPECT_EQ(archive::parenthesisedUnits("TEMPERATURA MAXIMA NA HORA ANT. (AUT)(°C)"),
@@ -38,8 +40,10 @@ TEST(ArchiveText, CellsWithCommaOrPointAndTheMissingForms) {
                  Case{"Null", missing}, Case{"-9999", missing}, Case{"-9999,0", missing}}) {
     std::optional<double> read = archive::readCell(c.cell);
     ASSERT_TRUE(read.has_value()) << c.cell;
-    if (std::isnan(c.value)) EXPECT_TRUE(std::isnan(*read)) << c.cell;
-    else EXPECT_DOUBLE_EQ(*read, c.value) << c.cell;
+    if (std::isnan(c.value))
+      EXPECT_TRUE(std::isnan(*read)) << c.cell;
+    else
+      EXPECT_DOUBLE_EQ(*read, c.value) << c.cell;
   }
   for (const char* bad : {"abc", "1,2,3", "1.2.3", "12a", "--3"}) EXPECT_FALSE(archive::readCell(bad)) << bad;
 }

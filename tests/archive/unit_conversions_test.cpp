@@ -32,7 +32,8 @@ TEST(WetBulb, FromDewPointMatchesHandComputation) {
   EXPECT_NEAR(archive::wetBulbFromDewPoint(20, 16), 17.5635257, 1e-6);
   // The program, recomputing the humidity from the two bulbs, finds the dew point's vapour pressure.
   const double wet = archive::wetBulbFromDewPoint(20, 16);
-  EXPECT_NEAR(humidityOf(20, wet), eto::saturationVapourPressureAt(16) / eto::saturationVapourPressureAt(20) * 100, 1e-9);
+  EXPECT_NEAR(humidityOf(20, wet), eto::saturationVapourPressureAt(16) / eto::saturationVapourPressureAt(20) * 100,
+              1e-9);
 }
 
 TEST(WetBulb, FromHumidityReproducesTheHumidity) {
@@ -78,7 +79,7 @@ TEST(Sunshine, FromRadiationInvertsTheAngstromRelation) {
 TEST(Sunshine, KeptWithinNoneAndTheDayLength) {
   const records::RoundedDate july15{15, 7, 1995};
   const double dayLength = eto::dayLengthHours(july15, site(-20.4));
-  EXPECT_EQ(archive::sunshineFromRadiation(1, july15, site(-20.4)), 0);          // below a x Ra
+  EXPECT_EQ(archive::sunshineFromRadiation(1, july15, site(-20.4)), 0);           // below a x Ra
   EXPECT_EQ(archive::sunshineFromRadiation(40, july15, site(-20.4)), dayLength);  // above (a + b) Ra
   EXPECT_TRUE(std::isnan(archive::sunshineFromRadiation(std::nan(""), july15, site(-20.4))));
 }

@@ -61,8 +61,8 @@ TEST(ArchiveImport, TheDaysAsTheyWouldBeTyped) {
     std::vector<std::string> f = clitest::fields(line, ',');
     return std::vector<std::string>(f.begin(), f.begin() + 11);
   };
-  EXPECT_EQ(readings(lines[1]),
-            (std::vector<std::string>{"1", "1", "1961", "25.8", "24.4", "32.4", "23.9", "1.4", "0", "", "32.311486447"}));
+  EXPECT_EQ(readings(lines[1]), (std::vector<std::string>{"1", "1", "1961", "25.8", "24.4", "32.4", "23.9", "1.4", "0",
+                                                          "", "32.311486447"}));
   EXPECT_EQ(readings(lines[2]),
             (std::vector<std::string>{"2", "1", "1961", "22", "20", "31", "19.5", "8.2", "12.5", "", "129.24594579"}));
   // The same readings typed into a CSV give the same station file, byte for byte.
@@ -107,8 +107,8 @@ TEST(ArchiveImport, TheSummaryOfSeveralYearlyFiles) {
   EXPECT_EQ(e.exitStatus, 0) << e.err;
   const std::vector<std::string> lines = clitest::lines(e.out);
   ASSERT_EQ(lines.size(), 5u) << e.out;
-  EXPECT_EQ(clitest::fields(lines[4], ',')[6], "");   // precipitação
-  EXPECT_NE(clitest::fields(lines[4], ',')[5], "");   // insolação
+  EXPECT_EQ(clitest::fields(lines[4], ',')[6], "");  // precipitação
+  EXPECT_NE(clitest::fields(lines[4], ',')[5], "");  // insolação
   EXPECT_EQ(clitest::fields(lines[3], ',')[6], "0");
 }
 
@@ -127,7 +127,7 @@ TEST(ArchiveImport, EachExportRecognisedByItsFirstLine) {
 
 TEST(ArchiveImport, RefusedWithTheStationFileUntouched) {
   struct Case {
-    std::string file;      // written in the session ("" for a fixture below)
+    std::string file;  // written in the session ("" for a fixture below)
     std::vector<std::string> args;
     int exitStatus;
     std::string error;
@@ -137,27 +137,47 @@ TEST(ArchiveImport, RefusedWithTheStationFileUntouched) {
       "80000;01/01/1961;1200;0;25.8;26.4;;23.9;89;1003.9;;0;0;;10;;;;;\r\n");
   const std::string badNumber = textExport("80000;01/01/1961;0000;;;;32,4,1;;;;;;;1.4;;2.1;;77.75;0.5;\r\n");
   const Case cases[] = {
-      {implausible, {"import", "Rio", "x.txt"}, 1,
+      {implausible,
+       {"import", "Rio", "x.txt"},
+       1,
        "x.txt, linha 10 (dia 1/1/1961), bulbo úmido: Bulbo úmido 26.4 maior que o bulbo seco 25.8"},
-      {badNumber, {"import", "Rio", "x.txt"}, 1, "x.txt, linha 10: número inválido \"32,4,1\" na coluna \"TempMaxima\""},
-      {"", {"import", "Rio", fixture("not_archive.csv"), "--from", "inmet"}, 1,
+      {badNumber,
+       {"import", "Rio", "x.txt"},
+       1,
+       "x.txt, linha 10: número inválido \"32,4,1\" na coluna \"TempMaxima\""},
+      {"",
+       {"import", "Rio", fixture("not_archive.csv"), "--from", "inmet"},
+       1,
        fixture("not_archive.csv") +
            ": não é um arquivo do INMET (BDMEP): a primeira linha não abre nenhum dos cabeçalhos do arquivo nacional "
            "(\"BDMEP - INMET\" entre tracejados, \"Nome:\" ou \"REGIAO:;\")"},
-      {"", {"import", "Rio", fixture("second_station.txt")}, 1,
+      {"",
+       {"import", "Rio", fixture("second_station.txt")},
+       1,
        fixture("second_station.txt") +
            ", linha 20: estação \"80001\" depois da estação \"80000\": um arquivo de estação guarda uma estação só"},
-      {"", {"import", "Rio", fixture("automatic_2020.csv"), fixture("automatic_other_station.csv")}, 1,
+      {"",
+       {"import", "Rio", fixture("automatic_2020.csv"), fixture("automatic_other_station.csv")},
+       1,
        fixture("automatic_other_station.csv") +
            ": estação \"A701\" depois da estação \"A700\": um arquivo de estação guarda uma estação só"},
-      {"", {"import", "Rio", fixture("automatic_2020.csv"), fixture("export_hourly.csv")}, 1,
+      {"",
+       {"import", "Rio", fixture("automatic_2020.csv"), fixture("export_hourly.csv")},
+       1,
        fixture("export_hourly.csv") + ": outro tipo de arquivo do INMET que " + fixture("automatic_2020.csv") +
            "; importe cada tipo à parte"},
-      {"", {"import", "Rio", fixture("not_archive.csv"), fixture("not_archive.csv")}, 2,
-       fixture("not_archive.csv") + ": não é um arquivo do INMET; vários arquivos de uma vez só do INMET (--from inmet)"},
-      {"", {"import", "Rio", "-", "--from", "inmet"}, 2,
+      {"",
+       {"import", "Rio", fixture("not_archive.csv"), fixture("not_archive.csv")},
+       2,
+       fixture("not_archive.csv") +
+           ": não é um arquivo do INMET; vários arquivos de uma vez só do INMET (--from inmet)"},
+      {"",
+       {"import", "Rio", "-", "--from", "inmet"},
+       2,
        "a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo"},
-      {"", {"import", "Rio", fixture("export_daily.csv"), "--replace"}, 2,
+      {"",
+       {"import", "Rio", fixture("export_daily.csv"), "--replace"},
+       2,
        "--replace não vale para arquivos do INMET: importe-os num arquivo de estação novo ou depois do último dia"},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,18 @@ const std::string kScreenLine =
 
 TEST(ConfigCommand, TheSameBytesAsTheScreen) {
   ScriptedSession typed;
-  typed.run("3" "10\r" "0.23\r" "-20.5\r" "335\r" "-51.4\r" "0.25\r" ".5\r" "100\r" "1\r" "1\r");
+  typed.run(
+      "3"
+      "10\r"
+      "0.23\r"
+      "-20.5\r"
+      "335\r"
+      "-51.4\r"
+      "0.25\r"
+      ".5\r"
+      "100\r"
+      "1\r"
+      "1\r");
   ASSERT_EQ(typed.readFile("Config.agm"), kScreenLine);
   ScriptedSession session;
   clitest::CommandResult r = runCommand(session, {"config", "--lat", "-20.5", "--lon", "-51.4", "--alt", "335"});
@@ -36,10 +47,10 @@ TEST(ConfigCommand, TheSameBytesAsTheScreen) {
 TEST(ConfigCommand, EveryValueByItsOptionAndTheOldFileKept) {
   ScriptedSession session;
   session.writeFile("Config.agm", kScreenLine);
-  clitest::CommandResult r =
-      runCommand(session, {"config", "--lat", "-22.71", "--lon", "-47.63", "--alt", "546", "--fetch", "100", "--albedo",
-                           "0.2", "--angstrom-a", "0.22", "--angstrom-b", "0.55", "--cad", "75", "--penman-c", "1.1",
-                           "--radiation-c", "0.9"});
+  clitest::CommandResult r = runCommand(
+      session, {"config",  "--lat", "-22.71",   "--lon",      "-47.63",       "--alt",         "546",
+                "--fetch", "100",   "--albedo", "0.2",        "--angstrom-a", "0.22",          "--angstrom-b",
+                "0.55",    "--cad", "75",       "--penman-c", "1.1",          "--radiation-c", "0.9"});
   EXPECT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_EQ(session.readFile("Config.agm"),
             "  1.0000000000E+02  2.0000000000E-01 -2.2710000000E+01  5.4600000000E+02 -4.7630000000E+01"
@@ -99,22 +110,29 @@ TEST(ConfigCommand, RefusedWithTheFileAsItWas) {
     std::string error;
   };
   const Case cases[] = {
-      {{"--lat", "-95", "--lon", "0", "--alt", "0"}, 1,
+      {{"--lat", "-95", "--lon", "0", "--alt", "0"},
+       1,
        "latitude -95 fora da faixa (de -90 a 90 graus), em --lat; o Config.agm ficou como estava"},
-      {{"--lat", "0", "--lon", "181", "--alt", "0"}, 1,
+      {{"--lat", "0", "--lon", "181", "--alt", "0"},
+       1,
        "longitude 181 fora da faixa (de -180 a 180 graus), em --lon; o Config.agm ficou como estava"},
-      {{"--lat", "0", "--lon", "0", "--alt", "0", "--albedo", "1.2"}, 1,
+      {{"--lat", "0", "--lon", "0", "--alt", "0", "--albedo", "1.2"},
+       1,
        "albedo 1.2 fora da faixa (de 0 a 1), em --albedo; o Config.agm ficou como estava"},
-      {{"--lat", "0", "--lon", "0", "--alt", "0", "--fetch", "0"}, 1,
+      {{"--lat", "0", "--lon", "0", "--alt", "0", "--fetch", "0"},
+       1,
        "bordadura do tanque Classe A 0 fora da faixa (de 1 a 10000 m), em --fetch; o Config.agm ficou como estava"},
-      {{"--lat", "0", "--lon", "0", "--alt", "0", "--angstrom-b", "0"}, 1,
+      {{"--lat", "0", "--lon", "0", "--alt", "0", "--angstrom-b", "0"},
+       1,
        "coeficiente b de Angström 0 fora da faixa (maior que 0 e até 1), em --angstrom-b; o Config.agm ficou como "
        "estava"},
-      {{"--lat", "0", "--lon", "0", "--alt", "0", "--cad", "-5"}, 1,
+      {{"--lat", "0", "--lon", "0", "--alt", "0", "--cad", "-5"},
+       1,
        "CAD (água disponível no solo) -5 fora da faixa (maior que 0 mm), em --cad; o Config.agm ficou como estava"},
       {{"--lat", "-22.71"}, 2, "config precisa de --lat, --lon e --alt (ou de --from ARQUIVO do INMET)"},
       {{"--lat", "1,5", "--lon", "0", "--alt", "0"}, 2, "--lat precisa de um número (ponto decimal): 1,5"},
-      {{"--from", fixture("not_archive.csv")}, 1,
+      {{"--from", fixture("not_archive.csv")},
+       1,
        fixture("not_archive.csv") +
            ": não é um arquivo do INMET (BDMEP): a primeira linha não abre nenhum dos cabeçalhos do arquivo nacional "
            "(\"BDMEP - INMET\" entre tracejados, \"Nome:\" ou \"REGIAO:;\")"},

@@ -17,6 +17,7 @@ TEST(SitePlausibility, EachParameterAtAndBeyondItsEnds) {
     double value;
     bool plausible;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 1, true},     {0, 10000, true},  {0, 0.5, false},  {0, 10001, false},   // fetch, m
       {1, 0, true},     {1, 1, true},      {1, -0.01, false}, {1, 1.01, false},   // albedo
@@ -28,12 +29,15 @@ TEST(SitePlausibility, EachParameterAtAndBeyondItsEnds) {
       {7, 0.1, true},   {7, 0, false},     {8, 0.5, true},    {8, 0, false},      // CAD, Penman C
       {9, 2, true},     {9, -1, false},    {2, std::nan(""), false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     records::SiteConfig site = plausible();
     *records::fields(site)[c.field] = c.value;
     const std::optional<std::size_t> bad = records::firstImplausibleSiteValue(site);
-    if (c.plausible) EXPECT_FALSE(bad) << c.field << " " << c.value;
-    else EXPECT_EQ(bad, c.field) << c.field << " " << c.value;
+    if (c.plausible)
+      EXPECT_FALSE(bad) << c.field << " " << c.value;
+    else
+      EXPECT_EQ(bad, c.field) << c.field << " " << c.value;
   }
 }
 
