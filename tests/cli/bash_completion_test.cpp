@@ -75,7 +75,7 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", "balance", "Fazenda", "--"},
        "--cad\n--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
       {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
-      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--help\n--replace\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--fill-gaps\n--help\n--implausible\n--replace\n"},
       {{"solanta", "truncate", "Fazenda", "--"}, "--after\n--help\n"},
       {{"solanta", "truncate", ""}, "A.B.agm\nFazenda\nMAIUS.AGM\nSão João\n"},
       {{"solanta", "balance", "Fazenda", "--method", ""}, ""},  // filled in below: every method
