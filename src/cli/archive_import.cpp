@@ -81,7 +81,7 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
     return true;
   };
   input.problemText = [&](const ImportProblem& problem) { return dayProblemText(current, problem); };
-  const int status = appendImportedDays(name, site.config, input, output);
+  const int status = appendImportedDays(name, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
   output.write(archiveSummaryText(std::get<archive::ArchiveSummary>(read), invocation.observationHour));
   return output.finish() ? kExitOk : kExitBadData;

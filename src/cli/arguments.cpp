@@ -213,8 +213,19 @@ Failure checkImport(Words& words, Invocation& inv) {
   inv.inputPaths.assign(words.positional.begin() + 1, words.positional.end());
   inv.csvPath = inv.inputPaths.front();
   inv.replace = words.flags.count("--replace") > 0;
-  return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSource(words, inv); },
-                       [&] { return readObservationHour(words, inv); }, [&] { return readUtcOffset(words, inv); }});
+  inv.fillGaps = words.flags.count("--fill-gaps") > 0;
+  return firstFailure({[&] { return readLocation(words, inv); },
+                       [&]() -> Failure {
+                         auto implausible = words.values.find("--implausible");
+                         if (implausible == words.values.end()) return {};
+                         if (implausible->second != "missing")
+                           return "--implausible aceita só missing (a leitura implausível gravada como faltante), "
+                                  "não '" + implausible->second + "'";
+                         inv.implausibleMissing = true;
+                         return {};
+                       },
+                       [&] { return readSource(words, inv); }, [&] { return readObservationHour(words, inv); },
+                       [&] { return readUtcOffset(words, inv); }});
 }
 
 // config: the values given, each a number; --from names the archive file of the site.
@@ -301,7 +312,8 @@ std::vector<std::string_view> configOptionNames() {
 // One row per command: its name, its positional arguments, its options and its check.
 const std::vector<CommandRow>& commandTable() {
   static const std::vector<CommandRow> rows = {
-      {"import", CommandKind::importDays, 2, true, {"--from", "--hour", "--utc-offset"}, {"--replace"}, checkImport},
+      {"import", CommandKind::importDays, 2, true, {"--implausible", "--from", "--hour", "--utc-offset"},
+       {"--replace", "--fill-gaps"}, checkImport},
       {"export", CommandKind::exportDays, 1, false, {"--from", "--to", "--sep", "--wind-height"}, {"--typed"},
        checkExport},
       {"report", CommandKind::climateReport, 1, false,

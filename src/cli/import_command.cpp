@@ -55,10 +55,52 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
 
 }  // namespace
 
-ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
+ImportOptions importOptions(const Invocation& invocation) {
+  return {invocation.fillGaps, invocation.implausibleMissing ? eto::ImplausibleReadings::makeMissing
+                                                             : eto::ImplausibleReadings::refuse};
+}
+
+std::string holesText(const ImportedDays& days) {
+  std::string text;
+  if (days.filledDays() > 0) {
+    text += "; " + std::to_string(days.filledDays()) +
+            (days.filledDays() == 1 ? " dia sem observação preenchido (--fill-gaps): "
+                                    : " dias sem observação preenchidos (--fill-gaps): ");
+    for (std::size_t i = 0; i < days.filledRuns().size(); ++i)
+      text += (i > 0 ? ", " : "") + runText(days.filledRuns()[i]);
+  }
+  if (!days.madeMissing().empty()) {
+    const std::size_t count = days.madeMissing().size();
+    text += "; " + std::to_string(count) +
+            (count == 1 ? " leitura implausível gravada como faltante (veja a saída de erros)"
+                        : " leituras implausíveis gravadas como faltantes (veja a saída de erros)");
+  }
+  return text;
+}
+
+void reportMadeMissing(const ImportedDays& days, const std::string& csvName, CommandOutput& output) {
+  for (const ImportProblem& reading : days.madeMissing())
+    output.error(problemText(csvName, reading) + "; gravada como faltante");
+}
+
+bool comesAfter(const records::Date& later, const records::Date& earlier) {
+  const std::optional<long> a = records::calendarDayNumber(later);
+  const std::optional<long> b = records::calendarDayNumber(earlier);
+  return a && b && *a > *b;
+}
+
+ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected, bool fillGaps) {
+  const bool gap = comesAfter(day.date, expected) && !fillGaps;
   return ImportProblem{day.line, 1,
                        "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
-                           " (os dias seguem sem falhas)"};
+                           (gap ? " (os dias seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados "
+                                  "como não observados)"
+                                : " (os dias seguem sem falhas)")};
+}
+
+std::string runText(const FilledRun& run) {
+  if (run.first == run.last) return formatDate(run.first);
+  return formatDate(run.first) + " a " + formatDate(run.last);
 }
 
 std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
@@ -72,48 +114,88 @@ std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row
   return read;
 }
 
-std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings});
-  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
-  if (count_ == 0) first_ = day.date;
-  last_ = day.date;
+void ImportedDays::counted(const records::Date& date) {
+  if (count_ == 0) first_ = date;
+  last_ = date;
   ++count_;
-  return std::move(std::get<eto::TakenDay>(taken).line);
 }
 
-std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                            const std::optional<records::Date>& expected) {
+std::vector<DatedLine> ImportedDays::daysBefore(const ObservedDay& day, const records::Date& from) {
+  std::vector<DatedLine> filled;
+  if (!options_.fillGaps || !comesAfter(day.date, from)) return filled;
+  // Both are calendar dates, so the next-day rule walks from one to the other.
+  const long count = *records::calendarDayNumber(day.date) - *records::calendarDayNumber(from);
+  records::Date date = from;
+  for (long i = 0; i < count; ++i) {
+    filled.push_back({date, *records::formatStationLine(records::missingDay(date))});
+    counted(date);
+    date = records::nextExpectedDate(date);
+  }
+  filledDays_ += count;
+  filledRuns_.push_back({filled.front().date, filled.back().date});
+  return filled;
+}
+
+std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings}, options_.implausible);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
+  eto::TakenDay& computed = std::get<eto::TakenDay>(taken);
+  for (const eto::ImplausibleReading& rule : computed.madeMissing)
+    madeMissing_.push_back({day.line, readingColumn(static_cast<std::size_t>(rule.reading)), rule.message});
+  counted(day.date);
+  return std::move(computed.line);
+}
+
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
+                                                                       const std::optional<records::Date>& expected) {
   std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
   if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
-  const ObservedDay& day = std::get<ObservedDay>(read);
-  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
-  if (expected && !(day.date == *expected)) return outOfSequence(day, *expected);
-  return compute(day);
+  return place(std::get<ObservedDay>(read), expected);
 }
 
-int appendImportedDays(const std::string& name, const records::SiteConfig& site, const DayInput& input,
-                       CommandOutput& output) {
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::place(const ObservedDay& day,
+                                                                        const std::optional<records::Date>& expected) {
+  std::vector<DatedLine> lines;
+  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does; with
+  // --fill-gaps a later one after the days between.
+  if (expected && !(day.date == *expected)) {
+    lines = daysBefore(day, *expected);
+    if (lines.empty()) return outOfSequence(day, *expected, options_.fillGaps);
+  }
+  std::variant<std::string, ImportProblem> computed = compute(day);
+  if (auto* problem = std::get_if<ImportProblem>(&computed)) return *problem;
+  lines.push_back({day.date, std::move(std::get<std::string>(computed))});
+  return lines;
+}
+
+int appendImportedDays(const std::string& name, const records::SiteConfig& site, const ImportOptions& options,
+                       const DayInput& input, CommandOutput& output) {
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
-  ImportedDays days(site);
+  ImportedDays days(site, options);
   if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
+  // The readings made missing are told after the commit, in the words of the day they were in.
+  std::vector<std::string> madeMissing;
   const bool taken = input.forEachDay(days, [&](const ObservedDay& observed) {
     std::optional<records::Date> expected;
     if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
-    std::variant<std::string, ImportProblem> day =
-        expected && !(observed.date == *expected) ? outOfSequence(observed, *expected) : days.compute(observed);
+    std::variant<std::vector<DatedLine>, ImportProblem> day = days.place(observed, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {
       output.error(input.problemText(*problem));
       return false;
     }
-    if (!writer.addLine(std::get<std::string>(day), days.last()).ok) {
-      output.errorCp850(writer.status().reason);
-      return false;
+    for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
+      if (!writer.addLine(line.line, line.date).ok) {
+        output.errorCp850(writer.status().reason);
+        return false;
+      }
     }
+    for (std::size_t i = madeMissing.size(); i < days.madeMissing().size(); ++i)
+      madeMissing.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
     showProgress(output, days.count());
     return true;
   });
@@ -122,9 +204,11 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
     output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
+  for (const std::string& text : madeMissing) output.error(text);
   output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
                (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
-               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
+               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) +
+               "\n");
   return kExitOk;
 }
 
@@ -155,7 +239,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
 
   if (invocation.replace && records::fileExists(name))
-    return runReplacingImport(name, csv.file, csvName, site.config, output);
+    return runReplacingImport(name, csv.file, csvName, site.config, importOptions(invocation), output);
 
   DayInput input;
   input.forEachDay = [&](ImportedDays& days, const DayReceiver& receive) {
@@ -169,7 +253,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     });
   };
   input.problemText = [&](const ImportProblem& problem) { return problemText(csvName, problem); };
-  const int status = appendImportedDays(name, site.config, input, output);
+  const int status = appendImportedDays(name, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
   return output.finish() ? kExitOk : kExitBadData;
 }

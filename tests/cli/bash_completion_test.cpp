@@ -75,7 +75,7 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", "balance", "Fazenda", "--"},
        "--cad\n--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
       {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
-      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--from\n--help\n--hour\n--replace\n--utc-offset\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--fill-gaps\n--from\n--help\n--hour\n--implausible\n--replace\n--utc-offset\n"},
       {{"solanta", "import", "Fazenda", "dias.csv", "--from", ""}, "inmet\n"},
       {{"solanta", "import", "Fazenda", "dias.csv", "d"}, "dias.csv\n"},  // several archive files
       {{"solanta", "config", "--"},
