@@ -125,6 +125,47 @@ TEST(ArchiveImport, EachExportRecognisedByItsFirstLine) {
   }
 }
 
+TEST(ArchiveImport, DaysAbsentFromTheArchiveBecomeMissingDays) {
+  ScriptedSession session;
+  configure(session);
+  clitest::CommandResult r =
+      runCommand(session, {"import", "Estação", fixture("conventional_text.txt"), "--from", "inmet", "--fill-gaps"});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            "Estação.agm: 5 dias gravados, de 1/1/1961 a 5/1/1961 (arquivo novo); 2 dias sem observação preenchidos "
+            "(--fill-gaps): 3/1/1961 a 4/1/1961");
+  clitest::CommandResult e = runCommand(session, {"export", "Estação", "--typed"});
+  const std::vector<std::string> lines = clitest::lines(e.out);
+  ASSERT_EQ(lines.size(), 6u) << e.out;
+  EXPECT_EQ(lines[3], "1961-01-03,,,,,,,,");
+  EXPECT_EQ(lines[4], "1961-01-04,,,,,,,,");
+  EXPECT_EQ(lines[5], "1961-01-05,21,,29.5,18,,3.2,,");  // the readings the file leaves empty
+  // Without --fill-gaps the gap stops the import and names the option.
+  ScriptedSession plain;
+  configure(plain);
+  r = runCommand(plain, {"import", "Estação", fixture("conventional_text.txt")});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err, "solanta: " + fixture("conventional_text.txt") +
+                       ", linha 24 (dia 5/1/1961): data 5/1/1961 fora de sequência: esperada 3/1/1961 (os dias seguem "
+                       "sem falhas; com --fill-gaps os dias que faltam ficam gravados como não observados)\n");
+  EXPECT_FALSE(plain.hasFile("Estação.agm"));
+}
+
+TEST(ArchiveImport, AnImplausibleReadingMadeMissing) {
+  ScriptedSession session;
+  configure(session);
+  session.writeFile("x.txt", textExport("80000;01/01/1961;0000;;;;32.4;;;;;;;1.4;;2.1;;77.75;0.5;\r\n"
+                                        "80000;01/01/1961;1200;0;25.8;26.4;;23.9;89;1003.9;;0;0;;10;;;;;\r\n"));
+  clitest::CommandResult r = runCommand(session, {"import", "Rio", "x.txt", "--implausible", "missing"});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "solanta: x.txt, linha 10 (dia 1/1/1961), bulbo úmido: Bulbo úmido 26.4 maior que o bulbo seco 25.8; "
+            "gravada como faltante\n");
+  EXPECT_NE(r.out.find("; 1 leitura implausível gravada como faltante"), std::string::npos) << r.out;
+  clitest::CommandResult e = runCommand(session, {"export", "Rio", "--typed"});
+  EXPECT_EQ(clitest::lines(e.out).at(1), "1961-01-01,25.8,,32.4,23.9,1.4,0,,28.0969447365");
+}
+
 TEST(ArchiveImport, RefusedWithTheStationFileUntouched) {
   struct Case {
     std::string file;  // written in the session ("" for a fixture below)
