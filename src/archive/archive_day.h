@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archive/archive_columns.h"
@@ -38,7 +39,8 @@ enum class Reading : std::size_t {
 struct ArchiveDay {
   CalendarDay date;
   std::array<double, kReadings> readings{};
-  std::string file;  // the file and line of the day's first row, for messages
+  std::string_view file;  // the file (as given to the reader, for as long as it reads) and line of
+                          // the day's first row, for messages
   long line = 0;
   bool fewHours = false;  // hourly rows: fewer than 18 of the day's hours
 };

@@ -130,15 +130,19 @@ class DayStream {
  public:
   DayStream(const ArchiveDayHandler& handle, DerivedCounts& counts) : handle_(handle), counts_(counts) {}
 
-  bool add(ArchiveDay day) {
+  bool add(const ArchiveDay& day) {
     const bool empty = std::all_of(day.readings.begin(), day.readings.end(), [](double v) { return std::isnan(v); });
     if (empty) {
-      if (started_) pending_.push_back(std::move(day));
+      // Only where it is, for a run that may be the end of the files: a few bytes a day.
+      if (started_) pending_.push_back({day.date, day.file, day.line, day.fewHours});
       return true;
     }
     started_ = true;
-    for (ArchiveDay& waiting : pending_)
-      if (!hand(waiting)) return false;
+    for (const PendingDay& waiting : pending_) {
+      ArchiveDay missing{waiting.date, {}, waiting.file, waiting.line, waiting.fewHours};
+      missing.readings.fill(std::numeric_limits<double>::quiet_NaN());
+      if (!hand(missing)) return false;
+    }
     pending_.clear();
     return hand(day);
   }
@@ -151,10 +155,18 @@ class DayStream {
     return handle_(day);
   }
 
+  // A day without any reading, held until a day with one follows.
+  struct PendingDay {
+    CalendarDay date;
+    std::string_view file;
+    long line;
+    bool fewHours;
+  };
+
   const ArchiveDayHandler& handle_;
   DerivedCounts& counts_;
   bool started_ = false;
-  std::vector<ArchiveDay> pending_;
+  std::vector<PendingDay> pending_;
   long days_ = 0;
 };
 
@@ -172,7 +184,7 @@ class DayGathering {
   }
 
   // The row with its place in the day; a row of another day first closes the day gathered.
-  bool add(const ParsedRow& row, const std::string& file, long line) {
+  bool add(const ParsedRow& row, std::string_view file, long line) {
     CalendarDay date = row.time.date;
     int hour = row.time.hour;
     if (periodicity_ == Periodicity::hourly) {
@@ -306,7 +318,7 @@ std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<s
                               0};
       }
       previous = row->time;
-      if (!gathering.add(*row, file.path, line))
+      if (!gathering.add(*row, paths[entry.file], line))
         return ArchiveProblem{ArchiveFault::stopped, file.path, line, {}, {}, {}, 0};
     }
   }

@@ -29,7 +29,7 @@ ObservedDay observedDay(const archive::ArchiveDay& day) {
 // "dados.txt, linha 1204 (dia 3/4/1975), bulbo úmido: ...": the day's first row, and the
 // reading by its name instead of a column of the import's own CSV.
 std::string dayProblemText(const archive::ArchiveDay& day, const ImportProblem& problem) {
-  std::string text = day.file + ", linha " + std::to_string(day.line) + " (dia " + std::to_string(day.date.day) + "/" +
+  std::string text = std::string(day.file) + ", linha " + std::to_string(day.line) + " (dia " + std::to_string(day.date.day) + "/" +
                      std::to_string(day.date.month) + "/" + std::to_string(day.date.year) + ")";
   if (problem.column >= 2) {
     const auto reading = static_cast<std::size_t>(problem.column - 2);
