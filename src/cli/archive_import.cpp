@@ -9,9 +9,11 @@
 #include "cli/exit_status.h"
 #include "cli/import_command.h"
 #include "cli/import_rows.h"
+#include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "records/config_file.h"
 #include "records/record_fields.h"
+#include "records/station_file.h"
 
 namespace cli {
 
@@ -43,11 +45,6 @@ std::string dayProblemText(const archive::ArchiveDay& day, const ImportProblem& 
 
 int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
-  if (invocation.replace) {
-    output.error(
-        "--replace não vale para arquivos do INMET: importe-os num arquivo de estação novo ou depois do último dia");
-    return kExitUsage;
-  }
   for (const std::string& path : invocation.inputPaths)
     if (path == "-") {
       output.error("a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo");
@@ -81,7 +78,9 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
     return true;
   };
   input.problemText = [&](const ImportProblem& problem) { return dayProblemText(current, problem); };
-  const int status = appendImportedDays(name, site.config, importOptions(invocation), input, output);
+  const int status = invocation.replace && records::fileExists(name)
+                         ? runReplacingImport(name, input, site.config, importOptions(invocation), output)
+                         : appendImportedDays(name, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
   output.write(archiveSummaryText(std::get<archive::ArchiveSummary>(read), invocation.observationHour));
   return output.finish() ? kExitOk : kExitBadData;

@@ -168,6 +168,22 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::place(const Ob
   return lines;
 }
 
+DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& output) {
+  DayInput input;
+  input.forEachDay = [csv, csvName, &output](ImportedDays& days, const DayReceiver& receive) {
+    return forEachImportRow(csv, csvName, output, [&](const ImportRow& row, Separator sep) {
+      std::variant<ObservedDay, ImportProblem> read = days.read(row, sep);
+      if (auto* problem = std::get_if<ImportProblem>(&read)) {
+        output.error(problemText(csvName, *problem));
+        return false;
+      }
+      return receive(std::get<ObservedDay>(read));
+    });
+  };
+  input.problemText = [csvName](const ImportProblem& problem) { return problemText(csvName, problem); };
+  return input;
+}
+
 int appendImportedDays(const std::string& name, const records::SiteConfig& site, const ImportOptions& options,
                        const DayInput& input, CommandOutput& output) {
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
@@ -238,21 +254,9 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
 
+  const DayInput input = csvDayInput(csv.file, csvName, output);
   if (invocation.replace && records::fileExists(name))
-    return runReplacingImport(name, csv.file, csvName, site.config, importOptions(invocation), output);
-
-  DayInput input;
-  input.forEachDay = [&](ImportedDays& days, const DayReceiver& receive) {
-    return forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
-      std::variant<ObservedDay, ImportProblem> read = days.read(row, sep);
-      if (auto* problem = std::get_if<ImportProblem>(&read)) {
-        output.error(problemText(csvName, *problem));
-        return false;
-      }
-      return receive(std::get<ObservedDay>(read));
-    });
-  };
-  input.problemText = [&](const ImportProblem& problem) { return problemText(csvName, problem); };
+    return runReplacingImport(name, input, site.config, importOptions(invocation), output);
   const int status = appendImportedDays(name, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
   return output.finish() ? kExitOk : kExitBadData;

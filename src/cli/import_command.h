@@ -1,6 +1,7 @@
 // "solanta import": days from a CSV file computed and stored as the data-entry dialogs do.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -122,6 +123,9 @@ struct DayInput {
   // The words of a problem with one of the input's days (UTF-8).
   std::function<std::string(const ImportProblem&)> problemText;
 };
+
+// The rows of a CSV of the import's columns (or of standard input), read as days.
+DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& output);
 
 // The days of the input appended to the station file (CP850 name), or a new file started:
 // each day the one the file expects next (with fillGaps, a later one after the days between,

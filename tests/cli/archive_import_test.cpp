@@ -216,10 +216,6 @@ TEST(ArchiveImport, RefusedWithTheStationFileUntouched) {
        {"import", "Rio", "-", "--from", "inmet"},
        2,
        "a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo"},
-      {"",
-       {"import", "Rio", fixture("export_daily.csv"), "--replace"},
-       2,
-       "--replace não vale para arquivos do INMET: importe-os num arquivo de estação novo ou depois do último dia"},
   };
   for (const Case& c : cases) {
     ScriptedSession session;
@@ -264,6 +260,28 @@ TEST(ArchiveImport, APipeIsReadAsACsv) {
   clitest::CommandResult r = clitest::finishCommand(started);
   EXPECT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_EQ(r.out, "Rio.agm: 1 dia gravado, de 1/1/2020 a 1/1/2020 (arquivo novo)\n");
+}
+
+TEST(ArchiveImport, AnOlderYearBeforeTheStoredDays) {
+  // A station holding 2020 loads the year before with --replace: its days go before the first.
+  ScriptedSession session;
+  configure(session);
+  ASSERT_EQ(runCommand(session, {"import", "Rio", fixture("automatic_2020.csv")}).exitStatus, 0);
+  const std::string stored2020 = session.readFile("Rio.agm");
+  clitest::CommandResult r = runCommand(session, {"import", "Rio", fixture("automatic_2019.csv"), "--replace"});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            "Rio.agm: 0 dias substituídos, 2 dias acrescentados antes do primeiro e 0 dias acrescentados; o arquivo "
+            "anterior ficou em Rio.agm.~1~");
+  EXPECT_NE(r.out.find("INMET, arquivos anuais"), std::string::npos);
+  EXPECT_EQ(session.readFile("Rio.agm.~1~"), stored2020);
+  const std::string now = session.readFile("Rio.agm");
+  EXPECT_EQ(now.substr(now.size() - stored2020.size()), stored2020);  // the 2020 days keep their bytes
+  EXPECT_EQ(now.size(), stored2020.size() + 2 * 343);
+  // The same days again change nothing: nothing is written, no backup is kept.
+  r = runCommand(session, {"import", "Rio", fixture("automatic_2019.csv"), "--replace"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_FALSE(session.hasFile("Rio.agm.~2~"));
 }
 
 TEST(ArchiveImport, WithoutConfigAgmItSaysHowToMakeIt) {
