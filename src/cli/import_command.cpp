@@ -54,8 +54,8 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
 }  // namespace
 
 ImportOptions importOptions(const Invocation& invocation) {
-  return {invocation.fillGaps, invocation.implausibleMissing ? eto::ImplausibleReadings::makeMissing
-                                                             : eto::ImplausibleReadings::refuse};
+  return {invocation.fillGaps,
+          invocation.implausibleMissing ? eto::ImplausibleReadings::makeMissing : eto::ImplausibleReadings::refuse};
 }
 
 std::string holesText(const ImportedDays& days) {
@@ -217,9 +217,8 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
   reportMadeMissing(days, csvName, output);
   output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
-               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") +
-               holesText(days) + "\n");
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) + " a " +
+               formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) + "\n");
   return output.finish() ? kExitOk : kExitBadData;
 }
 

@@ -104,7 +104,6 @@ void reportMadeMissing(const ImportedDays& days, const std::string& csvName, Com
 // True when `later` comes after `earlier` in the station's calendar (both calendar dates).
 bool comesAfter(const records::Date& later, const records::Date& earlier);
 
-
 // Plain: the days follow the last stored one (or start a new file). With --replace on an
 // existing file, see replace_import.h.
 int runImport(const Invocation& invocation, CommandOutput& output);

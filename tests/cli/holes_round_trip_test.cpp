@@ -32,13 +32,23 @@ std::string readingKeys(int i) {
 // 1995 typed day by day: "Inicia Arquivo" for the first, one "Arquiva Dados" for the rest.
 void typeTheYear(const ScriptedSession& session) {
   const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  std::string keys = "13" "Rio\r" " " "1\r1\r1995\r" + readingKeys(0) + "S\r" + "1" "Rio\r" "S\r";
+  std::string keys =
+      "13"
+      "Rio\r"
+      " "
+      "1\r1\r1995\r" +
+      readingKeys(0) + "S\r" +
+      "1"
+      "Rio\r"
+      "S\r";
   int i = 1;
   for (int month = 1; month <= 12; ++month)
     for (int day = month == 1 ? 2 : 1; day <= lengths[month - 1]; ++day, ++i)
       keys += std::to_string(day) + "\r" + std::to_string(month) + "\r1995\r" + readingKeys(i) + "S\r" +
               (month == 12 && day == 31 ? "N\r" : "S\r");
-  session.run(keys + "5" "5");
+  session.run(keys +
+              "5"
+              "5");
 }
 
 TEST(HolesRoundTrip, TypedExportedEditedAndImportedBackReadsTheSame) {
@@ -53,9 +63,9 @@ TEST(HolesRoundTrip, TypedExportedEditedAndImportedBackReadsTheSame) {
   ASSERT_EQ(exported.exitStatus, 0) << exported.err;
   std::vector<std::string> rows = lines(exported.out);
   ASSERT_EQ(rows.size(), 366u);
-  EXPECT_EQ(rows[30], "1995-01-30;;;;;;;;");            // a day not observed
-  EXPECT_EQ(rows[4].substr(0, 11), "1995-01-04;");      // every date A-M-D
-  EXPECT_EQ(rows[4], "1995-01-04;23,3;18,9;33;17,25;;0;5,05;43");  // without sunshine
+  EXPECT_EQ(rows[30], "1995-01-30;;;;;;;;");                         // a day not observed
+  EXPECT_EQ(rows[4].substr(0, 11), "1995-01-04;");                   // every date A-M-D
+  EXPECT_EQ(rows[4], "1995-01-04;23,3;18,9;33;17,25;;0;5,05;43");    // without sunshine
   EXPECT_EQ(rows[6], "1995-01-06;25,5;;31;17,25;5,5;12,4;5,05;45");  // without the wet bulb
 
   // The spreadsheet: CR LF, an empty cell behind the last column on some rows, and the rain
@@ -108,7 +118,15 @@ TEST(HolesRoundTrip, TypedExportedEditedAndImportedBackReadsTheSame) {
     return at;
   }();
   keys.replace(rainAt, keys.find('\r', rainAt) - rainAt, "3,5");
-  byHand.run("13" "Rio\r" " " "10\r4\r1995\r" + keys + "S\r" "5" "5");
+  byHand.run(
+      "13"
+      "Rio\r"
+      " "
+      "10\r4\r1995\r" +
+      keys +
+      "S\r"
+      "5"
+      "5");
   EXPECT_EQ(stored.substr(99 * kLine, kLine), byHand.readFile("Rio.agm"));
 }
 
