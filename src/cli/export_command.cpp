@@ -16,6 +16,7 @@ namespace cli {
 const std::vector<std::string>& dailyRecordFieldNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
+    all.reserve(records::kRecordFields.size());
     for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
     return all;
   }();

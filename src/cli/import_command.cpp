@@ -56,8 +56,8 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
 }  // namespace
 
 ImportOptions importOptions(const Invocation& invocation) {
-  return {invocation.fillGaps, invocation.implausibleMissing ? eto::ImplausibleReadings::makeMissing
-                                                             : eto::ImplausibleReadings::refuse};
+  return {invocation.fillGaps,
+          invocation.implausibleMissing ? eto::ImplausibleReadings::makeMissing : eto::ImplausibleReadings::refuse};
 }
 
 std::string holesText(const ImportedDays& days) {

@@ -51,7 +51,7 @@ class ReplacingRows {
   bool fillGaps_;
   std::optional<records::Date> previousRow_;
   std::optional<records::Date> nextOlderDay_;  // after the last older day put before the first
-  long olderRowLine_ = 0;                  // the line and the date of the last older row
+  long olderRowLine_ = 0;                      // the line and the date of the last older row
   std::optional<records::Date> lastOlderDay_;
   long replaced_ = 0;
   long before_ = 0;
@@ -72,11 +72,12 @@ std::variant<Placement, ImportProblem> ReplacingRows::place(const ObservedDay& d
   if (compareDates(d, stored.front().date) < 0) return Placement{Place::before};
   if (std::optional<std::size_t> index = editor_.find(d)) return Placement{Place::replaces, *index};
   if (editor_.storedTwice(d))
-    return ImportProblem{day.line, 1, "data " + formatDate(d) + " gravada mais de uma vez no arquivo: qual substituir?"};
+    return ImportProblem{day.line, 1,
+                         "data " + formatDate(d) + " gravada mais de uma vez no arquivo: qual substituir?"};
   return ImportProblem{day.line, 1,
                        "data " + formatDate(d) + " não está no arquivo (--replace substitui dias gravados e " +
-                           "acrescenta antes do primeiro, " + formatDate(stored.front().date) + ", e depois do último, " +
-                           formatDate(stored.back().date) + ")"};
+                           "acrescenta antes do primeiro, " + formatDate(stored.front().date) +
+                           ", e depois do último, " + formatDate(stored.back().date) + ")"};
 }
 
 void ReplacingRows::putBefore(const std::vector<DatedLine>& lines) {
@@ -100,8 +101,9 @@ std::optional<ImportProblem> ReplacingRows::closeOlderDays() {
       return ImportProblem{olderRowLine_, 1,
                            "data " + formatDate(*lastOlderDay_) + ": os dias antes do primeiro gravado (" +
                                formatDate(first) + ") seguem até a véspera dele, sem falhas" +
-                               (fillGaps_ ? "" : " (com --fill-gaps os dias que faltam ficam gravados como não "
-                                                 "observados)")};
+                               (fillGaps_ ? ""
+                                          : " (com --fill-gaps os dias que faltam ficam gravados como não "
+                                            "observados)")};
     putBefore(filled);
   }
   nextOlderDay_.reset();
@@ -191,7 +193,8 @@ int runReplacingImport(const std::string& cp850Name, const DayInput& input, cons
   const std::string name = console::cp850ToUtf8(cp850Name);
   for (const std::string& text : madeMissing) output.error(text);
   if (!editor.changesFile()) {
-    output.write(name + ": nenhum dia muda (" + countText(rows.unchanged(), "linha igual ao dia gravado", "linhas iguais aos dias gravados") +
+    output.write(name + ": nenhum dia muda (" +
+                 countText(rows.unchanged(), "linha igual ao dia gravado", "linhas iguais aos dias gravados") +
                  "); nada foi gravado nem copiado\n");
     return output.finish() ? kExitOk : kExitBadData;
   }
@@ -200,10 +203,9 @@ int runReplacingImport(const std::string& cp850Name, const DayInput& input, cons
     output.errorCp850(written.reason);
     return kExitBadData;
   }
-  const std::string older =
-      rows.before() > 0 ? ", " + countText(rows.before(), "dia acrescentado antes do primeiro",
-                                           "dias acrescentados antes do primeiro")
-                        : "";
+  const std::string older = rows.before() > 0 ? ", " + countText(rows.before(), "dia acrescentado antes do primeiro",
+                                                                 "dias acrescentados antes do primeiro")
+                                              : "";
   output.write(name + ": " + countText(rows.replaced(), "dia substituído", "dias substituídos") + older + " e " +
                countText(rows.appended(), "dia acrescentado", "dias acrescentados") + holesText(days) +
                "; o arquivo anterior ficou em " + backup + "\n");

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,7 +68,8 @@ TEST(RecordFields, DerivedValuesFollowTheReadingsTheirFormulasRead) {
       day.*row.derived = 1.5;
       day.*reading = records::kMissing;
       records::markDerivedOfMissing(day);
-      EXPECT_EQ(records::isMissing(day.*row.derived), std::find(row.reads.begin(), row.reads.end(), reading) != row.reads.end())
+      EXPECT_EQ(records::isMissing(day.*row.derived),
+                std::find(row.reads.begin(), row.reads.end(), reading) != row.reads.end())
           << records::kRecordFields[records::fieldIndex(row.derived)].csvName << " with "
           << records::kRecordFields[r].csvName << " missing";
     }
