@@ -119,17 +119,19 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& line
   while (true) {
     const LineRead read = lines.next(raw);
     if (read == LineRead::readError)
-      return ArchiveProblem{ArchiveFault::readError, path, lines.lineNumber(), {}, {}, {}, lines.error()};
-    if (read == LineRead::tooLong)
-      return ArchiveProblem{ArchiveFault::lineTooLong, path, lines.lineNumber(), {}, {}, {}, 0};
-    if (read == LineRead::end)
       return ArchiveProblem{
-          first ? ArchiveFault::notAnArchive : ArchiveFault::noColumnHeader, path, lines.lineNumber(), {}, {}, {}, 0};
+          .fault = ArchiveFault::readError, .file = path, .line = lines.lineNumber(), .error = lines.error()};
+    if (read == LineRead::tooLong)
+      return ArchiveProblem{.fault = ArchiveFault::lineTooLong, .file = path, .line = lines.lineNumber()};
+    if (read == LineRead::end)
+      return ArchiveProblem{.fault = first ? ArchiveFault::notAnArchive : ArchiveFault::noColumnHeader,
+                            .file = path,
+                            .line = lines.lineNumber()};
     const std::string line = utf8FromArchive(raw);
     if (first && trimmedText(line).empty()) continue;  // blank lines before the header
     if (first) {
       std::optional<ArchiveLayout> layout = layoutOfFirstLine(line);
-      if (!layout) return ArchiveProblem{ArchiveFault::notAnArchive, path, 1, {}, {}, {}, 0};
+      if (!layout) return ArchiveProblem{.fault = ArchiveFault::notAnArchive, .file = path, .line = 1};
       header.layout = *layout;
       first = false;
     }
@@ -137,18 +139,19 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& line
       std::string badUnit;
       header.columns = readColumns(mendedHeader(line), badUnit);
       if (!badUnit.empty())
-        return ArchiveProblem{ArchiveFault::unknownUnit, path, lines.lineNumber(), badUnit, {}, {}, 0};
+        return ArchiveProblem{
+            .fault = ArchiveFault::unknownUnit, .file = path, .line = lines.lineNumber(), .column = badUnit};
       if (!header.columns.has(Quantity::date))
-        return ArchiveProblem{ArchiveFault::noDateColumn, path, lines.lineNumber(), {}, {}, {}, 0};
+        return ArchiveProblem{.fault = ArchiveFault::noDateColumn, .file = path, .line = lines.lineNumber()};
       if (!hasReading(header.columns))
-        return ArchiveProblem{ArchiveFault::noReadingColumn, path, lines.lineNumber(), {}, {}, {}, 0};
+        return ArchiveProblem{.fault = ArchiveFault::noReadingColumn, .file = path, .line = lines.lineNumber()};
       header.periodicity = periodicityOf(header);
       if (header.layout == ArchiveLayout::automaticYearly && !header.columns.has(Quantity::hour))
-        return ArchiveProblem{ArchiveFault::noHourColumn, path, lines.lineNumber(), {}, {}, {}, 0};
+        return ArchiveProblem{.fault = ArchiveFault::noHourColumn, .file = path, .line = lines.lineNumber()};
       return header;
     }
     if (lines.lineNumber() >= kLongestHeader)
-      return ArchiveProblem{ArchiveFault::noColumnHeader, path, lines.lineNumber(), {}, {}, {}, 0};
+      return ArchiveProblem{.fault = ArchiveFault::noColumnHeader, .file = path, .line = lines.lineNumber()};
     readHeaderLine(line, header);
   }
 }

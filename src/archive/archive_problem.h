@@ -30,11 +30,11 @@ enum class ArchiveFault {
 
 struct ArchiveProblem {
   ArchiveFault fault = ArchiveFault::notAnArchive;
-  std::string file;  // as given on the command line
+  std::string file = {};  // as given on the command line
   long line = 0;
-  std::string column;  // UTF-8, as the file names it
-  std::string value;   // UTF-8
-  std::string expected;
+  std::string column = {};  // UTF-8, as the file names it
+  std::string value = {};   // UTF-8
+  std::string expected = {};
   int error = 0;
 };
 

@@ -57,7 +57,12 @@ std::variant<ParsedRow, ArchiveProblem> parseRow(const std::string& line, long l
   std::vector<std::string_view> cells = splitCells(line);
   if (cells.size() == set.columns.size() + 1 && trimmedText(cells.back()).empty()) cells.pop_back();
   auto problem = [&](ArchiveFault fault, std::string column, std::string value, std::string expected = {}) {
-    return ArchiveProblem{fault, path, lineNumber, std::move(column), std::move(value), std::move(expected), 0};
+    return ArchiveProblem{.fault = fault,
+                          .file = path,
+                          .line = lineNumber,
+                          .column = std::move(column),
+                          .value = std::move(value),
+                          .expected = std::move(expected)};
   };
   if (cells.size() != set.columns.size())
     return problem(cells.size() > set.columns.size() ? ArchiveFault::unnamedCells : ArchiveFault::missingCells, {},
@@ -100,7 +105,8 @@ struct OpenArchive {
 
 std::variant<OpenArchive, ArchiveProblem> openArchive(const std::string& path) {
   OpenArchive file{path, std::make_unique<ArchiveLines>(path), {}};
-  if (!file.lines->isOpen()) return ArchiveProblem{ArchiveFault::cannotOpen, path, 0, {}, {}, {}, file.lines->error()};
+  if (!file.lines->isOpen())
+    return ArchiveProblem{.fault = ArchiveFault::cannotOpen, .file = path, .line = 0, .error = file.lines->error()};
   std::variant<ArchiveHeader, ArchiveProblem> header = readArchiveHeader(*file.lines, path);
   if (auto* problem = std::get_if<ArchiveProblem>(&header)) return *problem;
   file.header = std::move(std::get<ArchiveHeader>(header));
@@ -115,9 +121,10 @@ std::variant<std::optional<ParsedRow>, ArchiveProblem> nextRow(OpenArchive& file
     lineNumber = file.lines->lineNumber();
     if (read == LineRead::end) return std::optional<ParsedRow>();
     if (read == LineRead::readError)
-      return ArchiveProblem{ArchiveFault::readError, file.path, lineNumber, {}, {}, {}, file.lines->error()};
+      return ArchiveProblem{
+          .fault = ArchiveFault::readError, .file = file.path, .line = lineNumber, .error = file.lines->error()};
     if (read == LineRead::tooLong)
-      return ArchiveProblem{ArchiveFault::lineTooLong, file.path, lineNumber, {}, {}, {}, 0};
+      return ArchiveProblem{.fault = ArchiveFault::lineTooLong, .file = file.path, .line = lineNumber};
     if (isBlankRow(raw)) continue;
     std::variant<ParsedRow, ArchiveProblem> row = parseRow(utf8FromArchive(raw), lineNumber, file.header, file.path);
     if (auto* problem = std::get_if<ArchiveProblem>(&row)) return *problem;
@@ -237,10 +244,49 @@ class DayGathering {
   RowValues daily_{};
 };
 
-struct FirstRow {
-  std::size_t file;
-  RowTime time;
+ArchiveProblem problemAt(ArchiveFault fault, std::string_view path, long line, std::string value = {},
+                         std::string expected = {}) {
+  return ArchiveProblem{.fault = fault,
+                        .file = std::string(path),
+                        .line = line,
+                        .value = std::move(value),
+                        .expected = std::move(expected)};
+}
+
+// A file of the reading: its place among the paths given, its header and its first row's time.
+struct FileInOrder {
+  std::size_t path = 0;
+  ArchiveHeader header;
+  RowTime firstRow;
 };
+
+// The headers and first rows decide: one kind of export, one station, and the order of the
+// files by their first rows.
+std::variant<std::vector<FileInOrder>, ArchiveProblem> filesInOrder(const std::vector<std::string>& paths) {
+  std::vector<FileInOrder> files;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::variant<OpenArchive, ArchiveProblem> opened = openArchive(paths[i]);
+    if (auto* problem = std::get_if<ArchiveProblem>(&opened)) return *problem;
+    OpenArchive& file = std::get<OpenArchive>(opened);
+    if (!files.empty()) {
+      const ArchiveHeader& first = files.front().header;
+      if (file.header.layout != first.layout || file.header.periodicity != first.periodicity)
+        return problemAt(ArchiveFault::differentLayouts, paths[i], 0, {}, paths[files.front().path]);
+      if (!file.header.stationCode.empty() && !first.stationCode.empty() &&
+          file.header.stationCode != first.stationCode)
+        return problemAt(ArchiveFault::secondStation, paths[i], 0, file.header.stationCode, first.stationCode);
+    }
+    long line = 0;
+    std::variant<std::optional<ParsedRow>, ArchiveProblem> row = nextRow(file, line);
+    if (auto* problem = std::get_if<ArchiveProblem>(&row)) return *problem;
+    const std::optional<ParsedRow>& firstRow = std::get<std::optional<ParsedRow>>(row);
+    if (!firstRow) return problemAt(ArchiveFault::noRows, paths[i], line);
+    files.push_back({i, std::move(file.header), firstRow->time});
+  }
+  std::stable_sort(files.begin(), files.end(),
+                   [](const FileInOrder& a, const FileInOrder& b) { return before(a.firstRow, b.firstRow); });
+  return files;
+}
 
 }  // namespace
 
@@ -252,34 +298,12 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeaderOf(const std::strin
 
 std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<std::string>& paths,
                                                              const DayRules& rules, const ArchiveDayHandler& handle) {
-  // The headers and first rows decide the kind, the station and the order of the files.
-  std::vector<OpenArchive> files;
-  std::vector<FirstRow> order;
-  for (const std::string& path : paths) {
-    std::variant<OpenArchive, ArchiveProblem> opened = openArchive(path);
-    if (auto* problem = std::get_if<ArchiveProblem>(&opened)) return *problem;
-    OpenArchive file = std::move(std::get<OpenArchive>(opened));
-    if (!files.empty()) {
-      const ArchiveHeader& first = files.front().header;
-      if (file.header.layout != first.layout || file.header.periodicity != first.periodicity)
-        return ArchiveProblem{ArchiveFault::differentLayouts, path, 0, {}, {}, files.front().path, 0};
-      if (!file.header.stationCode.empty() && !first.stationCode.empty() &&
-          file.header.stationCode != first.stationCode)
-        return ArchiveProblem{ArchiveFault::secondStation, path, 0, {}, file.header.stationCode, first.stationCode, 0};
-    }
-    long line = 0;
-    std::variant<std::optional<ParsedRow>, ArchiveProblem> row = nextRow(file, line);
-    if (auto* problem = std::get_if<ArchiveProblem>(&row)) return *problem;
-    const std::optional<ParsedRow>& firstRow = std::get<std::optional<ParsedRow>>(row);
-    if (!firstRow) return ArchiveProblem{ArchiveFault::noRows, path, line, {}, {}, {}, 0};
-    order.push_back({files.size(), firstRow->time});
-    files.push_back(std::move(file));
-  }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const FirstRow& a, const FirstRow& b) { return before(a.time, b.time); });
+  std::variant<std::vector<FileInOrder>, ArchiveProblem> ordered = filesInOrder(paths);
+  if (auto* problem = std::get_if<ArchiveProblem>(&ordered)) return *problem;
+  const std::vector<FileInOrder>& files = std::get<std::vector<FileInOrder>>(ordered);
 
   ArchiveSummary summary;
-  summary.header = files[order.front().file].header;
+  summary.header = files.front().header;
   summary.files = static_cast<long>(files.size());
   summary.sources = readingSources(summary.header.columns, summary.header.periodicity);
   DayStream stream(handle, summary.derived);
@@ -287,12 +311,12 @@ std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<s
   std::string station = summary.header.stationCode;
   std::optional<RowTime> previous;
 
-  for (const FirstRow& entry : order) {
-    // Reopened, so that its rows are read from the first once more.
-    std::variant<OpenArchive, ArchiveProblem> reopened = openArchive(files[entry.file].path);
-    if (auto* problem = std::get_if<ArchiveProblem>(&reopened)) return *problem;
-    OpenArchive& file = std::get<OpenArchive>(reopened);
-    files[entry.file].lines.reset();
+  for (const FileInOrder& entry : files) {
+    const std::string& path = paths[entry.path];
+    // Opened again, so that its rows are read from the first.
+    std::variant<OpenArchive, ArchiveProblem> opened = openArchive(path);
+    if (auto* problem = std::get_if<ArchiveProblem>(&opened)) return *problem;
+    OpenArchive& file = std::get<OpenArchive>(opened);
     gathering.setFile(file.header);
     while (true) {
       long line = 0;
@@ -305,24 +329,18 @@ std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<s
         if (station.empty())
           station = row->station;
         else if (row->station != station)
-          return ArchiveProblem{ArchiveFault::secondStation, file.path, line, {}, row->station, station, 0};
+          return problemAt(ArchiveFault::secondStation, path, line, row->station, station);
       }
       if (previous && !before(*previous, row->time)) {
         const bool repeated = !before(row->time, *previous);
-        return ArchiveProblem{repeated ? ArchiveFault::repeatedRow : ArchiveFault::outOfOrder,
-                              file.path,
-                              line,
-                              {},
-                              timeText(row->time),
-                              timeText(*previous),
-                              0};
+        return problemAt(repeated ? ArchiveFault::repeatedRow : ArchiveFault::outOfOrder, path, line,
+                         timeText(row->time), timeText(*previous));
       }
       previous = row->time;
-      if (!gathering.add(*row, paths[entry.file], line))
-        return ArchiveProblem{ArchiveFault::stopped, file.path, line, {}, {}, {}, 0};
+      if (!gathering.add(*row, path, line)) return problemAt(ArchiveFault::stopped, path, line);
     }
   }
-  if (!gathering.close()) return ArchiveProblem{ArchiveFault::stopped, files[order.back().file].path, 0, {}, {}, {}, 0};
+  if (!gathering.close()) return problemAt(ArchiveFault::stopped, paths[files.back().path], 0);
   summary.days = stream.days();
   return summary;
 }
