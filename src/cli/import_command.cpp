@@ -120,11 +120,18 @@ void ImportedDays::counted(const records::Date& date) {
   ++count_;
 }
 
-std::vector<DatedLine> ImportedDays::daysBefore(const ObservedDay& day, const records::Date& from) {
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(const ObservedDay& day,
+                                                                             const records::Date& from) {
   std::vector<DatedLine> filled;
   if (!options_.fillGaps || !comesAfter(day.date, from)) return filled;
   // Both are calendar dates, so the next-day rule walks from one to the other.
   const long count = *records::calendarDayNumber(day.date) - *records::calendarDayNumber(from);
+  // A year typed wrong (2095 for 1995) would otherwise fill a century, or a disk.
+  if (count > kLongestFilledGap)
+    return ImportProblem{day.line, 1,
+                         "data " + formatDate(day.date) + ": faltariam " + std::to_string(count) + " dias desde " +
+                             formatDate(from) + ", e --fill-gaps preenche no máximo " +
+                             std::to_string(kLongestFilledGap) + " (dez anos) de uma vez; a data está certa?"};
   records::Date date = from;
   for (long i = 0; i < count; ++i) {
     filled.push_back({date, *records::formatStationLine(records::missingDay(date))});
@@ -159,7 +166,9 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::place(const Ob
   // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does; with
   // --fill-gaps a later one after the days between.
   if (expected && !(day.date == *expected)) {
-    lines = daysBefore(day, *expected);
+    std::variant<std::vector<DatedLine>, ImportProblem> filled = daysBefore(day, *expected);
+    if (auto* problem = std::get_if<ImportProblem>(&filled)) return *problem;
+    lines = std::move(std::get<std::vector<DatedLine>>(filled));
     if (lines.empty()) return outOfSequence(day, *expected, options_.fillGaps);
   }
   std::variant<std::string, ImportProblem> computed = compute(day);

@@ -23,6 +23,10 @@ struct ImportOptions {
   eto::ImplausibleReadings implausible = eto::ImplausibleReadings::refuse;
 };
 
+// The most days --fill-gaps stores for one gap: ten years. A longer one is far more likely a
+// year typed wrong than a station closed, and would fill the file with nothing.
+inline constexpr long kLongestFilledGap = 3653;
+
 // A station line and the date of its day.
 struct DatedLine {
   records::Date date;
@@ -56,7 +60,8 @@ class ImportedDays {
   // day before the row's (nothing unless fillGaps and the row's date comes later); then the
   // day through the intake and counted: its station line.
   std::variant<ObservedDay, ImportProblem> read(const ImportRow& row, Separator sep);
-  std::vector<DatedLine> daysBefore(const ObservedDay& day, const records::Date& from);
+  // A gap of more than kLongestFilledGap days is a problem.
+  std::variant<std::vector<DatedLine>, ImportProblem> daysBefore(const ObservedDay& day, const records::Date& from);
   // A day already read placed after the ones before it: its station lines (the days not
   // observed before it first, with fillGaps), or the problem that stops the import.
   std::variant<std::vector<DatedLine>, ImportProblem> place(const ObservedDay& day,

@@ -45,6 +45,9 @@ class ReplacingRows {
   // The older days end the day before the first stored one, through the days it skips.
   std::optional<ImportProblem> closeOlderDays();
   void putBefore(const std::vector<DatedLine>& lines);
+  // The days not observed from `expected` to the row's day (--fill-gaps), or the problem.
+  std::optional<ImportProblem> fillTo(const ObservedDay& day, const records::Date& expected,
+                                      std::vector<DatedLine>& lines);
 
   records::StationEditor& editor_;
   ImportedDays& days_;
@@ -96,7 +99,12 @@ std::optional<ImportProblem> ReplacingRows::closeOlderDays() {
     ObservedDay firstStored;
     firstStored.line = olderRowLine_;
     firstStored.date = first;
-    const std::vector<DatedLine> filled = days_.daysBefore(firstStored, *nextOlderDay_);
+    std::variant<std::vector<DatedLine>, ImportProblem> gap = days_.daysBefore(firstStored, *nextOlderDay_);
+    if (auto* problem = std::get_if<ImportProblem>(&gap)) {
+      problem->reason = "antes do primeiro dia gravado, " + problem->reason;
+      return *problem;
+    }
+    const std::vector<DatedLine>& filled = std::get<std::vector<DatedLine>>(gap);
     if (filled.empty())
       return ImportProblem{olderRowLine_, 1,
                            "data " + formatDate(*lastOlderDay_) + ": os dias antes do primeiro gravado (" +
@@ -110,6 +118,15 @@ std::optional<ImportProblem> ReplacingRows::closeOlderDays() {
   return std::nullopt;
 }
 
+std::optional<ImportProblem> ReplacingRows::fillTo(const ObservedDay& day, const records::Date& expected,
+                                                   std::vector<DatedLine>& lines) {
+  std::variant<std::vector<DatedLine>, ImportProblem> filled = days_.daysBefore(day, expected);
+  if (auto* problem = std::get_if<ImportProblem>(&filled)) return *problem;
+  lines = std::move(std::get<std::vector<DatedLine>>(filled));
+  if (lines.empty()) return outOfSequence(day, expected, fillGaps_);
+  return std::nullopt;
+}
+
 std::optional<ImportProblem> ReplacingRows::take(const ObservedDay& day) {
   std::variant<Placement, ImportProblem> placed = place(day);
   if (auto* problem = std::get_if<ImportProblem>(&placed)) return *problem;
@@ -118,16 +135,14 @@ std::optional<ImportProblem> ReplacingRows::take(const ObservedDay& day) {
   if (placement.place == Place::before) {
     // The first older row may start anywhere; each next one follows it.
     if (nextOlderDay_ && !(day.date == *nextOlderDay_)) {
-      lines = days_.daysBefore(day, *nextOlderDay_);
-      if (lines.empty()) return outOfSequence(day, *nextOlderDay_, fillGaps_);
+      if (std::optional<ImportProblem> problem = fillTo(day, *nextOlderDay_, lines)) return problem;
     }
     olderRowLine_ = day.line;
     lastOlderDay_ = day.date;
   } else {
     if (std::optional<ImportProblem> problem = closeOlderDays()) return problem;
     if (placement.place == Place::after && !(day.date == editor_.expected())) {
-      lines = days_.daysBefore(day, editor_.expected());
-      if (lines.empty()) return outOfSequence(day, editor_.expected(), fillGaps_);
+      if (std::optional<ImportProblem> problem = fillTo(day, editor_.expected(), lines)) return problem;
     }
   }
   std::variant<std::string, ImportProblem> computed = days_.compute(day);
