@@ -13,7 +13,7 @@
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
 #include "store/system_error.h"
@@ -47,7 +47,8 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
   const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
   if (!twoDigits || fileYear < 1000) return std::nullopt;
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " com ano de dois dígitos, num arquivo de anos de quatro (" +
+                       "data " + records::formatDate(day.date) +
+                           " com ano de dois dígitos, num arquivo de anos de quatro (" +
                            numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
 }
 
@@ -90,15 +91,16 @@ bool comesAfter(const records::Date& later, const records::Date& earlier) {
 ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected, bool fillGaps) {
   const bool gap = comesAfter(day.date, expected) && !fillGaps;
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
+                       "data " + records::formatDate(day.date) + " fora de sequência: esperada " +
+                           records::formatDate(expected) +
                            (gap ? " (os dias seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados "
                                   "como não observados)"
                                 : " (os dias seguem sem falhas)")};
 }
 
 std::string runText(const FilledRun& run) {
-  if (run.first == run.last) return formatDate(run.first);
-  return formatDate(run.first) + " a " + formatDate(run.last);
+  if (run.first == run.last) return records::formatDate(run.first);
+  return records::formatDate(run.first) + " a " + records::formatDate(run.last);
 }
 
 std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
@@ -127,8 +129,8 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(con
   // A year typed wrong (2095 for 1995) would otherwise fill a century, or a disk.
   if (count > kLongestFilledGap)
     return ImportProblem{day.line, 1,
-                         "data " + formatDate(day.date) + ": faltariam " + std::to_string(count) + " dias desde " +
-                             formatDate(from) + ", e --fill-gaps preenche no máximo " +
+                         "data " + records::formatDate(day.date) + ": faltariam " + std::to_string(count) +
+                             " dias desde " + records::formatDate(from) + ", e --fill-gaps preenche no máximo " +
                              std::to_string(kLongestFilledGap) + " (dez anos) de uma vez; a data está certa?"};
   records::Date date = from;
   for (long i = 0; i < count; ++i) {
@@ -226,8 +228,9 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
   reportMadeMissing(days, csvName, output);
   output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) + " a " +
-               formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) + "\n");
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
+               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") +
+               holesText(days) + "\n");
   return output.finish() ? kExitOk : kExitBadData;
 }
 
