@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "numbers/number_syntax.h"
-#include "records/calendar.h"
+#include "records/date.h"
 
 namespace archive {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "eto/daily_terms.h"
 #include "eto/fao56_eto.h"
 #include "eto/humidity.h"
 #include "eto/radiation_terms.h"
@@ -56,9 +55,8 @@ double megajoulesFromKilojoules(double kilojoules) {
 double sunshineFromRadiation(double globalRadiation, const records::RoundedDate& date,
                              const records::SiteConfig& site) {
   if (std::isnan(globalRadiation)) return globalRadiation;
-  eto::DailyTerms terms{};
   // Ra and N do not depend on the sunshine, the temperature or the vapour pressure given here.
-  eto::computeRadiationTerms(date, site, 0, 20, terms);
+  const eto::RadiationTerms terms = eto::computeRadiationTerms(date, site, 0, 20, 1);
   const double dayLength = terms.dayLength;                        // N, h
   const double topOfAtmosphere = terms.extraterrestrialRadiation;  // Ra, MJ/m2/day
   if (!(topOfAtmosphere > 0) || !(site.angstromB > 0)) return std::nan("");

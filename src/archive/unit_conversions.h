@@ -2,7 +2,7 @@
 // or the humidity, the sunshine from the global radiation, the wind at 2 m as a typed run.
 #pragma once
 
-#include "records/rounded_date.h"
+#include "records/date.h"
 #include "records/site_config.h"
 
 namespace archive {

@@ -63,7 +63,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     records::StationFileScan check(*name);
     records::DailyRecord day;
     while (check.next(day)) {
-      if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
+      if (!invocation.typed || !records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
         output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
@@ -86,7 +86,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   records::StationFileScan scan(*name);
   records::DailyRecord day;
   while (scan.next(day)) {
-    if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
+    if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
     } else {

@@ -15,7 +15,7 @@
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
 #include "store/system_error.h"
@@ -49,7 +49,8 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
   const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
   if (!twoDigits || fileYear < 1000) return std::nullopt;
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " com ano de dois dígitos, num arquivo de anos de quatro (" +
+                       "data " + records::formatDate(day.date) +
+                           " com ano de dois dígitos, num arquivo de anos de quatro (" +
                            numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
 }
 
@@ -92,15 +93,16 @@ bool comesAfter(const records::Date& later, const records::Date& earlier) {
 ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected, bool fillGaps) {
   const bool gap = comesAfter(day.date, expected) && !fillGaps;
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
+                       "data " + records::formatDate(day.date) + " fora de sequência: esperada " +
+                           records::formatDate(expected) +
                            (gap ? " (os dias seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados "
                                   "como não observados)"
                                 : " (os dias seguem sem falhas)")};
 }
 
 std::string runText(const FilledRun& run) {
-  if (run.first == run.last) return formatDate(run.first);
-  return formatDate(run.first) + " a " + formatDate(run.last);
+  if (run.first == run.last) return records::formatDate(run.first);
+  return records::formatDate(run.first) + " a " + records::formatDate(run.last);
 }
 
 std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
@@ -129,8 +131,8 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(con
   // A year typed wrong (2095 for 1995) would otherwise fill a century, or a disk.
   if (count > kLongestFilledGap)
     return ImportProblem{day.line, 1,
-                         "data " + formatDate(day.date) + ": faltariam " + std::to_string(count) + " dias desde " +
-                             formatDate(from) + ", e --fill-gaps preenche no máximo " +
+                         "data " + records::formatDate(day.date) + ": faltariam " + std::to_string(count) +
+                             " dias desde " + records::formatDate(from) + ", e --fill-gaps preenche no máximo " +
                              std::to_string(kLongestFilledGap) + " (dez anos) de uma vez; a data está certa?"};
   records::Date date = from;
   for (long i = 0; i < count; ++i) {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <variant>
 
-#include "cli/date_text.h"
 #include "cli/exit_status.h"
 #include "cli/import_command.h"
 #include "cli/import_rows.h"
 #include "console/cp850.h"
-#include "records/date_rules.h"
+#include "records/date.h"
+#include "records/date_text.h"
 #include "records/station_editor.h"
 
 namespace cli {
@@ -64,23 +64,24 @@ class ReplacingRows {
 
 std::variant<Placement, ImportProblem> ReplacingRows::place(const ObservedDay& day) {
   const records::Date& d = day.date;
-  if (previousRow_ && compareDates(d, *previousRow_) <= 0)
+  if (previousRow_ && records::compareDates(d, *previousRow_) <= 0)
     return ImportProblem{day.line, 1,
-                         compareDates(d, *previousRow_) == 0
-                             ? "data " + formatDate(d) + " repetida: com --replace cada data vem uma vez só"
-                             : "data " + formatDate(d) + " fora de ordem: vem depois de " + formatDate(*previousRow_) +
+                         records::compareDates(d, *previousRow_) == 0
+                             ? "data " + records::formatDate(d) + " repetida: com --replace cada data vem uma vez só"
+                             : "data " + records::formatDate(d) + " fora de ordem: vem depois de " +
+                                   records::formatDate(*previousRow_) +
                                    " (com --replace as linhas seguem o calendário)"};
   const std::vector<records::StoredDay>& stored = editor_.days();
-  if (stored.empty() || compareDates(d, stored.back().date) > 0) return Placement{Place::after};
-  if (compareDates(d, stored.front().date) < 0) return Placement{Place::before};
+  if (stored.empty() || records::compareDates(d, stored.back().date) > 0) return Placement{Place::after};
+  if (records::compareDates(d, stored.front().date) < 0) return Placement{Place::before};
   if (std::optional<std::size_t> index = editor_.find(d)) return Placement{Place::replaces, *index};
   if (editor_.storedTwice(d))
     return ImportProblem{day.line, 1,
-                         "data " + formatDate(d) + " gravada mais de uma vez no arquivo: qual substituir?"};
+                         "data " + records::formatDate(d) + " gravada mais de uma vez no arquivo: qual substituir?"};
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(d) + " não está no arquivo (--replace substitui dias gravados e " +
-                           "acrescenta antes do primeiro, " + formatDate(stored.front().date) +
-                           ", e depois do último, " + formatDate(stored.back().date) + ")"};
+                       "data " + records::formatDate(d) + " não está no arquivo (--replace substitui dias gravados e " +
+                           "acrescenta antes do primeiro, " + records::formatDate(stored.front().date) +
+                           ", e depois do último, " + records::formatDate(stored.back().date) + ")"};
 }
 
 void ReplacingRows::putBefore(const std::vector<DatedLine>& lines) {
@@ -107,8 +108,8 @@ std::optional<ImportProblem> ReplacingRows::closeOlderDays() {
     const std::vector<DatedLine>& filled = std::get<std::vector<DatedLine>>(gap);
     if (filled.empty())
       return ImportProblem{olderRowLine_, 1,
-                           "data " + formatDate(*lastOlderDay_) + ": os dias antes do primeiro gravado (" +
-                               formatDate(first) + ") seguem até a véspera dele, sem falhas" +
+                           "data " + records::formatDate(*lastOlderDay_) + ": os dias antes do primeiro gravado (" +
+                               records::formatDate(first) + ") seguem até a véspera dele, sem falhas" +
                                (fillGaps_ ? ""
                                           : " (com --fill-gaps os dias que faltam ficam gravados como não "
                                             "observados)")};

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "eto/daily_terms.h"
 #include "eto/humidity.h"
 #include "eto/radiation_terms.h"
 
@@ -21,10 +20,7 @@ records::SiteConfig site(double latitude) {
 }
 
 // The humidity the daily computation gives for two bulbs.
-double humidityOf(double dry, double wet) {
-  eto::DailyTerms terms{};
-  return eto::computeHumidity(dry, wet, terms);
-}
+double humidityOf(double dry, double wet) { return eto::computeHumidity(dry, wet).relativeHumidity; }
 
 TEST(WetBulb, FromDewPointMatchesHandComputation) {
   // es(16) = 4.5812267 e^(17.269 x 16 / 253.3) = 13.631 mmHg; es(Tw) - 0.584 (20 - Tw) equals
@@ -71,8 +67,7 @@ TEST(Sunshine, FromRadiationInvertsTheAngstromRelation) {
   const records::RoundedDate july15{15, 7, 1995};
   EXPECT_NEAR(archive::sunshineFromRadiation(15.2, july15, site(-20.4)), 7.94, 0.05);
   // Exactly back: the Rs the computation makes of 8 h gives 8 h.
-  eto::DailyTerms terms{};
-  eto::computeRadiationTerms(july15, site(-20.4), 8, 23, terms);
+  const eto::RadiationTerms terms = eto::computeRadiationTerms(july15, site(-20.4), 8, 23, 14.6);
   EXPECT_NEAR(archive::sunshineFromRadiation(terms.solarRadiation, july15, site(-20.4)), 8, 1e-9);
 }
 
