@@ -10,13 +10,11 @@
 #include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
 #include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
-#include "store/system_error.h"
 
 namespace cli {
 
@@ -176,7 +174,7 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::take(const Imp
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
   if (records::isSiteConfigFile(name)) {
-    output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
+    output.error(name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
   }
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
@@ -189,7 +187,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   // Config.agm is read once: nothing changes it while the days are computed.
   records::SiteConfigLoad site = records::loadSiteConfig();
   if (site.status != records::FileStatus::Ok) {
-    output.errorCp850(site.reason);
+    output.error(site.reason);
     return kExitBadData;
   }
 
@@ -199,7 +197,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
-    output.errorCp850(writer.status().reason);
+    output.error(writer.status().reason);
     return kExitBadData;
   }
   ImportedDays days(site.config, importOptions(invocation));
@@ -214,7 +212,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     }
     for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
       if (!writer.addLine(line.line, line.date).ok) {
-        output.errorCp850(writer.status().reason);
+        output.error(writer.status().reason);
         return false;
       }
     }
@@ -223,11 +221,11 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   });
   if (!taken) return kExitBadData;
   if (!writer.commit().ok) {
-    output.errorCp850(writer.status().reason);
+    output.error(writer.status().reason);
     return kExitBadData;
   }
   reportMadeMissing(days, csvName, output);
-  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
+  output.write(name + ": " + std::to_string(days.count()) +
                (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
                " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") +
                holesText(days) + "\n");
