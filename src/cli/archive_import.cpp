@@ -53,7 +53,7 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
   // Config.agm is read once: its site gives the sunshine of a radiation and every day's terms.
   records::SiteConfigLoad site = records::loadSiteConfig();
   if (site.status != records::FileStatus::Ok) {
-    output.errorCp850(site.reason);
+    output.error(site.reason);
     output.error("crie-o do cabeçalho do arquivo com: solanta config --from " + invocation.inputPaths.front());
     return kExitBadData;
   }

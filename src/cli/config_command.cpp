@@ -10,7 +10,6 @@
 #include "cli/archive_messages.h"
 #include "cli/exit_status.h"
 #include "cli/site_options.h"
-#include "console/cp850.h"
 #include "numbers/plain_number.h"
 #include "records/config_file.h"
 #include "records/site_plausibility.h"
@@ -56,7 +55,7 @@ std::string rangeText(std::size_t field) {
 int showSite(CommandOutput& output) {
   records::SiteConfigLoad load = records::loadFirstSiteConfigRecord();
   if (load.status != records::FileStatus::Ok) {
-    output.errorCp850(load.reason);
+    output.error(load.reason);
     output.error("crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE");
     return kExitBadData;
   }
@@ -110,11 +109,11 @@ int runConfig(const Invocation& invocation, CommandOutput& output) {
   std::string backup;
   store::WriteResult written = records::saveSiteConfigKeepingBackup(site, backup);
   if (!written.ok) {
-    output.errorCp850(written.reason);
+    output.error(written.reason);
     return kExitBadData;
   }
   output.write(std::string(records::kConfigFileName) + " gravado" +
-               (backup.empty() ? "" : " (o anterior ficou em " + console::cp850ToUtf8(backup) + ")") + ":\n" +
+               (backup.empty() ? "" : " (o anterior ficou em " + backup + ")") + ":\n" +
                siteListing(site));
   return output.finish() ? kExitOk : kExitBadData;
 }

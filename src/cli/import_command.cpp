@@ -12,13 +12,11 @@
 #include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
 #include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
-#include "store/system_error.h"
 
 namespace cli {
 
@@ -200,7 +198,7 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
-    output.errorCp850(writer.status().reason);
+    output.error(writer.status().reason);
     return kExitBadData;
   }
   ImportedDays days(site, options);
@@ -217,7 +215,7 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
     }
     for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
       if (!writer.addLine(line.line, line.date).ok) {
-        output.errorCp850(writer.status().reason);
+        output.error(writer.status().reason);
         return false;
       }
     }
@@ -228,13 +226,13 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
   });
   if (!taken) return kExitBadData;
   if (!writer.commit().ok) {
-    output.errorCp850(writer.status().reason);
+    output.error(writer.status().reason);
     return kExitBadData;
   }
   for (const std::string& text : madeMissing) output.error(text);
-  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
-               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) +
+  output.write(name + ": " + std::to_string(days.count()) +
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
+               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) +
                "\n");
   return kExitOk;
 }
@@ -242,7 +240,7 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
   if (records::isSiteConfigFile(name)) {
-    output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
+    output.error(name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
   }
   if (invocation.fromArchive || archive::opensAsArchive(invocation.csvPath)) return runArchiveImport(invocation, output);
@@ -261,7 +259,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   // Config.agm is read once: nothing changes it while the days are computed.
   records::SiteConfigLoad site = records::loadSiteConfig();
   if (site.status != records::FileStatus::Ok) {
-    output.errorCp850(site.reason);
+    output.error(site.reason);
     return kExitBadData;
   }
 

@@ -8,7 +8,6 @@
 #include "cli/exit_status.h"
 #include "cli/import_command.h"
 #include "cli/import_rows.h"
-#include "console/cp850.h"
 #include "records/date.h"
 #include "records/date_text.h"
 #include "records/station_editor.h"
@@ -177,12 +176,12 @@ std::string countText(long count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-int runReplacingImport(const std::string& cp850Name, const DayInput& input, const records::SiteConfig& site,
+int runReplacingImport(const std::string& path, const DayInput& input, const records::SiteConfig& site,
                        const ImportOptions& options, CommandOutput& output) {
   // Under the station file's lock from here: nobody else writes it until the end.
-  records::StationEditor editor(cp850Name);
+  records::StationEditor editor(path);
   if (!editor.status().ok) {
-    output.errorCp850(editor.status().reason);
+    output.error(editor.status().reason);
     return kExitBadData;
   }
   ImportedDays days(site, options);
@@ -206,7 +205,7 @@ int runReplacingImport(const std::string& cp850Name, const DayInput& input, cons
     refuse(*problem);
     return kExitBadData;
   }
-  const std::string name = console::cp850ToUtf8(cp850Name);
+  const std::string& name = path;
   for (const std::string& text : madeMissing) output.error(text);
   if (!editor.changesFile()) {
     output.write(name + ": nenhum dia muda (" +
@@ -216,7 +215,7 @@ int runReplacingImport(const std::string& cp850Name, const DayInput& input, cons
   }
   std::string backup;
   if (store::WriteResult written = editor.commit(backup); !written.ok) {
-    output.errorCp850(written.reason);
+    output.error(written.reason);
     return kExitBadData;
   }
   const std::string older = rows.before() > 0 ? ", " + countText(rows.before(), "dia acrescentado antes do primeiro",

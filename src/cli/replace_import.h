@@ -11,7 +11,7 @@
 namespace cli {
 
 // The days of the input, in calendar order and each date once, go into the existing station
-// file (CP850 name): a row dated on a stored day replaces that day, recomputed with `site`
+// file (its path): a row dated on a stored day replaces that day, recomputed with `site`
 // (counted only when its bytes change); rows before the first stored day go before it, each
 // the day after the one before and the last the day before the first stored one; rows after
 // the last stored day are appended as a plain import appends them (each the day the file
@@ -20,7 +20,7 @@ namespace cli {
 // old file is kept as its next numbered backup, then the new one takes its place; the
 // summary counts the days and names the backup. When no day changes, nothing is written and
 // no backup is made.
-int runReplacingImport(const std::string& cp850Name, const DayInput& input, const records::SiteConfig& site,
+int runReplacingImport(const std::string& path, const DayInput& input, const records::SiteConfig& site,
                        const ImportOptions& options, CommandOutput& output);
 
 // "1 dia substituído", "3 dias acrescentados": a count with its noun and participle.

@@ -10,6 +10,7 @@
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
+#include "kit/file_names.h"
 #include "kit/screen_kit.h"
 #include "numbers/fixed_format.h"
 #include "numbers/value_form.h"
@@ -179,7 +180,8 @@ std::string siteConfigProblem() { return configMessage(records::loadSiteConfig()
 std::string computeEnteredDay(EntryState& state) {
   const records::SiteConfigLoad load = records::loadSiteConfig();
   if (load.status != records::FileStatus::Ok) return configMessage(load.status);
-  std::variant<eto::DayIntake, eto::DayRefusal> intake = eto::DayIntake::forStation(state.locationName, load.config);
+  std::variant<eto::DayIntake, eto::DayRefusal> intake =
+      eto::DayIntake::forStation(kit::stationPath(state.locationName), load.config);
   if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
   std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
   if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);

@@ -88,6 +88,7 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", "balance", "Fazenda", "--method", ""}, ""},  // filled in below: every method
       {{"solanta", "report", "Fazenda", "--method", "ha"}, "hargreaves\n"},
       {{"solanta", "export", "Fazenda", "--sep", ""}, ",\n\\;\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--implausible", ""}, "missing\n"},
       {{"solanta", "balance", "Fazenda", "--from", ""}, "\n"},
       {{"solanta", "balance", "Fazenda", "--svg", "di"}, "dias.csv\n"},
       // The location: station files as they are named again, never the configuration.
