@@ -78,6 +78,26 @@ TEST(ArchiveImport, TheDaysAsTheyWouldBeTyped) {
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Estação.agm: 2 dias gravados, de 1/1/1961 a 2/1/1961 (arquivo novo)");
 }
 
+TEST(ArchiveImport, TheHourOfTheBulbsAndTheLocalTime) {
+  // --hour 1800 takes the bulbs of the 1800 UTC row (30.6 and 25 on 1 January); the summary
+  // says so.
+  ScriptedSession session;
+  configure(session);
+  session.writeFile("dados.txt", textExport(kTwoDays));
+  clitest::CommandResult r = runCommand(session, {"import", "Rio", "dados.txt", "--hour", "1800"});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_NE(r.out.find("  bulbo seco: \"TempBulboSeco\", linha das 1800 UTC\n"), std::string::npos) << r.out;
+  EXPECT_EQ(clitest::lines(runCommand(session, {"export", "Rio", "--typed"}).out).at(1),
+            "1961-01-01,30.6,25,32.4,23.9,1.4,0,,28.0969447365");
+  // --utc-offset 0: the local day is the UTC day, so 3 January holds 14 of its hours.
+  ScriptedSession utc;
+  configure(utc);
+  r = runCommand(utc, {"import", "Rio", fixture("export_hourly.csv"), "--utc-offset", "0"});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Rio.agm: 3 dias gravados, de 1/1/2020 a 3/1/2020 (arquivo novo)");
+  EXPECT_NE(r.out.find("dias com menos de 18 horas: 1\n"), std::string::npos) << r.out;
+}
+
 TEST(ArchiveImport, TheSummaryOfSeveralYearlyFiles) {
   ScriptedSession session;
   configure(session);
