@@ -30,6 +30,17 @@ TEST(RecordFields, TheLineHoldsTheDateThenEightReadingsThenEightDerivedValues) {
   EXPECT_EQ(records::fieldBit(&DailyRecord::etoHargreaves), records::RecordFields{1} << 18);
 }
 
+// Every reader and writer takes the order from the table; the struct declares its members
+// in the same order, so that a record written out member by member reads the same.
+TEST(RecordFields, TheStructDeclaresTheFieldsInTheTablesOrder) {
+  DailyRecord day;
+  const char* first = reinterpret_cast<const char*>(&day);
+  for (std::size_t i = 0; i < records::kDailyRecordFields; ++i)
+    EXPECT_EQ(reinterpret_cast<const char*>(&(day.*records::kRecordFields[i].member)) - first,
+              static_cast<std::ptrdiff_t>(i * sizeof(double)))
+        << records::kRecordFields[i].csvName;
+}
+
 TEST(RecordFields, ValuesAndFieldsFollowTheTable) {
   DailyRecord day;
   std::array<double*, records::kDailyRecordFields> pointers = records::fields(day);
