@@ -1,6 +1,8 @@
 // Import from the national archive: archive files read as days, stored by the import's path.
 #include "cli/archive_import.h"
 
+#include <sys/stat.h>
+
 #include <variant>
 
 #include "archive/archive_reader.h"
@@ -41,6 +43,12 @@ std::string dayProblemText(const archive::ArchiveDay& day, const ImportProblem& 
   return text + ": " + problem.reason;
 }
 
+// A pipe or a device: something that exists and is neither a file nor a directory.
+bool isStreamNotFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
 }  // namespace
 
 int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
@@ -48,6 +56,12 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
   for (const std::string& path : invocation.inputPaths)
     if (path == "-") {
       output.error("a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo");
+      return kExitUsage;
+    } else if (isStreamNotFile(path)) {
+      // The files are read twice (their order, then their rows): a second reading of a pipe
+      // would wait for a writer that never comes.
+      output.error(path + ": não é um arquivo comum (um pipe ou um dispositivo): os arquivos do INMET são lidos "
+                          "mais de uma vez; grave-o num arquivo e dê o nome dele");
       return kExitUsage;
     }
   // Config.agm is read once: its site gives the sunshine of a radiation and every day's terms.

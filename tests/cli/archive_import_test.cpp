@@ -282,6 +282,20 @@ TEST(ArchiveImport, APipeIsReadAsACsv) {
   EXPECT_EQ(r.out, "Rio.agm: 1 dia gravado, de 1/1/2020 a 1/1/2020 (arquivo novo)\n");
 }
 
+TEST(ArchiveImport, APipeNamedAsAnArchiveFileIsRefusedNotWaitedFor) {
+  // The archive's files are read twice (their order, then their rows): the second reading of a
+  // pipe would wait for a writer that never comes.
+  ScriptedSession session;
+  configure(session);
+  ASSERT_EQ(::mkfifo((session.dir() / "dados.txt").c_str(), 0600), 0);
+  clitest::CommandResult r = runCommand(session, {"import", "Rio", "dados.txt", "--from", "inmet"});
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_EQ(r.err,
+            "solanta: dados.txt: não é um arquivo comum (um pipe ou um dispositivo): os arquivos do INMET são lidos "
+            "mais de uma vez; grave-o num arquivo e dê o nome dele\n");
+  EXPECT_FALSE(session.hasFile("Rio.agm"));
+}
+
 TEST(ArchiveImport, AnOlderYearBeforeTheStoredDays) {
   // A station holding 2020 loads the year before with --replace: its days go before the first.
   ScriptedSession session;
