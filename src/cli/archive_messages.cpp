@@ -3,6 +3,7 @@
 
 #include "archive/archive_lines.h"
 #include "cli/import_rows.h"
+#include "cli/problem_text.h"
 #include "numbers/quoted_excerpt.h"
 
 namespace cli {
@@ -12,7 +13,7 @@ namespace {
 std::string quoted(const std::string& text) { return numbers::quotedExcerpt(text, numbers::TextEncoding::utf8); }
 
 // The column names are long ("TEMPERATURA DO AR - BULBO SECO, HORARIA (°C)"): quoted whole.
-std::string columnName(const std::string& name) { return "\"" + name + "\""; }
+std::string columnName(const std::string& name) { return "\"" + printable(name) + "\""; }
 
 }  // namespace
 

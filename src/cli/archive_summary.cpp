@@ -1,6 +1,7 @@
 // The archive import's summary: the export, the columns used, the derived readings.
 #include "cli/archive_summary.h"
 
+#include "cli/problem_text.h"
 #include "records/record_fields.h"
 
 namespace cli {
@@ -28,7 +29,7 @@ std::string hourText(int hour) { return (hour < 10 ? "0" : "") + std::to_string(
 std::string sourceText(const archive::ReadingSource& source, archive::Periodicity periodicity, int observationHour) {
   using archive::Reading;
   using archive::Source;
-  const std::string column = "\"" + source.column + "\"";
+  const std::string column = "\"" + printable(source.column) + "\"";
   if (source.reading == Reading::pan) return "nenhuma (a evaporação Piche não é a do tanque Classe A)";
   if (source.source == Source::absent) return "nenhuma coluna: ausente em todos os dias";
   std::string how;
@@ -75,8 +76,8 @@ void addCount(std::string& text, long count, const std::string& what) {
 
 std::string archiveSummaryText(const archive::ArchiveSummary& summary, int observationHour) {
   const archive::ArchiveHeader& header = summary.header;
-  std::string text = "INMET, " + layoutName(header) + ": estação " + header.stationCode;
-  if (!header.stationName.empty()) text += " " + header.stationName;
+  std::string text = "INMET, " + layoutName(header) + ": estação " + printable(header.stationCode);
+  if (!header.stationName.empty()) text += " " + printable(header.stationName);
   text += "; " + std::to_string(summary.files) + (summary.files == 1 ? " arquivo, " : " arquivos, ") +
           std::to_string(summary.rows) + (summary.rows == 1 ? " linha" : " linhas") + "\n";
   text += "colunas usadas:\n";

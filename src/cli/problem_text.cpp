@@ -32,10 +32,6 @@ const char* ownSystemText(int error, store::FileAccess access) {
   }
 }
 
-// A name or a text from outside as the screens would draw it, each character in UTF-8:
-// control bytes become their glyphs, bytes that are not UTF-8 their code page 850 letters.
-std::string printable(const std::string& text) { return console::cp850ToUtf8(console::utf8ToCp850(text)); }
-
 std::string systemText(int error, store::FileAccess access = store::FileAccess::write) {
   if (const char* text = ownSystemText(error, access)) return text;
   return printable(std::strerror(error));
@@ -64,6 +60,8 @@ std::string cause(const store::Problem& p) {
 }
 
 }  // namespace
+
+std::string printable(const std::string& text) { return console::cp850ToUtf8(console::utf8ToCp850(text)); }
 
 std::string describe(const store::Problem& problem) {
   std::string text = cause(problem);

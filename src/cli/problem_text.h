@@ -13,4 +13,8 @@ namespace cli {
 // terminal.
 std::string describe(const store::Problem& problem);
 
+// A name or a text from outside as the screens would draw it, each character in UTF-8:
+// control bytes become their glyphs, bytes that are not UTF-8 their code page 850 letters.
+std::string printable(const std::string& text);
+
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <string>
@@ -294,6 +295,32 @@ TEST(ArchiveImport, APipeNamedAsAnArchiveFileIsRefusedNotWaitedFor) {
             "solanta: dados.txt: não é um arquivo comum (um pipe ou um dispositivo): os arquivos do INMET são lidos "
             "mais de uma vez; grave-o num arquivo e dê o nome dele\n");
   EXPECT_FALSE(session.hasFile("Rio.agm"));
+}
+
+TEST(ArchiveImport, ControlCharactersOfTheFileNeverReachTheTerminal) {
+  // A station or column name with an escape sequence is shown by its glyphs, as on the screens.
+  ScriptedSession session;
+  configure(session);
+  std::string named = textExport(kTwoDays);
+  named.replace(named.find("VILA TARUVENA"), 13, "VILA\x1b[2J\x07");
+  named.replace(named.find("TempMinima"), 10, "TempMinima\x1b[5m");
+  session.writeFile("dados.txt", named);
+  clitest::CommandResult r = runCommand(session, {"import", "Rio", "dados.txt"});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_NE(r.out.find("estação 80000 VILA\u2190[2J\u2022 - XX;"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"TempMinima\u2190[5m\""), std::string::npos) << r.out;
+
+  std::string unknown = textExport(kTwoDays);
+  unknown.replace(unknown.find("Temp Comp Media"), 15, "Temp Comp Media (K\x1b[5m)");
+  session.writeFile("outro.txt", unknown);
+  clitest::CommandResult u = runCommand(session, {"import", "Outro", "outro.txt"});
+  EXPECT_EQ(u.exitStatus, 1);
+  EXPECT_EQ(u.err, "solanta: outro.txt, linha 9: coluna \"Temp Comp Media (K\u2190[5m)\" numa unidade desconhecida\n");
+  for (const std::string* text : {&r.out, &r.err, &u.out, &u.err})
+    EXPECT_EQ(std::count_if(text->begin(), text->end(),
+                            [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; }),
+              0)
+        << *text;
 }
 
 TEST(ArchiveImport, AnOlderYearBeforeTheStoredDays) {
