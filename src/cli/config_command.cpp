@@ -67,6 +67,7 @@ int showSite(CommandOutput& output) {
 
 int runConfig(const Invocation& invocation, CommandOutput& output) {
   std::array<std::optional<double>, records::kSiteConfigFields> values = invocation.siteValues;
+  std::array<bool, records::kSiteConfigFields> fromFile{};  // the value came from the header
   const bool anyValue = std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
   if (!anyValue && invocation.siteFromPath.empty()) return showSite(output);
 
@@ -89,6 +90,7 @@ int runConfig(const Invocation& invocation, CommandOutput& output) {
         return kExitBadData;
       }
       values[field] = value;
+      fromFile[field] = true;
     }
   }
 
@@ -101,8 +103,9 @@ int runConfig(const Invocation& invocation, CommandOutput& output) {
   if (std::optional<std::size_t> bad = records::firstImplausibleSiteValue(site)) {
     const SiteOption& option = siteOptions()[*bad];
     output.error(std::string(option.name) + " " + numbers::plainStoredValue(*fields[*bad]) + " fora da faixa (" +
-                 rangeText(*bad) + (option.unit.empty() ? "" : " " + std::string(option.unit)) + "), em " +
-                 std::string(option.option) + "; o Config.agm ficou como estava");
+                 rangeText(*bad) + (option.unit.empty() ? "" : " " + std::string(option.unit)) + "), " +
+                 (fromFile[*bad] ? "no cabeçalho de " + invocation.siteFromPath : "em " + std::string(option.option)) +
+                 "; o Config.agm ficou como estava");
     return kExitBadData;
   }
 

@@ -108,7 +108,13 @@ TEST(ConfigCommand, RefusedWithTheFileAsItWas) {
     std::vector<std::string> args;
     int exitStatus;
     std::string error;
+    std::string file = {};  // written as dados.txt
   };
+  // A yearly file whose header puts the station off the globe.
+  const std::string offTheGlobe =
+      "REGIAO:;CO\r\nUF:;XX\r\nESTACAO:;VILA TARUVENA\r\nCODIGO (WMO):;A700\r\nLATITUDE:;-222,71\r\n"
+      "LONGITUDE:;-47,63\r\nALTITUDE:;546\r\n"
+      "Data;Hora UTC;PRECIPITACAO TOTAL, HORARIO (mm);\r\n2022/01/01;0100 UTC;0;\r\n";
   const Case cases[] = {
       {{"--lat", "-95", "--lon", "0", "--alt", "0"},
        1,
@@ -136,10 +142,15 @@ TEST(ConfigCommand, RefusedWithTheFileAsItWas) {
        fixture("not_archive.csv") +
            ": não é um arquivo do INMET (BDMEP): a primeira linha não abre nenhum dos cabeçalhos do arquivo nacional "
            "(\"BDMEP - INMET\" entre tracejados, \"Nome:\" ou \"REGIAO:;\")"},
+      {{"--from", "dados.txt"},
+       1,
+       "latitude -222.71 fora da faixa (de -90 a 90 graus), no cabeçalho de dados.txt; o Config.agm ficou como estava",
+       offTheGlobe},
   };
   for (const Case& c : cases) {
     ScriptedSession session;
     session.writeFile("Config.agm", kScreenLine);
+    if (!c.file.empty()) session.writeFile("dados.txt", c.file);
     std::vector<std::string> args = {"config"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     clitest::CommandResult r = runCommand(session, args);
