@@ -323,6 +323,25 @@ TEST(ArchiveImport, ControlCharactersOfTheFileNeverReachTheTerminal) {
         << *text;
 }
 
+TEST(ArchiveImport, ItsDaysComeBackUnchangedThroughTheTypedExport) {
+  // The derived readings (a wet bulb from the dew point, a sunshine from the radiation, a wind
+  // brought to 2 m) are stored as they would have been typed, so that export --typed and
+  // import --replace, with nothing edited, change no byte.
+  for (const std::string& file : {fixture("automatic_2020.csv"), fixture("conventional_text.txt"),
+                                  fixture("export_daily.csv"), fixture("export_hourly.csv")}) {
+    ScriptedSession session;
+    configure(session);
+    ASSERT_EQ(runCommand(session, {"import", "Rio", file, "--fill-gaps"}).exitStatus, 0) << file;
+    clitest::CommandResult typed = runCommand(session, {"export", "Rio", "--typed"});
+    ASSERT_EQ(typed.exitStatus, 0) << typed.err;
+    session.writeFile("dias.csv", typed.out);
+    clitest::CommandResult r = runCommand(session, {"import", "Rio", "dias.csv", "--replace"});
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_NE(r.out.find("nenhum dia muda"), std::string::npos) << file << "\n" << r.out;
+    EXPECT_FALSE(session.hasFile("Rio.agm.~1~")) << file;
+  }
+}
+
 TEST(ArchiveImport, AnOlderYearBeforeTheStoredDays) {
   // A station holding 2020 loads the year before with --replace: its days go before the first.
   ScriptedSession session;
