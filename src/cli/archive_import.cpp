@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <cmath>
 #include <variant>
 
 #include "archive/archive_reader.h"
@@ -14,10 +13,6 @@
 #include "cli/import_rows.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "cli/typed_columns.h"
-#include "numbers/number_syntax.h"
-#include "numbers/plain_number.h"
-#include "numbers/value_form.h"
 #include "records/config_file.h"
 #include "records/record_fields.h"
 #include "records/station_file.h"
@@ -26,31 +21,12 @@ namespace cli {
 
 namespace {
 
-// A derived reading (a wet bulb, a sunshine, a wind at 2 m) as export --typed gives it back:
-// the digits the station file keeps, the wind as the shortest decimal stored as the same run.
-// The day is then computed from what a typed export holds, and the export imported again
-// with --replace finds the very same bytes.
-double asTyped(double reading, bool wind) {
-  if (std::isnan(reading) || !numbers::isStorable(wind ? records::scaledWind(reading) : reading)) return reading;
-  std::string text = numbers::plainStoredValue(wind ? records::scaledWind(reading) : reading);
-  if (wind) {
-    const std::optional<double> stored = numbers::parseTypedNumber(text);
-    if (!stored) return reading;
-    text = typedWindText(*stored);
-  }
-  const std::optional<double> typed = numbers::parseTypedNumber(text);
-  return typed ? *typed : reading;
-}
-
 ObservedDay observedDay(const archive::ArchiveDay& day) {
   ObservedDay observed;
   observed.line = day.line;
   observed.date = {static_cast<double>(day.date.day), static_cast<double>(day.date.month),
                    static_cast<double>(day.date.year)};
-  for (std::size_t i = 0; i < observed.readings.size(); ++i) {
-    const bool wind = records::kRecordFields[records::kReadingFields[i]].member == &records::DailyRecord::wind;
-    observed.readings[i] = asTyped(day.readings[i], wind);
-  }
+  for (std::size_t i = 0; i < observed.readings.size(); ++i) observed.readings[i] = day.readings[i];
   return observed;
 }
 

@@ -2,6 +2,7 @@
 #include "cli/typed_columns.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "records/date_text.h"
@@ -39,6 +40,19 @@ std::string typedWindText(double storedWind) {
     if (read && numbers::formatValue17(records::scaledWind(*read)) == stored) return candidate;
   }
   return numbers::plainStoredValue(typed);
+}
+
+double readingAsExported(double reading, bool wind) {
+  const double stored = wind ? records::scaledWind(reading) : reading;
+  if (std::isnan(reading) || !numbers::isStorable(stored)) return reading;
+  std::string text = numbers::plainStoredValue(stored);
+  if (wind) {
+    const std::optional<double> storedBack = numbers::parseTypedNumber(text);
+    if (!storedBack) return reading;
+    text = typedWindText(*storedBack);
+  }
+  const std::optional<double> typed = numbers::parseTypedNumber(text);
+  return typed ? *typed : reading;
 }
 
 std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep) {

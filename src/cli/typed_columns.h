@@ -18,6 +18,11 @@ std::string typedHeader(Separator sep);
 // is the number typed).
 std::string typedWindText(double storedWind);
 
+// A reading (the wind as typed, before the 1.15) as a typed export gives it back once it is
+// stored: the eleven digits the file keeps, the wind as typedWindText gives it. A missing or
+// unstorable reading stays as it is.
+double readingAsExported(double reading, bool wind);
+
 // One row: the date as A-M-D ("2024-01-07", which spreadsheets keep in every locale) and the
 // readings (a missing one as an empty cell) with the digits the file keeps (the wind as
 // typedWindText gives it), so that importing the row with --replace stores the same line

@@ -99,6 +99,26 @@ TEST_F(Import, SpreadsheetConventionsGiveTheSameFile) {
   EXPECT_EQ(imported.readFile("Rio.agm"), typed);
 }
 
+TEST(ImportDigits, ASpreadsheetsLongDigitsComeBackUnchangedThroughTheTypedExport) {
+  // A spreadsheet's formulas give fifteen digits; the file keeps eleven. The day is computed
+  // from what the file keeps, so that export --typed and import --replace, with nothing
+  // edited, change no byte.
+  ScriptedSession session;
+  session.writeFile("Config.agm", kConfig);
+  session.writeFile("dias.csv", kHeader + "1/1/2024,25.3333333333333,20.6666666666667,30,18,8.33333333333333,0,5,"
+                                          "100.123456789012\n");
+  ASSERT_EQ(runCommand(session, {"import", "Rio", "dias.csv"}).exitStatus, 0);
+  clitest::CommandResult typed = runCommand(session, {"export", "Rio", "--typed"});
+  ASSERT_EQ(typed.exitStatus, 0) << typed.err;
+  EXPECT_EQ(typed.out.substr(typed.out.find('\n') + 1),
+            "2024-01-01,25.333333333,20.666666667,30,18,8.3333333333,0,5,100.12345679\n");
+  session.writeFile("dias.csv", typed.out);
+  clitest::CommandResult r = runCommand(session, {"import", "Rio", "dias.csv", "--replace"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out, "Rio.agm: nenhum dia muda (1 linha igual ao dia gravado); nada foi gravado nem copiado\n");
+  EXPECT_FALSE(session.hasFile("Rio.agm.~1~"));
+}
+
 TEST_F(Import, StandardInputAsTheFile) {
   auto result = runCommand(imported, {"import", "Rio", "-"}, kHeader + csvRow(kDays[0]) + csvRow(kDays[1]) + csvRow(kDays[2]));
   EXPECT_EQ(result.exitStatus, 0) << result.err;
