@@ -13,6 +13,7 @@
 #include "cli/import_rows.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
+#include "cli/typed_columns.h"
 #include "records/config_file.h"
 #include "records/record_fields.h"
 #include "records/station_file.h"
@@ -26,7 +27,12 @@ ObservedDay observedDay(const archive::ArchiveDay& day) {
   observed.line = day.line;
   observed.date = {static_cast<double>(day.date.day), static_cast<double>(day.date.month),
                    static_cast<double>(day.date.year)};
-  for (std::size_t i = 0; i < observed.readings.size(); ++i) observed.readings[i] = day.readings[i];
+  // A derived reading (a wet bulb, a sunshine, a wind at 2 m) carries every bit of its
+  // conversion: the day is computed from what the file keeps, as its typed export gives it back.
+  for (std::size_t i = 0; i < observed.readings.size(); ++i) {
+    const bool wind = records::kRecordFields[records::kReadingFields[i]].member == &records::DailyRecord::wind;
+    observed.readings[i] = readingAsExported(day.readings[i], wind);
+  }
   return observed;
 }
 

@@ -12,11 +12,9 @@
 #include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "cli/typed_columns.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
 #include "records/date.h"
-#include "records/record_fields.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
 
@@ -146,14 +144,7 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(con
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  // The day is computed from the readings as the file keeps them (eleven digits; a spreadsheet's
-  // formula gives fifteen, the archive's conversions more), so that its typed export imported
-  // again with --replace finds the very same bytes.
-  auto kept = day.readings;
-  for (std::size_t i = 0; i < kept.size(); ++i)
-    kept[i] = readingAsExported(
-        kept[i], records::kRecordFields[records::kReadingFields[i]].member == &records::DailyRecord::wind);
-  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, kept}, options_.implausible);
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings}, options_.implausible);
   if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
   eto::TakenDay& computed = std::get<eto::TakenDay>(taken);
   for (const eto::ImplausibleReading& rule : computed.madeMissing)

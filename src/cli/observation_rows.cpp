@@ -1,6 +1,7 @@
 // Reading the rows of an import file.
 #include "cli/observation_rows.h"
 
+#include "cli/typed_columns.h"
 #include "records/record_fields.h"
 #include "numbers/number_syntax.h"
 #include "numbers/quoted_excerpt.h"
@@ -13,6 +14,14 @@ std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
+}
+
+// The digits of a typed number from its first that is not zero: "0.05" has one.
+int significantDigits(std::string_view text) {
+  int count = 0;
+  for (char c : text)
+    if (c >= '0' && c <= '9' && (count > 0 || c != '0')) ++count;
+  return count;
 }
 
 bool isBlank(const std::vector<std::string>& fields, std::size_t from = 0) {
@@ -100,7 +109,10 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
                                           : " (com ';' separando campos, a decimal é vírgula)";
       return ImportProblem{row.line, column, reason};
     }
-    day.readings[i - 1] = *value;
+    // A spreadsheet's formula writes fifteen digits, the file keeps eleven: the day is computed
+    // from what the file keeps, as its typed export gives it back.
+    const bool wind = records::kRecordFields[records::kReadingFields[i - 1]].member == &records::DailyRecord::wind;
+    day.readings[i - 1] = significantDigits(text) > 10 ? readingAsExported(*value, wind) : *value;
   }
   return day;
 }

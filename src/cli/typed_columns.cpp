@@ -8,6 +8,7 @@
 #include "records/date_text.h"
 #include "cli/observation_rows.h"
 #include "numbers/plain_number.h"
+#include "numbers/number_parse.h"
 #include "numbers/number_syntax.h"
 #include "numbers/value_form.h"
 
@@ -45,13 +46,14 @@ std::string typedWindText(double storedWind) {
 double readingAsExported(double reading, bool wind) {
   const double stored = wind ? records::scaledWind(reading) : reading;
   if (std::isnan(reading) || !numbers::isStorable(stored)) return reading;
-  std::string text = numbers::plainStoredValue(stored);
-  if (wind) {
-    const std::optional<double> storedBack = numbers::parseTypedNumber(text);
-    if (!storedBack) return reading;
-    text = typedWindText(*storedBack);
-  }
-  const std::optional<double> typed = numbers::parseTypedNumber(text);
+  // The value as the station file reads back its 17-character form.
+  char form[numbers::kValueFormWidth];
+  numbers::writeValue17(stored, form);
+  const std::string_view token(form + (form[0] == ' ' ? 1 : 0), form + sizeof form);
+  const std::optional<double> storedBack = numbers::parseFileNumber(token);
+  if (!storedBack) return reading;
+  if (!wind) return *storedBack;
+  const std::optional<double> typed = numbers::parseTypedNumber(typedWindText(*storedBack));
   return typed ? *typed : reading;
 }
 

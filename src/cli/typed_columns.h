@@ -20,7 +20,9 @@ std::string typedWindText(double storedWind);
 
 // A reading (the wind as typed, before the 1.15) as a typed export gives it back once it is
 // stored: the eleven digits the file keeps, the wind as typedWindText gives it. A missing or
-// unstorable reading stays as it is.
+// unstorable reading stays as it is, and so does a reading typed with up to ten significant
+// digits. The imports compute each day from this, so that a typed export imported again with
+// --replace finds the very same bytes.
 double readingAsExported(double reading, bool wind);
 
 // One row: the date as A-M-D ("2024-01-07", which spreadsheets keep in every locale) and the
