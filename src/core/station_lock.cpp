@@ -73,14 +73,26 @@ StationLock::StationLock(const std::string& path, std::chrono::milliseconds wait
   }
   if (!lockSideFile(std::chrono::steady_clock::now() + wait)) return;
   removeStaleTemporaries(place_);
-  undoUnfinishedAppend(place_, target_);
+  leftover_ = undoUnfinishedAppend(place_, target_);
+  if (leftover_ == LeftoverAppend::notCleared) {
+    failure_ = {false, console::cp("a nota de uma gravaçäo interrompida (") + displayNote() +
+                           console::cp(") näo pôde ser lida nem desfeita")};
+    release();
+  }
 }
 
-StationLock::~StationLock() {
+std::string StationLock::displayNote() const { return console::utf8ToCp850(appendNoteName(place_.base)); }
+
+StationLock::~StationLock() { release(); }
+
+void StationLock::release() {
   if (targetFd_ >= 0) ::close(targetFd_);
+  targetFd_ = -1;
   if (fd_ < 0) return;
   if (!lockPath_.empty()) ::unlink(lockPath_.c_str());  // while still held: see the header
   ::close(fd_);
+  fd_ = -1;
+  lockPath_.clear();
 }
 
 bool StationLock::lockSideFile(std::chrono::steady_clock::time_point deadline) {

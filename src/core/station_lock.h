@@ -9,13 +9,15 @@
 // and starts again when not, so the removal never lets two writers in.
 //
 // In a directory the user may not write, no lock file can be made; the file itself is then
-// locked (that user cannot replace it by rename there), so an append in place still works.
-// So that such a writer and one who may write the directory keep each other out, the holder
-// of the lock file locks the existing file itself as well.
+// locked (the writes themselves are refused there: an append needs its note beside the file
+// and a replacement its temporary file). So that such a holder and one who may write the
+// directory keep each other out, the holder of the lock file locks the existing file itself
+// as well; readers take a shared lock on the file itself (station_scan.h), so they see it
+// before or after a write, never during one.
 //
-// Readers take no lock. Holding the lock means no other writer of this program is at work on
-// the file, so the lock also clears away what a killed writer left: its temporary files, and
-// the lines of an append it did not finish (see file_append.h).
+// Holding the lock means no other writer of this program is at work on the file, so the
+// lock also clears away what a killed writer left: its temporary files, and the lines of an
+// append it did not finish (see append_note.h).
 //
 //   core::StationLock lock(core::stationPath(name));
 //   if (!lock.held()) return lock.failure();        // busy for kLockWait, or no lock possible
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <string>
 
+#include "core/append_note.h"
 #include "core/side_files.h"
 #include "core/write_result.h"
 
@@ -64,8 +67,13 @@ class StationLock {
   // Where writes land: the file a symbolic link leads to, else the path.
   const std::string& target() const { return target_; }
   const FilePlace& place() const { return place_; }
+  // What the lock found of an append a killed writer left: leftAlone when its note did not
+  // fit the file as it is (the file was not touched; a caller may warn).
+  LeftoverAppend leftover() const { return leftover_; }
 
  private:
+  void release();
+  std::string displayNote() const;
   bool lockSideFile(std::chrono::steady_clock::time_point deadline);
   bool lockTargetItself(std::chrono::steady_clock::time_point deadline);
   // The file itself, besides the lock file (when it exists and can be opened); false when it
@@ -82,6 +90,7 @@ class StationLock {
   std::string lockPath_;  // empty when the file itself is locked
   int fd_ = -1;
   int targetFd_ = -1;  // the file itself, locked besides the lock file
+  LeftoverAppend leftover_ = LeftoverAppend::none;
   WriteResult failure_;
 };
 

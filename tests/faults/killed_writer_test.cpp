@@ -43,7 +43,9 @@ std::set<std::string> hiddenFiles(const ScriptedSession& session) {
 
 // Starts "solanta import Rio -" reading from a pipe, writes `input` into it and, once
 // `ready` holds (or 5 s passed), kills the program with SIGKILL.
-void importKilledHalfWay(const ScriptedSession& session, const std::string& input, const std::function<bool()>& ready) {
+// With `closeInput` the input ends at once; the program may then also finish before the kill.
+void importKilledHalfWay(const ScriptedSession& session, const std::string& input, const std::function<bool()>& ready,
+                         bool closeInput = false) {
   int pipeFds[2];
   ASSERT_EQ(::pipe(pipeFds), 0);
   pid_t pid = ::fork();
@@ -59,11 +61,13 @@ void importKilledHalfWay(const ScriptedSession& session, const std::string& inpu
   }
   ::close(pipeFds[0]);
   ASSERT_EQ(::write(pipeFds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  if (closeInput) ::close(pipeFds[1]);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!ready() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  if (closeInput) return;
   ::close(pipeFds[1]);
   ASSERT_TRUE(WIFSIGNALED(status));
 }
@@ -89,27 +93,35 @@ TEST(KilledWriter, TheNextWriterRemovesTheTemporaryFileOfAKilledImport) {
   EXPECT_TRUE(hiddenFiles(session).empty());
 }
 
-TEST(KilledWriter, TheNextWriterTakesBackTheDaysOfAKilledAppend) {
+// An import killed at any moment of its append: the next writer finds the old days alone
+// or all the imported ones, never part of them.
+TEST(KilledWriter, AKilledAppendLeavesTheOldDaysOrAllTheNewOnes) {
   ScriptedSession session;
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
   const std::string before = testsupport::fixtureStationFile(1);
-  session.writeFile("Rio.agm", before);
-  importKilledHalfWay(session, kHeader + rows(1000),
-                      [&] { return fs::file_size(session.dir() / "Rio.agm") > before.size(); });
-  ASSERT_GT(session.readFile("Rio.agm").size(), before.size());  // half an import in place
-  EXPECT_TRUE(hiddenFiles(session).count(".Rio.agm.solanta-append"));
-
-  // The next writer stores the day that follows the old last day, as if the killed import
-  // had never run.
-  session.writeFile("dias.csv", kHeader + rows(1));
-  auto result = clitest::runCommand(session, {"import", "Rio", "dias.csv"});
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
-  EXPECT_EQ(result.out, "Rio.agm: 1 dia gravado, de 29/12/1994 a 29/12/1994\n");
-  const std::string after = session.readFile("Rio.agm");
-  EXPECT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.size(), before.size() + 343);
-  EXPECT_EQ(testsupport::stationFileProblem(after), "");
-  EXPECT_TRUE(hiddenFiles(session).empty());
+  const int imported = 3000;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    SCOPED_TRACE(attempt);
+    session.writeFile("Rio.agm", before);
+    importKilledHalfWay(
+        session, kHeader + rows(imported),
+        [&] {
+          std::error_code error;
+          return fs::file_size(session.dir() / "Rio.agm", error) > before.size() ||
+                 fs::file_size(session.dir() / ".Rio.agm.solanta-append", error) > std::uintmax_t(attempt) * 40000;
+        },
+        true);
+    // The next writer stores the day that follows whatever the file holds.
+    const std::string held = session.readFile("Rio.agm");
+    session.writeFile("dias.csv", kHeader + rows(1));
+    auto result = clitest::runCommand(session, {"import", "Rio", "dias.csv"});
+    const std::string after = session.readFile("Rio.agm");
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    EXPECT_TRUE(after.size() == before.size() + 343 || after.size() == before.size() + imported * 343u)
+        << after.size() << " bytes (" << held.size() << " after the kill)";
+    EXPECT_EQ(testsupport::stationFileProblem(after), "");
+    EXPECT_TRUE(hiddenFiles(session).empty());
+  }
 }
 
 // A truncate killed while it copies the old file to its numbered backup: a backup under
