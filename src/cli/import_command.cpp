@@ -14,6 +14,7 @@
 #include "core/config_file.h"
 #include "core/date_fields.h"
 #include "core/date_rules.h"
+#include "core/deferred_signals.h"
 #include "core/station_file.h"
 #include "core/station_store.h"
 #include "core/system_error.h"
@@ -100,6 +101,11 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
   const ObservedDay& day = std::get<ObservedDay>(read);
   // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
   if (expected && !(day.date == *expected)) return outOfSequence(day, *expected);
+  // The first day of a file is a date of the calendar: every later one follows from it.
+  if (!expected && !core::calendarDayNumber(day.date))
+    return ImportProblem{day.line, 1,
+                         "data " + formatDate(day.date) +
+                             " fora do calendário: o primeiro dia de um arquivo é uma data do calendário"};
   return compute(day);
 }
 
@@ -115,6 +121,12 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     output.error(csvName + ": " + readErrorText(errno));
     return kExitBadData;
   }
+  // The whole input first: no lock is held while a slow producer makes it.
+  SpooledCsv spooled(csv.file, core::placeOf(core::writeTarget(core::stationPath(name))).directory);
+  if (spooled.file() == nullptr) {
+    output.error(csvName + ": " + commandLineText(spooled.reason()));
+    return kExitBadData;
+  }
 
   // Config.agm is read once: nothing changes it while the days are computed.
   core::SiteConfigLoad site = core::loadSiteConfig();
@@ -123,8 +135,10 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
 
+  // An interrupt from here on ends the command between days or after the commit.
+  core::DeferredSignals deferred;
   if (invocation.replace && core::fileExists(name))
-    return runReplacingImport(name, csv.file, csvName, site.config, output);
+    return runReplacingImport(name, spooled.file(), csvName, site.config, output);
 
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   core::StationDayWriter writer(name, core::MissingFile::start);
@@ -132,10 +146,12 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
+  warnOfLeftover(writer.leftover(), name, output);
   ImportedDays days(site.config);
-  const bool taken = forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
+  const bool taken = forEachImportRow(spooled.file(), csvName, output, [&](const ImportRow& row, Separator sep) {
+    if (core::signalPending()) return interrupted(output);
     std::optional<core::Date> expected;
-    if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
+    if (!(writer.startsFile() || writer.holdsNoDay()) || days.count() > 0) expected = writer.expected();
     std::variant<std::string, ImportProblem> day = days.take(row, sep, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {
       output.error(problemText(csvName, *problem));
@@ -149,14 +165,16 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return true;
   });
   if (!taken) return kExitBadData;
+  if (core::signalPending()) return interrupted(output), kExitBadData;
   if (!writer.commit().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
+  // Committed: nothing from here on undoes the days or fails the command.
   output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
                (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
                " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
-  return output.finish() ? kExitOk : kExitBadData;
+  return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

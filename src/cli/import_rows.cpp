@@ -16,6 +16,17 @@ CsvInput::~CsvInput() {
   if (owned && file != nullptr) std::fclose(file);
 }
 
+bool interrupted(CommandOutput& output) {
+  output.error("interrompido por um sinal: nada foi gravado");
+  return false;
+}
+
+void warnOfLeftover(core::LeftoverAppend leftover, const std::string& cp850Name, CommandOutput& output) {
+  if (leftover != core::LeftoverAppend::leftAlone) return;
+  output.errorCp850(cp850Name + console::cp(": aviso: uma gravaçäo interrompida näo foi desfeita, pois o arquivo "
+                                            "mudou depois dela; confira os últimos dias"));
+}
+
 std::string problemText(const std::string& csvName, const ImportProblem& problem) {
   std::string text = csvName + ", linha " + std::to_string(problem.line);
   if (problem.column > 0)

@@ -9,6 +9,7 @@
 #include "cli/import_command.h"
 #include "cli/import_rows.h"
 #include "console/cp850.h"
+#include "core/deferred_signals.h"
 #include "core/station_editor.h"
 
 namespace cli {
@@ -56,11 +57,13 @@ int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::
     output.errorCp850(editor.status().reason);
     return kExitBadData;
   }
+  warnOfLeftover(editor.leftover(), cp850Name, output);
   ImportedDays days(site);
   long replaced = 0;
   long appended = 0;
   std::optional<core::Date> previousRow;
   const bool taken = forEachImportRow(csv, csvName, output, [&](const ImportRow& row, Separator sep) {
+    if (core::signalPending()) return interrupted(output);
     auto refuse = [&](const ImportProblem& problem) {
       output.error(problemText(csvName, problem));
       return false;
@@ -82,6 +85,7 @@ int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::
     return true;
   });
   if (!taken) return kExitBadData;
+  if (core::signalPending()) return interrupted(output), kExitBadData;
   std::string backup;
   if (core::WriteResult written = editor.commit(backup); !written.ok) {
     output.errorCp850(written.reason);
@@ -90,7 +94,7 @@ int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::
   output.write(console::cp850ToUtf8(cp850Name) + ": " + countText(replaced, "dia substituído", "dias substituídos") +
                " e " + countText(appended, "dia acrescentado", "dias acrescentados") +
                "; o arquivo anterior ficou em " + backup + "\n");
-  return output.finish() ? kExitOk : kExitBadData;
+  return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

@@ -5,9 +5,11 @@
 
 #include "cli/date_text.h"
 #include "cli/exit_status.h"
+#include "cli/import_rows.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
+#include "core/deferred_signals.h"
 #include "core/station_editor.h"
 #include "core/station_file.h"
 
@@ -21,12 +23,15 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   const std::string shownName = console::cp850ToUtf8(*name);
+  // An interrupt from here on ends the command before the commit or after its report.
+  core::DeferredSignals deferred;
   // Under the station file's lock from here.
   core::StationEditor editor(*name);
   if (!editor.status().ok) {
     output.errorCp850(editor.status().reason);
     return kExitBadData;
   }
+  warnOfLeftover(editor.leftover(), *name, output);
   const core::Date& after = *invocation.afterDate;
   const std::vector<core::StoredDay>& days = editor.days();
   const std::optional<std::size_t> index = editor.find(after);
@@ -54,7 +59,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   output.write(shownName + ": " + countText(static_cast<long>(days.size() - kept), "dia removido", "dias removidos") +
                ", de " + formatDate(days[kept].date) + " a " + formatDate(days.back().date) +
                "; o último dia agora é " + formatDate(after) + "; o arquivo anterior ficou em " + backup + "\n");
-  return output.finish() ? kExitOk : kExitBadData;
+  return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 #include "core/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -26,6 +27,10 @@ void step(StoreStep kind) {
 // The one write loop: at `offset`, or at the file's position when it is negative. A pretended
 // fault acts only when `faulted`.
 WriteResult writeAll(int fd, std::string_view bytes, off_t offset, bool faulted) {
+  // A file-size limit (ulimit -f) is then a failed write (EFBIG), undone like a full disk,
+  // and not a kill in the middle of a write: set once, before the program's first byte.
+  static const bool sizeSignalIgnored = (::signal(SIGXFSZ, SIG_IGN), true);
+  (void)sizeSignalIgnored;
   std::size_t done = 0;
   bool faultMet = false;
   const WriteFault fault = faulted ? currentFault : WriteFault::None;

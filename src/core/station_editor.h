@@ -46,6 +46,8 @@ class StationEditor {
   bool storedTwice(const Date& date) const;
   // The date a day appended now must carry: the day after the last added or stored one.
   const Date& expected() const { return expected_; }
+  // What the lock found of an append a killed writer left (see station_lock.h).
+  LeftoverAppend leftover() const { return lock_.leftover(); }
 
   // The day at `index` becomes this station line (CR LF ended, see formatStationLine).
   void replace(std::size_t index, std::string line);

@@ -75,15 +75,22 @@ void importKilledHalfWay(const ScriptedSession& session, const std::string& inpu
 TEST(KilledWriter, TheNextWriterRemovesTheTemporaryFileOfAKilledImport) {
   ScriptedSession session;
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
-  // Enough days that some are written to the temporary file while the input stays open.
-  importKilledHalfWay(session, kHeader + rows(1000), [&] {
+  auto temporaryBegun = [&] {
+    std::error_code error;
     for (const std::string& name : hiddenFiles(session))
-      if (name.find(".solanta-tmp.") != std::string::npos && fs::file_size(session.dir() / name) > 0) return true;
+      if (name.find(".solanta-tmp.") != std::string::npos && fs::file_size(session.dir() / name, error) > 0) return true;
     return false;
-  });
-  ASSERT_FALSE(session.hasFile("Rio.agm"));
+  };
+  // Enough days that some are written to the temporary file before the import ends; the
+  // kill may still come too late, and is then tried again.
+  bool caught = false;
+  for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+    fs::remove(session.dir() / "Rio.agm");
+    importKilledHalfWay(session, kHeader + rows(20000), temporaryBegun, true);
+    caught = !session.hasFile("Rio.agm") && hiddenFiles(session).size() == 2;
+  }
+  ASSERT_TRUE(caught) << "no kill came while the temporary file was written";
   std::set<std::string> left = hiddenFiles(session);
-  ASSERT_EQ(left.size(), 2u);  // the temporary file and the lock file
   EXPECT_TRUE(left.count(".Rio.agm.solanta-lock"));
 
   session.writeFile("dias.csv", kHeader + rows(3));
