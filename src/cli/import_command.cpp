@@ -11,32 +11,32 @@
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
-#include "core/config_file.h"
-#include "core/date_fields.h"
-#include "core/date_rules.h"
-#include "core/deferred_signals.h"
-#include "core/station_file.h"
-#include "core/station_store.h"
-#include "core/system_error.h"
+#include "records/config_file.h"
+#include "records/date_fields.h"
+#include "records/date_rules.h"
+#include "store/deferred_signals.h"
+#include "records/station_file.h"
+#include "records/station_store.h"
+#include "store/system_error.h"
 #include "eto/plausibility.h"
 
 namespace cli {
 
 namespace {
 
-std::string dateCheckReason(core::DateCheck check) {
+std::string dateCheckReason(records::DateCheck check) {
   switch (check) {
-    case core::DateCheck::accepted: break;
-    case core::DateCheck::dayBeyond31:
-    case core::DateCheck::beyondCalendar: return "data inválida: dia além do fim do mês, ou mês acima de 12";
-    case core::DateCheck::outOfRange: return "data inválida: número grande demais";
+    case records::DateCheck::accepted: break;
+    case records::DateCheck::dayBeyond31:
+    case records::DateCheck::beyondCalendar: return "data inválida: dia além do fim do mês, ou mês acima de 12";
+    case records::DateCheck::outOfRange: return "data inválida: número grande demais";
   }
   return {};
 }
 
 // The day as the dialogs leave it in the record before the computation.
-core::DailyRecord typedRecord(const ObservedDay& day) {
-  core::DailyRecord r;
+records::DailyRecord typedRecord(const ObservedDay& day) {
+  records::DailyRecord r;
   r.day = day.date.day;
   r.month = day.date.month;
   r.year = day.date.year;
@@ -47,15 +47,15 @@ core::DailyRecord typedRecord(const ObservedDay& day) {
   r.sunshineHours = day.readings[4];
   r.precipitation = day.readings[5];
   r.panEvaporation = day.readings[6];
-  r.wind = core::scaledWind(day.readings[7]);
+  r.wind = records::scaledWind(day.readings[7]);
   return r;
 }
 
 // The first plausibility rule the typed day breaks, at the column of the reading that
 // completes it (the wind judged as typed).
-std::optional<ImportProblem> implausibility(const ObservedDay& day, const core::RoundedDate& date,
-                                            const core::SiteConfig& site) {
-  core::DailyRecord typed = typedRecord(day);
+std::optional<ImportProblem> implausibility(const ObservedDay& day, const records::RoundedDate& date,
+                                            const records::SiteConfig& site) {
+  records::DailyRecord typed = typedRecord(day);
   typed.wind = day.readings[7];
   std::vector<eto::ImplausibleReading> broken = eto::implausibleReadings(typed, date, site);
   if (broken.empty()) return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<ImportProblem> implausibility(const ObservedDay& day, const core::
 
 }  // namespace
 
-ImportProblem outOfSequence(const ObservedDay& day, const core::Date& expected) {
+ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
   return ImportProblem{day.line, 1,
                        "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
                            " (os dias seguem sem falhas)"};
@@ -73,20 +73,20 @@ ImportProblem outOfSequence(const ObservedDay& day, const core::Date& expected) 
 std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) const {
   std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
   if (auto* day = std::get_if<ObservedDay>(&read)) {
-    const core::DateCheck check = core::validateEntryDate(day->date.day, day->date.month, day->date.year);
-    if (check != core::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    const records::DateCheck check = records::validateEntryDate(day->date.day, day->date.month, day->date.year);
+    if (check != records::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
   }
   return read;
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  const core::Date& d = day.date;
-  const core::RoundedDate rounded = *core::roundDate(d.day, d.month, d.year);
+  const records::Date& d = day.date;
+  const records::RoundedDate rounded = *records::roundDate(d.day, d.month, d.year);
   if (std::optional<ImportProblem> problem = implausibility(day, rounded, site_)) return *problem;
-  std::variant<core::DailyRecord, std::string> computed = computeDayAsImported(typedRecord(day), rounded, site_);
+  std::variant<records::DailyRecord, std::string> computed = computeDayAsImported(typedRecord(day), rounded, site_);
   if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{day.line, 0, *reason};
   // Every value is storable: the line can be written.
-  std::string line = *core::formatStationLine(std::get<core::DailyRecord>(computed));
+  std::string line = *records::formatStationLine(std::get<records::DailyRecord>(computed));
 
   if (count_ == 0) first_ = d;
   last_ = d;
@@ -95,14 +95,14 @@ std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                            const std::optional<core::Date>& expected) {
+                                                            const std::optional<records::Date>& expected) {
   std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
   if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
   const ObservedDay& day = std::get<ObservedDay>(read);
   // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
   if (expected && !(day.date == *expected)) return outOfSequence(day, *expected);
   // The first day of a file is a date of the calendar: every later one follows from it.
-  if (!expected && !core::calendarDayNumber(day.date))
+  if (!expected && !records::calendarDayNumber(day.date))
     return ImportProblem{day.line, 1,
                          "data " + formatDate(day.date) +
                              " fora do calendário: o primeiro dia de um arquivo é uma data do calendário"};
@@ -111,7 +111,7 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
-  if (core::isSiteConfigFile(name)) {
+  if (records::isSiteConfigFile(name)) {
     output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
     return kExitBadData;
   }
@@ -122,26 +122,26 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   // The whole input first: no lock is held while a slow producer makes it.
-  SpooledCsv spooled(csv.file, core::placeOf(core::writeTarget(core::stationPath(name))).directory);
+  SpooledCsv spooled(csv.file, store::placeOf(store::writeTarget(records::stationPath(name))).directory);
   if (spooled.file() == nullptr) {
     output.error(csvName + ": " + commandLineText(spooled.reason()));
     return kExitBadData;
   }
 
   // Config.agm is read once: nothing changes it while the days are computed.
-  core::SiteConfigLoad site = core::loadSiteConfig();
-  if (site.status != core::FileStatus::Ok) {
+  records::SiteConfigLoad site = records::loadSiteConfig();
+  if (site.status != records::FileStatus::Ok) {
     output.errorCp850(site.reason);
     return kExitBadData;
   }
 
   // An interrupt from here on ends the command between days or after the commit.
-  core::DeferredSignals deferred;
-  if (invocation.replace && core::fileExists(name))
+  store::DeferredSignals deferred;
+  if (invocation.replace && records::fileExists(name))
     return runReplacingImport(name, spooled.file(), csvName, site.config, output);
 
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
-  core::StationDayWriter writer(name, core::MissingFile::start);
+  records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;
@@ -149,8 +149,8 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   warnOfLeftover(writer.leftover(), name, output);
   ImportedDays days(site.config);
   const bool taken = forEachImportRow(spooled.file(), csvName, output, [&](const ImportRow& row, Separator sep) {
-    if (core::signalPending()) return interrupted(output);
-    std::optional<core::Date> expected;
+    if (store::signalPending()) return interrupted(output);
+    std::optional<records::Date> expected;
     if (!(writer.startsFile() || writer.holdsNoDay()) || days.count() > 0) expected = writer.expected();
     std::variant<std::string, ImportProblem> day = days.take(row, sep, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {
@@ -165,7 +165,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return true;
   });
   if (!taken) return kExitBadData;
-  if (core::signalPending()) return interrupted(output), kExitBadData;
+  if (store::signalPending()) return interrupted(output), kExitBadData;
   if (!writer.commit().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;

@@ -5,7 +5,7 @@
 
 #include "cli/csv_lines.h"
 #include "console/cp850.h"
-#include "core/system_error.h"
+#include "store/system_error.h"
 
 namespace cli {
 
@@ -21,8 +21,8 @@ bool interrupted(CommandOutput& output) {
   return false;
 }
 
-void warnOfLeftover(core::LeftoverAppend leftover, const std::string& cp850Name, CommandOutput& output) {
-  if (leftover != core::LeftoverAppend::leftAlone) return;
+void warnOfLeftover(store::LeftoverAppend leftover, const std::string& cp850Name, CommandOutput& output) {
+  if (leftover != store::LeftoverAppend::leftAlone) return;
   output.errorCp850(cp850Name + console::cp(": aviso: uma gravaçäo interrompida näo foi desfeita, pois o arquivo "
                                             "mudou depois dela; confira os últimos dias"));
 }
@@ -35,7 +35,7 @@ std::string problemText(const std::string& csvName, const ImportProblem& problem
 }
 
 std::string readErrorText(int error) {
-  return commandLineText(core::systemErrorText(error, core::FileAccess::read));
+  return commandLineText(store::systemErrorText(error, store::FileAccess::read));
 }
 
 void showProgress(CommandOutput& output, long days) {

@@ -9,8 +9,8 @@
 #include "cli/csv_format.h"
 #include "cli/csv_lines.h"
 #include "cli/observation_rows.h"
-#include "core/append_note.h"
-#include "core/input_spool.h"
+#include "store/append_note.h"
+#include "store/input_spool.h"
 
 namespace cli {
 
@@ -26,11 +26,11 @@ struct CsvInput {
   bool owned;
 };
 
-// The input read to its end (see core/input_spool.h), so that the rows come without a wait.
+// The input read to its end (see store/input_spool.h), so that the rows come without a wait.
 class SpooledCsv {
  public:
   SpooledCsv(std::FILE* in, const std::string& directory)
-      : spooled_(core::spoolToEnd(in, directory, kLongestCsvLine)) {}
+      : spooled_(store::spoolToEnd(in, directory, kLongestCsvLine)) {}
   ~SpooledCsv() {
     if (spooled_.owned) std::fclose(spooled_.file);
   }
@@ -42,14 +42,14 @@ class SpooledCsv {
   const std::string& reason() const { return spooled_.reason; }
 
  private:
-  core::SpooledInput spooled_;
+  store::SpooledInput spooled_;
 };
 
 // Says that an interrupt stopped the import before its commit; false, to stop the rows.
 bool interrupted(CommandOutput& output);
 
 // Warns when the lock found the note of an earlier append that no longer fits the file.
-void warnOfLeftover(core::LeftoverAppend leftover, const std::string& cp850Name, CommandOutput& output);
+void warnOfLeftover(store::LeftoverAppend leftover, const std::string& cp850Name, CommandOutput& output);
 
 // "dias.csv, linha 3, coluna 3 (bulbo úmido): ..." (UTF-8).
 std::string problemText(const std::string& csvName, const ImportProblem& problem);
