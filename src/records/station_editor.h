@@ -47,7 +47,7 @@ class StationEditor {
   // The date a day appended now must carry: the day after the last added or stored one.
   const Date& expected() const { return expected_; }
   // What the lock found of an append a killed writer left (see station_lock.h).
-  LeftoverAppend leftover() const { return lock_.leftover(); }
+  store::LeftoverAppend leftover() const { return lock_.leftover(); }
 
   // The day at `index` becomes this station line (CR LF ended, see formatStationLine).
   void replace(std::size_t index, std::string line);

@@ -36,7 +36,7 @@ class StationDayWriter {
   // True for an existing file without a day (empty, or blanks only): any first day may follow.
   bool holdsNoDay() const { return !startsFile() && dates_.days == 0; }
   // What the lock found of an append a killed writer left (see station_lock.h).
-  LeftoverAppend leftover() const { return lock_.leftover(); }
+  store::LeftoverAppend leftover() const { return lock_.leftover(); }
   // The dates of the existing file, as read under the lock (all zero when it starts).
   const StoredDates& dates() const { return dates_; }
   // The date the next day must carry: the day after the last one added or stored.

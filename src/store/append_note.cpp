@@ -47,16 +47,16 @@ void put(std::string& out, std::uint64_t value, int bytes) {
 
 std::uint64_t get(std::string_view in, std::size_t at, int bytes) {
   std::uint64_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
+  for (int i = bytes - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
   return value;
 }
 
 std::string encode(const Header& h) {
   std::string out(kMark);
-  for (std::uint64_t value :
-       {static_cast<std::uint64_t>(h.file.device), static_cast<std::uint64_t>(h.file.inode),
-        static_cast<std::uint64_t>(h.file.size), static_cast<std::uint64_t>(h.file.cut), h.overwrittenLength,
-        h.runsLength, h.newLength})
+  for (std::uint64_t value : {static_cast<std::uint64_t>(h.file.device), static_cast<std::uint64_t>(h.file.inode),
+                              static_cast<std::uint64_t>(h.file.size), static_cast<std::uint64_t>(h.file.cut),
+                              h.overwrittenLength, h.runsLength, h.newLength})
     put(out, value, 8);
   put(out, h.runsSum, 4);
   put(out, h.newSum, 4);
@@ -116,7 +116,8 @@ bool forEachOverwrittenPiece(int note, std::uint64_t runsLength, const std::func
   std::string head(kRecordHead, '\0');
   std::string piece;
   for (std::uint64_t at = 0; at < runsLength;) {
-    if (runsLength - at < kRecordHead || !file_io::readAllAt(note, head.data(), kRecordHead, static_cast<off_t>(kHeaderSize + at)))
+    if (runsLength - at < kRecordHead ||
+        !file_io::readAllAt(note, head.data(), kRecordHead, static_cast<off_t>(kHeaderSize + at)))
       return false;
     const unsigned char tag = static_cast<unsigned char>(head[0]);
     std::uint64_t count = get(head, 1, 8);
@@ -128,7 +129,8 @@ bool forEachOverwrittenPiece(int note, std::uint64_t runsLength, const std::func
       continue;
     }
     while (count > 0) {
-      piece.assign(static_cast<std::size_t>(std::min<std::uint64_t>(count, file_io::kBlockSize)), static_cast<char>(tag));
+      piece.assign(static_cast<std::size_t>(std::min<std::uint64_t>(count, file_io::kBlockSize)),
+                   static_cast<char>(tag));
       if (!use(piece)) return false;
       count -= piece.size();
     }
@@ -188,11 +190,12 @@ WriteResult putFileBack(int file, int note, const Header& h) {
   WriteResult result = file_io::truncateBack(file, h.file.cut);
   off_t at = h.file.cut;
   if (result.ok &&
-      !forEachOverwrittenPiece(note, h.runsLength, [&](std::string_view piece) {
-        result = file_io::writeBackAt(file, piece, at);
-        at += static_cast<off_t>(piece.size());
-        return result.ok;
-      }) &&
+      !forEachOverwrittenPiece(note, h.runsLength,
+                               [&](std::string_view piece) {
+                                 result = file_io::writeBackAt(file, piece, at);
+                                 at += static_cast<off_t>(piece.size());
+                                 return result.ok;
+                               }) &&
       result.ok)
     result = {false, systemErrorText(errno, FileAccess::read)};
   if (result.ok) result = file_io::syncBack(file);
@@ -241,10 +244,11 @@ WriteResult AppendNote::saveOverwritten(int fd, off_t from, off_t to) {
     runsSum_ = crc32(record, runsSum_);
     writes_.add(fd_, record, status_);
   });
-  if (!forEachBlock(fd, from, static_cast<std::uint64_t>(to - from), [&](std::string_view block) {
-        runs.add(block);
-        return status_.ok;
-      }) &&
+  if (!forEachBlock(fd, from, static_cast<std::uint64_t>(to - from),
+                    [&](std::string_view block) {
+                      runs.add(block);
+                      return status_.ok;
+                    }) &&
       status_.ok)
     status_ = {false, systemErrorText(errno, FileAccess::read)};
   runs.finish();
@@ -263,7 +267,8 @@ WriteResult AppendNote::seal(int fd, const NotedFile& file) {
   file_ = file;
   writes_.flush(fd_, status_);
   Header h{file, static_cast<std::uint64_t>(file.size - file.cut), runsLength_, newLength_, runsSum_, newSum_, 0};
-  if (status_.ok && !sumBeforeCut(fd, file.cut, h.beforeCutSum)) status_ = {false, systemErrorText(errno, FileAccess::read)};
+  if (status_.ok && !sumBeforeCut(fd, file.cut, h.beforeCutSum))
+    status_ = {false, systemErrorText(errno, FileAccess::read)};
   if (status_.ok) status_ = file_io::syncFile(fd_);  // the body on disk before the header that vouches for it
   if (status_.ok) status_ = file_io::writeAllAt(fd_, encode(h), 0);
   if (status_.ok) status_ = file_io::syncFile(fd_);
@@ -309,17 +314,18 @@ LeftoverAppend undoUnfinishedAppend(const FilePlace& place, const std::string& t
       file_io::readAllAt(note, head.data(), head.size(), 0) && decode(head, h)) {
     std::uint32_t runsSum = 0, newSum = 0;
     const off_t newStart = static_cast<off_t>(kHeaderSize + h.runsLength);
-    const bool whole =
-        static_cast<std::uint64_t>(noteStat.st_size) == kHeaderSize + h.runsLength + h.newLength &&
-        forEachBlock(note, static_cast<off_t>(kHeaderSize), h.runsLength, [&](std::string_view b) {
-          runsSum = crc32(b, runsSum);
-          return true;
-        }) &&
-        forEachBlock(note, newStart, h.newLength, [&](std::string_view b) {
-          newSum = crc32(b, newSum);
-          return true;
-        }) &&
-        runsSum == h.runsSum && newSum == h.newSum;
+    const bool whole = static_cast<std::uint64_t>(noteStat.st_size) == kHeaderSize + h.runsLength + h.newLength &&
+                       forEachBlock(note, static_cast<off_t>(kHeaderSize), h.runsLength,
+                                    [&](std::string_view b) {
+                                      runsSum = crc32(b, runsSum);
+                                      return true;
+                                    }) &&
+                       forEachBlock(note, newStart, h.newLength,
+                                    [&](std::string_view b) {
+                                      newSum = crc32(b, newSum);
+                                      return true;
+                                    }) &&
+                       runsSum == h.runsSum && newSum == h.newSum;
     found = LeftoverAppend::leftAlone;
     int file = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     struct stat st;

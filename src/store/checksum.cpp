@@ -23,7 +23,7 @@ constexpr std::array<std::uint32_t, 256> kTable = makeTable();
 
 std::uint32_t crc32(std::string_view bytes, std::uint32_t sum) {
   std::uint32_t c = sum ^ 0xFFFFFFFFu;
-  for (unsigned char byte : bytes) c = kTable[(c ^ byte) & 0xFFu] ^ (c >> 8);
+  for (char byte : bytes) c = kTable[(c ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
 }
 

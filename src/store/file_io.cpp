@@ -46,7 +46,7 @@ WriteResult writeAll(int fd, std::string_view bytes, off_t offset, bool faulted)
       }
     }
     const char* from = bytes.data() + done;
-    ssize_t written = want == 0     ? 0
+    ssize_t written = want == 0    ? 0
                       : offset < 0 ? ::write(fd, from, want)
                                    : ::pwrite(fd, from, want, offset + static_cast<off_t>(done));
     if (written < 0) {
@@ -87,9 +87,7 @@ WriteResult writeAllTo(int fd, std::string_view bytes) {
 
 WriteResult writeBackAt(int fd, std::string_view bytes, off_t offset) { return writeAll(fd, bytes, offset, false); }
 
-WriteResult truncateBack(int fd, off_t length) {
-  return ::ftruncate(fd, length) == 0 ? WriteResult{} : failure(errno);
-}
+WriteResult truncateBack(int fd, off_t length) { return ::ftruncate(fd, length) == 0 ? WriteResult{} : failure(errno); }
 
 WriteResult syncBack(int fd) { return ::fsync(fd) == 0 ? WriteResult{} : failure(errno); }
 
@@ -109,7 +107,8 @@ WriteResult copyBytes(int from, off_t length, int to, off_t toOffset, off_t from
   std::unique_ptr<char[]> block(new char[kBlockSize]);
   for (off_t done = 0; done < length;) {
     std::size_t want = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(kBlockSize), length - done));
-    if (!readAllAt(from, block.get(), want, fromOffset + done)) return {false, systemErrorText(errno, FileAccess::read)};
+    if (!readAllAt(from, block.get(), want, fromOffset + done))
+      return {false, systemErrorText(errno, FileAccess::read)};
     if (WriteResult written = writeAllAt(to, std::string_view(block.get(), want), toOffset + done); !written.ok)
       return written;
     done += static_cast<off_t>(want);

@@ -2,8 +2,8 @@
 // after the commit (a closed pipe, a full disk, a closed descriptor) is a warning with
 // status 0; an interrupt ends a write before its commit (undone) or after its report; a
 // slow producer never holds the lock; a file-size limit is a failed write, undone.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,7 +47,7 @@ struct Outcome {
 // standard error a file; `prepare` sets up the child (standard output, limits) before exec.
 // `whileRunning` is called once with the child's pid.
 Outcome runWith(const ScriptedSession& session, const std::vector<std::string>& args, const std::string& input,
-            const std::function<void()>& prepare, const std::function<void(pid_t)>& whileRunning = {}) {
+                const std::function<void()>& prepare, const std::function<void(pid_t)>& whileRunning = {}) {
   const fs::path in = session.dir().parent_path() / "committed-in", err = session.dir().parent_path() / "committed-err";
   testsupport::writeWholeFile(in, input);
   pid_t pid = ::fork();
@@ -118,7 +118,7 @@ TEST_F(CommittedWrite, AFullOrClosedStandardOutputIsAWarning) {
     expectTheTwoDaysStayed();
   }
   Outcome truncated = runWith(session, {"truncate", "Rio", "--after", "28/12/1994"}, "",
-                          [] { ::dup2(::open("/dev/full", O_WRONLY), 1); });
+                              [] { ::dup2(::open("/dev/full", O_WRONLY), 1); });
   EXPECT_EQ(truncated.status, 0);
   EXPECT_EQ(truncated.err, kWarning);
   EXPECT_EQ(session.readFile("Rio.agm"), before);
@@ -131,7 +131,12 @@ TEST_F(CommittedWrite, AStalledProducerHoldsNoLock) {
   ASSERT_EQ(::pipe(pipeFds), 0);
   const std::string late = kHeader + rows(1);
   Outcome first = runWith(
-      session, {"import", "Rio", "-"}, "", [&] { ::dup2(pipeFds[0], 0); ::close(pipeFds[1]); ::close(1); },
+      session, {"import", "Rio", "-"}, "",
+      [&] {
+        ::dup2(pipeFds[0], 0);
+        ::close(pipeFds[1]);
+        ::close(1);
+      },
       [&](pid_t) {
         ::close(pipeFds[0]);
         auto meanwhile = clitest::runCommand(session, {"import", "Rio", "dias.csv"});
@@ -142,8 +147,9 @@ TEST_F(CommittedWrite, AStalledProducerHoldsNoLock) {
       });
   // The late import finds the days the other one stored meanwhile.
   EXPECT_EQ(first.status, 1);
-  EXPECT_EQ(first.err, "solanta: entrada padrão, linha 2, coluna 1 (data): data 29/12/1994 fora de sequência: "
-                       "esperada 31/12/1994 (os dias seguem sem falhas)\n");
+  EXPECT_EQ(first.err,
+            "solanta: entrada padrão, linha 2, coluna 1 (data): data 29/12/1994 fora de sequência: "
+            "esperada 31/12/1994 (os dias seguem sem falhas)\n");
   EXPECT_EQ(session.readFile("Rio.agm").size(), before.size() + 2 * 343);
 }
 
@@ -186,7 +192,9 @@ TEST_F(CommittedWrite, AFileSizeLimitIsAFailedWriteUndone) {
   session.writeFile("many.csv", kHeader + rows(100));
   Outcome run = runWith(session, {"import", "Rio", "many.csv"}, "", [&] {
     ::signal(SIGXFSZ, SIG_DFL);
-    struct rlimit limit {8192, 8192};
+    struct rlimit limit {
+      8192, 8192
+    };
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::close(1);
   });

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "console/cp850.h"
-#include "store/file_store.h"
 #include "locked_writes.h"
+#include "store/file_store.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "store/file_store.h"
-#include "store/backed_up_replacement.h"
 #include "locked_writes.h"
+#include "store/backed_up_replacement.h"
+#include "store/file_store.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -30,8 +30,7 @@ struct Stop {
 
 // Runs `write` in a child stopped before its step number `n` (from 1), once for each n until
 // the write ends by itself; returns what the file was after each stop.
-std::vector<Stop> stopAtEachStep(const std::string& path, const std::string& old,
-                                 const std::function<bool()>& write) {
+std::vector<Stop> stopAtEachStep(const std::string& path, const std::string& old, const std::function<bool()>& write) {
   std::vector<Stop> stops;
   for (int n = 1; n < 200; ++n) {
     writeBytes(path, old);
@@ -103,8 +102,9 @@ TEST(CommitPoint, AnAppendIsUndoneUpToTheRemovalOfItsNote) {
 // Ends the README allows behind the last day, which the append writes over and its note
 // must give back exactly (a note once read a blank or a tab as part of its own layout).
 TEST(CommitPoint, EveryBlankEndComesBackWhole) {
-  const std::string ends[] = {"\r\n",        " ",    "\t",  "\r\n\r\n  \t\r\n", std::string("\r\n\0\0\x1a\r\n\x1a", 8),
-                              std::string(5000, '\0'), "\x1a", "\x1a\x1a\r\n"};
+  const std::string ends[] = {
+      "\r\n", " ",           "\t", "\r\n\r\n  \t\r\n", std::string("\r\n\0\0\x1a\r\n\x1a", 8), std::string(5000, '\0'),
+      "\x1a", "\x1a\x1a\r\n"};
   for (const std::string& end : ends) {
     SCOPED_TRACE(testing::PrintToString(end.substr(0, 12)));
     TempDir dir;
@@ -137,7 +137,9 @@ TEST(CommitPoint, AnEditWithItsBackupGivesWayAtTheLastRename) {
   std::vector<Stop> stops = stopAtEachStep(path, kOld, [&] {
     store::StationLock lock(path);
     std::string backup;
-    return store::replaceKeepingBackup(lock, [](store::FileReplacement& file) { return file.write(kLines); }, backup).ok;
+    return store::replaceKeepingBackup(
+               lock, [](store::FileReplacement& file) { return file.write(kLines); }, backup)
+        .ok;
   });
   expectOneCommitPoint(stops, kOld, kLines, StoreStep::rename);
 }
