@@ -14,6 +14,7 @@
 #include "console/scripted_device.h"
 #include "console/terminal_device.h"
 #include "kit/program_state.h"
+#include "store/print_file.h"
 
 namespace app {
 
@@ -25,7 +26,8 @@ constexpr int kExitInputExhausted = 3;
 
 // Runs the main menu on `device`; 0 after "5. Sair", 3 when the key script ran out.
 int runOn(console::Device& device) {
-  console::Console con(device);
+  console::Console con(device,
+                       [](std::string_view page) { return store::appendPrintPage(store::kPrintFileName, page).ok; });
   kit::ProgramState state;
   try {
     runMainMenu(con, state);
