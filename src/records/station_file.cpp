@@ -13,6 +13,9 @@
 
 #include "console/cp850.h"
 #include "store/backed_up_replacement.h"
+#include "store/print_file.h"
+#include "store/side_files.h"
+#include "store/station_lock.h"
 #include "numbers/value_form.h"
 
 namespace records {
@@ -94,6 +97,16 @@ bool isSiteConfigFile(const std::string& cp850Name) {
   const fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
   if (error) return false;
   return canonical == fs::weakly_canonical(fs::absolute(configPath, error), error) && !error;
+}
+
+ProgramFile programFileOf(const std::string& path) {
+  for (const std::string& named : {path, store::writeTarget(path)}) {
+    const std::string base = store::placeOf(named).base;
+    if (endsInAgm(base.c_str())) return ProgramFile::stationFile;
+    if (base == store::kPrintFileName) return ProgramFile::printFile;
+    if (store::isSideOrBackupName(base)) return base.front() == '.' ? ProgramFile::sideFile : ProgramFile::backup;
+  }
+  return ProgramFile::none;
 }
 
 std::vector<std::string> listStationFileNames(const std::string& directory) {

@@ -47,6 +47,18 @@ bool nameFitsFileSystem(const std::string& cp850Name);
 // write a station line there: the configuration would be lost.
 bool isSiteConfigFile(const std::string& cp850Name);
 
+// The program's own files, which an output the user names (--svg) must never replace.
+enum class ProgramFile {
+  none,
+  stationFile,   // a name ending in ".agm" in any letter case: a station file or Config.agm
+  backup,        // a numbered backup, "Rio.agm.~2~"
+  sideFile,      // a lock, temporary file or append note beside a file
+  printFile,     // the screens' print file
+};
+// What the path names, by its own name and by the name a symbolic link leads to (file
+// system form).
+ProgramFile programFileOf(const std::string& path);
+
 // Regular files of the directory (symbolic links to them included) whose names end in
 // ".agm" in any letter case, in the order the directory gives, unsorted, as file system
 // names (see displayName). An unreadable directory lists nothing.

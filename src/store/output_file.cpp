@@ -16,16 +16,13 @@ namespace store {
 namespace {
 
 WriteResult writeIntoSpecialFile(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return file_io::failure(errno);
-  WriteResult result;
-  for (std::size_t done = 0; done < bytes.size() && result.ok;) {
-    ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) result = file_io::failure(errno);
-    if (written == 0) result = file_io::failure("gravaçäo incompleta");
-    if (written > 0) done += static_cast<std::size_t>(written);
-  }
+  // Opened without waiting: a pipe that no program reads is refused at once, never waited on.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENXIO ? file_io::failure("é um pipe sem programa que o leia") : file_io::failure(errno);
+  // A reader is there: from now on the bytes are written at its pace.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  WriteResult result = file_io::writeAllTo(fd, bytes);
   if (::close(fd) != 0 && result.ok) result = file_io::failure(errno);
   return result;
 }
