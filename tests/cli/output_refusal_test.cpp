@@ -67,11 +67,11 @@ TEST_F(ChartOutput, ALinkToAStationFileIsRefusedToo) {
   EXPECT_TRUE(fs::is_symlink(session.dir() / "grafico.svg"));
 }
 
-TEST_F(ChartOutput, APipeWithoutReaderIsRefusedAtOnce) {
+TEST_F(ChartOutput, APipeWithoutReaderIsRefusedAfterAWhile) {
   ASSERT_EQ(::mkfifo((session.dir() / "grafico.svg").c_str(), 0644), 0);
-  auto result = report("grafico.svg");  // would wait forever for a reader
+  auto result = report("grafico.svg");  // used to wait for ever for a reader
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "solanta: grafico.svg: é um pipe sem programa que o leia\n");
+  EXPECT_EQ(result.err, "solanta: grafico.svg: é um pipe que nenhum programa abriu para ler em 5 s\n");
 }
 
 TEST_F(ChartOutput, AnOrdinaryNameGetsTheChart) {
