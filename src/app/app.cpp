@@ -13,7 +13,6 @@
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "console/terminal_device.h"
-#include "kit/program_state.h"
 #include "store/print_file.h"
 
 namespace app {
@@ -28,9 +27,9 @@ constexpr int kExitInputExhausted = 3;
 int runOn(console::Device& device) {
   console::Console con(device,
                        [](std::string_view page) { return store::appendPrintPage(store::kPrintFileName, page).ok; });
-  kit::ProgramState state;
+  SessionState session;
   try {
-    runMainMenu(con, state);
+    runMainMenu(con, session);
   } catch (const console::InputExhausted&) {
     con.finish();
     return kExitInputExhausted;

@@ -17,30 +17,31 @@ namespace {
 constexpr console::Rect kPeriodWindow{3, 4, 77, 20};
 
 // Prompt, then the number typed behind it; false when the field was refused.
-bool readField(console::Console& con, kit::ProgramState& state, std::string_view prompt, double& value) {
+bool readField(console::Console& con, std::string_view prompt, double& value) {
   con.write(prompt);
-  kit::readNumber(con, value, state.fieldAccepted);
-  return state.fieldAccepted;
+  const std::optional<double> typed = kit::readNumber(con);
+  if (typed) value = *typed;
+  return typed.has_value();
 }
 
 // The start and end dates of "Parcial"; false as soon as one field is refused.
-bool readPeriod(console::Console& con, kit::ProgramState& state) {
+bool readPeriod(console::Console& con, BalanceState& state) {
   kit::showDialogFrame(con);
   kit::openWindow(con, kPeriodWindow);
   con.clearWindow();
   con.writeLine(" As datas a serem digitadas devem estar cadastradas.");
   con.writeLine();
   con.writeLine(console::cp(" Data para iniciar os cálculos:"));
-  if (!readField(con, state, "   dia: ", state.periodStartDay) ||
-      !readField(con, state, "   mes: ", state.periodStartMonth) ||
-      !readField(con, state, "   ano: ", state.periodStartYear)) {
+  if (!readField(con, "   dia: ", state.periodStartDay) ||
+      !readField(con, "   mes: ", state.periodStartMonth) ||
+      !readField(con, "   ano: ", state.periodStartYear)) {
     return false;
   }
   con.writeLine();
   con.writeLine(console::cp(" Data para finalizar os cálculos."));
-  return readField(con, state, "   dia: ", state.periodEndDay) &&
-         readField(con, state, "   mes: ", state.periodEndMonth) &&
-         readField(con, state, "   ano: ", state.periodEndYear);
+  return readField(con, "   dia: ", state.periodEndDay) &&
+         readField(con, "   mes: ", state.periodEndMonth) &&
+         readField(con, "   ano: ", state.periodEndYear);
 }
 
 // A refusal on a fresh frame screen, laid out like "Arquivo inexistente": the
@@ -62,19 +63,21 @@ void showRefusal(console::Console& con, std::string_view headline, std::string_v
   con.waitForKey();
 }
 
-balance::BalancePeriod typedPeriod(const kit::ProgramState& state) {
+balance::BalancePeriod typedPeriod(const BalanceState& state) {
   return {{state.periodStartDay, state.periodStartMonth, state.periodStartYear},
           {state.periodEndDay, state.periodEndMonth, state.periodEndYear}};
 }
 
 }  // namespace
 
-void runWaterBalance(console::Console& con, kit::ProgramState& state) {
-  if (!kit::openStationFileDialog(con, state, kit::QuestionWording::waterBalance)) return;
+void runWaterBalance(console::Console& con, BalanceState& state) {
+  std::optional<std::string> fileName = kit::openStationFileDialog(con, kit::QuestionWording::waterBalance);
+  if (!fileName) return;
+  state.locationName = *fileName;
   balanceConfirmedFile(con, state);
 }
 
-void balanceConfirmedFile(console::Console& con, kit::ProgramState& state) {
+void balanceConfirmedFile(console::Console& con, BalanceState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
   records::StationFileScan scan(state.locationName);
   if (scan.status() != records::FileStatus::Ok) {

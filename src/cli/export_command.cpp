@@ -14,11 +14,11 @@
 namespace cli {
 
 const std::vector<std::string>& dailyRecordFieldNames() {
-  static const std::vector<std::string> names = {
-      "day",           "month",          "year",          "dryBulbTemp",      "wetBulbTemp",
-      "maxTemp",       "minTemp",        "sunshineHours", "precipitation",    "panEvaporation",
-      "wind",          "meanTemp",       "relativeHumidity", "panCoefficient", "etoPan",
-      "etoPenman",     "etoRadiation",   "etoLinacre",    "etoHargreaves"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
+    return all;
+  }();
   return names;
 }
 
@@ -62,12 +62,12 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     records::StationFileScan check(*name);
     records::DailyRecord day;
     while (check.next(day)) {
-      if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
+      if (!invocation.typed || !records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
         output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
                      numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
-                     " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
+                     " não se escreve em A-M-D de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }
@@ -85,7 +85,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   records::StationFileScan scan(*name);
   records::DailyRecord day;
   while (scan.next(day)) {
-    if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
+    if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
     } else {

@@ -5,20 +5,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/day_computation.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
+#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
+#include "numbers/fixed_format.h"
 #include "records/config_file.h"
-#include "records/date_fields.h"
-#include "records/date_rules.h"
-#include "store/deferred_signals.h"
+#include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
+#include "store/deferred_signals.h"
 #include "store/system_error.h"
-#include "eto/plausibility.h"
 
 namespace cli {
 
@@ -34,64 +33,51 @@ std::string dateCheckReason(records::DateCheck check) {
   return {};
 }
 
-// The day as the dialogs leave it in the record before the computation.
-records::DailyRecord typedRecord(const ObservedDay& day) {
-  records::DailyRecord r;
-  r.day = day.date.day;
-  r.month = day.date.month;
-  r.year = day.date.year;
-  r.dryBulbTemp = day.readings[0];
-  r.wetBulbTemp = day.readings[1];
-  r.maxTemp = day.readings[2];
-  r.minTemp = day.readings[3];
-  r.sunshineHours = day.readings[4];
-  r.precipitation = day.readings[5];
-  r.panEvaporation = day.readings[6];
-  r.wind = records::scaledWind(day.readings[7]);
-  return r;
+// The problem of a refused day: a broken rule at the column of the reading that completes
+// it, any other refusal for the row as a whole.
+ImportProblem refusalProblem(long line, const eto::DayRefusal& refusal) {
+  const int column = refusal.kind == eto::RefusalKind::implausible && !refusal.broken.empty()
+                         ? readingColumn(static_cast<std::size_t>(refusal.broken.front().reading))
+                         : 0;
+  return ImportProblem{line, column, refusalReason(refusal)};
 }
 
-// The first plausibility rule the typed day breaks, at the column of the reading that
-// completes it (the wind judged as typed).
-std::optional<ImportProblem> implausibility(const ObservedDay& day, const records::RoundedDate& date,
-                                            const records::SiteConfig& site) {
-  records::DailyRecord typed = typedRecord(day);
-  typed.wind = day.readings[7];
-  std::vector<eto::ImplausibleReading> broken = eto::implausibleReadings(typed, date, site);
-  if (broken.empty()) return std::nullopt;
-  return ImportProblem{day.line, static_cast<int>(broken.front().reading) + 2, broken.front().message};
+// A spreadsheet in a Brazilian locale writes 2024-01-07 back as 07/01/24: the year 24 would
+// then be refused as out of sequence, without a word on why.
+std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYear) {
+  const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
+  if (!twoDigits || fileYear < 1000) return std::nullopt;
+  return ImportProblem{day.line, 1,
+                       "data " + formatDate(day.date) + " com ano de dois dígitos, num arquivo de anos de quatro (" +
+                           numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
 }
 
 }  // namespace
 
 ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
-                           " (os dias seguem sem falhas)"};
+                       "data " + records::formatDate(day.date) + " fora de sequência: esperada " +
+                           records::formatDate(expected) + " (os dias seguem sem falhas)"};
 }
 
-std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) const {
+std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
   std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
   if (auto* day = std::get_if<ObservedDay>(&read)) {
     const records::DateCheck check = records::validateEntryDate(day->date.day, day->date.month, day->date.year);
     if (check != records::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    if (!fileYear_) fileYear_ = day->date.year;
+    if (std::optional<ImportProblem> problem = twoDigitYear(*day, *fileYear_)) return *problem;
   }
   return read;
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  const records::Date& d = day.date;
-  const records::RoundedDate rounded = *records::roundDate(d.day, d.month, d.year);
-  if (std::optional<ImportProblem> problem = implausibility(day, rounded, site_)) return *problem;
-  std::variant<records::DailyRecord, std::string> computed = computeDayAsImported(typedRecord(day), rounded, site_);
-  if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{day.line, 0, *reason};
-  // Every value is storable: the line can be written.
-  std::string line = *records::formatStationLine(std::get<records::DailyRecord>(computed));
-
-  if (count_ == 0) first_ = d;
-  last_ = d;
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings});
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
+  if (count_ == 0) first_ = day.date;
+  last_ = day.date;
   ++count_;
-  return line;
+  return std::move(std::get<eto::TakenDay>(taken).line);
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
@@ -103,9 +89,9 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
   if (expected && !(day.date == *expected)) return outOfSequence(day, *expected);
   // The first day of a file is a date of the calendar: every later one follows from it.
   if (!expected && !records::calendarDayNumber(day.date))
-    return ImportProblem{day.line, 1,
-                         "data " + formatDate(day.date) +
-                             " fora do calendário: o primeiro dia de um arquivo é uma data do calendário"};
+    return ImportProblem{
+        day.line, 1,
+        "data " + formatDate(day.date) + " fora do calendário: o primeiro dia de um arquivo é uma data do calendário"};
   return compute(day);
 }
 
@@ -148,6 +134,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
   warnOfLeftover(writer.leftover(), name, output);
   ImportedDays days(site.config);
+  if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
   const bool taken = forEachImportRow(spooled.file(), csvName, output, [&](const ImportRow& row, Separator sep) {
     if (store::signalPending()) return interrupted(output);
     std::optional<records::Date> expected;
@@ -172,8 +159,8 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
   // Committed: nothing from here on undoes the days or fails the command.
   output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
-               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
+               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
   return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 

@@ -1,6 +1,7 @@
 // Reading the rows of an import file.
 #include "cli/observation_rows.h"
 
+#include "records/record_fields.h"
 #include "numbers/number_syntax.h"
 #include "numbers/quoted_excerpt.h"
 
@@ -8,19 +9,24 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view kColumnNames[kImportColumns] = {
-    "data",      "bulbo seco",   "bulbo úmido", "temperatura máxima", "temperatura mínima",
-    "insolação", "precipitação", "ECA",         "vento"};
-
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
 
-bool isBlank(const std::vector<std::string>& fields) {
-  for (const std::string& field : fields)
-    if (!trimmed(field).empty()) return false;
+bool isBlank(const std::vector<std::string>& fields, std::size_t from = 0) {
+  for (std::size_t i = from; i < fields.size(); ++i)
+    if (!trimmed(fields[i]).empty()) return false;
+  return true;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+  if (text.size() != lowerCase.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lowerCase[i]) return false;
+  }
   return true;
 }
 
@@ -28,11 +34,13 @@ bool isBlank(const std::vector<std::string>& fields) {
 
 bool isHeaderLine(std::string_view line, Separator sep) {
   std::optional<std::vector<std::string>> fields = splitRow(line, sep);
-  return !(fields && !fields->empty() && parseDateText(trimmed(fields->front())).has_value());
+  return !(fields && !fields->empty() && records::parseDateText(trimmed(fields->front())).has_value());
 }
 
 std::string_view importColumnName(int column) {
-  return column >= 1 && column <= static_cast<int>(kImportColumns) ? kColumnNames[column - 1] : "";
+  if (column == 1) return "data";
+  if (column < 2 || column > static_cast<int>(kImportColumns)) return "";
+  return records::kRecordFields[records::kReadingFields[static_cast<std::size_t>(column - 2)]].name;
 }
 
 std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::string_view line, long lineNumber,
@@ -43,15 +51,22 @@ std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::strin
   return ImportRow{lineNumber, std::move(*fields)};
 }
 
+bool isMissingCell(std::string_view cell) {
+  const std::string_view text = trimmed(cell);
+  return text.empty() || equalsIgnoringCase(text, "na") || equalsIgnoringCase(text, "null");
+}
+
 std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep) {
-  if (row.fields.size() != kImportColumns)
+  // Spreadsheets keep empty cells behind the last column that once held something.
+  const bool onlyEmptyBehind = row.fields.size() > kImportColumns && isBlank(row.fields, kImportColumns);
+  if (row.fields.size() != kImportColumns && !onlyEmptyBehind)
     return ImportProblem{row.line, 0,
                          "esperadas " + std::to_string(kImportColumns) + " colunas, há " +
                              std::to_string(row.fields.size())};
   ObservedDay day;
   day.line = row.line;
   std::string_view dateText = trimmed(row.fields[0]);
-  std::optional<records::Date> date = parseDateText(dateText);
+  std::optional<records::Date> date = records::parseDateText(dateText);
   if (!date)
     return ImportProblem{row.line, 1,
                          "data inválida " + numbers::quotedExcerpt(dateText, numbers::TextEncoding::utf8) +
@@ -61,7 +76,10 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
   for (std::size_t i = 1; i < kImportColumns; ++i) {
     const int column = static_cast<int>(i) + 1;
     const std::string_view text = trimmed(row.fields[i]);
-    if (text.empty()) return ImportProblem{row.line, column, "valor vazio"};
+    if (isMissingCell(text)) {
+      day.readings[i - 1] = records::kMissing;
+      continue;
+    }
     // The other convention's decimal mark would be read as the wrong number or none.
     const char foreignMark = sep == Separator::comma ? ',' : '.';
     std::optional<double> value;

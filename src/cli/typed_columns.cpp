@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "cli/date_text.h"
+#include "records/date_text.h"
 #include "cli/observation_rows.h"
 #include "numbers/plain_number.h"
 #include "numbers/number_syntax.h"
@@ -43,14 +43,16 @@ std::string typedWindText(double storedWind) {
 
 std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep) {
   const records::Date date{day.day, day.month, day.year};
-  const std::string dateText = formatDate(date);
-  std::optional<records::Date> readBack = parseDateText(dateText);
+  const std::string dateText = records::formatIsoDate(date);
+  std::optional<records::Date> readBack = records::parseDateText(dateText);
   if (!readBack || !(*readBack == date)) return std::nullopt;
   std::vector<std::string> fields{dateText};
-  for (double reading : {day.dryBulbTemp, day.wetBulbTemp, day.maxTemp, day.minTemp, day.sunshineHours,
-                         day.precipitation, day.panEvaporation})
-    fields.push_back(withDecimalMark(numbers::plainStoredValue(reading), sep));
-  fields.push_back(withDecimalMark(typedWindText(day.wind), sep));
+  for (std::size_t i : records::kReadingFields) {
+    const records::RecordField& field = records::kRecordFields[i];
+    const double value = day.*field.member;
+    const bool wind = field.member == &records::DailyRecord::wind;
+    fields.push_back(withDecimalMark(wind ? typedWindText(value) : numbers::plainStoredValue(value), sep));
+  }
   return formatRow(fields, sep);
 }
 

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "console/cp850.h"
-#include "records/calendar.h"
+#include "records/date.h"
+#include "records/record_fields.h"
 #include "records/config_file.h"
-#include "records/date_fields.h"
 #include "numbers/fixed_format.h"
 #include "numbers/value_form.h"
-#include "eto/daily_estimates.h"
+#include "eto/day_intake.h"
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
@@ -28,31 +28,22 @@ std::string rightAligned(std::string_view text, std::size_t width) {
   return field;
 }
 
-// A prompt, then a number typed behind it; false when the field was refused.
-bool promptNumber(console::Console& con, kit::ProgramState& state, const std::string& prompt, double& value) {
+// A prompt, then a number typed behind it (or, for a reading, the missing key); false when
+// the field was refused.
+enum class Takes { number, reading };
+bool promptNumber(console::Console& con, const std::string& prompt, double& value, Takes takes = Takes::number) {
   con.write(prompt);
-  kit::readNumber(con, value, state.fieldAccepted);
-  return state.fieldAccepted;
+  const std::optional<double> typed = takes == Takes::reading ? kit::readReading(con) : kit::readNumber(con);
+  if (typed) value = *typed;
+  return typed.has_value();
 }
 
 std::int16_t rounded(double value) { return records::roundDateField(value).value_or(0); }
 
-struct Reading {
-  std::string_view prompt;
-  eto::Reading rule;  // the reading as the plausibility rules know it
-  double records::DailyRecord::*field;  // the wind is typed into windEntered instead
-};
-
-const Reading kReadings[] = {
-    {"   Temp. Bulbo Seco : ", eto::Reading::dryBulb, &records::DailyRecord::dryBulbTemp},
-    {"   Temp. Bulbo Umido : ", eto::Reading::wetBulb, &records::DailyRecord::wetBulbTemp},
-    {"   Temp. Máxima : ", eto::Reading::maxTemp, &records::DailyRecord::maxTemp},
-    {"   Temp. Mínima : ", eto::Reading::minTemp, &records::DailyRecord::minTemp},
-    {"   Insolaçäo : ", eto::Reading::sunshine, &records::DailyRecord::sunshineHours},
-    {"   Precipitaçäo : ", eto::Reading::rain, &records::DailyRecord::precipitation},
-    {"   ECA : ", eto::Reading::pan, &records::DailyRecord::panEvaporation},
-    {"   Vento : ", eto::Reading::wind, nullptr},
-};
+// The prompt of a reading or the label of a result: the field's screen label, " : " behind it.
+std::string labelOf(const records::RecordField& field, std::string_view indent) {
+  return std::string(indent) + std::string(field.screenLabel) + " : ";
+}
 
 // Work-window row of a reading's message: two rows below the last reading, where the
 // message of a day that cannot be computed also goes.
@@ -92,25 +83,26 @@ void clearReadingProblem(console::Console& con) {
 // The first rule the reading just typed breaks, its message naming the wind as typed. Without
 // a site (Config.agm gone since the dialog checked it) the day-length rule is left out: the
 // computation refuses such a day.
-std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state, eto::Reading reading,
+std::optional<eto::ImplausibleReading> brokenRule(const EntryState& state, eto::Reading reading,
                                                   const std::optional<records::SiteConfig>& site) {
   if (!site && reading == eto::Reading::sunshine) return std::nullopt;
-  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
   records::DailyRecord typed = state.record;
   typed.wind = state.windEntered;
-  return eto::firstImplausibleAt(reading, typed, date, site.value_or(records::SiteConfig{}));
+  return eto::firstImplausibleAt(reading, typed, state.roundedDate, site.value_or(records::SiteConfig{}));
 }
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
 // was refused (an empty or malformed field ends the dialog, as always).
-bool enterReading(console::Console& con, kit::ProgramState& state, const Reading& reading,
+bool enterReading(console::Console& con, EntryState& state, eto::Reading reading,
                   const std::optional<records::SiteConfig>& site) {
   const int row = con.whereY();
-  double& typed = reading.field != nullptr ? state.record.*reading.field : state.windEntered;
+  const records::RecordField& field = eto::readingField(reading);
+  // The wind is typed into windEntered; the record takes it scaled once all are typed.
+  double& typed = reading == eto::Reading::wind ? state.windEntered : state.record.*field.member;
   bool messageShown = false;
   for (;;) {
-    if (!promptNumber(con, state, console::cp(reading.prompt), typed)) return false;
-    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading.rule, site);
+    if (!promptNumber(con, console::cp(labelOf(field, "   ")), typed, Takes::reading)) return false;
+    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading, site);
     if (!broken) break;
     showReadingProblem(con, broken->message, row);
     messageShown = true;
@@ -118,30 +110,6 @@ bool enterReading(console::Console& con, kit::ProgramState& state, const Reading
   if (messageShown) clearReadingProblem(con);
   return true;
 }
-
-struct ResultLine {
-  std::string_view label;  // without its leading spaces
-  double records::DailyRecord::*field;
-};
-
-const ResultLine kResults[] = {
-    {"Temp. Bulbo Seco : ", &records::DailyRecord::dryBulbTemp},
-    {"Temp. Bulbo Umido : ", &records::DailyRecord::wetBulbTemp},
-    {"Temp. Máxima : ", &records::DailyRecord::maxTemp},
-    {"Temp. Mínima : ", &records::DailyRecord::minTemp},
-    {"Insolaçäo : ", &records::DailyRecord::sunshineHours},
-    {"Precipitaçäo : ", &records::DailyRecord::precipitation},
-    {"ECA : ", &records::DailyRecord::panEvaporation},
-    {"Vento : ", &records::DailyRecord::wind},
-    {"Temp. Média : ", &records::DailyRecord::meanTemp},
-    {"Umidade relativa : ", &records::DailyRecord::relativeHumidity},
-    {"Kp Tanque Classe A : ", &records::DailyRecord::panCoefficient},
-    {"ETo Tanque : ", &records::DailyRecord::etoPan},  // "ETo Tanque Classe A : " in "Arquiva Dados"
-    {"ETo Penman : ", &records::DailyRecord::etoPenman},
-    {"ETo Radiaçäo Solar : ", &records::DailyRecord::etoRadiation},
-    {"ETo Linacre : ", &records::DailyRecord::etoLinacre},
-    {"ETo Hargreaves : ", &records::DailyRecord::etoHargreaves},
-};
 
 // What stops a load of Config.agm, as the dialogs say it; empty when it loaded.
 std::string configMessage(records::FileStatus status) {
@@ -154,56 +122,74 @@ std::string configMessage(records::FileStatus status) {
   return console::cp(kit::kConfigUnreadableMessage);
 }
 
-bool allStorable(const records::DailyRecord& record) {
-  for (double value : records::values(record))
-    if (!numbers::isStorable(value)) return false;
-  return true;
+// The screens' words for a day the intake refuses (CP850).
+std::string refusalMessage(const eto::DayRefusal& refusal) {
+  switch (refusal.kind) {
+    case eto::RefusalKind::configFileAsStation: return console::cp(kit::kConfigFileAsStationMessage);
+    case eto::RefusalKind::implausible:
+      // Each reading was checked as it was typed; only a Config.agm changed meanwhile (the
+      // day length) gets here.
+      if (!refusal.broken.empty()) return console::cp(" " + screenSpelling(refusal.broken.front().message));
+      break;
+    case eto::RefusalKind::dateNotRounded:
+    case eto::RefusalKind::noVapourPressure:
+    case eto::RefusalKind::notFinite:
+    case eto::RefusalKind::notStorable: break;
+  }
+  return console::cp(kit::kNotComputableMessage);
+}
+
+// The day as typed: the date and the readings, the wind as typed.
+eto::TypedDay typedDay(const EntryState& state) {
+  eto::TypedDay typed{{state.record.day, state.record.month, state.record.year}, {}};
+  for (std::size_t r = 0; r < records::kReadings; ++r)
+    typed.readings[r] = state.record.*records::kRecordFields[records::kReadingFields[r]].member;
+  typed.readings[static_cast<std::size_t>(eto::Reading::wind)] = state.windEntered;
+  return typed;
 }
 
 }  // namespace
 
-bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) {
+bool enterDate(console::Console& con, EntryState& state, EntryForm form) {
   con.setWindow(3, 4, 79, 20);
   con.writeLine(rightAligned("Data: ", 10));
   records::DailyRecord& r = state.record;
   const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
   const std::string_view dayPrompt = form == EntryForm::startFile ? "  dia" : "  dia ";
-  if (!promptNumber(con, state, rightAligned(dayPrompt, dayWidth), r.day)) return false;
-  state.dayInt = rounded(r.day);
-  if (!promptNumber(con, state, rightAligned("  mês ", 10), r.month)) return false;
-  state.monthInt = rounded(r.month);
-  if (!promptNumber(con, state, rightAligned("  ano ", 10), r.year)) return false;
-  state.yearInt = rounded(r.year);
+  if (!promptNumber(con, rightAligned(dayPrompt, dayWidth), r.day)) return false;
+  state.roundedDate.dayInt = rounded(r.day);
+  if (!promptNumber(con, rightAligned("  mês ", 10), r.month)) return false;
+  state.roundedDate.monthInt = rounded(r.month);
+  if (!promptNumber(con, rightAligned("  ano ", 10), r.year)) return false;
+  state.roundedDate.yearInt = rounded(r.year);
   return true;
 }
 
-bool enterObservations(console::Console& con, kit::ProgramState& state) {
+bool enterObservations(console::Console& con, EntryState& state) {
   con.lineEnd();
   const records::SiteConfigLoad load = records::loadSiteConfig();  // the day length of the date
   std::optional<records::SiteConfig> site;
   if (load.status == records::FileStatus::Ok) site = load.config;
-  for (const Reading& reading : kReadings)
-    if (!enterReading(con, state, reading, site)) return false;
+  for (std::size_t r = 0; r < records::kReadings; ++r)
+    if (!enterReading(con, state, static_cast<eto::Reading>(r), site)) return false;
   state.record.wind = records::scaledWind(state.windEntered);
   return true;
 }
 
 std::string siteConfigProblem() { return configMessage(records::loadSiteConfig().status); }
 
-std::string computeEnteredDay(kit::ProgramState& state) {
-  records::SiteConfigLoad load = records::loadSiteConfig();
-  state.siteConfig = load.config;
+std::string computeEnteredDay(EntryState& state) {
+  const records::SiteConfigLoad load = records::loadSiteConfig();
   if (load.status != records::FileStatus::Ok) return configMessage(load.status);
-  records::DailyRecord computed = state.record;
-  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
-  if (eto::computeDailyEstimates(date, state.siteConfig, computed) != eto::EstimateStatus::ok ||
-      !allStorable(computed))
-    return console::cp(kit::kNotComputableMessage);
-  state.record = computed;
+  std::variant<eto::DayIntake, eto::DayRefusal> intake = eto::DayIntake::forStation(state.locationName, load.config);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);
+  state.record = std::get<eto::TakenDay>(taken).record;
   return {};
 }
 
-bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
+bool enterAndComputeDay(console::Console& con, EntryState& state) {
   if (!enterObservations(con, state)) return false;
   std::string refusal = computeEnteredDay(state);
   if (refusal.empty()) return true;
@@ -213,7 +199,7 @@ bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
   return false;
 }
 
-void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm form) {
+void showDailyResults(console::Console& con, EntryState& state, EntryForm form) {
   const records::DailyRecord& r = state.record;
   kit::showDialogFrame(con);
 
@@ -235,11 +221,15 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
   con.textColor(kit::kLightCyan);
   const bool appending = form == EntryForm::appendDays;
   if (appending) con.lineEnd();
-  const std::string indent = appending ? "  " : "   ";
-  for (const ResultLine& line : kResults) {
-    std::string label = console::cp(line.label);
-    if (appending && line.field == &records::DailyRecord::etoPan) label = "ETo Tanque Classe A : ";
-    con.writeLine(indent + label + numbers::formatFixed(r.*line.field, 2));
+  const std::string_view indent = appending ? "  " : "   ";
+  // The sixteen values after the date, in file order.
+  for (std::size_t i = records::fieldIndex(&records::DailyRecord::dryBulbTemp); i < records::kDailyRecordFields; ++i) {
+    const records::RecordField& field = records::kRecordFields[i];
+    std::string label = console::cp(labelOf(field, indent));
+    if (appending && field.member == &records::DailyRecord::etoPan) label = std::string(indent) + "ETo Tanque Classe A : ";
+    const double value = r.*field.member;
+    // A value not observed (or resting on one) shows the field's missing mark, never 0.00.
+    con.writeLine(label + (records::isMissing(value) ? std::string(kit::kMissingMark) : numbers::formatFixed(value, 2)));
   }
 
   con.textColor(kit::kWhite);

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "eto/daily_terms.h"
 #include "eto/hargreaves_eto.h"
 #include "eto/humidity.h"
 #include "eto/linacre_eto.h"
@@ -16,12 +15,11 @@ namespace eto {
 
 namespace {
 
-bool allFinite(const records::DailyRecord& record) {
-  for (double value : {record.meanTemp, record.relativeHumidity, record.panCoefficient,
-                       record.etoPan, record.etoPenman, record.etoRadiation, record.etoLinacre,
-                       record.etoHargreaves}) {
-    if (!std::isfinite(value)) return false;
-  }
+// Every derived value is a finite number or missing (its formula reads a missing reading).
+bool allFiniteOrMissing(const records::DailyRecord& record) {
+  const auto all = records::values(record);
+  for (std::size_t i : records::kDerivedFields)
+    if (!records::isMissing(all[i]) && !std::isfinite(all[i])) return false;
   return true;
 }
 
@@ -31,25 +29,32 @@ EstimateStatus computeDailyEstimates(const records::RoundedDate& date, const rec
                                      records::DailyRecord& record) {
   // Work on a copy so a refused day leaves the caller's record untouched.
   records::DailyRecord day = record;
-  DailyTerms terms{};
 
   day.meanTemp = computeMeanTemp(day.maxTemp, day.minTemp);
-  day.relativeHumidity = computeHumidity(day.dryBulbTemp, day.wetBulbTemp, terms);
-  // Longwave radiation needs its square root, the dew point its logarithm.
-  if (terms.actualVapourPressure <= 0) return EstimateStatus::noVapourPressure;
+  const Humidity humidity = computeHumidity(day.dryBulbTemp, day.wetBulbTemp);
+  day.relativeHumidity = humidity.relativeHumidity;
+  // Longwave radiation needs its square root, the dew point its logarithm. (Without one of
+  // the bulbs there is no vapour pressure, and the values that need it are missing.)
+  if (humidity.actualVapourPressure <= 0) return EstimateStatus::noVapourPressure;
 
   const PanEstimate pan =
       computePanEto(day.relativeHumidity, day.wind, site.panFetch, day.panEvaporation);
   day.panCoefficient = pan.panCoefficient;
   day.etoPan = pan.etoPan;
 
-  computeRadiationTerms(date, site, day.sunshineHours, day.meanTemp, terms);
-  day.etoPenman = computePenmanEto(site, day.wind, day.meanTemp, terms);
-  day.etoRadiation = computeRadiationEto(site, day.wind, day.relativeHumidity, terms);
-  day.etoLinacre = computeLinacreEto(site, day.dryBulbTemp, terms);
-  day.etoHargreaves = computeHargreavesEto(terms.solarRadiation, day.meanTemp);
+  const RadiationTerms radiation = computeRadiationTerms(date, site, day.sunshineHours, day.meanTemp,
+                                                         humidity.actualVapourPressure);
+  const PenmanEstimate penman = computePenmanEto(site, day.wind, day.meanTemp, humidity, radiation.netRadiation);
+  day.etoPenman = penman.etoPenman;
+  day.etoRadiation = computeRadiationEto(site, day.wind, day.relativeHumidity, penman.weightingFactor,
+                                         radiation.solarRadiation);
+  day.etoLinacre = computeLinacreEto(site, day.dryBulbTemp, humidity.actualVapourPressure);
+  day.etoHargreaves = computeHargreavesEto(radiation.solarRadiation, day.meanTemp);
 
-  if (!allFinite(day)) return EstimateStatus::notFinite;
+  // The formulas carry a missing reading as NaN, but not through every step (a class table
+  // takes NaN for its last class): the field table decides what is missing.
+  records::markDerivedOfMissing(day);
+  if (!allFiniteOrMissing(day)) return EstimateStatus::notFinite;
   record = day;
   return EstimateStatus::ok;
 }
