@@ -46,7 +46,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   RecordCheck check(*site);
   records::StationFileScan scan(*name);
   records::DailyRecord day;
-  for (long line = 1; scan.next(day); ++line)
+  const bool noDay = scan.holdsNoDay();  // an empty or blank-only file holds no day
+  for (long line = 1; !noDay && scan.next(day); ++line)
     if (records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day, line);
   // A damaged line ends the check with its reason and no half list.
   if (scan.status() != records::FileStatus::Ok) {

@@ -61,7 +61,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   {
     records::StationFileScan check(*name);
     records::DailyRecord day;
-    while (check.next(day)) {
+    const bool noDay = check.holdsNoDay();
+    while (!noDay && check.next(day)) {
       if (!invocation.typed || !records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
@@ -84,7 +85,9 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   block.reserve(kOutputBlock + 1024);
   records::StationFileScan scan(*name);
   records::DailyRecord day;
-  while (scan.next(day)) {
+  // An empty or blank-only file holds no day (the screens still read it as one of zeros).
+  const bool noDay = scan.holdsNoDay();
+  while (!noDay && scan.next(day)) {
     if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass

@@ -52,6 +52,16 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
                            numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
 }
 
+// How to mend a file the import will not append to: its whole days end before a damaged line.
+std::string mendingHint(const std::string& cp850Name, const records::StoredDates& dates) {
+  const std::string location = console::cp850ToUtf8(cp850Name);
+  if (dates.days == 0)
+    return "nada foi gravado; corrija a linha à mão (o arquivo não tem nenhum dia inteiro antes dela)";
+  return "nada foi gravado; corte o que vem depois do último dia inteiro com \"solanta truncate " +
+         location.substr(0, location.size() - (location.ends_with(".agm") ? 4 : 0)) + " --after " +
+         records::formatDate(dates.last) + "\" ou corrija a linha à mão";
+}
+
 }  // namespace
 
 ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
@@ -130,6 +140,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
     output.errorCp850(writer.status().reason);
+    if (writer.dates().status == records::FileStatus::Damaged) output.error(mendingHint(name, writer.dates()));
     return kExitBadData;
   }
   warnOfLeftover(writer.leftover(), name, output);

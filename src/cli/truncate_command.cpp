@@ -15,6 +15,26 @@
 
 namespace cli {
 
+namespace {
+
+// The mend of a damaged file: the whole days up to `after` kept, the rest with the damage gone.
+int cutOffDamage(records::StationEditor& editor, std::size_t kept, const std::string& shownName,
+                 const records::Date& after, CommandOutput& output) {
+  const long damageLine = editor.damageLine();
+  editor.cutOffDamage(kept);
+  std::string backup;
+  if (store::WriteResult written = editor.commit(backup); !written.ok) {
+    output.errorCp850(written.reason);
+    return kExitBadData;
+  }
+  output.write(shownName + ": cortado depois de " + records::formatDate(after) +
+               ", com a parte danificada desde a linha " + std::to_string(damageLine) + "; o último dia agora é " +
+               records::formatDate(after) + "; o arquivo anterior ficou em " + backup + "\n");
+  return output.finishAfterWrite() ? kExitOk : kExitBadData;
+}
+
+}  // namespace
+
 int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
@@ -27,7 +47,8 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   store::DeferredSignals deferred;
   // Under the station file's lock from here.
   records::StationEditor editor(*name);
-  if (!editor.status().ok) {
+  // A damaged file may be cut behind a whole day before the damage: that mends it.
+  if (!editor.status().ok && !(editor.damaged() && !editor.days().empty())) {
     output.errorCp850(editor.status().reason);
     return kExitBadData;
   }
@@ -35,6 +56,10 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   const records::Date& after = *invocation.afterDate;
   const std::vector<records::StoredDay>& days = editor.days();
   const std::optional<std::size_t> index = editor.find(after);
+  if (!index && editor.damaged()) {  // the day named is not before the damage
+    output.errorCp850(editor.status().reason);
+    return kExitBadData;
+  }
   if (!index) {
     std::string reason = shownName + ": a data " + records::formatDate(after);
     if (editor.storedTwice(after))
@@ -49,6 +74,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   }
 
   const std::size_t kept = *index + 1;
+  if (editor.damaged()) return cutOffDamage(editor, kept, shownName, after, output);
   if (kept == days.size()) {
     output.write(shownName + ": nenhum dia depois de " + records::formatDate(after) +
                  "; o arquivo ficou como estava\n");

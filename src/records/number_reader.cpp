@@ -129,16 +129,29 @@ bool NumberReader::readToken(double& value, bool missingAllowed) {
   return true;
 }
 
-void NumberReader::skipLine() {
-  if (failed()) return;
+void NumberReader::skipLine() { skipLineNoting(); }
+
+NumberReader::LineRest NumberReader::skipLineNoting() {
+  LineRest rest;
+  if (failed()) return rest;
   for (int c = peek(); c != kEnd && c != kCtrlZ; c = peek()) {
     consume(c);
-    if (c == '\n') return;
+    if (c == '\n') {
+      rest.ended = true;
+      return rest;
+    }
     if (c == '\r') {
       if (peek() == '\n') consume('\n');
-      return;
+      rest.ended = true;
+      return rest;
     }
+    if (c > kLastSeparator) rest.text = true;
   }
+  return rest;
+}
+
+void NumberReader::failLine(long line, const std::string& words) {
+  if (!failed()) fail(ReadProblem::BadNumber, line, "linha " + std::to_string(line) + ": " + words);
 }
 
 bool NumberReader::onlySeparatorsRemain() {

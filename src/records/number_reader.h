@@ -48,6 +48,17 @@ class NumberReader {
   bool readValueOrMissing(double& value);
   // Passes the rest of the current line and its line end; a Ctrl-Z stops it.
   void skipLine();
+  // The same, for a reader that takes a line as a whole day: what stood behind the values
+  // taken. `text` when a character other than a blank came before the line end; `ended`
+  // when a line end came (not the end of the file or a Ctrl-Z).
+  struct LineRest {
+    bool text = false;
+    bool ended = false;
+  };
+  LineRest skipLineNoting();
+  // Stops the reader as damaged on `line`, with what is wrong there (CP850, no line number):
+  // the reason reads "linha N: " and the words.
+  void failLine(long line, const std::string& words);
   // A line as the program writes every line: the values in the 17-character form with
   // single spaces between them, then CR LF. Read in one go when it lies whole in the
   // current block, with the same values and the same position after it as readValue for

@@ -34,8 +34,8 @@ StationEditor::StationEditor(const std::string& cp850Name)
   readFile();
 }
 
-// Every day as the readers take it: the date of its first three values, and its bytes up
-// to and with the line end behind its nineteenth value. What follows the last line that holds a number (blanks, an end
+// Every day as the readers take it: one whole line, its date and its bytes up to and with
+// its line end. What follows the last line that holds a number (blanks, an end
 // mark) belongs to no day.
 void StationEditor::readFile() {
   InputFile file(lock_.path());
@@ -48,7 +48,7 @@ void StationEditor::readFile() {
     const std::size_t begin = extents_.empty() ? 0 : extents_.back().end;  // blank lines go with the day after them
     StoredDay day;
     day.line = reader.line();
-    // A day is its nineteen values, as every reader takes it, even over more than one line.
+    // A day is one whole line of nineteen values, as every reader takes it.
     DailyRecord record{};
     if (!readStationLine(reader, record, kDateFields)) break;
     day.date = {record.day, record.month, record.year};
@@ -57,11 +57,12 @@ void StationEditor::readFile() {
     if (!added) at->second = kStoredTwice;
     days_.push_back(day);
   }
+  kept_ = days_.size();
   if (reader.failed()) {
     status_ = {false, name_ + ", " + reader.error()};
+    if (reader.problem() == ReadProblem::BadNumber) damageLine_ = reader.line();
     return;
   }
-  kept_ = days_.size();
   expected_ = nextExpectedDate(days_.empty() ? Date{} : days_.back().date);
 }
 
@@ -87,6 +88,14 @@ void StationEditor::keepFirst(std::size_t count) {
   if (count >= 1 && count < kept_) kept_ = count;
 }
 
+bool StationEditor::cutOffDamage(std::size_t count) {
+  if (!damaged() || count < 1 || count > days_.size()) return false;
+  kept_ = count;
+  damageCut_ = true;
+  status_ = {};
+  return true;
+}
+
 store::WriteResult StationEditor::commit(std::string& backupPath) {
   backupPath.clear();
   if (!status_.ok) return status_;
@@ -104,9 +113,9 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
         if (store::WriteResult written = file.write("\r\n"); !written.ok) return written;
       if (store::WriteResult written = file.write(appended_); !written.ok) return written;
     }
-    if (kept_ == days_.size() && !extents_.empty())  // the end mark stays behind the days
+    if (kept_ == days_.size() && !extents_.empty() && !damageCut_)  // the end mark stays behind the days
       return file.write(std::string_view(bytes_).substr(extents_.back().end));
-    if (extents_.empty()) return file.write(bytes_);  // an empty file keeps what it held
+    if (extents_.empty() && !damageCut_) return file.write(bytes_);  // an empty file keeps what it held
     return {};
   };
   return named(name_, store::replaceKeepingBackup(lock_, fill, backupPath));

@@ -57,6 +57,15 @@ class StationEditor {
   // an end mark) goes with the rest. Days appended come after them.
   void keepFirst(std::size_t count);
 
+  // A file damaged at a line (a day that is not a whole line of nineteen values, a token
+  // that is no number) cannot be edited: status() says why, and days() holds the whole days
+  // before the damage. The one change allowed is the mend: keeping the first `count` of
+  // those days (at least one) and dropping the rest of the file with the damage. False
+  // when the file is not damaged or `count` is out of range.
+  bool damaged() const { return damageLine_ > 0; }
+  long damageLine() const { return damageLine_; }
+  bool cutOffDamage(std::size_t count);
+
   // The numbered backup, then the edited file in its place. `backupPath` receives the
   // backup's path (file system form). The reason names the file (CP850).
   store::WriteResult commit(std::string& backupPath);
@@ -82,6 +91,8 @@ class StationEditor {
   std::string appended_;
   std::size_t kept_ = 0;
   Date expected_{};
+  long damageLine_ = 0;
+  bool damageCut_ = false;
 };
 
 }  // namespace records

@@ -141,33 +141,56 @@ std::optional<std::string> formatStationLine(const DailyRecord& record) {
   return line;
 }
 
+// A day is one whole line: its nineteen values, then the line end, nothing else. A line of
+// fewer values (which would take the rest from the next line), of more, or a last line
+// without its line end is damage, reported at that line; a file at its end before the
+// first value still reads as a record of zeros (the screens' rule for an empty file).
 bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
   DailyRecord read;
   const std::array<double*, kDailyRecordFields> readFields = fields(read);
   // Lines as the program writes them are read in one go; any other value by value.
   if (!reader.readStoredLine(readFields, needed)) {
+    const long numbersBefore = reader.numbersRead();
+    long line = 0;
     // The date is always there; a reading or a derived value may be "NA".
     for (std::size_t i = 0; i < kDailyRecordFields; ++i) {
       const bool taken = kRecordFields[i].kind == FieldKind::date ? reader.readValue(*readFields[i])
                                                                   : reader.readValueOrMissing(*readFields[i]);
       if (!taken) return false;
+      const long numbersTaken = reader.numbersRead() - numbersBefore;
+      if (i == 0) {
+        if (numbersTaken == 0) break;  // the end of the file: no line at all
+        line = reader.line();
+      } else if (reader.line() != line || numbersTaken != static_cast<long>(i) + 1) {
+        reader.failLine(line, console::cp("só ") + std::to_string(i) + console::cp(" valores; um dia é uma linha de ") +
+                                  std::to_string(kDailyRecordFields) + " valores");
+        return false;
+      }
     }
-    reader.skipLine();
+    const NumberReader::LineRest rest = reader.skipLineNoting();
     if (reader.failed()) return false;
+    if (line != 0 && rest.text) {
+      reader.failLine(line, console::cp("mais de ") + std::to_string(kDailyRecordFields) +
+                                console::cp(" valores; um dia é uma linha de ") + std::to_string(kDailyRecordFields) +
+                                " valores");
+      return false;
+    }
+    if (line != 0 && !rest.ended) {
+      reader.failLine(line, console::cp("a última linha näo termina em fim de linha (CR LF)"));
+      return false;
+    }
   }
   record = read;
   return true;
 }
 
+// The date of a whole day: the line is read and judged as readStationLine does.
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year) {
-  std::array<double, 3> date{};
-  for (double& value : date)
-    if (!reader.readValue(value)) return false;
-  reader.skipLine();
-  if (reader.failed()) return false;
-  day = date[0];
-  month = date[1];
-  year = date[2];
+  DailyRecord read;
+  if (!readStationLine(reader, read, kDateFields)) return false;
+  day = read.day;
+  month = read.month;
+  year = read.year;
   return true;
 }
 

@@ -151,19 +151,37 @@ TEST(StationLine, ReadsBackTheRoundedValues) {
   EXPECT_EQ(back.minTemp, -1.25);
 }
 
-TEST(StationLine, ShortLineTakesTheRestFromTheNextLine) {
-  std::string bytes = "1 2 3\r\n4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21\r\n22\r\n";
-  records::NumberReader reader(bytes);
-  DailyRecord r;
-  ASSERT_TRUE(records::readStationLine(reader, r));
-  EXPECT_EQ(r.day, 1);
-  EXPECT_EQ(r.etoHargreaves, 19);  // 20 and 21 skipped with the rest of that line
-  double d, m, y;
-  ASSERT_TRUE(records::readLineDate(reader, d, m, y));
-  EXPECT_EQ(d, 22);
-  EXPECT_EQ(m, 0);
-  EXPECT_EQ(y, 0);
-  EXPECT_TRUE(reader.atEnd());
+// A day is one whole line of nineteen values: a short line no longer takes the rest from
+// the next one (a day folded into a damaged one), a long one no longer loses its rest, and
+// a last line cut short of its line end is not taken as whole.
+TEST(StationLine, ADayIsOneWholeLine) {
+  const std::string values19 = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19";
+  struct Case {
+    std::string bytes;
+    long days;          // read before the damage
+    std::string error;  // empty: the whole file reads
+  };
+  const Case cases[] = {
+      {values19 + "\r\n" + values19 + "\n" + values19 + "\r", 3, ""},
+      {values19 + "\r\n\r\n  \r\n" + values19 + "\r\n", 2, ""},  // blank lines between days
+      {"1 2 3\r\n" + values19 + "\r\n", 0, "linha 1: só 3 valores; um dia é uma linha de 19 valores"},
+      {values19 + "\r\n" + values19.substr(0, 40) + "\r\n" + values19 + "\r\n", 1,
+       "linha 2: só 17 valores; um dia é uma linha de 19 valores"},
+      {values19 + " 20\r\n" + values19 + "\r\n", 0, "linha 1: mais de 19 valores; um dia é uma linha de 19 valores"},
+      {values19 + "\r\n" + values19, 1, "linha 2: a última linha näo termina em fim de linha (CR LF)"},
+      {values19 + "\r\n" + values19 + "\x1a", 1, "linha 2: a última linha näo termina em fim de linha (CR LF)"},
+      {values19 + "\r\n" + values19.substr(0, 20), 1, "linha 2: só 10 valores; um dia é uma linha de 19 valores"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    records::NumberReader reader(c.bytes);
+    long days = 0;
+    DailyRecord r;
+    while (!reader.onlySeparatorsRemain() && records::readStationLine(reader, r)) ++days;
+    EXPECT_EQ(days, c.days);
+    EXPECT_EQ(reader.error(), console::cp(c.error));
+    EXPECT_EQ(reader.failed(), !c.error.empty());
+  }
 }
 
 TEST(StationLine, FailedReadLeavesTheRecordAsItWas) {
@@ -370,8 +388,9 @@ TEST_F(StationFiles, NothingBehindTheLastNumberIsADay) {
   EXPECT_EQ(hidden.next.year, 1995);
 }
 
-TEST_F(StationFiles, ScanDatesReadsTheFirstThreeValuesOfEachLine) {
-  writeBytes("Datas.agm", "30 4 1995 9 9\n1 5 1995 8\n");  // LF-only lines
+TEST_F(StationFiles, ScanDatesReadsTheDateOfEachWholeLine) {
+  const std::string rest = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+  writeBytes("Datas.agm", "30 4 1995" + rest + "1 5 1995" + rest);  // LF-only lines
   records::StationFileScan scan("Datas.agm");
   double d = -1, m = -1, y = -1;
   int lines = 0;

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "records/number_reader.h"
-#include "records/station_file.h"
+#include "console/cp850.h"
 #include "numbers/stored_form_read.h"
 #include "numbers/value_form.h"
+#include "records/number_reader.h"
+#include "records/station_file.h"
 
 namespace {
 
@@ -78,13 +79,27 @@ Reading byLines(std::string_view bytes, records::RecordFields needed = records::
 }
 
 // The same, each value on its own and then the rest of the line: the date as numbers, the
-// other values as numbers or "NA".
+// other values as numbers or "NA"; a day is one whole line, so a value from another line,
+// text behind the nineteenth or a last line without its end is damage at the day's line.
 Reading byValues(std::string_view bytes) {
   return readAll(bytes, [](records::NumberReader& reader, records::DailyRecord& record) {
     std::array<double*, records::kDailyRecordFields> all = records::fields(record);
-    for (std::size_t i = 0; i < all.size(); ++i)
+    const long before = reader.numbersRead();
+    long line = 0;
+    const std::string whole = console::cp(" valores; um dia é uma linha de 19 valores");
+    for (std::size_t i = 0; i < all.size(); ++i) {
       if (!(i < 3 ? reader.readValue(*all[i]) : reader.readValueOrMissing(*all[i]))) return false;
-    reader.skipLine();
+      if (i == 0 && reader.numbersRead() == before) break;  // the end of the file
+      if (i == 0) line = reader.line();
+      if (i > 0 && (reader.line() != line || reader.numbersRead() - before != static_cast<long>(i) + 1)) {
+        reader.failLine(line, console::cp("só ") + std::to_string(i) + whole);
+        return false;
+      }
+    }
+    const records::NumberReader::LineRest rest = reader.skipLineNoting();
+    if (line != 0 && rest.text) reader.failLine(line, console::cp("mais de 19") + whole);
+    if (line != 0 && !rest.ended)
+      reader.failLine(line, console::cp("a última linha näo termina em fim de linha (CR LF)"));
     return !reader.failed();
   });
 }
