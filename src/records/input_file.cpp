@@ -8,11 +8,12 @@
 #include <cerrno>
 
 #include "console/cp850.h"
+#include "store/station_lock.h"
 #include "store/system_error.h"
 
 namespace records {
 
-InputFile::InputFile(const std::string& path) {
+InputFile::InputFile(const std::string& path, ReadLock lock) {
   // O_NONBLOCK: a pipe of this name must not hang the program waiting for a writer.
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) {
@@ -30,6 +31,11 @@ InputFile::InputFile(const std::string& path) {
     openStatus_ = FileStatus::Unreadable;
     openReason_ = S_ISDIR(st.st_mode) ? console::cp("é um diretório")
                                       : console::cp("näo é um arquivo comum");
+    return;
+  }
+  if (lock == ReadLock::shared && !store::lockForReading(fd_)) {
+    openStatus_ = FileStatus::Unreadable;
+    openReason_ = store::lockBusyReason();
     return;
   }
   reader_.emplace(fd_);

@@ -16,11 +16,17 @@ enum class FileStatus {
   Damaged,     // holds a token that is not a number
 };
 
+// Whether a reader holds the file's shared lock while it reads (store/station_lock.h): a
+// reader does; a writer reading the file it holds the lock of does not (it would wait for itself).
+enum class ReadLock { shared, none };
+
 class InputFile {
  public:
   // The path in file system form (see stationPath). Only regular files are read: a
-  // directory or a device is Unreadable, and opening never waits on a pipe.
-  explicit InputFile(const std::string& path);
+  // directory or a device is Unreadable, and opening never waits on a pipe. With
+  // ReadLock::shared a file a writer keeps locked for the whole wait is Unreadable, with
+  // the lock's reason ("em uso por outro programa; tente de novo").
+  explicit InputFile(const std::string& path, ReadLock lock = ReadLock::none);
   ~InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;

@@ -5,8 +5,8 @@
 
 namespace records {
 
-StationFileScan::StationFileScan(const std::string& cp850Name)
-    : name_(cp850Name), file_(stationPath(cp850Name)) {}
+StationFileScan::StationFileScan(const std::string& cp850Name, ReadLock lock)
+    : name_(cp850Name), file_(stationPath(cp850Name), lock) {}
 
 bool StationFileScan::mayRead() {
   if (!file_.isOpen() || file_.status() != FileStatus::Ok) return false;

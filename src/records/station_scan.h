@@ -18,7 +18,9 @@ namespace records {
 //   if (scan.status() != FileStatus::Ok) { ... scan.error() ... }
 class StationFileScan {
  public:
-  explicit StationFileScan(const std::string& cp850Name);
+  // Readers hold the file's shared lock while they read (see input_file.h); a writer that
+  // reads the file it holds the lock of passes ReadLock::none.
+  explicit StationFileScan(const std::string& cp850Name, ReadLock lock = ReadLock::shared);
 
   // The next record; false once the file is at its end, or when it cannot be opened or a
   // line cannot be read (the record then stays as it was).

@@ -29,7 +29,7 @@ StationDayWriter::StationDayWriter(const std::string& cp850Name, MissingFile mis
     if (!replacement_->status().ok) status_ = named(name_, replacement_->status());
     return;
   }
-  dates_ = readStoredDates(name_);
+  dates_ = readStoredDates(name_, ReadLock::none);  // under the writer's own lock
   if (dates_.status != FileStatus::Ok) {
     status_ = {false, dates_.error};
     return;

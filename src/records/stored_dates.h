@@ -21,6 +21,7 @@ struct StoredDates {
 // Reads the date of every line of the station file (CP850 name); on a failed scan
 // only status and error are set, but for a damaged file (Damaged) also `days`, `first`
 // and `last` of the whole days before the damage.
-StoredDates readStoredDates(const std::string& cp850Name);
+// A writer holding the file's lock passes ReadLock::none (see input_file.h).
+StoredDates readStoredDates(const std::string& cp850Name, ReadLock lock = ReadLock::shared);
 
 }  // namespace records

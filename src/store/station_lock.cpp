@@ -24,9 +24,9 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 std::chrono::milliseconds waitForTesting{0};
 
 // Takes the flock, polling until the deadline. False with errno EWOULDBLOCK when it stayed taken.
-bool lockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
+bool lockUntil(int fd, std::chrono::steady_clock::time_point deadline, int kind = LOCK_EX) {
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (::flock(fd, kind | LOCK_NB) == 0) return true;
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(kPollInterval);
@@ -59,6 +59,11 @@ std::string writeTarget(const std::string& path) {
 std::string lockBusyReason() { return console::cp("em uso por outro programa; tente de novo"); }
 
 void setLockWaitForTesting(std::chrono::milliseconds wait) { waitForTesting = wait; }
+
+bool lockForReading(int fd) {
+  const std::chrono::milliseconds wait = waitForTesting.count() > 0 ? waitForTesting : kLockWait;
+  return lockUntil(fd, std::chrono::steady_clock::now() + wait, LOCK_SH);
+}
 
 StationLock::StationLock(const std::string& path)
     : StationLock(path, waitForTesting.count() > 0 ? waitForTesting : kLockWait) {}

@@ -42,6 +42,11 @@ std::string writeTarget(const std::string& path);
 // The reason given when the lock stays taken (CP850).
 std::string lockBusyReason();
 
+// A reader's hold on a file: a shared lock on its open descriptor, kept until that is
+// closed, so the reader sees the file before or after a write, never during one. It waits
+// for a writer as a writer waits (kLockWait); false when the writer kept the file that long.
+bool lockForReading(int fd);
+
 // Every later lock taken without a wait of its own waits this long instead of kLockWait
 // (zero: kLockWait again). For tests only.
 void setLockWaitForTesting(std::chrono::milliseconds wait);
