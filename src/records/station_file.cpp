@@ -194,12 +194,15 @@ bool readLineDate(NumberReader& reader, double& day, double& month, double& year
   return true;
 }
 
-store::WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,
-                              std::string* backupName) {
+store::WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record, std::string* backupName,
+                                     ExistingFile existing) {
   std::optional<std::string> line = formatStationLine(record);
   if (!line) return unstorable(cp850Name);
   store::StationLock lock(stationPath(cp850Name));
   if (!lock.held()) return named(cp850Name, lock.failure());
+  struct stat st;
+  if (existing == ExistingFile::refuse && ::lstat(lock.path().c_str(), &st) == 0)
+    return named(cp850Name, {false, console::cp(kStartedMeanwhileText)});
   std::string backupPath;
   store::WriteResult written = store::replaceKeepingBackup(
       lock, [&](store::FileReplacement& file) { return file.write(*line); }, backupPath);

@@ -75,16 +75,21 @@ std::optional<std::string> formatStationLine(const DailyRecord& record);
 // Values outside `needed` are still read as numbers (a damaged one fails the line as always)
 // but may be left at zero.
 bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed = kAllRecordFields);
-// Reads the first three values (day, month, year) of the next line, then skips the rest.
+// Reads the date (day, month, year) of the next line, which must be a whole day as for
+// readStationLine.
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year);
 
 // "Inicia Arquivo": the file made anew with this day as its only line. An existing file of
 // the name is first kept as its next numbered backup ("Rio.agm.~1~"), then replaced
 // atomically; a backup that cannot be made stops the change (backed_up_replacement.h). backupName gets
 // the backup's name (CP850), or empty when there was no file. The reason names the file it
-// concerns.
+// concerns. With ExistingFile::refuse a file of the name found under the lock (another
+// program started it after the name was typed) is left alone: the reason then ends in
+// kStartedMeanwhileText.
+enum class ExistingFile { replace, refuse };
+inline constexpr const char* kStartedMeanwhileText = "outro programa o criou neste meio-tempo";
 store::WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,
-                              std::string* backupName = nullptr);
+                                     std::string* backupName = nullptr, ExistingFile existing = ExistingFile::replace);
 // "Arquiva Dados" appends through station_store.h, which checks the date under the lock.
 
 }  // namespace records
