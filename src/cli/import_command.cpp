@@ -107,6 +107,7 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
+  if (!isPlainLocation(name, output)) return kExitBadData;
   if (records::isSiteConfigFile(name)) {
     output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
     return kExitBadData;

@@ -62,8 +62,11 @@ bool askLocation(console::Console& con, EntryState& state, bool& replaceConfirme
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return false;
   }
-  if (!records::nameFitsFileSystem(state.locationName)) {  // said now, not after a whole day
-    kit::showFileProblemScreen(con, console::cp(kit::kLocationTooLongMessage));
+  if (const records::LocationName checked = records::checkLocationName(state.locationName);
+      checked != records::LocationName::plain) {  // said now, not after a whole day
+    kit::showFileProblemScreen(con,
+                               console::cp(checked == records::LocationName::tooLong ? kit::kLocationTooLongMessage
+                                                                                     : kit::kLocationNotPlainMessage));
     return false;
   }
   con.lineEnd();

@@ -73,18 +73,28 @@ std::string notAStationFileReason(const std::string& cp850Name) {
 }
 
 bool nameFitsFileSystem(const std::string& cp850Name) {
+  // ".~" and "~" around a backup number of up to five digits.
+  constexpr std::size_t kBackupRoom = 8;
   const std::string path = stationPath(cp850Name);
-  if (path.size() >= PATH_MAX) return false;
+  if (path.size() + kBackupRoom >= PATH_MAX) return false;
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t slash = std::min(path.find('/', start), path.size());
     const std::string directory = start == 0 ? "." : path.substr(0, start);
     long longest = ::pathconf(directory.c_str(), _PC_NAME_MAX);
     if (longest <= 0) longest = NAME_MAX;
-    if (slash - start > static_cast<std::size_t>(longest)) return false;
+    const std::size_t room = slash == path.size() ? kBackupRoom : 0;
+    if (slash - start + room > static_cast<std::size_t>(longest)) return false;
     start = slash + 1;
   }
   return true;
+}
+
+LocationName checkLocationName(const std::string& cp850Name) {
+  if (cp850Name.empty()) return LocationName::plain;
+  if (cp850Name.find('/') != std::string::npos || cp850Name == ".agm" || cp850Name == "." || cp850Name == "..")
+    return LocationName::notPlain;
+  return nameFitsFileSystem(cp850Name) ? LocationName::plain : LocationName::tooLong;
 }
 
 bool isSiteConfigFile(const std::string& cp850Name) {

@@ -39,8 +39,20 @@ bool fileExists(const std::string& cp850Name);
 std::string notAStationFileReason(const std::string& cp850Name);
 
 // True when the file system can take the name as a path: no part of it longer than the
-// directory allows (255 bytes as a rule, in UTF-8), nor the whole beyond PATH_MAX.
+// directory allows (255 bytes as a rule, in UTF-8), nor the whole beyond PATH_MAX, with
+// room left in the file's own name for its numbered backup ("NAME.~12~"), so that a file
+// that can be started can also be replaced and cut.
 bool nameFitsFileSystem(const std::string& cp850Name);
+
+// A location's file is a plain file of the working directory.
+enum class LocationName {
+  plain,
+  notPlain,  // it holds "/", or is ".agm", "." or "..": no file of its own in the directory
+  tooLong,   // see nameFitsFileSystem
+};
+// What the station file name (after stationFileName) is; an empty name is plain (the
+// dialogs end on it before).
+LocationName checkLocationName(const std::string& cp850Name);
 
 // True when the name is the site configuration file, Config.agm of the working directory,
 // under any spelling of its path ("./Config.agm", a link to it). The station dialogs never
