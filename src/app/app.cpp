@@ -13,7 +13,9 @@
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "console/terminal_device.h"
+#include "records/config_file.h"
 #include "store/print_file.h"
+#include "store/station_lock.h"
 
 namespace app {
 
@@ -41,6 +43,7 @@ int runOn(console::Device& device) {
 }  // namespace
 
 int runApp(int argc, char** argv) {
+  store::clearLeftoversOf(records::kConfigFileName);  // a save of it killed half way left them
   // Any argument asks for a command; without one the program is the interactive logbook.
   if (argc > 1) return cli::runCli(argc, argv);
   if (!isatty(STDIN_FILENO)) {

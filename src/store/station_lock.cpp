@@ -60,6 +60,12 @@ std::string lockBusyReason() { return console::cp("em uso por outro programa; te
 
 void setLockWaitForTesting(std::chrono::milliseconds wait) { waitForTesting = wait; }
 
+void clearLeftoversOf(const std::string& path) {
+  // Taking the lock clears them; letting it go removes the lock file. No wait: a writer at
+  // work now clears its own.
+  StationLock lock(path, std::chrono::milliseconds{0});
+}
+
 bool lockForReading(int fd) {
   const std::chrono::milliseconds wait = waitForTesting.count() > 0 ? waitForTesting : kLockWait;
   return lockUntil(fd, std::chrono::steady_clock::now() + wait, LOCK_SH);

@@ -42,6 +42,11 @@ std::string writeTarget(const std::string& path);
 // The reason given when the lock stays taken (CP850).
 std::string lockBusyReason();
 
+// Clears what a killed writer of the file left (its lock file, its temporary files, an
+// unfinished append), unless another writer holds the lock right now; for the program's
+// start, so that a killed save of Config.agm leaves nothing behind for long.
+void clearLeftoversOf(const std::string& path);
+
 // A reader's hold on a file: a shared lock on its open descriptor, kept until that is
 // closed, so the reader sees the file before or after a write, never during one. It waits
 // for a writer as a writer waits (kLockWait); false when the writer kept the file that long.

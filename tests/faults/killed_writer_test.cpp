@@ -175,3 +175,26 @@ TEST(KilledWriter, AKilledBackupCopyNeverLeavesAHalfBackup) {
 }
 
 }  // namespace
+
+namespace {
+
+// A configuration save killed half way leaves its lock file and its temporary file; the
+// next start of the program, on the screens or a command, clears them.
+TEST(KilledWriter, TheNextStartClearsWhatAKilledConfigurationSaveLeft) {
+  ScriptedSession session;
+  const std::string config = testsupport::fixtureConfigFile();
+  for (const bool onScreens : {true, false}) {
+    session.writeFile("Config.agm", config);
+    session.writeFile(".Config.agm.solanta-lock", "");
+    session.writeFile(".Config.agm.solanta-tmp.4242", config.substr(0, 40));
+    if (onScreens) {
+      EXPECT_EQ(session.run("5").exitStatus, 0);
+    } else {
+      EXPECT_EQ(clitest::runCommand(session, {"--version"}).exitStatus, 0);
+    }
+    EXPECT_TRUE(hiddenFiles(session).empty()) << *hiddenFiles(session).begin();
+    EXPECT_EQ(session.readFile("Config.agm"), config);
+  }
+}
+
+}  // namespace
