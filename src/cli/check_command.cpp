@@ -55,6 +55,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   const RecordCheck::Result result = check.finish();
+  // Days behind a Ctrl-Z are read by nobody: said, and counted as a finding.
+  const records::StationFileScan::HiddenDays hidden = scan.daysBehindEndMark();
 
   const Separator sep = invocation.separator;
   std::string csv = formatRow({"line", "date", "field", "value", "rule"}, sep);
@@ -67,9 +69,16 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
     output.error(where + ": mais de " + std::to_string(kKeptExtremes) +
                  " valores além de 4 desvios-padrão; só os " + std::to_string(kKeptExtremes) +
                  " mais afastados estão listados");
+  if (hidden.days > 0)
+    output.error(console::cp850ToUtf8(*name) + ": " + counted(hidden.days, "dia", "dias") +
+                 " depois de um Ctrl-Z (linha " + std::to_string(hidden.line) + ", " +
+                 (hidden.days == 1
+                      ? records::formatDate(hidden.first)
+                      : "de " + records::formatDate(hidden.first) + " a " + records::formatDate(hidden.last)) +
+                 "), que nenhum leitor vê; apague o Ctrl-Z para que contem");
   output.error(summaryLine(*name, result));
   if (!output.finish()) return kExitBadData;
-  return result.findings.empty() ? kExitOk : kExitBadData;
+  return result.findings.empty() && hidden.days == 0 ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

@@ -180,6 +180,13 @@ bool NumberReader::textBehindEndMark() {
   return false;
 }
 
+bool NumberReader::passEndMark() {
+  if (failed() || peek() != kCtrlZ) return false;
+  ++next_;
+  afterCarriageReturn_ = false;
+  return true;
+}
+
 bool NumberReader::readStoredLine(std::span<double* const> values, std::uint32_t needed) {
   if (failed() || values.empty() || peek() == kEnd) return false;
   constexpr std::size_t kFieldStride = numbers::kValueFormWidth + 1;  // the value and the space behind it

@@ -76,6 +76,9 @@ class NumberReader {
   // Once the reader stands at a Ctrl-Z: true when text (a character above code 32 other
   // than Ctrl-Z) follows it somewhere, which no reader ever sees. Reads to the end.
   bool textBehindEndMark();
+  // Once the reader stands at a Ctrl-Z: passes it, so that what stands behind it can be
+  // read (lines counted on); false when the reader stood at no Ctrl-Z.
+  bool passEndMark();
 
   // Numbers read from the file so far (values given at its end not counted).
   long numbersRead() const { return numbersRead_; }

@@ -32,6 +32,25 @@ bool StationFileScan::textBehindEndMark() {
          file_.reader().textBehindEndMark();
 }
 
+StationFileScan::HiddenDays StationFileScan::daysBehindEndMark() {
+  HiddenDays hidden;
+  if (!file_.isOpen() || file_.status() != FileStatus::Ok || !file_.reader().atEnd()) return hidden;
+  NumberReader& reader = file_.reader();
+  while (reader.passEndMark()) {
+    while (!reader.onlySeparatorsRemain()) {
+      DailyRecord day{};
+      if (!readStationLine(reader, day, kDateFields)) return hidden;
+      const Date date{day.day, day.month, day.year};
+      if (hidden.days++ == 0) {
+        hidden.first = date;
+        hidden.line = reader.line() - 1;  // the reader stands on the line after the day
+      }
+      hidden.last = date;
+    }
+  }
+  return hidden;
+}
+
 std::string StationFileScan::error() const {
   switch (status()) {
     case FileStatus::Ok: return {};

@@ -31,6 +31,17 @@ class StationFileScan {
 
   // After the last record: true when the file has text behind a Ctrl-Z, which is never read.
   bool textBehindEndMark();
+  // The whole days that stand behind a Ctrl-Z, which no reader sees.
+  struct HiddenDays {
+    long days = 0;
+    long line = 0;  // of the first of them
+    Date first{};
+    Date last{};
+  };
+  // After the last record, instead of textBehindEndMark: the days behind the end mark, up
+  // to the first line that is no whole day. The scan is done afterwards (its status may
+  // then tell of that line: ask for it before).
+  HiddenDays daysBehindEndMark();
   // Before the first read: true when the file holds no number at all (empty, or only blanks
   // and an end mark), though the first read still gives a record of zeros.
   bool holdsNoDay();
