@@ -1,7 +1,8 @@
 // Writes the benchmark station's files into a directory, for the whole-process comparison
 // (whole_process.sh): Century.agm (the station file the in-process benchmarks read),
 // century.csv (the same days' observations as "solanta import" takes them) and Config.agm
-// (the site of the test fixtures).
+// (the site of the test fixtures), and inmet.txt (sixty years of the same days, per century
+// asked, as the national archive's text export of a conventional station).
 //
 //   century_files DIR [CENTURIES]      (CENTURIES: 1 by default; 4 for the memory check)
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "archive_export.h"
 #include "century_days.h"
 #include "records/station_file.h"
 #include "support/station_fixture.h"
@@ -48,10 +50,13 @@ int main(int argc, char** argv) {
                                   csv << csvRow(r);
                                 });
   site << testsupport::fixtureConfigFile();
+  std::ofstream archiveExport(dir + "/inmet.txt", std::ios::binary | std::ios::trunc);
+  benchfixture::writeConventionalTextExport(archiveExport, centuries * benchfixture::kArchiveYears);
+  archiveExport.close();
   station.close();
   csv.close();
   site.close();
-  if (!station || !csv || !site) {
+  if (!station || !csv || !site || !archiveExport) {
     std::fprintf(stderr, "century_files: não foi possível escrever em %s\n", dir.c_str());
     return 1;
   }

@@ -10,6 +10,8 @@
 #include "records/station_scan.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
+#include "kit/file_names.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 namespace {
@@ -79,9 +81,9 @@ void runWaterBalance(console::Console& con, BalanceState& state) {
 
 void balanceConfirmedFile(console::Console& con, BalanceState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
-  records::StationFileScan scan(state.locationName);
+  records::StationFileScan scan(kit::stationPath(state.locationName));
   if (scan.status() != records::FileStatus::Ok) {
-    showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), scan.error());
+    showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), kit::describe(scan.error()));
     return;
   }
   const auto mode = static_cast<balance::BalanceMode>(state.balanceMode);
@@ -91,7 +93,7 @@ void balanceConfirmedFile(console::Console& con, BalanceState& state) {
                                             typedPeriod(state), state.periodLength);
   switch (run.status) {
     case balance::BalanceRunStatus::fileError:
-      showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), run.error);
+      showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), kit::describe(run.error));
       return;
     case balance::BalanceRunStatus::noYears:
       // Years of the file may lie in the period and still not count: a year counts

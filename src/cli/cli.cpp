@@ -12,6 +12,7 @@
 #include "cli/arguments.h"
 #include "cli/check_command.h"
 #include "cli/command_output.h"
+#include "cli/config_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/report_commands.h"
@@ -49,7 +50,6 @@ int runCli(int argc, char** argv) {
     return kExitUsage;
   }
   const Invocation& invocation = *parsed.invocation;
-  output.keepSpellingOf(invocation.location);
   switch (invocation.kind) {
     case CommandKind::help: output.write(helpText()); break;
     case CommandKind::version: output.write(versionText()); break;
@@ -59,6 +59,7 @@ int runCli(int argc, char** argv) {
     case CommandKind::waterBalance: return runWaterBalance(invocation, output);
     case CommandKind::checkRecord: return runCheck(invocation, output);
     case CommandKind::truncateDays: return runTruncate(invocation, output);
+    case CommandKind::siteConfig: return runConfig(invocation, output);
   }
   return output.finish() ? kExitOk : kExitBadData;
 }

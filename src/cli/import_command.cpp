@@ -5,19 +5,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "archive/archive_header.h"
+#include "cli/archive_import.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
 #include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
 #include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
 #include "store/deferred_signals.h"
-#include "store/system_error.h"
 
 namespace cli {
 
@@ -48,13 +48,14 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
   const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
   if (!twoDigits || fileYear < 1000) return std::nullopt;
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " com ano de dois dígitos, num arquivo de anos de quatro (" +
+                       "data " + records::formatDate(day.date) +
+                           " com ano de dois dígitos, num arquivo de anos de quatro (" +
                            numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
 }
 
 // How to mend a file the import will not append to: its whole days end before a damaged line.
-std::string mendingHint(const std::string& cp850Name, const records::StoredDates& dates) {
-  const std::string location = console::cp850ToUtf8(cp850Name);
+std::string mendingHint(const std::string& path, const records::StoredDates& dates) {
+  const std::string& location = path;
   if (dates.days == 0)
     return "nada foi gravado; corrija a linha à mão (o arquivo não tem nenhum dia inteiro antes dela)";
   return "nada foi gravado; corte o que vem depois do último dia inteiro com \"solanta truncate " +
@@ -64,10 +65,53 @@ std::string mendingHint(const std::string& cp850Name, const records::StoredDates
 
 }  // namespace
 
-ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
+ImportOptions importOptions(const Invocation& invocation) {
+  return {invocation.fillGaps,
+          invocation.implausibleMissing ? eto::ImplausibleReadings::makeMissing : eto::ImplausibleReadings::refuse};
+}
+
+std::string holesText(const ImportedDays& days) {
+  std::string text;
+  if (days.filledDays() > 0) {
+    text += "; " + std::to_string(days.filledDays()) +
+            (days.filledDays() == 1 ? " dia sem observação preenchido (--fill-gaps): "
+                                    : " dias sem observação preenchidos (--fill-gaps): ");
+    for (std::size_t i = 0; i < days.filledRuns().size(); ++i)
+      text += (i > 0 ? ", " : "") + runText(days.filledRuns()[i]);
+  }
+  if (!days.madeMissing().empty()) {
+    const std::size_t count = days.madeMissing().size();
+    text += "; " + std::to_string(count) +
+            (count == 1 ? " leitura implausível gravada como faltante (veja a saída de erros)"
+                        : " leituras implausíveis gravadas como faltantes (veja a saída de erros)");
+  }
+  return text;
+}
+
+void reportMadeMissing(const ImportedDays& days, const std::string& csvName, CommandOutput& output) {
+  for (const ImportProblem& reading : days.madeMissing())
+    output.error(problemText(csvName, reading) + "; gravada como faltante");
+}
+
+bool comesAfter(const records::Date& later, const records::Date& earlier) {
+  const std::optional<long> a = records::calendarDayNumber(later);
+  const std::optional<long> b = records::calendarDayNumber(earlier);
+  return a && b && *a > *b;
+}
+
+ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected, bool fillGaps) {
+  const bool gap = comesAfter(day.date, expected) && !fillGaps;
   return ImportProblem{day.line, 1,
                        "data " + records::formatDate(day.date) + " fora de sequência: esperada " +
-                           records::formatDate(expected) + " (os dias seguem sem falhas)"};
+                           records::formatDate(expected) +
+                           (gap ? " (os dias seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados "
+                                  "como não observados)"
+                                : " (os dias seguem sem falhas)")};
+}
+
+std::string runText(const FilledRun& run) {
+  if (run.first == run.last) return records::formatDate(run.first);
+  return records::formatDate(run.first) + " a " + records::formatDate(run.last);
 }
 
 std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
@@ -81,36 +125,151 @@ std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row
   return read;
 }
 
-std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings});
-  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
-  if (count_ == 0) first_ = day.date;
-  last_ = day.date;
+void ImportedDays::counted(const records::Date& date) {
+  if (count_ == 0) first_ = date;
+  last_ = date;
   ++count_;
-  return std::move(std::get<eto::TakenDay>(taken).line);
 }
 
-std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                            const std::optional<records::Date>& expected) {
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(const ObservedDay& day,
+                                                                             const records::Date& from) {
+  std::vector<DatedLine> filled;
+  if (!options_.fillGaps || !comesAfter(day.date, from)) return filled;
+  // Both are calendar dates, so the next-day rule walks from one to the other.
+  const long count = *records::calendarDayNumber(day.date) - *records::calendarDayNumber(from);
+  // A year typed wrong (2095 for 1995) would otherwise fill a century, or a disk.
+  if (count > kLongestFilledGap)
+    return ImportProblem{day.line, 1,
+                         "data " + records::formatDate(day.date) + ": faltariam " + std::to_string(count) +
+                             " dias desde " + records::formatDate(from) + ", e --fill-gaps preenche no máximo " +
+                             std::to_string(kLongestFilledGap) + " (dez anos) de uma vez; a data está certa?"};
+  records::Date date = from;
+  for (long i = 0; i < count; ++i) {
+    filled.push_back({date, *records::formatStationLine(records::missingDay(date))});
+    counted(date);
+    date = records::nextExpectedDate(date);
+  }
+  filledDays_ += count;
+  filledRuns_.push_back({filled.front().date, filled.back().date});
+  return filled;
+}
+
+std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings}, options_.implausible);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
+  eto::TakenDay& computed = std::get<eto::TakenDay>(taken);
+  for (const eto::ImplausibleReading& rule : computed.madeMissing)
+    madeMissing_.push_back({day.line, readingColumn(static_cast<std::size_t>(rule.reading)), rule.message});
+  counted(day.date);
+  return std::move(computed.line);
+}
+
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
+                                                                       const std::optional<records::Date>& expected) {
   std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
   if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
-  const ObservedDay& day = std::get<ObservedDay>(read);
-  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
-  if (expected && !(day.date == *expected)) return outOfSequence(day, *expected);
+  return place(std::get<ObservedDay>(read), expected);
+}
+
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::place(const ObservedDay& day,
+                                                                        const std::optional<records::Date>& expected) {
+  std::vector<DatedLine> lines;
   // The first day of a file is a date of the calendar: every later one follows from it.
   if (!expected && !records::calendarDayNumber(day.date))
-    return ImportProblem{
-        day.line, 1,
-        "data " + formatDate(day.date) + " fora do calendário: o primeiro dia de um arquivo é uma data do calendário"};
-  return compute(day);
+    return ImportProblem{day.line, 1,
+                         "data " + records::formatDate(day.date) +
+                             " fora do calendário: o primeiro dia de um arquivo é uma data do calendário"};
+  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does; with
+  // --fill-gaps a later one after the days between.
+  if (expected && !(day.date == *expected)) {
+    std::variant<std::vector<DatedLine>, ImportProblem> filled = daysBefore(day, *expected);
+    if (auto* problem = std::get_if<ImportProblem>(&filled)) return *problem;
+    lines = std::move(std::get<std::vector<DatedLine>>(filled));
+    if (lines.empty()) return outOfSequence(day, *expected, options_.fillGaps);
+  }
+  std::variant<std::string, ImportProblem> computed = compute(day);
+  if (auto* problem = std::get_if<ImportProblem>(&computed)) return *problem;
+  lines.push_back({day.date, std::move(std::get<std::string>(computed))});
+  return lines;
+}
+
+DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& output) {
+  DayInput input;
+  input.forEachDay = [csv, csvName, &output](ImportedDays& days, const DayReceiver& receive) {
+    return forEachImportRow(csv, csvName, output, [&](const ImportRow& row, Separator sep) {
+      std::variant<ObservedDay, ImportProblem> read = days.read(row, sep);
+      if (auto* problem = std::get_if<ImportProblem>(&read)) {
+        output.error(problemText(csvName, *problem));
+        return false;
+      }
+      return receive(std::get<ObservedDay>(read));
+    });
+  };
+  input.problemText = [csvName](const ImportProblem& problem) { return problemText(csvName, problem); };
+  return input;
+}
+
+int appendImportedDays(const std::string& name, const records::SiteConfig& site, const ImportOptions& options,
+                       const DayInput& input, CommandOutput& output) {
+  // Under the station file's lock from here: the dates it holds cannot change meanwhile.
+  records::StationDayWriter writer(name, records::MissingFile::start);
+  if (!writer.status().ok) {
+    output.error(writer.status().reason);
+    if (writer.dates().status == records::FileStatus::Damaged) output.error(mendingHint(name, writer.dates()));
+    return kExitBadData;
+  }
+  warnOfLeftover(writer.leftover(), name, output);
+  ImportedDays days(site, options);
+  if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
+  // The readings made missing are told after the commit, in the words of the day they were in.
+  std::vector<std::string> madeMissing;
+  const bool taken = input.forEachDay(days, [&](const ObservedDay& observed) {
+    if (store::signalPending()) return interrupted(output);
+    std::optional<records::Date> expected;
+    if (!(writer.startsFile() || writer.holdsNoDay()) || days.count() > 0) expected = writer.expected();
+    std::variant<std::vector<DatedLine>, ImportProblem> day = days.place(observed, expected);
+    if (auto* problem = std::get_if<ImportProblem>(&day)) {
+      output.error(input.problemText(*problem));
+      return false;
+    }
+    for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
+      if (!writer.addLine(line.line, line.date).ok) {
+        output.error(writer.status().reason);
+        return false;
+      }
+    }
+    for (std::size_t i = madeMissing.size(); i < days.madeMissing().size(); ++i)
+      madeMissing.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
+    showProgress(output, days.count());
+    return true;
+  });
+  if (!taken) return kExitBadData;
+  if (store::signalPending()) return interrupted(output), kExitBadData;
+  if (!writer.commit().ok) {
+    output.error(writer.status().reason);
+    return kExitBadData;
+  }
+  // Committed: nothing from here on undoes the days or fails the command.
+  for (const std::string& text : madeMissing) output.error(text);
+  output.write(name + ": " + std::to_string(days.count()) +
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
+               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) +
+               "\n");
+  return kExitOk;
 }
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
   if (!isPlainLocation(name, output)) return kExitBadData;
   if (records::isSiteConfigFile(name)) {
-    output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
+    output.error(name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
+  }
+  if (invocation.fromArchive || archive::opensAsArchive(invocation.csvPath)) return runArchiveImport(invocation, output);
+  if (invocation.inputPaths.size() > 1) {
+    output.error(invocation.inputPaths[0] +
+                 ": não é um arquivo do INMET; vários arquivos de uma vez só do INMET (--from inmet)");
+    return kExitUsage;
   }
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
   CsvInput csv(invocation.csvPath);
@@ -119,60 +278,26 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   // The whole input first: no lock is held while a slow producer makes it.
-  SpooledCsv spooled(csv.file, store::placeOf(store::writeTarget(records::stationPath(name))).directory);
+  SpooledCsv spooled(csv.file, store::placeOf(store::writeTarget(name)).directory);
   if (spooled.file() == nullptr) {
-    output.error(csvName + ": " + commandLineText(spooled.reason()));
+    output.error(store::about(csvName, spooled.reason()));
     return kExitBadData;
   }
 
   // Config.agm is read once: nothing changes it while the days are computed.
   records::SiteConfigLoad site = records::loadSiteConfig();
   if (site.status != records::FileStatus::Ok) {
-    output.errorCp850(site.reason);
+    output.error(site.reason);
     return kExitBadData;
   }
 
   // An interrupt from here on ends the command between days or after the commit.
   store::DeferredSignals deferred;
+  const DayInput input = csvDayInput(spooled.file(), csvName, output);
   if (invocation.replace && records::fileExists(name))
-    return runReplacingImport(name, spooled.file(), csvName, site.config, output);
-
-  // Under the station file's lock from here: the dates it holds cannot change meanwhile.
-  records::StationDayWriter writer(name, records::MissingFile::start);
-  if (!writer.status().ok) {
-    output.errorCp850(writer.status().reason);
-    if (writer.dates().status == records::FileStatus::Damaged) output.error(mendingHint(name, writer.dates()));
-    return kExitBadData;
-  }
-  warnOfLeftover(writer.leftover(), name, output);
-  ImportedDays days(site.config);
-  if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
-  const bool taken = forEachImportRow(spooled.file(), csvName, output, [&](const ImportRow& row, Separator sep) {
-    if (store::signalPending()) return interrupted(output);
-    std::optional<records::Date> expected;
-    if (!(writer.startsFile() || writer.holdsNoDay()) || days.count() > 0) expected = writer.expected();
-    std::variant<std::string, ImportProblem> day = days.take(row, sep, expected);
-    if (auto* problem = std::get_if<ImportProblem>(&day)) {
-      output.error(problemText(csvName, *problem));
-      return false;
-    }
-    if (!writer.addLine(std::get<std::string>(day), days.last()).ok) {
-      output.errorCp850(writer.status().reason);
-      return false;
-    }
-    showProgress(output, days.count());
-    return true;
-  });
-  if (!taken) return kExitBadData;
-  if (store::signalPending()) return interrupted(output), kExitBadData;
-  if (!writer.commit().ok) {
-    output.errorCp850(writer.status().reason);
-    return kExitBadData;
-  }
-  // Committed: nothing from here on undoes the days or fails the command.
-  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
-               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
+    return runReplacingImport(name, input, site.config, importOptions(invocation), output);
+  const int status = appendImportedDays(name, site.config, importOptions(invocation), input, output);
+  if (status != kExitOk) return status;
   return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 

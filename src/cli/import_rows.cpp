@@ -4,8 +4,7 @@
 #include <variant>
 
 #include "cli/csv_lines.h"
-#include "console/cp850.h"
-#include "store/system_error.h"
+#include "cli/problem_text.h"
 
 namespace cli {
 
@@ -21,10 +20,10 @@ bool interrupted(CommandOutput& output) {
   return false;
 }
 
-void warnOfLeftover(store::LeftoverAppend leftover, const std::string& cp850Name, CommandOutput& output) {
+void warnOfLeftover(store::LeftoverAppend leftover, const std::string& path, CommandOutput& output) {
   if (leftover != store::LeftoverAppend::leftAlone) return;
-  output.errorCp850(cp850Name + console::cp(": aviso: uma gravaçäo interrompida näo foi desfeita, pois o arquivo "
-                                            "mudou depois dela; confira os últimos dias"));
+  output.error(path + ": aviso: uma gravação interrompida não foi desfeita, pois o arquivo mudou depois dela; "
+                      "confira os últimos dias");
 }
 
 std::string problemText(const std::string& csvName, const ImportProblem& problem) {
@@ -34,9 +33,7 @@ std::string problemText(const std::string& csvName, const ImportProblem& problem
   return text + ": " + problem.reason;
 }
 
-std::string readErrorText(int error) {
-  return commandLineText(store::systemErrorText(error, store::FileAccess::read));
-}
+std::string readErrorText(int error) { return describe(store::systemProblem(error, store::FileAccess::read)); }
 
 void showProgress(CommandOutput& output, long days) {
   constexpr long kProgressEvery = 1000;

@@ -38,8 +38,8 @@ class SpooledCsv {
   SpooledCsv& operator=(const SpooledCsv&) = delete;
 
   std::FILE* file() const { return spooled_.file; }
-  // Why there is no file (CP850).
-  const std::string& reason() const { return spooled_.reason; }
+  // Why there is no file.
+  const store::Problem& reason() const { return spooled_.reason; }
 
  private:
   store::SpooledInput spooled_;
@@ -49,7 +49,7 @@ class SpooledCsv {
 bool interrupted(CommandOutput& output);
 
 // Warns when the lock found the note of an earlier append that no longer fits the file.
-void warnOfLeftover(store::LeftoverAppend leftover, const std::string& cp850Name, CommandOutput& output);
+void warnOfLeftover(store::LeftoverAppend leftover, const std::string& path, CommandOutput& output);
 
 // "dias.csv, linha 3, coluna 3 (bulbo úmido): ..." (UTF-8).
 std::string problemText(const std::string& csvName, const ImportProblem& problem);

@@ -7,34 +7,32 @@
 namespace cli {
 
 std::string stationFileFor(const std::string& cp850Location) {
-  std::string name = cp850Location;
-  records::stationFileName(name);
-  return name;
+  std::string path = console::cp850ToUtf8(cp850Location);
+  records::stationFileName(path);
+  return path;
 }
 
-bool isPlainLocation(const std::string& cp850Name, CommandOutput& output) {
-  switch (records::checkLocationName(cp850Name)) {
+bool isPlainLocation(const std::string& path, CommandOutput& output) {
+  switch (records::checkLocationName(path)) {
     case records::LocationName::plain: return true;
     case records::LocationName::notPlain:
-      output.errorCp850(cp850Name + console::cp(": nome de localidade inválido: um nome de arquivo do diretório atual, "
-                                                "sem \"/\""));
+      output.error(path + ": nome de localidade inválido: um nome de arquivo do diretório atual, sem \"/\"");
       return false;
     case records::LocationName::tooLong:
-      output.errorCp850(cp850Name + console::cp(": nome de localidade longo demais para um arquivo e sua cópia de "
-                                                "segurança"));
+      output.error(path + ": nome de localidade longo demais para um arquivo e sua cópia de segurança");
       return false;
   }
   return false;
 }
 
 std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output) {
-  std::string name = stationFileFor(cp850Location);
-  if (!isPlainLocation(name, output)) return std::nullopt;
-  if (!records::fileExists(name)) {
-    output.errorCp850(name + console::cp(": arquivo de estação inexistente"));
+  std::string path = stationFileFor(cp850Location);
+  if (!isPlainLocation(path, output)) return std::nullopt;
+  if (!records::fileExists(path)) {
+    output.error(path + ": arquivo de estação inexistente");
     return std::nullopt;
   }
-  return name;
+  return path;
 }
 
 }  // namespace cli

@@ -8,15 +8,16 @@
 
 namespace cli {
 
-// The location through stationFileName ("Fazenda" -> "Fazenda.agm"), CP850.
+// The path of the location's station file, through stationFileName ("Fazenda" ->
+// "Fazenda.agm"): the location (CP850, as the arguments hold it) in the file system's UTF-8.
 std::string stationFileFor(const std::string& cp850Location);
 
-// True when the station file name is a plain file of the working directory (see
+// True when the station file path is a plain file of the working directory (see
 // records::checkLocationName); otherwise reports why.
-bool isPlainLocation(const std::string& cp850Name, CommandOutput& output);
+bool isPlainLocation(const std::string& path, CommandOutput& output);
 
-// The file name when it is plain and the station file exists; otherwise reports it and
-// gives nothing.
+// The path when it is plain and the station file exists; otherwise reports it and gives
+// nothing.
 std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output);
 
 }  // namespace cli

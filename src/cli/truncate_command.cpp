@@ -5,10 +5,11 @@
 
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
+#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "records/date_text.h"
+#include "store/deferred_signals.h"
 #include "records/station_editor.h"
 #include "records/station_file.h"
 #include "store/deferred_signals.h"
@@ -24,7 +25,7 @@ int cutOffDamage(records::StationEditor& editor, std::size_t kept, const std::st
   editor.cutOffDamage(kept);
   std::string backup;
   if (store::WriteResult written = editor.commit(backup); !written.ok) {
-    output.errorCp850(written.reason);
+    output.error(written.reason);
     return kExitBadData;
   }
   output.write(shownName + ": cortado depois de " + records::formatDate(after) +
@@ -39,17 +40,17 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
   if (records::isSiteConfigFile(*name)) {
-    output.errorCp850(*name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
+    output.error(*name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
   }
-  const std::string shownName = console::cp850ToUtf8(*name);
+  const std::string& shownName = *name;
   // An interrupt from here on ends the command before the commit or after its report.
   store::DeferredSignals deferred;
   // Under the station file's lock from here.
   records::StationEditor editor(*name);
   // A damaged file may be cut behind a whole day before the damage: that mends it.
   if (!editor.status().ok && !(editor.damaged() && !editor.days().empty())) {
-    output.errorCp850(editor.status().reason);
+    output.error(editor.status().reason);
     return kExitBadData;
   }
   warnOfLeftover(editor.leftover(), *name, output);
@@ -57,7 +58,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   const std::vector<records::StoredDay>& days = editor.days();
   const std::optional<std::size_t> index = editor.find(after);
   if (!index && editor.damaged()) {  // the day named is not before the damage
-    output.errorCp850(editor.status().reason);
+    output.error(editor.status().reason);
     return kExitBadData;
   }
   if (!index) {
@@ -83,7 +84,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   editor.keepFirst(kept);
   std::string backup;
   if (store::WriteResult written = editor.commit(backup); !written.ok) {
-    output.errorCp850(written.reason);
+    output.error(written.reason);
     return kExitBadData;
   }
   output.write(shownName + ": " + countText(static_cast<long>(days.size() - kept), "dia removido", "dias removidos") +

@@ -14,6 +14,8 @@
 #include "kit/entry_messages.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
+#include "kit/file_names.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 
@@ -56,7 +58,7 @@ bool appendOneDay(console::Console& con, EntryState& state) {
   ExpectedDateScan scan = findExpectedDate(state);
   if (scan.status != records::FileStatus::Ok) {
     std::string_view prefix = scan.status == records::FileStatus::Damaged ? kit::kDamagedFilePrefix : kit::kCannotReadPrefix;
-    kit::showFileProblemScreen(con, console::cp(prefix) + scan.error);
+    kit::showFileProblemScreen(con, console::cp(prefix) + kit::describe(scan.error));
     return false;
   }
   kit::showDialogFrame(con);
@@ -76,7 +78,7 @@ bool appendOneDay(console::Console& con, EntryState& state) {
   // writer may have stored days meanwhile.
   std::optional<records::DayStoreResult> saved;
   showDailyResults(con, state, EntryForm::appendDays,
-                   [&] { saved = records::appendStationDay(state.locationName, state.record); });
+                   [&] { saved = records::appendStationDay(kit::stationPath(state.locationName), state.record); });
   if (saved) {
     kit::flushKeyboard(con);
     const records::DayStoreResult& stored = *saved;
@@ -86,7 +88,7 @@ bool appendOneDay(console::Console& con, EntryState& state) {
       return false;
     }
     if (stored.outcome == records::DayStored::failed) {
-      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + stored.reason);
+      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(stored.reason));
       return false;
     }
   }
@@ -99,7 +101,7 @@ void appendDaysDialog(console::Console& con, EntryState& state) {
   std::optional<std::string> fileName = kit::openStationFileDialog(con);
   if (!fileName) return;
   state.locationName = *fileName;
-  if (records::isSiteConfigFile(state.locationName)) {
+  if (records::isSiteConfigFile(kit::stationPath(state.locationName))) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return;
   }
@@ -110,7 +112,7 @@ void appendDaysDialog(console::Console& con, EntryState& state) {
   }
   // The dialog itself found the file for the first cycle; each later one looks again.
   while (appendOneDay(con, state)) {
-    if (!records::fileExists(state.locationName)) {
+    if (!records::fileExists(kit::stationPath(state.locationName))) {
       kit::showMissingFileScreen(con);
       return;
     }

@@ -7,6 +7,7 @@
 #include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
 #include "records/station_file.h"
+#include "kit/file_names.h"
 
 namespace kit {
 
@@ -33,7 +34,7 @@ std::optional<std::string> openStationFileDialog(console::Console& con, Question
   kit::clearMessageArea(con);
   if (locationName.empty()) return std::nullopt;
   records::stationFileName(locationName);
-  if (const records::LocationName checked = records::checkLocationName(locationName);
+  if (const records::LocationName checked = records::checkLocationName(stationPath(locationName));
       checked != records::LocationName::plain) {  // no such file can be in the directory
     showFileProblemScreen(con, console::cp(checked == records::LocationName::tooLong ? kit::kLocationTooLongMessage
                                                                                      : kit::kLocationNotPlainMessage));
@@ -49,7 +50,7 @@ std::optional<std::string> openStationFileDialog(console::Console& con, Question
   kit::flushKeyboard(con);
   if (kit::readAnswer(con) == 'N') return std::nullopt;
 
-  if (!records::fileExists(locationName)) {
+  if (!records::fileExists(stationPath(locationName))) {
     showMissingFileScreen(con);
     return std::nullopt;
   }

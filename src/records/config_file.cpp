@@ -2,9 +2,10 @@
 #include "records/config_file.h"
 
 #include <array>
+#include <functional>
 
-#include "console/cp850.h"
 #include "numbers/value_form.h"
+#include "store/backed_up_replacement.h"
 
 namespace records {
 
@@ -21,7 +22,6 @@ std::array<double, kSiteConfigFields> valuesOf(const SiteConfig& c) {
 SiteConfigLoad load(const std::string& path, bool allRecords) {
   SiteConfigLoad result;
   records::InputFile file(path);
-  std::string name = console::utf8ToCp850(path);
   if (file.isOpen()) {
     SiteConfig read;
     do {
@@ -35,7 +35,8 @@ SiteConfigLoad load(const std::string& path, bool allRecords) {
   if (result.status == records::FileStatus::Ok && numbers < static_cast<long>(kSiteConfigFields)) {
     result.config = SiteConfig{};
     result.status = records::FileStatus::Damaged;
-    result.reason = name + console::cp(": menos de dez números (há ") + std::to_string(numbers) + ")";
+    result.reason = store::about(path, store::Problem(store::ProblemKind::tooFewNumbers));
+    result.reason.count = numbers;
     return result;
   }
   if (result.status == records::FileStatus::Ok) return result;
@@ -43,7 +44,7 @@ SiteConfigLoad load(const std::string& path, bool allRecords) {
   result.config = SiteConfig{};
   bool damaged = result.status == records::FileStatus::Damaged;
   result.line = damaged ? file.reader().line() : 0;
-  result.reason = name + (damaged ? ", " : ": ") + file.reason();
+  result.reason = file.reason();
   return result;
 }
 
@@ -61,14 +62,34 @@ std::optional<std::string> formatConfigLine(const SiteConfig& config) {
   return line;
 }
 
-store::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& path) {
-  std::string name = console::utf8ToCp850(path);
+namespace {
+
+// The one line of the configuration written by `write` under the file's lock; the file is
+// untouched when a value cannot be stored.
+store::WriteResult writeConfigLine(
+    const SiteConfig& config, const std::string& path,
+    const std::function<store::WriteResult(const store::StationLock&, const std::string&)>& write) {
   std::optional<std::string> line = formatConfigLine(config);
-  if (!line) return {false, name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
+  if (!line) return store::named(path, store::failed(store::ProblemKind::unstorable));
   store::StationLock lock(path);
-  store::WriteResult result = lock.held() ? store::replaceFile(lock, *line) : lock.failure();
-  if (!result.ok) result.reason = name + ": " + result.reason;
-  return result;
+  return store::named(path, lock.held() ? write(lock, *line) : lock.failure());
+}
+
+}  // namespace
+
+store::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& path) {
+  return writeConfigLine(config, path, [](const store::StationLock& lock, const std::string& line) {
+    return store::replaceFile(lock, line);
+  });
+}
+
+store::WriteResult saveSiteConfigKeepingBackup(const SiteConfig& config, std::string& backupPath,
+                                               const std::string& path) {
+  backupPath.clear();
+  return writeConfigLine(config, path, [&](const store::StationLock& lock, const std::string& line) {
+    return store::replaceKeepingBackup(
+        lock, [&](store::FileReplacement& file) { return file.write(line); }, backupPath);
+  });
 }
 
 bool readSiteConfigRecord(records::NumberReader& reader, SiteConfig& config) {

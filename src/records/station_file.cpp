@@ -11,7 +11,6 @@
 #include <array>
 #include <filesystem>
 
-#include "console/cp850.h"
 #include "store/backed_up_replacement.h"
 #include "store/print_file.h"
 #include "store/side_files.h"
@@ -38,15 +37,6 @@ bool isRegularFile(const std::string& directory, const dirent& entry) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-store::WriteResult named(const std::string& cp850Name, store::WriteResult result) {
-  if (!result.ok) result.reason = cp850Name + ": " + result.reason;
-  return result;
-}
-
-store::WriteResult unstorable(const std::string& cp850Name) {
-  return {false, cp850Name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
-}
-
 }  // namespace
 
 void stationFileName(std::string& name) {
@@ -54,28 +44,21 @@ void stationFileName(std::string& name) {
   name += ".agm";
 }
 
-std::string stationPath(const std::string& cp850Name) { return console::cp850ToUtf8(cp850Name); }
-
-std::string displayName(const std::string& fileSystemName) {
-  return console::utf8ToCp850(fileSystemName);
-}
-
-bool fileExists(const std::string& cp850Name) {
-  if (cp850Name.empty()) return false;
+bool fileExists(const std::string& path) {
+  if (path.empty()) return false;
   struct stat st;
-  return ::lstat(stationPath(cp850Name).c_str(), &st) == 0;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::string notAStationFileReason(const std::string& cp850Name) {
+store::Problem notAStationFileReason(const std::string& path) {
   struct stat st;
-  if (::stat(stationPath(cp850Name).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-  return S_ISDIR(st.st_mode) ? console::cp("é um diretório") : console::cp("näo é um arquivo comum");
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return store::about(path, store::fileKindProblem(st.st_mode));
 }
 
-bool nameFitsFileSystem(const std::string& cp850Name) {
+bool nameFitsFileSystem(const std::string& path) {
   // ".~" and "~" around a backup number of up to five digits.
   constexpr std::size_t kBackupRoom = 8;
-  const std::string path = stationPath(cp850Name);
   if (path.size() + kBackupRoom >= PATH_MAX) return false;
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -90,16 +73,16 @@ bool nameFitsFileSystem(const std::string& cp850Name) {
   return true;
 }
 
-LocationName checkLocationName(const std::string& cp850Name) {
-  if (cp850Name.empty()) return LocationName::plain;
-  if (cp850Name.find('/') != std::string::npos || cp850Name == ".agm" || cp850Name == "." || cp850Name == "..")
+LocationName checkLocationName(const std::string& path) {
+  if (path.empty()) return LocationName::plain;
+  if (path.find('/') != std::string::npos || path == ".agm" || path == "." || path == "..")
     return LocationName::notPlain;
-  return nameFitsFileSystem(cp850Name) ? LocationName::plain : LocationName::tooLong;
+  return nameFitsFileSystem(path) ? LocationName::plain : LocationName::tooLong;
 }
 
-bool isSiteConfigFile(const std::string& cp850Name) {
+bool isSiteConfigFile(const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path path = stationPath(cp850Name);
+  const fs::path path = name;
   const fs::path configPath = "Config.agm";
   std::error_code error;
   if (fs::equivalent(path, configPath, error)) return true;  // also hard and symbolic links
@@ -172,21 +155,20 @@ bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields nee
         if (numbersTaken == 0) break;  // the end of the file: no line at all
         line = reader.line();
       } else if (reader.line() != line || numbersTaken != static_cast<long>(i) + 1) {
-        reader.failLine(line, console::cp("só ") + std::to_string(i) + console::cp(" valores; um dia é uma linha de ") +
-                                  std::to_string(kDailyRecordFields) + " valores");
+        store::Problem tooShort(store::ProblemKind::lineTooShort);
+        tooShort.count = static_cast<long>(i);
+        reader.failLine(line, tooShort);
         return false;
       }
     }
     const NumberReader::LineRest rest = reader.skipLineNoting();
     if (reader.failed()) return false;
     if (line != 0 && rest.text) {
-      reader.failLine(line, console::cp("mais de ") + std::to_string(kDailyRecordFields) +
-                                console::cp(" valores; um dia é uma linha de ") + std::to_string(kDailyRecordFields) +
-                                " valores");
+      reader.failLine(line, store::Problem(store::ProblemKind::lineTooLong));
       return false;
     }
     if (line != 0 && !rest.ended) {
-      reader.failLine(line, console::cp("a última linha näo termina em fim de linha (CR LF)"));
+      reader.failLine(line, store::Problem(store::ProblemKind::lineWithoutEnd));
       return false;
     }
   }
@@ -204,20 +186,20 @@ bool readLineDate(NumberReader& reader, double& day, double& month, double& year
   return true;
 }
 
-store::WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record, std::string* backupName,
+store::WriteResult createStationFile(const std::string& path, const DailyRecord& record, std::string* backupPath,
                                      ExistingFile existing) {
   std::optional<std::string> line = formatStationLine(record);
-  if (!line) return unstorable(cp850Name);
-  store::StationLock lock(stationPath(cp850Name));
-  if (!lock.held()) return named(cp850Name, lock.failure());
+  if (!line) return store::named(path, store::failed(store::ProblemKind::unstorable));
+  store::StationLock lock(path);
+  if (!lock.held()) return store::named(path, lock.failure());
   struct stat st;
   if (existing == ExistingFile::refuse && ::lstat(lock.path().c_str(), &st) == 0)
-    return named(cp850Name, {false, console::cp(kStartedMeanwhileText)});
-  std::string backupPath;
+    return store::named(path, store::failed(store::ProblemKind::startedMeanwhile));
+  std::string backup;
   store::WriteResult written = store::replaceKeepingBackup(
-      lock, [&](store::FileReplacement& file) { return file.write(*line); }, backupPath);
-  if (backupName != nullptr) *backupName = displayName(backupPath);
-  return named(cp850Name, written);
+      lock, [&](store::FileReplacement& file) { return file.write(*line); }, backup);
+  if (backupPath != nullptr) *backupPath = backup;
+  return store::named(path, written);
 }
 
 }  // namespace records

@@ -5,8 +5,7 @@
 
 namespace records {
 
-StationFileScan::StationFileScan(const std::string& cp850Name, ReadLock lock)
-    : name_(cp850Name), file_(stationPath(cp850Name), lock) {}
+StationFileScan::StationFileScan(const std::string& path, ReadLock lock) : file_(path, lock) {}
 
 bool StationFileScan::mayRead() {
   if (!file_.isOpen() || file_.status() != FileStatus::Ok) return false;
@@ -51,12 +50,8 @@ StationFileScan::HiddenDays StationFileScan::daysBehindEndMark() {
   return hidden;
 }
 
-std::string StationFileScan::error() const {
-  switch (status()) {
-    case FileStatus::Ok: return {};
-    case FileStatus::Damaged: return name_ + ", " + file_.reason();
-    default: return name_ + ": " + file_.reason();
-  }
+store::Problem StationFileScan::error() const {
+  return status() == FileStatus::Ok ? store::Problem() : file_.reason();
 }
 
 }  // namespace records

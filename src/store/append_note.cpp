@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "store/checksum.h"
-#include "store/system_error.h"
 
 namespace store {
 
@@ -197,7 +196,7 @@ WriteResult putFileBack(int file, int note, const Header& h) {
                                  return result.ok;
                                }) &&
       result.ok)
-    result = {false, systemErrorText(errno, FileAccess::read)};
+    result = failed(systemProblem(errno, FileAccess::read));
   if (result.ok) result = file_io::syncBack(file);
   return result;
 }
@@ -224,7 +223,7 @@ AppendNote::AppendNote(const FilePlace& place, mode_t mode)
   fd_ = file_io::openForWrite(path_, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
   if (fd_ < 0) {
     const int error = errno;
-    status_ = {false, error == ENOENT ? systemErrorText(error) : directoryErrorText(error, directory_)};
+    status_ = failed(error == ENOENT ? systemProblem(error) : directoryProblem(error, directory_));
     removed_ = true;
     return;
   }
@@ -250,7 +249,7 @@ WriteResult AppendNote::saveOverwritten(int fd, off_t from, off_t to) {
                       return status_.ok;
                     }) &&
       status_.ok)
-    status_ = {false, systemErrorText(errno, FileAccess::read)};
+    status_ = failed(systemProblem(errno, FileAccess::read));
   runs.finish();
   return status_;
 }
@@ -268,7 +267,7 @@ WriteResult AppendNote::seal(int fd, const NotedFile& file) {
   writes_.flush(fd_, status_);
   Header h{file, static_cast<std::uint64_t>(file.size - file.cut), runsLength_, newLength_, runsSum_, newSum_, 0};
   if (status_.ok && !sumBeforeCut(fd, file.cut, h.beforeCutSum))
-    status_ = {false, systemErrorText(errno, FileAccess::read)};
+    status_ = failed(systemProblem(errno, FileAccess::read));
   if (status_.ok) status_ = file_io::syncFile(fd_);  // the body on disk before the header that vouches for it
   if (status_.ok) status_ = file_io::writeAllAt(fd_, encode(h), 0);
   if (status_.ok) status_ = file_io::syncFile(fd_);

@@ -1,4 +1,4 @@
-// Writes, reads, copies, syncs, cuts, removals and renames that report their failure in words.
+// Writes, reads, copies, syncs, cuts, removals and renames that report their failure as a problem.
 #include "store/file_io.h"
 
 #include <fcntl.h>
@@ -9,9 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-
-#include "console/cp850.h"
-#include "store/system_error.h"
 
 namespace store {
 
@@ -53,7 +50,7 @@ WriteResult writeAll(int fd, std::string_view bytes, off_t offset, bool faulted)
       if (errno == EINTR) continue;
       return file_io::failure(errno);
     }
-    if (written == 0) return file_io::failure("gravaçäo incompleta");
+    if (written == 0) return file_io::failure(ProblemKind::incompleteWrite);
     done += static_cast<std::size_t>(written);
   }
   return {};
@@ -69,11 +66,9 @@ namespace file_io {
 
 WriteFault activeFault() { return currentFault; }
 
-WriteResult failure(int error) { return {false, systemErrorText(error)}; }
+WriteResult failure(int error) { return failed(systemProblem(error)); }
 
-WriteResult failure(const char* utf8Reason) { return {false, console::cp(utf8Reason)}; }
-
-WriteResult notARegularFile() { return failure("näo é um arquivo comum"); }
+WriteResult failure(ProblemKind kind) { return failed(kind); }
 
 WriteResult writeAllAt(int fd, std::string_view bytes, off_t offset) {
   step(StoreStep::write);
@@ -107,8 +102,7 @@ WriteResult copyBytes(int from, off_t length, int to, off_t toOffset, off_t from
   std::unique_ptr<char[]> block(new char[kBlockSize]);
   for (off_t done = 0; done < length;) {
     std::size_t want = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(kBlockSize), length - done));
-    if (!readAllAt(from, block.get(), want, fromOffset + done))
-      return {false, systemErrorText(errno, FileAccess::read)};
+    if (!readAllAt(from, block.get(), want, fromOffset + done)) return failed(systemProblem(errno, FileAccess::read));
     if (WriteResult written = writeAllAt(to, std::string_view(block.get(), want), toOffset + done); !written.ok)
       return written;
     done += static_cast<off_t>(want);

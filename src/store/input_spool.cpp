@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "store/file_io.h"
-#include "store/system_error.h"
 
 namespace store {
 
@@ -30,9 +29,9 @@ int unnamedTemporaryFile(const std::string& directory) {
 
 SpooledInput spoolToEnd(std::FILE* in, const std::string& directory, std::size_t longestLine) {
   struct stat st;
-  if (::fstat(::fileno(in), &st) == 0 && S_ISREG(st.st_mode)) return {in, false, {}};
+  if (::fstat(::fileno(in), &st) == 0 && S_ISREG(st.st_mode)) return {in, false, Problem()};
   const int fd = unnamedTemporaryFile(directory);
-  if (fd < 0) return {nullptr, false, systemErrorText(errno)};
+  if (fd < 0) return {nullptr, false, systemProblem(errno)};
   std::unique_ptr<char[]> block(new char[file_io::kBlockSize]);
   std::size_t lineLength = 0;  // of the line the last block ended in
   for (bool tooLong = false; !tooLong;) {
@@ -51,7 +50,7 @@ SpooledInput spoolToEnd(std::FILE* in, const std::string& directory, std::size_t
       if (std::ferror(in)) {
         const int error = errno;
         ::close(fd);
-        return {nullptr, false, systemErrorText(error, FileAccess::read)};
+        return {nullptr, false, systemProblem(error, FileAccess::read)};
       }
       break;
     }
@@ -60,9 +59,9 @@ SpooledInput spoolToEnd(std::FILE* in, const std::string& directory, std::size_t
   if (spooled == nullptr) {
     const int error = errno;
     ::close(fd);
-    return {nullptr, false, systemErrorText(error, FileAccess::read)};
+    return {nullptr, false, systemProblem(error, FileAccess::read)};
   }
-  return {spooled, true, {}};
+  return {spooled, true, Problem()};
 }
 
 }  // namespace store

@@ -5,13 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "store/problem.h"
+
 namespace store {
 
 // What spoolToEnd gives: the input to read from (rewound), or why it could not be read.
 struct SpooledInput {
   std::FILE* file = nullptr;  // owned by the caller (fclose) when `owned`
   bool owned = false;
-  std::string reason;  // CP850, "sem espaço livre no disco"; empty when `file` is set
+  Problem reason;  // none when `file` is set
 };
 
 // A regular file comes back as it is. Anything else is read to its end into an unnamed

@@ -30,7 +30,7 @@ WriteResult writeIntoSpecialFile(const std::string& path, std::string_view bytes
          std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(kReaderPoll);
   if (fd < 0)
-    return errno == ENXIO ? file_io::failure("é um pipe que nenhum programa abriu para ler em 5 s")
+    return errno == ENXIO ? file_io::failure(ProblemKind::pipeWithoutReader)
                           : file_io::failure(errno);
   // A reader is there: from now on the bytes are written at its pace.
   const int flags = ::fcntl(fd, F_GETFL);

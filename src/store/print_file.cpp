@@ -25,8 +25,8 @@ WriteResult appendToRegularFile(const std::string& path, std::string_view page) 
   WriteResult result;
   if (::fstat(fd, &st) != 0)
     result = file_io::failure(errno);
-  else if (!S_ISREG(st.st_mode))
-    result = file_io::notARegularFile();
+  else if (Problem kind = fileKindProblem(st.st_mode); kind.any())
+    result = failed(kind);
   if (result.ok) {
     std::string bytes = st.st_size > 0 ? std::string(kPageBreak) : std::string();
     bytes += page;
@@ -46,7 +46,7 @@ WriteResult writeIntoSpecialFile(const std::string& path, std::string_view page)
   if (::fstat(fd, &st) != 0)
     result = file_io::failure(errno);
   else if (S_ISREG(st.st_mode))
-    result = file_io::notARegularFile();  // replaced meanwhile: try again
+    result = failed(ProblemKind::notRegularFile);  // replaced by a regular file meanwhile
   if (result.ok) result = file_io::writeAllTo(fd, page);
   if (::close(fd) != 0 && result.ok) result = file_io::failure(errno);
   return result;

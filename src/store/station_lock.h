@@ -39,9 +39,6 @@ inline constexpr std::chrono::milliseconds kLockWait{5000};
 // The file a write to the path lands on: the target of a symbolic link, else the path.
 std::string writeTarget(const std::string& path);
 
-// The reason given when the lock stays taken (CP850).
-std::string lockBusyReason();
-
 // Clears what a killed writer of the file left (its lock file, its temporary files, an
 // unfinished append), unless another writer holds the lock right now; for the program's
 // start, so that a killed save of Config.agm leaves nothing behind for long.
@@ -67,9 +64,9 @@ class StationLock {
   StationLock& operator=(const StationLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
-  // Why the lock is not held: lockBusyReason(), an existing file that is not a regular one
-  // ("näo é um arquivo comum", "é um diretório": only regular files are written under a
-  // lock), or why no lock file could be made. No file name.
+  // Why the lock is not held: lockBusy, an existing file that is not a regular one
+  // (fileKindProblem: only regular files are written under a lock), or why no lock file
+  // could be made. The problem names no file.
   const WriteResult& failure() const { return failure_; }
 
   // The file as named.
@@ -83,7 +80,6 @@ class StationLock {
 
  private:
   void release();
-  std::string displayNote() const;
   bool lockSideFile(std::chrono::steady_clock::time_point deadline);
   bool lockTargetItself(std::chrono::steady_clock::time_point deadline);
   // The file itself, besides the lock file (when it exists and can be opened); false when it

@@ -66,7 +66,7 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
     std::string offered;
   };
   const Case cases[] = {
-      {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nexport\nimport\nreport\ntruncate\n"},
+      {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nconfig\nexport\nimport\nreport\ntruncate\n"},
       {{"solanta", "ch"}, "check\n"},
       {{"solanta", "t"}, "truncate\n"},
       {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n"},
@@ -75,12 +75,20 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", "balance", "Fazenda", "--"},
        "--cad\n--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
       {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
-      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--help\n--replace\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--fill-gaps\n--from\n--help\n--hour\n--implausible\n--replace\n--utc-offset\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--from", ""}, "inmet\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "d"}, "dias.csv\n"},  // several archive files
+      {{"solanta", "config", "--"},
+       "--albedo\n--alt\n--angstrom-a\n--angstrom-b\n--cad\n--fetch\n--from\n--help\n--lat\n--lon\n--penman-c\n"
+       "--radiation-c\n"},
+      {{"solanta", "config", "--from", "d"}, "dias.csv\n"},
+      {{"solanta", "config", ""}, "\n"},
       {{"solanta", "truncate", "Fazenda", "--"}, "--after\n--help\n"},
       {{"solanta", "truncate", ""}, "A.B.agm\nFazenda\nMAIUS.AGM\nSão João\n"},
       {{"solanta", "balance", "Fazenda", "--method", ""}, ""},  // filled in below: every method
       {{"solanta", "report", "Fazenda", "--method", "ha"}, "hargreaves\n"},
       {{"solanta", "export", "Fazenda", "--sep", ""}, ",\n\\;\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--implausible", ""}, "missing\n"},
       {{"solanta", "balance", "Fazenda", "--from", ""}, "\n"},
       {{"solanta", "balance", "Fazenda", "--svg", "di"}, "dias.csv\n"},
       // The location: station files as they are named again, never the configuration.

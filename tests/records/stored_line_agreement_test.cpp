@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "console/cp850.h"
 #include "numbers/stored_form_read.h"
 #include "numbers/value_form.h"
 #include "records/number_reader.h"
 #include "records/station_file.h"
+#include "support/problems.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ char disturbingByte(std::mt19937_64& random) {
 struct Reading {
   std::vector<records::DailyRecord> records;
   bool failed = false;
-  std::string error;
+  store::Problem error;
   std::vector<long> lines;  // the reader's line after each record
 };
 
@@ -86,20 +86,18 @@ Reading byValues(std::string_view bytes) {
     std::array<double*, records::kDailyRecordFields> all = records::fields(record);
     const long before = reader.numbersRead();
     long line = 0;
-    const std::string whole = console::cp(" valores; um dia é uma linha de 19 valores");
     for (std::size_t i = 0; i < all.size(); ++i) {
       if (!(i < 3 ? reader.readValue(*all[i]) : reader.readValueOrMissing(*all[i]))) return false;
       if (i == 0 && reader.numbersRead() == before) break;  // the end of the file
       if (i == 0) line = reader.line();
       if (i > 0 && (reader.line() != line || reader.numbersRead() - before != static_cast<long>(i) + 1)) {
-        reader.failLine(line, console::cp("só ") + std::to_string(i) + whole);
+        reader.failLine(line, testing_support::counted(store::ProblemKind::lineTooShort, static_cast<long>(i)));
         return false;
       }
     }
     const records::NumberReader::LineRest rest = reader.skipLineNoting();
-    if (line != 0 && rest.text) reader.failLine(line, console::cp("mais de 19") + whole);
-    if (line != 0 && !rest.ended)
-      reader.failLine(line, console::cp("a última linha näo termina em fim de linha (CR LF)"));
+    if (line != 0 && rest.text) reader.failLine(line, store::Problem(store::ProblemKind::lineTooLong));
+    if (line != 0 && !rest.ended) reader.failLine(line, store::Problem(store::ProblemKind::lineWithoutEnd));
     return !reader.failed();
   });
 }

@@ -11,6 +11,7 @@
 #include "console/cp850.h"
 #include "locked_writes.h"
 #include "store/file_store.h"
+#include "support/problems.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST(AppendNote, ANoteThatCannotBeRemovedIsAFailureAndTheFileIsPutBack) {
     lockedwrites::FaultGuard guard(store::WriteFault::RemoveFailure);
     store::WriteResult result = lockedwrites::appendLines(path, kLines);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, console::cp("erro de entrada/saída"));
+    EXPECT_EQ(result.reason, store::systemProblem(EIO));
   }
   EXPECT_EQ(readBytes(path), kOld);
   EXPECT_EQ(leftoverFound(path), LeftoverAppend::none);  // the note left behind no longer undoes anything
@@ -168,7 +169,7 @@ TEST(AppendNote, AReadOnlyFileIsRefusedToEveryone) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   store::WriteResult result = lockedwrites::appendLines(path, kLines);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(store::WriteResult(result).reason, "sem permiss\x84o de escrita");
+  EXPECT_EQ(result.reason, store::systemProblem(EACCES));
   EXPECT_EQ(readBytes(path), kOld);
 }
 

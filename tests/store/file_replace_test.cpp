@@ -7,12 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
 
-#include "console/cp850.h"
+#include "support/problems.h"
 #include "store/numbered_backup.h"
 #include "store/output_file.h"
 #include "locked_writes.h"
@@ -49,9 +50,9 @@ TEST(FileReplacement, AFailedFillLeavesTheOldFileAndNoTemporary) {
     store::StationLock lock(path);
     store::WriteResult result = store::replaceFileStreaming(lock, [](store::FileReplacement& file) {
       file.write(std::string(100000, 'x'));
-      return store::WriteResult{false, "parou"};
+      return store::failed(store::ProblemKind::incompleteWrite);
     });
-    EXPECT_EQ(result.reason, "parou");
+    EXPECT_EQ(result.reason, store::Problem(store::ProblemKind::incompleteWrite));  // the fill's own
   }
   EXPECT_EQ(readBytes(path), "1\r\n");
   EXPECT_EQ(testing_support::entryNames(dir.path()), std::set<std::string>{"Fazenda.agm"});
@@ -66,7 +67,7 @@ TEST(FileReplacement, SpecialFilesAreRefusedAndStayAsTheyWere) {
     store::StationLock lock(path);
     store::WriteResult result = store::replaceFile(lock, "1\r\n");
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, console::cp("näo é um arquivo comum"));
+    EXPECT_EQ(result.reason, store::Problem(store::ProblemKind::notRegularFile));
   }
   struct stat st;
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
@@ -122,7 +123,7 @@ TEST(OutputFile, ADeviceIsWrittenIntoAndItsErrorReported) {
   std::filesystem::create_symlink("/dev/full", dir.file("cheio.svg"));
   store::WriteResult result = store::writeOutputFile(dir.file("cheio.svg"), "<svg/>\n");
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.reason, console::cp("sem espaço livre no disco"));
+  EXPECT_EQ(result.reason, store::systemProblem(ENOSPC));
   struct stat st;
   ASSERT_EQ(::stat("/dev/full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -167,7 +168,7 @@ TEST(FileReplacementOwner, AFileSetReadOnlyIsNotReplacedEvenByRoot) {
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   store::WriteResult result = lockedwrites::replaceWith(path, "2\r\n");
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.reason, "sem permiss\x84o de escrita");
+  EXPECT_EQ(result.reason, store::systemProblem(EACCES));
   EXPECT_EQ(testing_support::readBytes(path), "1\r\n");
 }
 
