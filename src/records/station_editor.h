@@ -35,6 +35,9 @@ class StationEditor {
  public:
   // The station file (its path) must exist.
   explicit StationEditor(const std::string& path);
+  ~StationEditor();
+  StationEditor(const StationEditor&) = delete;
+  StationEditor& operator=(const StationEditor&) = delete;
 
   // Ok, or why the file cannot be edited; the problem names the file.
   const store::WriteResult& status() const { return status_; }
@@ -56,7 +59,7 @@ class StationEditor {
   // Station lines put before the first stored day, in the order given (older days).
   void prepend(std::string_view line);
   // The bytes the day at `index` has in the file now (its line, and blank lines before it).
-  std::string_view storedBytes(std::size_t index) const;
+  std::string storedBytes(std::size_t index) const;
   // True when commit() would write something other than what the file holds.
   bool changesFile() const { return !replaced_.empty() || !appended_.empty() || !prepended_.empty() || kept_ < days_.size(); }
   // Only the first `count` days stay (at least one); what stood behind the last day (blanks,
@@ -88,7 +91,7 @@ class StationEditor {
 
   store::StationLock lock_;
   store::WriteResult status_;
-  std::string bytes_;
+  int fd_ = -1;  // the file, read again for a day's bytes: they are not kept in memory
   std::vector<StoredDay> days_;
   std::vector<Extent> extents_;
   std::map<std::array<double, 3>, std::size_t> byDate_;  // kStoredTwice for a date on two days

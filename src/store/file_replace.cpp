@@ -100,6 +100,16 @@ WriteResult FileReplacement::copyOld(std::uint64_t length) {
   return status_;
 }
 
+WriteResult FileReplacement::copyOldRange(std::uint64_t offset, std::uint64_t length) {
+  writes_.flush(fd_, status_);
+  if (!status_.ok) return status_;
+  if (offset > oldSize_) offset = oldSize_;
+  if (length > oldSize_ - offset) length = oldSize_ - offset;
+  status_ = file_io::copyBytes(oldFd_, static_cast<off_t>(length), fd_, writes_.offset, static_cast<off_t>(offset));
+  writes_.offset += static_cast<off_t>(length);
+  return status_;
+}
+
 WriteResult FileReplacement::commit() {
   writes_.flush(fd_, status_);
   if (!status_.ok) return status_;
