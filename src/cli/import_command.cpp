@@ -105,10 +105,7 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
-  if (core::isSiteConfigFile(name)) {
-    output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
-    return kExitBadData;
-  }
+  if (refusedAsSiteConfig(name, output)) return kExitBadData;
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
   CsvInput csv(invocation.csvPath);
   if (csv.file == nullptr) {

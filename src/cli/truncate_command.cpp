@@ -16,10 +16,6 @@ namespace cli {
 int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
-  if (core::isSiteConfigFile(*name)) {
-    output.errorCp850(*name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
-    return kExitBadData;
-  }
   const std::string shownName = console::cp850ToUtf8(*name);
   // Under the station file's lock from here.
   core::StationEditor editor(*name);
