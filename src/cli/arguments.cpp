@@ -3,6 +3,7 @@
 // check turns them into an Invocation.
 #include "cli/arguments.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -41,6 +42,14 @@ bool listed(const std::vector<std::string_view>& names, std::string_view name) {
   return false;
 }
 
+// " (report aceita --from, --to, ...)": what the command does take, as no usage text follows.
+std::string optionsOf(const CommandRow& row) {
+  std::string list;
+  for (const auto* names : {&row.valueOptions, &row.flagOptions})
+    for (std::string_view name : *names) list += (list.empty() ? "" : ", ") + std::string(name);
+  return " (" + std::string(row.name) + " aceita " + list + ")";
+}
+
 // "--name value", "--name=value" for the row's value options, "--name" for its flags.
 std::variant<Words, std::string> splitWords(const CommandRow& row, const std::vector<std::string>& args) {
   Words words;
@@ -57,7 +66,7 @@ std::variant<Words, std::string> splitWords(const CommandRow& row, const std::ve
       if (!words.flags.insert(name).second) return "opção repetida: " + name;
       continue;
     }
-    if (!listed(row.valueOptions, name)) return "opção desconhecida para " + args[0] + ": " + name;
+    if (!listed(row.valueOptions, name)) return "opção desconhecida para " + args[0] + ": " + name + optionsOf(row);
     std::string value;
     if (eq != std::string::npos) {
       value = arg.substr(eq + 1);
@@ -109,16 +118,35 @@ Failure readDates(Words& words, Invocation& inv) {
   return {};
 }
 
+// The first reason among the steps, in order.
+Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
+  for (const auto& step : steps)
+    if (Failure failure = step()) return failure;
+  return {};
+}
+
+// A number option as the screens' fields take it: a decimal comma counts as the point.
+std::optional<double> numberOption(const std::string& text) { return core::parseFieldNumber(text); }
+
+// Years as dates write them: whole numbers of at most nine digits. A fraction of a year
+// would divide the report's totals by a fraction of the years.
+constexpr double kYearLimit = 1e9;
+
+Failure readYear(Words& words, const std::string& option, double& year) {
+  const std::string& text = words.values[option];
+  std::optional<double> value = numberOption(text);
+  if (!value) return "ano inválido em " + option + ": " + text;
+  if (*value != std::trunc(*value) || std::fabs(*value) >= kYearLimit)
+    return "ano inválido em " + option + " (um ano inteiro, como 1995): " + text;
+  year = *value;
+  return {};
+}
+
 Failure readYears(Words& words, Invocation& inv) {
   if (!words.values.count("--from") || !words.values.count("--to"))
     return "report precisa de --from ANO e --to ANO";
-  std::optional<double> from = core::parseTypedNumber(words.values["--from"]);
-  std::optional<double> to = core::parseTypedNumber(words.values["--to"]);
-  if (!from) return "ano inválido em --from: " + words.values["--from"];
-  if (!to) return "ano inválido em --to: " + words.values["--to"];
-  inv.fromYear = *from;
-  inv.toYear = *to;
-  return {};
+  return firstFailure({[&] { return readYear(words, "--from", inv.fromYear); },
+                       [&] { return readYear(words, "--to", inv.toYear); }});
 }
 
 // --method: required by the balance, optional in the report (its chart's ETo, Penman
@@ -128,7 +156,7 @@ Failure readMethod(const Words& words, Invocation& inv, bool required) {
   if (method == words.values.end())
     return required ? Failure("balance precisa de --method " + methodNameList()) : Failure();
   std::optional<balance::EtoMethod> found = methodNamed(method->second);
-  if (!found) return "método desconhecido: " + method->second;
+  if (!found) return "método desconhecido: " + method->second + " (use " + methodNameList() + ")";
   inv.method = *found;
   return {};
 }
@@ -137,7 +165,7 @@ Failure readMethod(const Words& words, Invocation& inv, bool required) {
 Failure readCapacity(const Words& words, Invocation& inv) {
   auto cad = words.values.find("--cad");
   if (cad == words.values.end()) return {};
-  std::optional<double> capacity = core::parseTypedNumber(cad->second);
+  std::optional<double> capacity = numberOption(cad->second);
   if (!capacity || !(*capacity > 0)) return "--cad precisa de um número maior que zero (mm): " + cad->second;
   inv.soilWaterCapacity = *capacity;
   return {};
@@ -158,17 +186,10 @@ constexpr double kHighestWindHeight = 100;
 Failure readWindHeight(const Words& words, Invocation& inv) {
   auto height = words.values.find("--wind-height");
   if (height == words.values.end()) return {};
-  std::optional<double> metres = core::parseTypedNumber(height->second);
+  std::optional<double> metres = numberOption(height->second);
   if (!metres || *metres < kLowestWindHeight || *metres > kHighestWindHeight)
     return "--wind-height aceita uma altura de 0.5 a 100 (metros), não '" + height->second + "'";
   inv.windHeight = *metres;
-  return {};
-}
-
-// The first reason among the steps, in order.
-Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
-  for (const auto& step : steps)
-    if (Failure failure = step()) return failure;
   return {};
 }
 
@@ -209,7 +230,13 @@ Failure checkTruncate(Words& words, Invocation& inv) {
 Failure checkReport(Words& words, Invocation& inv) {
   return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
                        [&] { return readYears(words, inv); }, [&] { return readMethod(words, inv, false); },
-                       [&] { return readSvgPath(words, inv); }, [&] { return readWindHeight(words, inv); }});
+                       [&] { return readSvgPath(words, inv); },
+                       [&]() -> Failure {
+                         // The method only picks the ETo line of the chart: the table has every method.
+                         if (words.values.count("--method") && inv.svgPath.empty())
+                           return "--method do report vale só com --svg (escolhe a ETo do gráfico)";
+                         return readWindHeight(words, inv);
+                       }});
 }
 
 Failure checkBalance(Words& words, Invocation& inv) {
@@ -257,6 +284,11 @@ ParsedArguments only(CommandKind kind) {
 
 ParsedArguments parseArguments(const std::vector<std::string>& args) {
   if (args.empty()) return failure("falta o comando");
+  if ((args[0] == "--help" || args[0] == "-h") && args.size() > 1) {
+    if (args[1] != "columns") return failure("--help leva só columns (as colunas da saída), não " + args[1]);
+    if (args.size() > 2) return failure("--help columns: argumento a mais: " + args[2]);
+    return only(CommandKind::helpColumns);
+  }
   for (const std::string& arg : args)
     if (arg == "--help" || arg == "-h") return only(CommandKind::help);
   if (args[0] == "--version") {
@@ -272,7 +304,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     if (Failure reason = row.check(std::get<Words>(split), inv)) return failure(*reason);
     return {inv, {}};
   }
-  return failure("comando desconhecido: " + args[0]);
+  std::string commands;
+  for (const CommandRow& row : commandTable()) commands += (commands.empty() ? "" : ", ") + std::string(row.name);
+  return failure("comando desconhecido: " + args[0] + " (comandos: " + commands + ")");
 }
 
 std::vector<CommandSyntax> commandSyntax() {

@@ -16,7 +16,7 @@
 
 namespace cli {
 
-enum class CommandKind { help, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays };
+enum class CommandKind { help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays };
 
 struct Invocation {
   CommandKind kind = CommandKind::help;

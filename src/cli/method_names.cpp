@@ -23,8 +23,12 @@ constexpr MethodName kMethodNames[] = {
 }  // namespace
 
 std::optional<balance::EtoMethod> methodNamed(std::string_view name) {
+  // "Penman" and "FAO56" as much as "penman": the names are plain ASCII.
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   for (const MethodName& m : kMethodNames)
-    if (m.name == name) return m.method;
+    if (m.name == lower) return m.method;
   return std::nullopt;
 }
 

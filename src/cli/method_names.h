@@ -10,7 +10,7 @@
 
 namespace cli {
 
-// The method a --method value names, or nothing.
+// The method a --method value names in any letter case, or nothing.
 std::optional<balance::EtoMethod> methodNamed(std::string_view name);
 
 // "penman|pan|radiation|hargreaves|linacre|fao56", for messages and the usage text.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/method_names.h"
+#include "cli/output_columns.h"
 
 namespace cli {
 
@@ -185,6 +186,25 @@ std::string helpText() {
          "\n"
          "Saída: 0 com sucesso, 1 para dados ruins ou falha de arquivo (e, no check,\n"
          "para qualquer ocorrência), 2 para uso incorreto da linha de comando.\n";
+}
+
+std::string columnsHelpText() {
+  constexpr std::size_t kNameWidth = 24;
+  std::string text =
+      "As colunas do CSV de cada comando: nome no cabeçalho, nome em português,\n"
+      "unidade e o que é. Com --sep ';' os números têm vírgula decimal.\n";
+  for (const CommandColumns& table : outputColumns()) {
+    text += "\n" + std::string(table.command) + "\n" + wrapped("  ", "  ", std::string(table.rows) + ":");
+    for (const OutputColumn& column : table.columns) {
+      std::string lead = "    " + std::string(column.name);
+      lead.append(kNameWidth > characters(lead) ? kNameWidth - characters(lead) : 1, ' ');
+      std::string words(column.portuguese);
+      if (!column.unit.empty()) words += ", " + std::string(column.unit);
+      if (!column.meaning.empty()) words += ": " + std::string(column.meaning);
+      text += wrapped(lead, std::string(kNameWidth, ' '), words);
+    }
+  }
+  return text;
 }
 
 std::string versionText() { return std::string("solanta ") + SOLANTA_VERSION + "\n"; }

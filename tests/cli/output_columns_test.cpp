@@ -1,0 +1,90 @@
+// --help columns against the headers the commands really write, so the list cannot drift.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/output_columns.h"
+#include "cli_run.h"
+#include "station_csv.h"
+#include "support/scripted_session.h"
+
+using clitest::fields;
+using clitest::lines;
+using clitest::runCommand;
+using testsupport::ScriptedSession;
+
+namespace {
+
+std::vector<std::string> listedNames(std::string_view command) {
+  for (const cli::CommandColumns& table : cli::outputColumns())
+    if (table.command == command) {
+      std::vector<std::string> names;
+      for (const cli::OutputColumn& column : table.columns) names.emplace_back(column.name);
+      return names;
+    }
+  ADD_FAILURE() << "no table for " << command;
+  return {};
+}
+
+TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", clitest::kConfig);
+  session.writeFile("dias.csv", clitest::twoYearsCsv());
+  ASSERT_EQ(runCommand(session, {"import", "Lagoa", "dias.csv"}).exitStatus, 0);
+  struct Case {
+    std::string_view table;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"export LOCALIDADE", {"export", "Lagoa"}},
+      {"export LOCALIDADE --typed (e as colunas que o import lê)", {"export", "Lagoa", "--typed"}},
+      {"report LOCALIDADE", {"report", "Lagoa", "--from", "1995", "--to", "1996"}},
+      {"balance LOCALIDADE --method MÉTODO", {"balance", "Lagoa", "--method", "penman"}},
+      {"check LOCALIDADE", {"check", "Lagoa"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table));
+    auto result = runCommand(session, c.args);
+    ASSERT_LE(result.exitStatus, 1) << result.err;
+    ASSERT_FALSE(result.out.empty());
+    EXPECT_EQ(fields(lines(result.out).front()), listedNames(c.table));
+  }
+  EXPECT_EQ(cli::outputColumns().size(), std::size(cases));
+}
+
+TEST(OutputColumns, HelpColumnsNamesEachColumnWithItsPortugueseNameAndUnit) {
+  ScriptedSession session;
+  auto help = runCommand(session, {"--help", "columns"});
+  ASSERT_EQ(help.exitStatus, 0);
+  EXPECT_EQ(help.err, "");
+  for (const std::string& line : lines(help.out)) {
+    std::size_t characters = 0;
+    for (char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    EXPECT_LE(characters, 79u) << line;
+  }
+  for (const cli::CommandColumns& table : cli::outputColumns()) {
+    const std::size_t tableStart = help.out.find("\n" + std::string(table.command) + "\n");
+    ASSERT_NE(tableStart, std::string::npos) << table.command;
+    for (const cli::OutputColumn& column : table.columns) {
+      SCOPED_TRACE(std::string(column.name));
+      std::string line = "    " + std::string(column.name) + " ";
+      const std::size_t at = help.out.find(line, tableStart);
+      ASSERT_NE(at, std::string::npos);
+      // The description with its continuation lines, words joined again.
+      std::string described;
+      for (std::size_t from = at, end = 0; from < help.out.size(); from = end + 1) {
+        end = help.out.find('\n', from);
+        const std::string line = help.out.substr(from, end - from);
+        if (from != at && (line.size() <= 24 || line.find_first_not_of(' ') < 24)) break;
+        described += (from == at ? "" : " ") + line.substr(from == at ? 0 : 24);
+      }
+      EXPECT_NE(described.find(column.portuguese), std::string::npos) << described;
+      if (!column.unit.empty()) {
+        EXPECT_NE(described.find(", " + std::string(column.unit)), std::string::npos) << described;
+      }
+    }
+  }
+}
+
+}  // namespace
