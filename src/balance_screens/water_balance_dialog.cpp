@@ -7,7 +7,7 @@
 #include "balance/balance_run.h"
 #include "balance_screens/balance_report.h"
 #include "console/cp850.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
 
@@ -76,15 +76,15 @@ void runWaterBalance(console::Console& con, kit::ProgramState& state) {
 
 void balanceConfirmedFile(console::Console& con, kit::ProgramState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
-  core::StationFileScan scan(state.locationName);
-  if (scan.status() != core::FileStatus::Ok) {
+  records::StationFileScan scan(state.locationName);
+  if (scan.status() != records::FileStatus::Ok) {
     showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), scan.error());
     return;
   }
   const auto mode = static_cast<balance::BalanceMode>(state.balanceMode);
   if (mode == balance::BalanceMode::period && !readPeriod(con, state)) return;
 
-  const balance::BalanceRun run = balance::runBalanceOverScan(scan, mode, static_cast<balance::EtoMethod>(state.etoMethod),
+  const balance::BalanceRun run = balance::runBalanceOverScan(scan, mode, static_cast<eto::EtoMethod>(state.etoMethod),
                                             typedPeriod(state), state.periodLength);
   switch (run.status) {
     case balance::BalanceRunStatus::fileError:

@@ -9,9 +9,9 @@
 #include <set>
 #include <string_view>
 
-#include "cli/method_names.h"
+#include "eto/eto_method.h"
 #include "console/cp850.h"
-#include "core/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 namespace cli {
 
@@ -103,8 +103,8 @@ Failure readSeparator(const Words& words, Invocation& inv) {
 }
 
 // A date option: D/M/Y or Y-M-D of a real calendar day (1-31, 1-12).
-std::optional<core::Date> dateOption(const std::string& text) {
-  std::optional<core::Date> date = parseDateText(text);
+std::optional<records::Date> dateOption(const std::string& text) {
+  std::optional<records::Date> date = parseDateText(text);
   if (!date || date->day < 1 || date->day > 31 || date->month < 1 || date->month > 12)
     return std::nullopt;
   return date;
@@ -126,7 +126,7 @@ Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
 }
 
 // A number option as the screens' fields take it: a decimal comma counts as the point.
-std::optional<double> numberOption(const std::string& text) { return core::parseFieldNumber(text); }
+std::optional<double> numberOption(const std::string& text) { return numbers::parseFieldNumber(text); }
 
 // Years as dates write them: whole numbers of at most nine digits. A fraction of a year
 // would divide the report's totals by a fraction of the years.
@@ -154,9 +154,9 @@ Failure readYears(Words& words, Invocation& inv) {
 Failure readMethod(const Words& words, Invocation& inv, bool required) {
   auto method = words.values.find("--method");
   if (method == words.values.end())
-    return required ? Failure("balance precisa de --method " + methodNameList()) : Failure();
-  std::optional<balance::EtoMethod> found = methodNamed(method->second);
-  if (!found) return "método desconhecido: " + method->second + " (use " + methodNameList() + ")";
+    return required ? Failure("balance precisa de --method " + eto::methodNameList()) : Failure();
+  std::optional<eto::EtoMethod> found = eto::methodNamed(method->second);
+  if (!found) return "método desconhecido: " + method->second + " (use " + eto::methodNameList() + ")";
   inv.method = *found;
   return {};
 }
@@ -251,7 +251,7 @@ Failure checkBalance(Words& words, Invocation& inv) {
                        [&] { return readSvgPath(words, inv); },
                        [&]() -> Failure {
                          // The stored estimates have no wind height to bring the wind from.
-                         if (words.values.count("--wind-height") && inv.method != balance::EtoMethod::fao56)
+                         if (words.values.count("--wind-height") && inv.method != eto::EtoMethod::fao56)
                            return "--wind-height vale só com --method fao56";
                          return readWindHeight(words, inv);
                        }});

@@ -1,7 +1,7 @@
 // The daily computation of the import and its reasons for refusing a day.
 #include "cli/day_computation.h"
 
-#include "core/value_form.h"
+#include "numbers/value_form.h"
 #include "eto/daily_estimates.h"
 
 namespace cli {
@@ -20,14 +20,14 @@ std::string estimateReason(eto::EstimateStatus status) {
 
 }  // namespace
 
-std::variant<core::DailyRecord, std::string> computeDayAsImported(const core::DailyRecord& observed,
-                                                                  const core::RoundedDate& date,
-                                                                  const core::SiteConfig& site) {
-  core::DailyRecord day = observed;
+std::variant<records::DailyRecord, std::string> computeDayAsImported(const records::DailyRecord& observed,
+                                                                  const records::RoundedDate& date,
+                                                                  const records::SiteConfig& site) {
+  records::DailyRecord day = observed;
   const eto::EstimateStatus status = eto::computeDailyEstimates(date, site, day);
   if (status != eto::EstimateStatus::ok) return estimateReason(status);
-  for (double value : core::values(day))
-    if (!core::isStorable(value)) return std::string("valor calculado que não pode ser gravado (fora da faixa)");
+  for (double value : records::values(day))
+    if (!numbers::isStorable(value)) return std::string("valor calculado que não pode ser gravado (fora da faixa)");
   return day;
 }
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <variant>
 
-#include "core/daily_record.h"
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/daily_record.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 
 namespace cli {
 
 // The day with its eight derived values, every one storable; or the reason (UTF-8) the
 // import refuses it: "cálculo impossível: ...", "valor calculado que não pode ser gravado ...".
 // The observations are read as the record holds them, the wind as stored (x 1.15).
-std::variant<core::DailyRecord, std::string> computeDayAsImported(const core::DailyRecord& observed,
-                                                                  const core::RoundedDate& date,
-                                                                  const core::SiteConfig& site);
+std::variant<records::DailyRecord, std::string> computeDayAsImported(const records::DailyRecord& observed,
+                                                                  const records::RoundedDate& date,
+                                                                  const records::SiteConfig& site);
 
 }  // namespace cli

@@ -4,11 +4,11 @@
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "console/cp850.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 
 namespace cli {
@@ -22,19 +22,19 @@ const std::vector<std::string>& dailyRecordFieldNames() {
   return names;
 }
 
-void appendExportRow(std::string& out, const core::DailyRecord& record, const std::optional<double>& etoFao56,
+void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
                      Separator sep) {
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
   // field needs quotes.
-  for (double value : core::values(record)) {
-    appendPlainStoredValue(out, value, decimalMark(sep));
+  for (double value : records::values(record)) {
+    numbers::appendPlainStoredValue(out, value, decimalMark(sep));
     out += separatorChar(sep);
   }
-  if (etoFao56) appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
+  if (etoFao56) numbers::appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
   out += '\n';
 }
 
-std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
+std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
   std::string row;
   appendExportRow(row, record, etoFao56, sep);
   return row;
@@ -51,7 +51,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   if (!name) return kExitBadData;
 
   // The typed columns need no site: nothing is computed for them.
-  const std::optional<core::SiteConfig> site =
+  const std::optional<records::SiteConfig> site =
       invocation.typed ? std::nullopt : siteForFao56Column(output);
 
   // The whole file is read once before any row is written, so that a damaged line (or, for
@@ -59,19 +59,19 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   // written in blocks as the second pass makes them, so memory stays the same for any size.
   const Separator sep = invocation.separator;
   {
-    core::StationFileScan check(*name);
-    core::DailyRecord day;
+    records::StationFileScan check(*name);
+    records::DailyRecord day;
     while (check.next(day)) {
       if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
-        output.error(console::cp850ToUtf8(*name) + ": a data " + plainStoredValue(day.day) + "/" +
-                     plainStoredValue(day.month) + "/" + plainStoredValue(day.year) +
+        output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
+                     numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
                      " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }
-    if (check.status() != core::FileStatus::Ok) {
+    if (check.status() != records::FileStatus::Ok) {
       output.errorCp850(check.error());
       return kExitBadData;
     }
@@ -82,8 +82,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   header.push_back("etoFao56");
   std::string block = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
   block.reserve(kOutputBlock + 1024);
-  core::StationFileScan scan(*name);
-  core::DailyRecord day;
+  records::StationFileScan scan(*name);
+  records::DailyRecord day;
   while (scan.next(day)) {
     if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
@@ -100,7 +100,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   }
   output.write(block);
   // Only a file changed between the two passes fails here.
-  if (scan.status() != core::FileStatus::Ok) {
+  if (scan.status() != records::FileStatus::Ok) {
     output.errorCp850(scan.error());
     return kExitBadData;
   }

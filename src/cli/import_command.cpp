@@ -11,31 +11,31 @@
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
-#include "core/config_file.h"
-#include "core/date_fields.h"
-#include "core/date_rules.h"
-#include "core/station_file.h"
-#include "core/station_store.h"
-#include "core/system_error.h"
+#include "records/config_file.h"
+#include "records/date_fields.h"
+#include "records/date_rules.h"
+#include "records/station_file.h"
+#include "records/station_store.h"
+#include "store/system_error.h"
 #include "eto/plausibility.h"
 
 namespace cli {
 
 namespace {
 
-std::string dateCheckReason(core::DateCheck check) {
+std::string dateCheckReason(records::DateCheck check) {
   switch (check) {
-    case core::DateCheck::accepted: break;
-    case core::DateCheck::dayBeyond31:
-    case core::DateCheck::beyondCalendar: return "data inválida: dia além do fim do mês, ou mês acima de 12";
-    case core::DateCheck::outOfRange: return "data inválida: número grande demais";
+    case records::DateCheck::accepted: break;
+    case records::DateCheck::dayBeyond31:
+    case records::DateCheck::beyondCalendar: return "data inválida: dia além do fim do mês, ou mês acima de 12";
+    case records::DateCheck::outOfRange: return "data inválida: número grande demais";
   }
   return {};
 }
 
 // The day as the dialogs leave it in the record before the computation.
-core::DailyRecord typedRecord(const ObservedDay& day) {
-  core::DailyRecord r;
+records::DailyRecord typedRecord(const ObservedDay& day) {
+  records::DailyRecord r;
   r.day = day.date.day;
   r.month = day.date.month;
   r.year = day.date.year;
@@ -46,15 +46,15 @@ core::DailyRecord typedRecord(const ObservedDay& day) {
   r.sunshineHours = day.readings[4];
   r.precipitation = day.readings[5];
   r.panEvaporation = day.readings[6];
-  r.wind = core::scaledWind(day.readings[7]);
+  r.wind = records::scaledWind(day.readings[7]);
   return r;
 }
 
 // The first plausibility rule the typed day breaks, at the column of the reading that
 // completes it (the wind judged as typed).
-std::optional<ImportProblem> implausibility(const ObservedDay& day, const core::RoundedDate& date,
-                                            const core::SiteConfig& site) {
-  core::DailyRecord typed = typedRecord(day);
+std::optional<ImportProblem> implausibility(const ObservedDay& day, const records::RoundedDate& date,
+                                            const records::SiteConfig& site) {
+  records::DailyRecord typed = typedRecord(day);
   typed.wind = day.readings[7];
   std::vector<eto::ImplausibleReading> broken = eto::implausibleReadings(typed, date, site);
   if (broken.empty()) return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<ImportProblem> implausibility(const ObservedDay& day, const core::
 
 }  // namespace
 
-ImportProblem outOfSequence(const ObservedDay& day, const core::Date& expected) {
+ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
   return ImportProblem{day.line, 1,
                        "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
                            " (os dias seguem sem falhas)"};
@@ -72,20 +72,20 @@ ImportProblem outOfSequence(const ObservedDay& day, const core::Date& expected) 
 std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) const {
   std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
   if (auto* day = std::get_if<ObservedDay>(&read)) {
-    const core::DateCheck check = core::validateEntryDate(day->date.day, day->date.month, day->date.year);
-    if (check != core::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    const records::DateCheck check = records::validateEntryDate(day->date.day, day->date.month, day->date.year);
+    if (check != records::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
   }
   return read;
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  const core::Date& d = day.date;
-  const core::RoundedDate rounded = *core::roundDate(d.day, d.month, d.year);
+  const records::Date& d = day.date;
+  const records::RoundedDate rounded = *records::roundDate(d.day, d.month, d.year);
   if (std::optional<ImportProblem> problem = implausibility(day, rounded, site_)) return *problem;
-  std::variant<core::DailyRecord, std::string> computed = computeDayAsImported(typedRecord(day), rounded, site_);
+  std::variant<records::DailyRecord, std::string> computed = computeDayAsImported(typedRecord(day), rounded, site_);
   if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{day.line, 0, *reason};
   // Every value is storable: the line can be written.
-  std::string line = *core::formatStationLine(std::get<core::DailyRecord>(computed));
+  std::string line = *records::formatStationLine(std::get<records::DailyRecord>(computed));
 
   if (count_ == 0) first_ = d;
   last_ = d;
@@ -94,7 +94,7 @@ std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                            const std::optional<core::Date>& expected) {
+                                                            const std::optional<records::Date>& expected) {
   std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
   if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
   const ObservedDay& day = std::get<ObservedDay>(read);
@@ -114,24 +114,24 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
 
   // Config.agm is read once: nothing changes it while the days are computed.
-  core::SiteConfigLoad site = core::loadSiteConfig();
-  if (site.status != core::FileStatus::Ok) {
+  records::SiteConfigLoad site = records::loadSiteConfig();
+  if (site.status != records::FileStatus::Ok) {
     output.errorCp850(site.reason);
     return kExitBadData;
   }
 
-  if (invocation.replace && core::fileExists(name))
+  if (invocation.replace && records::fileExists(name))
     return runReplacingImport(name, csv.file, csvName, site.config, output);
 
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
-  core::StationDayWriter writer(name, core::MissingFile::start);
+  records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
   ImportedDays days(site.config);
   const bool taken = forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
-    std::optional<core::Date> expected;
+    std::optional<records::Date> expected;
     if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
     std::variant<std::string, ImportProblem> day = days.take(row, sep, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {

@@ -8,8 +8,8 @@
 #include "cli/arguments.h"
 #include "cli/command_output.h"
 #include "cli/observation_rows.h"
-#include "core/date.h"
-#include "core/site_config.h"
+#include "records/date.h"
+#include "records/site_config.h"
 
 namespace cli {
 
@@ -19,12 +19,12 @@ namespace cli {
 // parameters, and only values a station line can hold.
 class ImportedDays {
  public:
-  explicit ImportedDays(const core::SiteConfig& site) : site_(site) {}
+  explicit ImportedDays(const records::SiteConfig& site) : site_(site) {}
 
   // The station line of the row's computed day, or the problem that stops the import.
   // `expected` is the date the file expects next (none when the row starts a new file).
   std::variant<std::string, ImportProblem> take(const ImportRow& row, Separator sep,
-                                                const std::optional<core::Date>& expected);
+                                                const std::optional<records::Date>& expected);
 
   // The two halves of take() for a caller that places the days itself: the row read with
   // its date checked against the month lengths; then the day checked by the plausibility
@@ -33,18 +33,18 @@ class ImportedDays {
   std::variant<std::string, ImportProblem> compute(const ObservedDay& day);
 
   long count() const { return count_; }
-  const core::Date& first() const { return first_; }
-  const core::Date& last() const { return last_; }
+  const records::Date& first() const { return first_; }
+  const records::Date& last() const { return last_; }
 
  private:
-  core::SiteConfig site_;
+  records::SiteConfig site_;
   long count_ = 0;
-  core::Date first_;
-  core::Date last_;
+  records::Date first_;
+  records::Date last_;
 };
 
 // The problem of a row that is not the day the file expects next.
-ImportProblem outOfSequence(const ObservedDay& day, const core::Date& expected);
+ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected);
 
 // Plain: the days follow the last stored one (or start a new file). With --replace on an
 // existing file, see replace_import.h.

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/daily_record.h"
-#include "core/date.h"
+#include "records/daily_record.h"
+#include "records/date.h"
 
 namespace cli {
 
@@ -24,7 +24,7 @@ inline constexpr std::array<std::size_t, 6> kOutlierFields{3, 4, 5, 6, 9, 10};
 
 struct Outlier {
   long line = 0;
-  core::Date date{};
+  records::Date date{};
   std::size_t field = 0;   // among the nineteen
   double value = 0;
   std::size_t month = 0;   // 0 for January
@@ -48,7 +48,7 @@ struct OutlierResult {
 class MonthlyOutliers {
  public:
   // A day of the record; a day whose month is outside 1-12 joins no month.
-  void add(const core::DailyRecord& day, long line);
+  void add(const records::DailyRecord& day, long line);
 
   OutlierResult finish() const;
 
@@ -56,7 +56,7 @@ class MonthlyOutliers {
   struct Kept {
     double value = 0;
     long line = 0;
-    core::Date date{};
+    records::Date date{};
   };
   // The kKeptExtremes values farthest to one side (largest when `high`), unordered, and the
   // farthest of the values not kept.

@@ -1,8 +1,8 @@
 // Reading the rows of an import file.
 #include "cli/observation_rows.h"
 
-#include "core/number_syntax.h"
-#include "core/quoted_excerpt.h"
+#include "numbers/number_syntax.h"
+#include "numbers/quoted_excerpt.h"
 
 namespace cli {
 
@@ -51,10 +51,10 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
   ObservedDay day;
   day.line = row.line;
   std::string_view dateText = trimmed(row.fields[0]);
-  std::optional<core::Date> date = parseDateText(dateText);
+  std::optional<records::Date> date = parseDateText(dateText);
   if (!date)
     return ImportProblem{row.line, 1,
-                         "data inválida " + core::quotedExcerpt(dateText, core::TextEncoding::utf8) +
+                         "data inválida " + numbers::quotedExcerpt(dateText, numbers::TextEncoding::utf8) +
                              " (use D/M/A ou A-M-D)"};
   day.date = *date;
 
@@ -67,16 +67,16 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
     std::optional<double> value;
     if (text.find(foreignMark) == std::string_view::npos) {
       if (decimalMark(sep) == '.') {
-        value = core::parseTypedNumber(text);
+        value = numbers::parseTypedNumber(text);
       } else {
         std::string withPoint(text);
         for (char& c : withPoint)
           if (c == decimalMark(sep)) c = '.';
-        value = core::parseTypedNumber(withPoint);
+        value = numbers::parseTypedNumber(withPoint);
       }
     }
     if (!value) {
-      std::string reason = "número inválido " + core::quotedExcerpt(text, core::TextEncoding::utf8);
+      std::string reason = "número inválido " + numbers::quotedExcerpt(text, numbers::TextEncoding::utf8);
       if (text.find(foreignMark) != std::string_view::npos)
         reason += sep == Separator::comma ? " (com ',' separando campos, a decimal é ponto)"
                                           : " (com ';' separando campos, a decimal é vírgula)";

@@ -31,7 +31,7 @@ struct ImportProblem {
 // One row as typed: the date and the eight readings, wind as typed.
 struct ObservedDay {
   long line = 0;
-  core::Date date;
+  records::Date date;
   std::array<double, kImportColumns - 1> readings{};
 };
 

@@ -98,7 +98,8 @@ const std::vector<CommandColumns>& outputColumns() {
            {"line", "linha", "", "a linha do arquivo de estação, a partir de 1"},
            {"date", "data", "", "a data gravada, D/M/A"},
            {"field", "campo", "", "o nome de coluna do export; date nas regras de data; vazio para o dia inteiro"},
-           {"value", "valor", "", "o valor gravado, na unidade do campo; nas regras de data, a data ou os dias faltando"},
+           {"value", "valor", "",
+            "o valor gravado, na unidade do campo; nas regras de data, a data ou os dias faltando"},
            {"rule", "regra", "", "a regra quebrada, em palavras"},
        }},
   };

@@ -8,9 +8,9 @@
 
 #include "cli/day_computation.h"
 #include "cli/export_command.h"
-#include "cli/plain_number.h"
-#include "core/date_fields.h"
-#include "core/fixed_format.h"
+#include "numbers/plain_number.h"
+#include "records/date_fields.h"
+#include "numbers/fixed_format.h"
 #include "eto/plausibility.h"
 
 namespace cli {
@@ -54,15 +54,15 @@ const char* checkRuleName(CheckRule rule) {
   return "";
 }
 
-RecordCheck::RecordCheck(const core::SiteConfig& site)
+RecordCheck::RecordCheck(const records::SiteConfig& site)
     : site_(site), outliers_(std::make_unique<MonthlyOutliers>()) {}
 
-void RecordCheck::addFinding(CheckRule kind, const core::DailyRecord& day, std::string field, std::string value,
+void RecordCheck::addFinding(CheckRule kind, const records::DailyRecord& day, std::string field, std::string value,
                              std::string rule) {
   findings_.push_back({line_, {day.day, day.month, day.year}, std::move(field), std::move(value), std::move(rule), kind});
 }
 
-void RecordCheck::add(const core::DailyRecord& day, long line) {
+void RecordCheck::add(const records::DailyRecord& day, long line) {
   line_ = line;
   ++days_;
   if (std::optional<DateFinding> found = dates_.next({day.day, day.month, day.year}, line_)) {
@@ -72,33 +72,33 @@ void RecordCheck::add(const core::DailyRecord& day, long line) {
   }
 
   // A date that does not round is found above; its sunshine is held against a day of 0/0/0.
-  const core::RoundedDate date = core::roundDate(day.day, day.month, day.year).value_or(core::RoundedDate{});
+  const records::RoundedDate date = records::roundDate(day.day, day.month, day.year).value_or(records::RoundedDate{});
   for (const eto::ImplausibleReading& found : eto::implausibleReadings(day, date, site_))
     addFinding(CheckRule::plausibility, day, fieldName(kFirstReadingField + static_cast<std::size_t>(found.reading)),
-               plainStoredValue(found.value), found.message);
+               numbers::plainStoredValue(found.value), found.message);
 
   if (!(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
-    addFinding(CheckRule::humidity, day, "relativeHumidity", plainStoredValue(day.relativeHumidity),
-               "Umidade relativa " + core::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
+    addFinding(CheckRule::humidity, day, "relativeHumidity", numbers::plainStoredValue(day.relativeHumidity),
+               "Umidade relativa " + numbers::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
 
   checkDerivedValues(day);
   outliers_->add(day, line_);
 }
 
-void RecordCheck::checkDerivedValues(const core::DailyRecord& day) {
-  const std::optional<core::RoundedDate> date = core::roundDate(day.day, day.month, day.year);
+void RecordCheck::checkDerivedValues(const records::DailyRecord& day) {
+  const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
   if (!date) return;  // the import takes no such date: there is nothing to recompute
-  std::variant<core::DailyRecord, std::string> computed = computeDayAsImported(day, *date, site_);
+  std::variant<records::DailyRecord, std::string> computed = computeDayAsImported(day, *date, site_);
   if (auto* reason = std::get_if<std::string>(&computed)) {
     addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + *reason);
     return;
   }
-  const auto stored = core::values(day);
-  const auto recomputed = core::values(std::get<core::DailyRecord>(computed));
-  for (std::size_t f = kFirstDerivedField; f < core::kDailyRecordFields; ++f)
+  const auto stored = records::values(day);
+  const auto recomputed = records::values(std::get<records::DailyRecord>(computed));
+  for (std::size_t f = kFirstDerivedField; f < records::kDailyRecordFields; ++f)
     if (!agreesWithStored(stored[f], recomputed[f]))
-      addFinding(CheckRule::derivedValues, day, fieldName(f), plainStoredValue(stored[f]),
-                 "difere do recálculo com o Config.agm atual: " + plainStoredValue(recomputed[f]));
+      addFinding(CheckRule::derivedValues, day, fieldName(f), numbers::plainStoredValue(stored[f]),
+                 "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(recomputed[f]));
 }
 
 RecordCheck::Result RecordCheck::finish() const {
@@ -108,10 +108,10 @@ RecordCheck::Result RecordCheck::finish() const {
   const OutlierResult outliers = outliers_->finish();
   for (const Outlier& o : outliers.outliers) {
     const double deviations = std::fabs(o.value - o.mean) / o.deviation;
-    result.findings.push_back({o.line, o.date, fieldName(o.field), plainStoredValue(o.value),
-                               core::formatFixed(deviations, 1) + " desvios-padrão da média de " +
-                                   kMonthNames[o.month] + " (média " + core::formatFixed(o.mean, 2) +
-                                   ", desvio-padrão " + core::formatFixed(o.deviation, 2) + ")",
+    result.findings.push_back({o.line, o.date, fieldName(o.field), numbers::plainStoredValue(o.value),
+                               numbers::formatFixed(deviations, 1) + " desvios-padrão da média de " +
+                                   kMonthNames[o.month] + " (média " + numbers::formatFixed(o.mean, 2) +
+                                   ", desvio-padrão " + numbers::formatFixed(o.deviation, 2) + ")",
                                CheckRule::outlier});
   }
   for (const OutlierResult::Overflow& more : outliers.more)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/cp850.h"
-#include "core/station_file.h"
+#include "records/station_file.h"
 
 namespace cli {
 
@@ -32,13 +32,13 @@ std::string folded(const std::string& name) {
 // as the file system spells them (UTF-8, with the directory as given), sorted; never
 // Config.agm, which is no station.
 std::vector<std::string> namesDifferingInCase(const std::string& cp850Name) {
-  const std::string path = core::stationPath(cp850Name);
+  const std::string path = records::stationPath(cp850Name);
   const std::size_t slash = path.rfind('/');
   const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string wanted = folded(path.substr(prefix.size()));
   std::vector<std::string> found;
-  for (const std::string& name : core::listStationFileNames(prefix.empty() ? "." : prefix))
-    if (folded(name) == wanted && !core::isSiteConfigFile(core::displayName(prefix + name)))
+  for (const std::string& name : records::listStationFileNames(prefix.empty() ? "." : prefix))
+    if (folded(name) == wanted && !records::isSiteConfigFile(records::displayName(prefix + name)))
       found.push_back(prefix + name);
   std::sort(found.begin(), found.end());
   return found;
@@ -48,12 +48,12 @@ std::vector<std::string> namesDifferingInCase(const std::string& cp850Name) {
 
 std::string stationFileFor(const std::string& cp850Location) {
   std::string name = cp850Location;
-  core::stationFileName(name);
+  records::stationFileName(name);
   return name;
 }
 
 bool refusedAsSiteConfig(const std::string& cp850Name, CommandOutput& output) {
-  if (!core::isSiteConfigFile(cp850Name)) return false;
+  if (!records::isSiteConfigFile(cp850Name)) return false;
   output.errorCp850(cp850Name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
   return true;
 }
@@ -61,7 +61,7 @@ bool refusedAsSiteConfig(const std::string& cp850Name, CommandOutput& output) {
 std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output) {
   std::string name = stationFileFor(cp850Location);
   if (refusedAsSiteConfig(name, output)) return std::nullopt;
-  if (!core::fileExists(name)) {
+  if (!records::fileExists(name)) {
     // "piracicaba" typed for Piracicaba.agm: the names are matched exactly, as on the screens.
     // Every name keeps its own spelling; only the words are the command line's.
     std::string line = console::cp850ToUtf8(name) + ": arquivo de estação inexistente";

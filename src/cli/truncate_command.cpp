@@ -8,8 +8,8 @@
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
-#include "core/station_editor.h"
-#include "core/station_file.h"
+#include "records/station_editor.h"
+#include "records/station_file.h"
 
 namespace cli {
 
@@ -18,13 +18,13 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   if (!name) return kExitBadData;
   const std::string shownName = console::cp850ToUtf8(*name);
   // Under the station file's lock from here.
-  core::StationEditor editor(*name);
+  records::StationEditor editor(*name);
   if (!editor.status().ok) {
     output.errorCp850(editor.status().reason);
     return kExitBadData;
   }
-  const core::Date& after = *invocation.afterDate;
-  const std::vector<core::StoredDay>& days = editor.days();
+  const records::Date& after = *invocation.afterDate;
+  const std::vector<records::StoredDay>& days = editor.days();
   const std::optional<std::size_t> index = editor.find(after);
   if (!index) {
     std::string reason = shownName + ": a data " + formatDate(after);
@@ -43,7 +43,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   }
   editor.keepFirst(kept);
   std::string backup;
-  if (core::WriteResult written = editor.commit(backup); !written.ok) {
+  if (store::WriteResult written = editor.commit(backup); !written.ok) {
     output.errorCp850(written.reason);
     return kExitBadData;
   }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/csv_format.h"
-#include "core/daily_record.h"
+#include "records/daily_record.h"
 
 namespace cli {
 
@@ -22,6 +22,6 @@ std::string typedWindText(double storedWind);
 // typedWindText gives it), so that importing the row with --replace stores the same line
 // again. Nothing when the date cannot be written so that an import reads it back (a date
 // with fractions, or a negative number).
-std::optional<std::string> typedRow(const core::DailyRecord& day, Separator sep);
+std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep);
 
 }  // namespace cli

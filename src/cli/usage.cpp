@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "cli/method_names.h"
 #include "cli/output_columns.h"
+#include "eto/eto_method.h"
 
 namespace cli {
 
@@ -60,7 +60,7 @@ std::string usageText() {
          "                     [--sep ';']\n"
          "     solanta check LOCALIDADE [--from D/M/A] [--to D/M/A] [--sep ';']\n"
          "     solanta --help [columns] | --version\n" +
-         wrapped("     MÉTODO: ", "             ", methodNameList());
+         wrapped("     MÉTODO: ", "             ", eto::methodNameList());
 }
 
 std::string helpText() {
@@ -155,7 +155,7 @@ std::string helpText() {
          "      --cad é a capacidade de água disponível do solo, em mm (maior que\n"
          "      zero); sem ela, 100, como nas telas (o CAD do Config.agm não é\n"
          "      usado). --svg desenha também o gráfico do balanço nesse arquivo.\n" +
-         wrapped("      MÉTODO: ", "      ", methodHelpList() + ", em maiúsculas ou minúsculas.") +
+         wrapped("      MÉTODO: ", "      ", eto::methodHelpList() + ", em maiúsculas ou minúsculas.") +
          "      Com fao56, os dias sem valor contam como nada.\n"
          "\n"
          "  check LOCALIDADE [--from D/M/A] [--to D/M/A] [--sep ';']\n"

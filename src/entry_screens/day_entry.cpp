@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "console/cp850.h"
-#include "core/calendar.h"
-#include "core/config_file.h"
-#include "core/date_fields.h"
-#include "core/fixed_format.h"
-#include "core/value_form.h"
+#include "records/calendar.h"
+#include "records/config_file.h"
+#include "records/date_fields.h"
+#include "numbers/fixed_format.h"
+#include "numbers/value_form.h"
 #include "eto/daily_estimates.h"
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
@@ -35,22 +35,22 @@ bool promptNumber(console::Console& con, kit::ProgramState& state, const std::st
   return state.fieldAccepted;
 }
 
-std::int16_t rounded(double value) { return core::roundDateField(value).value_or(0); }
+std::int16_t rounded(double value) { return records::roundDateField(value).value_or(0); }
 
 struct Reading {
   std::string_view prompt;
   eto::Reading rule;  // the reading as the plausibility rules know it
-  double core::DailyRecord::*field;  // the wind is typed into windEntered instead
+  double records::DailyRecord::*field;  // the wind is typed into windEntered instead
 };
 
 const Reading kReadings[] = {
-    {"   Temp. Bulbo Seco : ", eto::Reading::dryBulb, &core::DailyRecord::dryBulbTemp},
-    {"   Temp. Bulbo Umido : ", eto::Reading::wetBulb, &core::DailyRecord::wetBulbTemp},
-    {"   Temp. Máxima : ", eto::Reading::maxTemp, &core::DailyRecord::maxTemp},
-    {"   Temp. Mínima : ", eto::Reading::minTemp, &core::DailyRecord::minTemp},
-    {"   Insolaçäo : ", eto::Reading::sunshine, &core::DailyRecord::sunshineHours},
-    {"   Precipitaçäo : ", eto::Reading::rain, &core::DailyRecord::precipitation},
-    {"   ECA : ", eto::Reading::pan, &core::DailyRecord::panEvaporation},
+    {"   Temp. Bulbo Seco : ", eto::Reading::dryBulb, &records::DailyRecord::dryBulbTemp},
+    {"   Temp. Bulbo Umido : ", eto::Reading::wetBulb, &records::DailyRecord::wetBulbTemp},
+    {"   Temp. Máxima : ", eto::Reading::maxTemp, &records::DailyRecord::maxTemp},
+    {"   Temp. Mínima : ", eto::Reading::minTemp, &records::DailyRecord::minTemp},
+    {"   Insolaçäo : ", eto::Reading::sunshine, &records::DailyRecord::sunshineHours},
+    {"   Precipitaçäo : ", eto::Reading::rain, &records::DailyRecord::precipitation},
+    {"   ECA : ", eto::Reading::pan, &records::DailyRecord::panEvaporation},
     {"   Vento : ", eto::Reading::wind, nullptr},
 };
 
@@ -93,18 +93,18 @@ void clearReadingProblem(console::Console& con) {
 // a site (Config.agm gone since the dialog checked it) the day-length rule is left out: the
 // computation refuses such a day.
 std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state, eto::Reading reading,
-                                                  const std::optional<core::SiteConfig>& site) {
+                                                  const std::optional<records::SiteConfig>& site) {
   if (!site && reading == eto::Reading::sunshine) return std::nullopt;
-  const core::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
-  core::DailyRecord typed = state.record;
+  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
+  records::DailyRecord typed = state.record;
   typed.wind = state.windEntered;
-  return eto::firstImplausibleAt(reading, typed, date, site.value_or(core::SiteConfig{}));
+  return eto::firstImplausibleAt(reading, typed, date, site.value_or(records::SiteConfig{}));
 }
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
 // was refused (an empty or malformed field ends the dialog, as always).
 bool enterReading(console::Console& con, kit::ProgramState& state, const Reading& reading,
-                  const std::optional<core::SiteConfig>& site) {
+                  const std::optional<records::SiteConfig>& site) {
   const int row = con.whereY();
   double& typed = reading.field != nullptr ? state.record.*reading.field : state.windEntered;
   bool messageShown = false;
@@ -121,42 +121,42 @@ bool enterReading(console::Console& con, kit::ProgramState& state, const Reading
 
 struct ResultLine {
   std::string_view label;  // without its leading spaces
-  double core::DailyRecord::*field;
+  double records::DailyRecord::*field;
 };
 
 const ResultLine kResults[] = {
-    {"Temp. Bulbo Seco : ", &core::DailyRecord::dryBulbTemp},
-    {"Temp. Bulbo Umido : ", &core::DailyRecord::wetBulbTemp},
-    {"Temp. Máxima : ", &core::DailyRecord::maxTemp},
-    {"Temp. Mínima : ", &core::DailyRecord::minTemp},
-    {"Insolaçäo : ", &core::DailyRecord::sunshineHours},
-    {"Precipitaçäo : ", &core::DailyRecord::precipitation},
-    {"ECA : ", &core::DailyRecord::panEvaporation},
-    {"Vento : ", &core::DailyRecord::wind},
-    {"Temp. Média : ", &core::DailyRecord::meanTemp},
-    {"Umidade relativa : ", &core::DailyRecord::relativeHumidity},
-    {"Kp Tanque Classe A : ", &core::DailyRecord::panCoefficient},
-    {"ETo Tanque : ", &core::DailyRecord::etoPan},  // "ETo Tanque Classe A : " in "Arquiva Dados"
-    {"ETo Penman : ", &core::DailyRecord::etoPenman},
-    {"ETo Radiaçäo Solar : ", &core::DailyRecord::etoRadiation},
-    {"ETo Linacre : ", &core::DailyRecord::etoLinacre},
-    {"ETo Hargreaves : ", &core::DailyRecord::etoHargreaves},
+    {"Temp. Bulbo Seco : ", &records::DailyRecord::dryBulbTemp},
+    {"Temp. Bulbo Umido : ", &records::DailyRecord::wetBulbTemp},
+    {"Temp. Máxima : ", &records::DailyRecord::maxTemp},
+    {"Temp. Mínima : ", &records::DailyRecord::minTemp},
+    {"Insolaçäo : ", &records::DailyRecord::sunshineHours},
+    {"Precipitaçäo : ", &records::DailyRecord::precipitation},
+    {"ECA : ", &records::DailyRecord::panEvaporation},
+    {"Vento : ", &records::DailyRecord::wind},
+    {"Temp. Média : ", &records::DailyRecord::meanTemp},
+    {"Umidade relativa : ", &records::DailyRecord::relativeHumidity},
+    {"Kp Tanque Classe A : ", &records::DailyRecord::panCoefficient},
+    {"ETo Tanque : ", &records::DailyRecord::etoPan},  // "ETo Tanque Classe A : " in "Arquiva Dados"
+    {"ETo Penman : ", &records::DailyRecord::etoPenman},
+    {"ETo Radiaçäo Solar : ", &records::DailyRecord::etoRadiation},
+    {"ETo Linacre : ", &records::DailyRecord::etoLinacre},
+    {"ETo Hargreaves : ", &records::DailyRecord::etoHargreaves},
 };
 
 // What stops a load of Config.agm, as the dialogs say it; empty when it loaded.
-std::string configMessage(core::FileStatus status) {
+std::string configMessage(records::FileStatus status) {
   switch (status) {
-    case core::FileStatus::Ok: return {};
-    case core::FileStatus::Missing: return console::cp(kit::kConfigMissingMessage);
-    case core::FileStatus::Damaged: return console::cp(kit::kConfigDamagedMessage);
-    case core::FileStatus::Unreadable: break;
+    case records::FileStatus::Ok: return {};
+    case records::FileStatus::Missing: return console::cp(kit::kConfigMissingMessage);
+    case records::FileStatus::Damaged: return console::cp(kit::kConfigDamagedMessage);
+    case records::FileStatus::Unreadable: break;
   }
   return console::cp(kit::kConfigUnreadableMessage);
 }
 
-bool allStorable(const core::DailyRecord& record) {
-  for (double value : core::values(record))
-    if (!core::isStorable(value)) return false;
+bool allStorable(const records::DailyRecord& record) {
+  for (double value : records::values(record))
+    if (!numbers::isStorable(value)) return false;
   return true;
 }
 
@@ -165,7 +165,7 @@ bool allStorable(const core::DailyRecord& record) {
 bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) {
   con.setWindow(3, 4, 79, 20);
   con.writeLine(rightAligned("Data: ", 10));
-  core::DailyRecord& r = state.record;
+  records::DailyRecord& r = state.record;
   const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
   const std::string_view dayPrompt = form == EntryForm::startFile ? "  dia" : "  dia ";
   if (!promptNumber(con, state, rightAligned(dayPrompt, dayWidth), r.day)) return false;
@@ -179,23 +179,23 @@ bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) 
 
 bool enterObservations(console::Console& con, kit::ProgramState& state) {
   con.lineEnd();
-  const core::SiteConfigLoad load = core::loadSiteConfig();  // the day length of the date
-  std::optional<core::SiteConfig> site;
-  if (load.status == core::FileStatus::Ok) site = load.config;
+  const records::SiteConfigLoad load = records::loadSiteConfig();  // the day length of the date
+  std::optional<records::SiteConfig> site;
+  if (load.status == records::FileStatus::Ok) site = load.config;
   for (const Reading& reading : kReadings)
     if (!enterReading(con, state, reading, site)) return false;
-  state.record.wind = core::scaledWind(state.windEntered);
+  state.record.wind = records::scaledWind(state.windEntered);
   return true;
 }
 
-std::string siteConfigProblem() { return configMessage(core::loadSiteConfig().status); }
+std::string siteConfigProblem() { return configMessage(records::loadSiteConfig().status); }
 
 std::string computeEnteredDay(kit::ProgramState& state) {
-  core::SiteConfigLoad load = core::loadSiteConfig();
+  records::SiteConfigLoad load = records::loadSiteConfig();
   state.siteConfig = load.config;
-  if (load.status != core::FileStatus::Ok) return configMessage(load.status);
-  core::DailyRecord computed = state.record;
-  const core::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
+  if (load.status != records::FileStatus::Ok) return configMessage(load.status);
+  records::DailyRecord computed = state.record;
+  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
   if (eto::computeDailyEstimates(date, state.siteConfig, computed) != eto::EstimateStatus::ok ||
       !allStorable(computed))
     return console::cp(kit::kNotComputableMessage);
@@ -214,7 +214,7 @@ bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
 }
 
 void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm form) {
-  const core::DailyRecord& r = state.record;
+  const records::DailyRecord& r = state.record;
   kit::showDialogFrame(con);
 
   // Eighteen rows: the sixteen lines from row 4 (row 5 when appending) scroll the window,
@@ -224,11 +224,11 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
   con.gotoXY(35, 4);
   con.writeLine("Data:");
   con.gotoXY(35, 5);
-  con.writeLine("   dia " + core::formatWhole(r.day));
+  con.writeLine("   dia " + numbers::formatWhole(r.day));
   con.gotoXY(35, 6);
-  con.writeLine(console::cp("   mês ") + core::formatWhole(r.month));
+  con.writeLine(console::cp("   mês ") + numbers::formatWhole(r.month));
   con.gotoXY(35, 7);
-  con.writeLine("   ano " + core::formatWhole(r.year));
+  con.writeLine("   ano " + numbers::formatWhole(r.year));
   con.lineEnd();
 
   con.gotoXY(1, 4);
@@ -238,8 +238,8 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
   const std::string indent = appending ? "  " : "   ";
   for (const ResultLine& line : kResults) {
     std::string label = console::cp(line.label);
-    if (appending && line.field == &core::DailyRecord::etoPan) label = "ETo Tanque Classe A : ";
-    con.writeLine(indent + label + core::formatFixed(r.*line.field, 2));
+    if (appending && line.field == &records::DailyRecord::etoPan) label = "ETo Tanque Classe A : ";
+    con.writeLine(indent + label + numbers::formatFixed(r.*line.field, 2));
   }
 
   con.textColor(kit::kWhite);

@@ -16,7 +16,7 @@ namespace eto {
 
 namespace {
 
-bool allFinite(const core::DailyRecord& record) {
+bool allFinite(const records::DailyRecord& record) {
   for (double value : {record.meanTemp, record.relativeHumidity, record.panCoefficient,
                        record.etoPan, record.etoPenman, record.etoRadiation, record.etoLinacre,
                        record.etoHargreaves}) {
@@ -27,10 +27,10 @@ bool allFinite(const core::DailyRecord& record) {
 
 }  // namespace
 
-EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::SiteConfig& site,
-                                     core::DailyRecord& record) {
+EstimateStatus computeDailyEstimates(const records::RoundedDate& date, const records::SiteConfig& site,
+                                     records::DailyRecord& record) {
   // Work on a copy so a refused day leaves the caller's record untouched.
-  core::DailyRecord day = record;
+  records::DailyRecord day = record;
   DailyTerms terms{};
 
   day.meanTemp = computeMeanTemp(day.maxTemp, day.minTemp);

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 #include "eto/radiation_terms.h"
 
 namespace eto {
@@ -36,7 +36,7 @@ std::string generalText(double value) {
 // The text of a value with `decimals` digits, or generalText where fixed point would be
 // long or cannot show it.
 std::string valueText(double value, int decimals) {
-  if (std::isfinite(value) && std::fabs(value) < 1e7) return core::formatFixed(value, decimals);
+  if (std::isfinite(value) && std::fabs(value) < 1e7) return numbers::formatFixed(value, decimals);
   return generalText(value);
 }
 
@@ -86,9 +86,9 @@ constexpr Rule kTemperatureRange{outsideTemperatureRange, 0, " fora de -60 a 60 
 constexpr Rule kNotNegative{belowZero, 0, " menor que zero", false, ""};
 
 // The rules that `reading` completes, in the order they are reported.
-std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const core::DailyRecord& day,
-                                                 const core::RoundedDate& date,
-                                                 const core::SiteConfig& site) {
+std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const records::DailyRecord& day,
+                                                 const records::RoundedDate& date,
+                                                 const records::SiteConfig& site) {
   std::vector<ImplausibleReading> found;
   const double value = readingValue(day, reading);
   switch (reading) {
@@ -140,7 +140,7 @@ std::string_view readingName(Reading reading) {
   return "";
 }
 
-double readingValue(const core::DailyRecord& day, Reading reading) {
+double readingValue(const records::DailyRecord& day, Reading reading) {
   switch (reading) {
     case Reading::dryBulb: return day.dryBulbTemp;
     case Reading::wetBulb: return day.wetBulbTemp;
@@ -154,9 +154,9 @@ double readingValue(const core::DailyRecord& day, Reading reading) {
   return 0;
 }
 
-std::vector<ImplausibleReading> implausibleReadings(const core::DailyRecord& day,
-                                                    const core::RoundedDate& date,
-                                                    const core::SiteConfig& site) {
+std::vector<ImplausibleReading> implausibleReadings(const records::DailyRecord& day,
+                                                    const records::RoundedDate& date,
+                                                    const records::SiteConfig& site) {
   std::vector<ImplausibleReading> found;
   for (Reading reading : kEntryOrder) {
     std::vector<ImplausibleReading> broken = rulesCompletedBy(reading, day, date, site);
@@ -165,9 +165,9 @@ std::vector<ImplausibleReading> implausibleReadings(const core::DailyRecord& day
   return found;
 }
 
-std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const core::DailyRecord& day,
-                                                     const core::RoundedDate& date,
-                                                     const core::SiteConfig& site) {
+std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const records::DailyRecord& day,
+                                                     const records::RoundedDate& date,
+                                                     const records::SiteConfig& site) {
   std::vector<ImplausibleReading> broken = rulesCompletedBy(justTyped, day, date, site);
   if (broken.empty()) return std::nullopt;
   return broken.front();

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/daily_record.h"
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/daily_record.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 
 namespace eto {
 
@@ -25,7 +25,7 @@ inline constexpr double kSunshineAllowance = 0.1;
 std::string_view readingName(Reading reading);
 
 // The value of a reading in a day (the wind as the record holds it).
-double readingValue(const core::DailyRecord& day, Reading reading);
+double readingValue(const records::DailyRecord& day, Reading reading);
 
 // One broken rule. `reading` is the field that completes the rule: for a rule between two
 // fields, the later of them in entry order. The message is UTF-8 Portuguese of at most 76
@@ -42,14 +42,14 @@ struct ImplausibleReading {
 // bulb, minimum <= maximum, every temperature within -60 to 60 degC, sunshine within 0 and
 // the day length of the date at the site plus 0.1 h, rain, pan evaporation and wind >= 0.
 // The wind may be the typed or the stored (x 1.15) value: its rule does not tell them apart.
-std::vector<ImplausibleReading> implausibleReadings(const core::DailyRecord& day,
-                                                    const core::RoundedDate& date,
-                                                    const core::SiteConfig& site);
+std::vector<ImplausibleReading> implausibleReadings(const records::DailyRecord& day,
+                                                    const records::RoundedDate& date,
+                                                    const records::SiteConfig& site);
 
 // For a dialog that checks each field as it is typed: the first broken rule that the reading
 // just typed completes, looking only at it and the readings typed before it.
-std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const core::DailyRecord& day,
-                                                     const core::RoundedDate& date,
-                                                     const core::SiteConfig& site);
+std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const records::DailyRecord& day,
+                                                     const records::RoundedDate& date,
+                                                     const records::SiteConfig& site);
 
 }  // namespace eto

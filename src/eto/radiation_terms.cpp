@@ -9,15 +9,15 @@
 #include <numbers>
 #include <vector>
 
-#include "core/calendar.h"
+#include "records/calendar.h"
 #include "eto/day_of_year_table.h"
 
 namespace eto {
 
-std::int16_t computeDayOfYear(const core::RoundedDate& date) {
+std::int16_t computeDayOfYear(const records::RoundedDate& date) {
   std::int16_t dayOfYear = date.dayInt;
   for (std::int16_t month = 1; month < date.monthInt; ++month) {
-    dayOfYear = static_cast<std::int16_t>(dayOfYear + core::daysInMonth(month, date.yearInt));
+    dayOfYear = static_cast<std::int16_t>(dayOfYear + records::daysInMonth(month, date.yearInt));
   }
   return dayOfYear;
 }
@@ -130,7 +130,7 @@ const SkyTerms& skyTerms(std::int16_t dayOfYear, double latitudeDegrees) {
 
 }  // namespace
 
-void computeDayLength(const core::RoundedDate& date, const core::SiteConfig& site, DailyTerms& terms) {
+void computeDayLength(const records::RoundedDate& date, const records::SiteConfig& site, DailyTerms& terms) {
   terms.dayOfYear = computeDayOfYear(date);
   const SkyTerms& sky = skyTerms(terms.dayOfYear, site.latitude);
   terms.dayAngle = sky.dayAngle;
@@ -141,13 +141,13 @@ void computeDayLength(const core::RoundedDate& date, const core::SiteConfig& sit
   terms.dayLength = sky.dayLength;
 }
 
-double dayLengthHours(const core::RoundedDate& date, const core::SiteConfig& site) {
+double dayLengthHours(const records::RoundedDate& date, const records::SiteConfig& site) {
   DailyTerms terms{};
   computeDayLength(date, site, terms);
   return terms.dayLength;
 }
 
-void computeRadiationTerms(const core::RoundedDate& date, const core::SiteConfig& site,
+void computeRadiationTerms(const records::RoundedDate& date, const records::SiteConfig& site,
                            double sunshineHours, double meanTemp, DailyTerms& terms) {
   computeDayLength(date, site, terms);
   const SkyTerms& sky = skyTerms(terms.dayOfYear, site.latitude);

@@ -5,21 +5,21 @@
 #include <cstdint>
 #include <string>
 
-#include "core/daily_record.h"
-#include "core/date.h"
-#include "core/site_config.h"
+#include "records/daily_record.h"
+#include "records/date.h"
+#include "records/site_config.h"
 
 namespace kit {
 
 struct ProgramState {
   // The current day and its rounded date.
-  core::DailyRecord record{};
+  records::DailyRecord record{};
   double windEntered = 0;  // wind as typed; record.wind holds it x 1.15
   std::int16_t dayInt = 0;
   std::int16_t monthInt = 0;
   std::int16_t yearInt = 0;
 
-  core::SiteConfig siteConfig{};
+  records::SiteConfig siteConfig{};
   // The location as typed (CP850), then the station file name.
   std::string locationName;
 
@@ -32,8 +32,8 @@ struct ProgramState {
   std::uint8_t mainChoice = 0;
 
   // Next expected date of a station file.
-  core::Date lastStoredDate{};
-  core::Date expectedDate{};
+  records::Date lastStoredDate{};
+  records::Date expectedDate{};
 
   // Climate report: day and month of the first counted line, kept across reports.
   double firstCountedDay = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 namespace kit {
 
@@ -106,7 +106,7 @@ void readNumber(console::Console& con, double& value, bool& accepted) {
     }
   }
 
-  std::optional<double> number = core::parseFieldNumber(text);
+  std::optional<double> number = numbers::parseFieldNumber(text);
   value = number.value_or(0.0);
   if (!number) return;
   accepted = true;

@@ -3,17 +3,17 @@
 
 #include <utility>
 
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 
 namespace report {
 
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
                                     DayMonth rememberedFirstCounted, DailyFao56 dailyFao56,
-                                    core::RecordFields needed) {
+                                    records::RecordFields needed) {
   ClimateFileReport result;
   ClimateReportBuilder builder(period, rememberedFirstCounted, std::move(dailyFao56));
-  core::StationFileScan scan(cp850Name);
-  core::DailyRecord record;
+  records::StationFileScan scan(cp850Name);
+  records::DailyRecord record;
   while (scan.next(record, needed)) builder.add(record);
   result.status = scan.status();
   if (!result.ok()) {

@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "core/daily_record.h"
-#include "core/input_file.h"
+#include "records/daily_record.h"
+#include "records/input_file.h"
 #include "report/climate_table.h"
 
 namespace report {
 
 struct ClimateFileReport {
   ClimateTable table{};
-  core::DailyRecord lastRecord{};  // the last line read, counted or not
-  core::FileStatus status = core::FileStatus::Ok;
+  records::DailyRecord lastRecord{};  // the last line read, counted or not
+  records::FileStatus status = records::FileStatus::Ok;
   std::string error;  // CP850, names the file (and the line of a bad number); empty when Ok
 
-  bool ok() const { return status == core::FileStatus::Ok; }
+  bool ok() const { return status == records::FileStatus::Ok; }
 };
 
 // Reads the station file `cp850Name` once, summing each line and keeping none. An empty file
@@ -26,6 +26,6 @@ struct ClimateFileReport {
 // others are still checked to be numbers): the hook and lastRecord see them alone.
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
                                     DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {},
-                                    core::RecordFields needed = core::kAllRecordFields);
+                                    records::RecordFields needed = records::kAllRecordFields);
 
 }  // namespace report

@@ -70,7 +70,7 @@ void runClimateReport(console::Console& con, kit::ProgramState& state) {
   const report::ClimateFileReport report =
       report::buildClimateTable(state.locationName, period, {state.firstCountedDay, state.firstCountedMonth});
   if (!report.ok()) {  // no report from a file that cannot be read to its end
-    const std::string_view prefix = report.status == core::FileStatus::Damaged
+    const std::string_view prefix = report.status == records::FileStatus::Damaged
                                         ? kit::kDamagedFilePrefix
                                         : kit::kCannotReadPrefix;
     kit::showFileProblemScreen(con, console::cp(prefix) + report.error);

@@ -91,7 +91,7 @@ TEST_P(BalanceRowTest, MatchesTheHandComputedRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, BalanceRowTest, testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Balance, StorageAtCapacityIsExactSoTheSurplusAppears) {
   // The limit must give exactly the capacity: the surplus test is an equality.
@@ -102,7 +102,7 @@ TEST(Balance, StorageAtCapacityIsExactSoTheSurplusAppears) {
 
 TEST(Balance, EveryMonthWetKeepsTheSoilFullAndSumsTheTotals) {
   Months m;
-  for (std::size_t month = 1; month <= 12; ++month) m.set(month, 3.0 * month, 5.0 * month);
+  for (std::size_t month = 1; month <= 12; ++month) m.set(month, 3.0 * static_cast<double>(month), 5.0 * static_cast<double>(month));
   const BalanceTable t = computeBalance(m.eto, m.ppt);
   for (std::size_t i = 0; i < kMonths; ++i) {
     const BalanceRow& r = t.months[i];

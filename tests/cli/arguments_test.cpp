@@ -18,11 +18,11 @@ cli::Invocation parsed(const std::vector<std::string>& args) {
 TEST(Arguments, MethodNamesInAnyLetterCase) {
   struct Case {
     std::string typed;
-    balance::EtoMethod method;
+    eto::EtoMethod method;
   };
-  const Case cases[] = {{"Penman", balance::EtoMethod::penman},   {"PAN", balance::EtoMethod::pan},
-                        {"Radiation", balance::EtoMethod::radiation}, {"HarGreaves", balance::EtoMethod::hargreaves},
-                        {"linacre", balance::EtoMethod::linacre}, {"FAO56", balance::EtoMethod::fao56}};
+  const Case cases[] = {{"Penman", eto::EtoMethod::penman},       {"PAN", eto::EtoMethod::pan},
+                        {"Radiation", eto::EtoMethod::radiation}, {"HarGreaves", eto::EtoMethod::hargreaves},
+                        {"linacre", eto::EtoMethod::linacre},     {"FAO56", eto::EtoMethod::fao56}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(parsed({"balance", "Rio", "--method", c.typed}).method, c.method);

@@ -74,13 +74,18 @@ TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
   const Point points[] = {
       {"truncate takes the lock", &readme, "(the dialogs, `import`, `truncate`) locks it first"},
       {"truncate takes the lock", &manPage, "(os diálogos, import, truncate) o tranca antes"},
-      {"a usage mistake", &readme, "one line on standard error names the mistake, and the next line reads `solanta --help`"},
-      {"a usage mistake", &manPage, "uma linha na saída de erros diz o erro, e a seguinte é .BR \"solanta \\-\\-help\""},
+      {"a usage mistake", &readme,
+       "one line on standard error names the mistake, and the next line reads `solanta --help`"},
+      {"a usage mistake", &manPage,
+       "uma linha na saída de erros diz o erro, e a seguinte é .BR \"solanta \\-\\-help\""},
       {"a usage mistake", &help, "uma linha diz o erro, e a seguinte é solanta --help"},
-      {"check's status 1", &help, "com 1 havendo alguma, com o arquivo danificado (uma linha diz onde; nenhuma linha de CSV) ou sem um Config.agm legível"},
+      {"check's status 1", &help,
+       "com 1 havendo alguma, com o arquivo danificado (uma linha diz onde; nenhuma linha de CSV) ou sem um Config.agm "
+       "legível"},
       {"check's status 1", &readme, "1 when something is, when the file is damaged"},
       {"the left arrow", &manPage, ".BR Backspace \", \" \"seta para a esquerda\""},
-      {"the Alt keys", &manPage, "Alt\\-N, Alt\\-M, Alt\\-vírgula, Alt\\-ponto e Alt\\-barra dão os códigos dos algarismos 1 a 5"},
+      {"the Alt keys", &manPage,
+       "Alt\\-N, Alt\\-M, Alt\\-vírgula, Alt\\-ponto e Alt\\-barra dão os códigos dos algarismos 1 a 5"},
       {"the balance's divisor", &help, "1/1/1996 a 31/12/1996 por 2, a metade dos totais de 1996"},
       {"the balance's divisor", &manPage, "de 1/1/1996 a 31/12/1996, por 2, isto é, dá a metade dos totais de 1996"},
       {"the balance's divisor", &readme, "1/1/1996 to 31/12/1996 by 2, that is half of 1996's totals"},
@@ -101,7 +106,8 @@ TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
       {"report --method", &readme, "--method only goes with --svg"},
       {"rsvg-convert's package", &readme, "Debian package `librsvg2-bin`"},
   };
-  for (const Point& p : points) EXPECT_NE(p.document->find(joinedWords(p.says)), std::string::npos) << p.what << ": " << p.says;
+  for (const Point& p : points)
+    EXPECT_NE(p.document->find(joinedWords(p.says)), std::string::npos) << p.what << ": " << p.says;
   // What none of them says any more.
   for (const std::string* document : {&help, &manPage, &readme}) {
     EXPECT_EQ(document->find("backup=numbered"), std::string::npos);

@@ -68,8 +68,8 @@ TEST(OutputColumns, HelpColumnsNamesEachColumnWithItsPortugueseNameAndUnit) {
     ASSERT_NE(tableStart, std::string::npos) << table.command;
     for (const cli::OutputColumn& column : table.columns) {
       SCOPED_TRACE(std::string(column.name));
-      std::string line = "    " + std::string(column.name) + " ";
-      const std::size_t at = help.out.find(line, tableStart);
+      const std::string lead = "    " + std::string(column.name) + " ";
+      const std::size_t at = help.out.find(lead, tableStart);
       ASSERT_NE(at, std::string::npos);
       // The description with its continuation lines, words joined again.
       std::string described;

@@ -72,13 +72,16 @@ TEST(StationName, TheHintNamesEveryCandidateInItsOwnSpelling) {
   };
   const Case cases[] = {
       // accented capitals of Portuguese names, kept as the file system has them
-      {{"SÃO CARLOS.agm"}, "são carlos",
+      {{"SÃO CARLOS.agm"},
+       "são carlos",
        "são carlos.agm: arquivo de estação inexistente: SÃO CARLOS.agm? (os nomes distinguem maiúsculas)"},
       // two files of the same name in other cases: both, sorted
-      {{"Lagoa.agm", "LAGOA.AGM"}, "lagoa.agm",
+      {{"Lagoa.agm", "LAGOA.AGM"},
+       "lagoa.agm",
        "lagoa.agm: arquivo de estação inexistente: LAGOA.AGM ou Lagoa.agm? (os nomes distinguem maiúsculas)"},
       // a location with a directory is looked for in that directory
-      {{"dados/Rio.agm"}, "dados/rio",
+      {{"dados/Rio.agm"},
+       "dados/rio",
        "dados/rio.agm: arquivo de estação inexistente: dados/Rio.agm? (os nomes distinguem maiúsculas)"},
       // the configuration is never offered as a station
       {{"Config.agm"}, "config", "config.agm: arquivo de estação inexistente"},
