@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 #include "records/number_reader.h"
 #include "records/station_file.h"
 #include "numbers/value_form.h"

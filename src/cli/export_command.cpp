@@ -14,11 +14,11 @@
 namespace cli {
 
 const std::vector<std::string>& dailyRecordFieldNames() {
-  static const std::vector<std::string> names = {
-      "day",           "month",          "year",          "dryBulbTemp",      "wetBulbTemp",
-      "maxTemp",       "minTemp",        "sunshineHours", "precipitation",    "panEvaporation",
-      "wind",          "meanTemp",       "relativeHumidity", "panCoefficient", "etoPan",
-      "etoPenman",     "etoRadiation",   "etoLinacre",    "etoHargreaves"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
+    return all;
+  }();
   return names;
 }
 

@@ -7,7 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_output.h"
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 
 namespace cli {
 

@@ -5,19 +5,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/day_computation.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
+#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
 #include "records/config_file.h"
-#include "records/date_fields.h"
 #include "records/date_rules.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
 #include "store/system_error.h"
-#include "eto/plausibility.h"
 
 namespace cli {
 
@@ -33,32 +31,13 @@ std::string dateCheckReason(records::DateCheck check) {
   return {};
 }
 
-// The day as the dialogs leave it in the record before the computation.
-records::DailyRecord typedRecord(const ObservedDay& day) {
-  records::DailyRecord r;
-  r.day = day.date.day;
-  r.month = day.date.month;
-  r.year = day.date.year;
-  r.dryBulbTemp = day.readings[0];
-  r.wetBulbTemp = day.readings[1];
-  r.maxTemp = day.readings[2];
-  r.minTemp = day.readings[3];
-  r.sunshineHours = day.readings[4];
-  r.precipitation = day.readings[5];
-  r.panEvaporation = day.readings[6];
-  r.wind = records::scaledWind(day.readings[7]);
-  return r;
-}
-
-// The first plausibility rule the typed day breaks, at the column of the reading that
-// completes it (the wind judged as typed).
-std::optional<ImportProblem> implausibility(const ObservedDay& day, const records::RoundedDate& date,
-                                            const records::SiteConfig& site) {
-  records::DailyRecord typed = typedRecord(day);
-  typed.wind = day.readings[7];
-  std::vector<eto::ImplausibleReading> broken = eto::implausibleReadings(typed, date, site);
-  if (broken.empty()) return std::nullopt;
-  return ImportProblem{day.line, static_cast<int>(broken.front().reading) + 2, broken.front().message};
+// The problem of a refused day: a broken rule at the column of the reading that completes
+// it, any other refusal for the row as a whole.
+ImportProblem refusalProblem(long line, const eto::DayRefusal& refusal) {
+  const int column = refusal.kind == eto::RefusalKind::implausible && !refusal.broken.empty()
+                         ? readingColumn(static_cast<std::size_t>(refusal.broken.front().reading))
+                         : 0;
+  return ImportProblem{line, column, refusalReason(refusal)};
 }
 
 }  // namespace
@@ -79,18 +58,12 @@ std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  const records::Date& d = day.date;
-  const records::RoundedDate rounded = *records::roundDate(d.day, d.month, d.year);
-  if (std::optional<ImportProblem> problem = implausibility(day, rounded, site_)) return *problem;
-  std::variant<records::DailyRecord, std::string> computed = computeDayAsImported(typedRecord(day), rounded, site_);
-  if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{day.line, 0, *reason};
-  // Every value is storable: the line can be written.
-  std::string line = *records::formatStationLine(std::get<records::DailyRecord>(computed));
-
-  if (count_ == 0) first_ = d;
-  last_ = d;
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings});
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
+  if (count_ == 0) first_ = day.date;
+  last_ = day.date;
   ++count_;
-  return line;
+  return std::move(std::get<eto::TakenDay>(taken).line);
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,

@@ -8,18 +8,20 @@
 #include "cli/arguments.h"
 #include "cli/command_output.h"
 #include "cli/observation_rows.h"
+#include "eto/day_intake.h"
 #include "records/date.h"
 #include "records/site_config.h"
 
 namespace cli {
 
 // The days of an import, one row at a time, as "Inicia Arquivo" (the first row of a new
-// file) and "Arquiva Dados" take a day: the month-length checks, the date the file expects
-// next, the plausibility rules, the wind x 1.15, the daily computation with the site's
-// parameters, and only values a station line can hold.
+// file) and "Arquiva Dados" take a day: the month-length checks and the date the file
+// expects next here, then the day intake (eto/day_intake.h) the screens use too: the
+// plausibility rules, the wind x 1.15, the daily computation with the site's parameters,
+// and only values a station line can hold.
 class ImportedDays {
  public:
-  explicit ImportedDays(const records::SiteConfig& site) : site_(site) {}
+  explicit ImportedDays(const records::SiteConfig& site) : intake_(site) {}
 
   // The station line of the row's computed day, or the problem that stops the import.
   // `expected` is the date the file expects next (none when the row starts a new file).
@@ -37,7 +39,7 @@ class ImportedDays {
   const records::Date& last() const { return last_; }
 
  private:
-  records::SiteConfig site_;
+  eto::DayIntake intake_;
   long count_ = 0;
   records::Date first_;
   records::Date last_;

@@ -38,6 +38,7 @@ void MonthlyOutliers::add(const records::DailyRecord& day, long line) {
   const auto values = records::values(day);
   for (std::size_t f = 0; f < kOutlierFields.size(); ++f) {
     const double value = values[kOutlierFields[f]];
+    if (records::isMissing(value)) continue;  // a reading not taken is no outlier, nor in the mean
     Series& s = series_[*month][f];
     ++s.count;
     const double delta = value - s.mean;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 #include "records/date.h"
 
 namespace cli {
@@ -20,7 +20,10 @@ inline constexpr double kOutlierDeviations = 4;
 inline constexpr std::size_t kKeptExtremes = 32;
 
 // The readings compared: their places in the nineteen fields of a station line.
-inline constexpr std::array<std::size_t, 6> kOutlierFields{3, 4, 5, 6, 9, 10};
+inline constexpr std::array<std::size_t, 6> kOutlierFields{
+    records::fieldIndex(&records::DailyRecord::dryBulbTemp),    records::fieldIndex(&records::DailyRecord::wetBulbTemp),
+    records::fieldIndex(&records::DailyRecord::maxTemp),        records::fieldIndex(&records::DailyRecord::minTemp),
+    records::fieldIndex(&records::DailyRecord::panEvaporation), records::fieldIndex(&records::DailyRecord::wind)};
 
 struct Outlier {
   long line = 0;

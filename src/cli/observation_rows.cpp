@@ -1,16 +1,13 @@
 // Reading the rows of an import file.
 #include "cli/observation_rows.h"
 
+#include "records/record_fields.h"
 #include "numbers/number_syntax.h"
 #include "numbers/quoted_excerpt.h"
 
 namespace cli {
 
 namespace {
-
-constexpr std::string_view kColumnNames[kImportColumns] = {
-    "data",      "bulbo seco",   "bulbo úmido", "temperatura máxima", "temperatura mínima",
-    "insolação", "precipitação", "ECA",         "vento"};
 
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -32,7 +29,9 @@ bool isHeaderLine(std::string_view line, Separator sep) {
 }
 
 std::string_view importColumnName(int column) {
-  return column >= 1 && column <= static_cast<int>(kImportColumns) ? kColumnNames[column - 1] : "";
+  if (column == 1) return "data";
+  if (column < 2 || column > static_cast<int>(kImportColumns)) return "";
+  return records::kRecordFields[records::kReadingFields[static_cast<std::size_t>(column - 2)]].name;
 }
 
 std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::string_view line, long lineNumber,

@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-#include "cli/day_computation.h"
+#include "cli/refusal_text.h"
 #include "cli/export_command.h"
 #include "numbers/plain_number.h"
 #include "records/date_fields.h"
@@ -20,19 +20,17 @@ namespace {
 constexpr const char* kMonthNames[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
-// The readings follow the date in a station line in the order of eto::Reading.
-constexpr std::size_t kFirstReadingField = 3;
-// Fields 12-19 of a line (meanTemp to etoHargreaves) are derived from the observations.
-constexpr std::size_t kFirstDerivedField = 11;
-
-const std::string& fieldName(std::size_t field) { return dailyRecordFieldNames()[field]; }
+std::string fieldName(std::size_t field) { return std::string(records::kRecordFields[field].csvName); }
 
 // Stored and recomputed agree to 1e-8 of the value (of 1 below 1). The file keeps eleven
 // digits, but the observations the recomputation starts from were rounded to eleven digits
 // themselves, and the formulas carry that rounding into the last two or three digits of the
 // derived values (relative humidity most: up to about 1e-10 on a century of full-precision
 // days). A hand edit or a changed Config.agm moves a value by far more.
+// A value missing in both agrees; missing in one only does not.
 bool agreesWithStored(double stored, double recomputed) {
+  if (records::isMissing(stored) || records::isMissing(recomputed))
+    return records::isMissing(stored) && records::isMissing(recomputed);
   constexpr double kTolerance = 1e-8;
   const double magnitude = std::max({1.0, std::fabs(stored), std::fabs(recomputed)});
   return std::fabs(stored - recomputed) <= kTolerance * magnitude;
@@ -74,10 +72,10 @@ void RecordCheck::add(const records::DailyRecord& day, long line) {
   // A date that does not round is found above; its sunshine is held against a day of 0/0/0.
   const records::RoundedDate date = records::roundDate(day.day, day.month, day.year).value_or(records::RoundedDate{});
   for (const eto::ImplausibleReading& found : eto::implausibleReadings(day, date, site_))
-    addFinding(CheckRule::plausibility, day, fieldName(kFirstReadingField + static_cast<std::size_t>(found.reading)),
+    addFinding(CheckRule::plausibility, day, std::string(eto::readingField(found.reading).csvName),
                numbers::plainStoredValue(found.value), found.message);
 
-  if (!(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
+  if (!records::isMissing(day.relativeHumidity) && !(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
     addFinding(CheckRule::humidity, day, "relativeHumidity", numbers::plainStoredValue(day.relativeHumidity),
                "Umidade relativa " + numbers::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
 
@@ -88,14 +86,14 @@ void RecordCheck::add(const records::DailyRecord& day, long line) {
 void RecordCheck::checkDerivedValues(const records::DailyRecord& day) {
   const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
   if (!date) return;  // the import takes no such date: there is nothing to recompute
-  std::variant<records::DailyRecord, std::string> computed = computeDayAsImported(day, *date, site_);
-  if (auto* reason = std::get_if<std::string>(&computed)) {
-    addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + *reason);
+  std::variant<eto::TakenDay, eto::DayRefusal> computed = eto::DayIntake(site_).recompute(day);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&computed)) {
+    addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + refusalReason(*refusal));
     return;
   }
   const auto stored = records::values(day);
-  const auto recomputed = records::values(std::get<records::DailyRecord>(computed));
-  for (std::size_t f = kFirstDerivedField; f < records::kDailyRecordFields; ++f)
+  const auto recomputed = records::values(std::get<eto::TakenDay>(computed).record);
+  for (std::size_t f : records::kDerivedFields)
     if (!agreesWithStored(stored[f], recomputed[f]))
       addFinding(CheckRule::derivedValues, day, fieldName(f), numbers::plainStoredValue(stored[f]),
                  "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(recomputed[f]));

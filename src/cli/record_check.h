@@ -11,7 +11,7 @@
 
 #include "cli/date_sequence.h"
 #include "cli/monthly_outliers.h"
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 #include "records/date.h"
 #include "records/site_config.h"
 

@@ -47,10 +47,12 @@ std::optional<std::string> typedRow(const records::DailyRecord& day, Separator s
   std::optional<records::Date> readBack = parseDateText(dateText);
   if (!readBack || !(*readBack == date)) return std::nullopt;
   std::vector<std::string> fields{dateText};
-  for (double reading : {day.dryBulbTemp, day.wetBulbTemp, day.maxTemp, day.minTemp, day.sunshineHours,
-                         day.precipitation, day.panEvaporation})
-    fields.push_back(withDecimalMark(numbers::plainStoredValue(reading), sep));
-  fields.push_back(withDecimalMark(typedWindText(day.wind), sep));
+  for (std::size_t i : records::kReadingFields) {
+    const records::RecordField& field = records::kRecordFields[i];
+    const double value = day.*field.member;
+    const bool wind = field.member == &records::DailyRecord::wind;
+    fields.push_back(withDecimalMark(wind ? typedWindText(value) : numbers::plainStoredValue(value), sep));
+  }
   return formatRow(fields, sep);
 }
 

@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "console/cp850.h"
+#include "records/record_fields.h"
 #include "records/calendar.h"
 #include "records/config_file.h"
 #include "records/date_fields.h"
 #include "numbers/fixed_format.h"
 #include "numbers/value_form.h"
-#include "eto/daily_estimates.h"
+#include "eto/day_intake.h"
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
@@ -37,22 +38,10 @@ bool promptNumber(console::Console& con, kit::ProgramState& state, const std::st
 
 std::int16_t rounded(double value) { return records::roundDateField(value).value_or(0); }
 
-struct Reading {
-  std::string_view prompt;
-  eto::Reading rule;  // the reading as the plausibility rules know it
-  double records::DailyRecord::*field;  // the wind is typed into windEntered instead
-};
-
-const Reading kReadings[] = {
-    {"   Temp. Bulbo Seco : ", eto::Reading::dryBulb, &records::DailyRecord::dryBulbTemp},
-    {"   Temp. Bulbo Umido : ", eto::Reading::wetBulb, &records::DailyRecord::wetBulbTemp},
-    {"   Temp. Máxima : ", eto::Reading::maxTemp, &records::DailyRecord::maxTemp},
-    {"   Temp. Mínima : ", eto::Reading::minTemp, &records::DailyRecord::minTemp},
-    {"   Insolaçäo : ", eto::Reading::sunshine, &records::DailyRecord::sunshineHours},
-    {"   Precipitaçäo : ", eto::Reading::rain, &records::DailyRecord::precipitation},
-    {"   ECA : ", eto::Reading::pan, &records::DailyRecord::panEvaporation},
-    {"   Vento : ", eto::Reading::wind, nullptr},
-};
+// The prompt of a reading or the label of a result: the field's screen label, " : " behind it.
+std::string labelOf(const records::RecordField& field, std::string_view indent) {
+  return std::string(indent) + std::string(field.screenLabel) + " : ";
+}
 
 // Work-window row of a reading's message: two rows below the last reading, where the
 // message of a day that cannot be computed also goes.
@@ -103,14 +92,16 @@ std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
 // was refused (an empty or malformed field ends the dialog, as always).
-bool enterReading(console::Console& con, kit::ProgramState& state, const Reading& reading,
+bool enterReading(console::Console& con, kit::ProgramState& state, eto::Reading reading,
                   const std::optional<records::SiteConfig>& site) {
   const int row = con.whereY();
-  double& typed = reading.field != nullptr ? state.record.*reading.field : state.windEntered;
+  const records::RecordField& field = eto::readingField(reading);
+  // The wind is typed into windEntered; the record takes it scaled once all are typed.
+  double& typed = reading == eto::Reading::wind ? state.windEntered : state.record.*field.member;
   bool messageShown = false;
   for (;;) {
-    if (!promptNumber(con, state, console::cp(reading.prompt), typed)) return false;
-    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading.rule, site);
+    if (!promptNumber(con, state, console::cp(labelOf(field, "   ")), typed)) return false;
+    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading, site);
     if (!broken) break;
     showReadingProblem(con, broken->message, row);
     messageShown = true;
@@ -118,30 +109,6 @@ bool enterReading(console::Console& con, kit::ProgramState& state, const Reading
   if (messageShown) clearReadingProblem(con);
   return true;
 }
-
-struct ResultLine {
-  std::string_view label;  // without its leading spaces
-  double records::DailyRecord::*field;
-};
-
-const ResultLine kResults[] = {
-    {"Temp. Bulbo Seco : ", &records::DailyRecord::dryBulbTemp},
-    {"Temp. Bulbo Umido : ", &records::DailyRecord::wetBulbTemp},
-    {"Temp. Máxima : ", &records::DailyRecord::maxTemp},
-    {"Temp. Mínima : ", &records::DailyRecord::minTemp},
-    {"Insolaçäo : ", &records::DailyRecord::sunshineHours},
-    {"Precipitaçäo : ", &records::DailyRecord::precipitation},
-    {"ECA : ", &records::DailyRecord::panEvaporation},
-    {"Vento : ", &records::DailyRecord::wind},
-    {"Temp. Média : ", &records::DailyRecord::meanTemp},
-    {"Umidade relativa : ", &records::DailyRecord::relativeHumidity},
-    {"Kp Tanque Classe A : ", &records::DailyRecord::panCoefficient},
-    {"ETo Tanque : ", &records::DailyRecord::etoPan},  // "ETo Tanque Classe A : " in "Arquiva Dados"
-    {"ETo Penman : ", &records::DailyRecord::etoPenman},
-    {"ETo Radiaçäo Solar : ", &records::DailyRecord::etoRadiation},
-    {"ETo Linacre : ", &records::DailyRecord::etoLinacre},
-    {"ETo Hargreaves : ", &records::DailyRecord::etoHargreaves},
-};
 
 // What stops a load of Config.agm, as the dialogs say it; empty when it loaded.
 std::string configMessage(records::FileStatus status) {
@@ -154,10 +121,30 @@ std::string configMessage(records::FileStatus status) {
   return console::cp(kit::kConfigUnreadableMessage);
 }
 
-bool allStorable(const records::DailyRecord& record) {
-  for (double value : records::values(record))
-    if (!numbers::isStorable(value)) return false;
-  return true;
+// The screens' words for a day the intake refuses (CP850).
+std::string refusalMessage(const eto::DayRefusal& refusal) {
+  switch (refusal.kind) {
+    case eto::RefusalKind::configFileAsStation: return console::cp(kit::kConfigFileAsStationMessage);
+    case eto::RefusalKind::implausible:
+      // Each reading was checked as it was typed; only a Config.agm changed meanwhile (the
+      // day length) gets here.
+      if (!refusal.broken.empty()) return console::cp(" " + screenSpelling(refusal.broken.front().message));
+      break;
+    case eto::RefusalKind::dateNotRounded:
+    case eto::RefusalKind::noVapourPressure:
+    case eto::RefusalKind::notFinite:
+    case eto::RefusalKind::notStorable: break;
+  }
+  return console::cp(kit::kNotComputableMessage);
+}
+
+// The day as typed: the date and the readings, the wind as typed.
+eto::TypedDay typedDay(const kit::ProgramState& state) {
+  eto::TypedDay typed{{state.record.day, state.record.month, state.record.year}, {}};
+  for (std::size_t r = 0; r < records::kReadings; ++r)
+    typed.readings[r] = state.record.*records::kRecordFields[records::kReadingFields[r]].member;
+  typed.readings[static_cast<std::size_t>(eto::Reading::wind)] = state.windEntered;
+  return typed;
 }
 
 }  // namespace
@@ -182,8 +169,8 @@ bool enterObservations(console::Console& con, kit::ProgramState& state) {
   const records::SiteConfigLoad load = records::loadSiteConfig();  // the day length of the date
   std::optional<records::SiteConfig> site;
   if (load.status == records::FileStatus::Ok) site = load.config;
-  for (const Reading& reading : kReadings)
-    if (!enterReading(con, state, reading, site)) return false;
+  for (std::size_t r = 0; r < records::kReadings; ++r)
+    if (!enterReading(con, state, static_cast<eto::Reading>(r), site)) return false;
   state.record.wind = records::scaledWind(state.windEntered);
   return true;
 }
@@ -194,12 +181,11 @@ std::string computeEnteredDay(kit::ProgramState& state) {
   records::SiteConfigLoad load = records::loadSiteConfig();
   state.siteConfig = load.config;
   if (load.status != records::FileStatus::Ok) return configMessage(load.status);
-  records::DailyRecord computed = state.record;
-  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
-  if (eto::computeDailyEstimates(date, state.siteConfig, computed) != eto::EstimateStatus::ok ||
-      !allStorable(computed))
-    return console::cp(kit::kNotComputableMessage);
-  state.record = computed;
+  std::variant<eto::DayIntake, eto::DayRefusal> intake = eto::DayIntake::forStation(state.locationName, state.siteConfig);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);
+  state.record = std::get<eto::TakenDay>(taken).record;
   return {};
 }
 
@@ -235,11 +221,13 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
   con.textColor(kit::kLightCyan);
   const bool appending = form == EntryForm::appendDays;
   if (appending) con.lineEnd();
-  const std::string indent = appending ? "  " : "   ";
-  for (const ResultLine& line : kResults) {
-    std::string label = console::cp(line.label);
-    if (appending && line.field == &records::DailyRecord::etoPan) label = "ETo Tanque Classe A : ";
-    con.writeLine(indent + label + numbers::formatFixed(r.*line.field, 2));
+  const std::string_view indent = appending ? "  " : "   ";
+  // The sixteen values after the date, in file order.
+  for (std::size_t i = records::fieldIndex(&records::DailyRecord::dryBulbTemp); i < records::kDailyRecordFields; ++i) {
+    const records::RecordField& field = records::kRecordFields[i];
+    std::string label = console::cp(labelOf(field, indent));
+    if (appending && field.member == &records::DailyRecord::etoPan) label = std::string(indent) + "ETo Tanque Classe A : ";
+    con.writeLine(label + numbers::formatFixed(r.*field.member, 2));
   }
 
   con.textColor(kit::kWhite);

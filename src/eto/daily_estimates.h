@@ -2,7 +2,7 @@
 // ETo estimates of one day, from its observations and the site parameters.
 #pragma once
 
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 #include "records/rounded_date.h"
 #include "records/site_config.h"
 
@@ -16,7 +16,9 @@ enum class EstimateStatus {
 
 // Reads the observations of record (wind already the stored run, typed value x 1.15),
 // date and site; on ok writes meanTemp, relativeHumidity, panCoefficient and the five
-// estimates of record. On any other status record is left as it was.
+// estimates of record. A derived value whose formula reads a missing reading is missing
+// (records::markDerivedOfMissing); the others are computed as always. On any other status
+// record is left as it was.
 EstimateStatus computeDailyEstimates(const records::RoundedDate& date, const records::SiteConfig& site,
                                      records::DailyRecord& record);
 

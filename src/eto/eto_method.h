@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 
 namespace eto {
 

@@ -13,7 +13,8 @@ namespace eto {
 namespace {
 
 // A rule on a reading's value and the value it is held against (another reading, the day
-// length, or nothing), true where the rule is broken. NaN breaks every rule.
+// length, or nothing), true where the rule is broken. (A missing value never reaches a
+// rule: addIfBroken skips it.)
 using BrokenRule = bool (*)(double value, double bound);
 
 bool outsideTemperatureRange(double value, double) {
@@ -73,9 +74,11 @@ struct Rule {
 
 void addIfBroken(std::vector<ImplausibleReading>& found, Reading reading, double value,
                  const Rule& rule) {
+  // A reading not observed, or one held against a reading not observed, has nothing to judge.
+  if (records::isMissing(value) || records::isMissing(rule.bound)) return;
   if (!rule.broken(value, rule.bound)) return;
   const ShownPair shown = shownPair(value, rule.bound, rule.broken);
-  std::string message = std::string(readingName(reading)) + " " + shown.value;
+  std::string message = readingName(reading) + " " + shown.value;
   message += rule.middle;
   if (rule.showsBound) message += shown.bound;
   message += rule.tail;
@@ -120,46 +123,24 @@ std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const records:
   return found;
 }
 
-constexpr std::array kEntryOrder{Reading::dryBulb, Reading::wetBulb,  Reading::maxTemp,
-                                 Reading::minTemp, Reading::sunshine, Reading::rain,
-                                 Reading::pan,     Reading::wind};
 
 }  // namespace
 
-std::string_view readingName(Reading reading) {
-  switch (reading) {
-    case Reading::dryBulb: return "Bulbo seco";
-    case Reading::wetBulb: return "Bulbo úmido";
-    case Reading::maxTemp: return "Temperatura máxima";
-    case Reading::minTemp: return "Temperatura mínima";
-    case Reading::sunshine: return "Insolação";
-    case Reading::rain: return "Precipitação";
-    case Reading::pan: return "ECA";
-    case Reading::wind: return "Vento";
-  }
-  return "";
+std::string readingName(Reading reading) {
+  // The field's name as a message begins with it: "bulbo úmido" -> "Bulbo úmido".
+  std::string name(readingField(reading).name);
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
 }
 
-double readingValue(const records::DailyRecord& day, Reading reading) {
-  switch (reading) {
-    case Reading::dryBulb: return day.dryBulbTemp;
-    case Reading::wetBulb: return day.wetBulbTemp;
-    case Reading::maxTemp: return day.maxTemp;
-    case Reading::minTemp: return day.minTemp;
-    case Reading::sunshine: return day.sunshineHours;
-    case Reading::rain: return day.precipitation;
-    case Reading::pan: return day.panEvaporation;
-    case Reading::wind: return day.wind;
-  }
-  return 0;
-}
+double readingValue(const records::DailyRecord& day, Reading reading) { return day.*readingField(reading).member; }
 
 std::vector<ImplausibleReading> implausibleReadings(const records::DailyRecord& day,
                                                     const records::RoundedDate& date,
                                                     const records::SiteConfig& site) {
   std::vector<ImplausibleReading> found;
-  for (Reading reading : kEntryOrder) {
-    std::vector<ImplausibleReading> broken = rulesCompletedBy(reading, day, date, site);
+  for (std::size_t r = 0; r < records::kReadings; ++r) {
+    std::vector<ImplausibleReading> broken = rulesCompletedBy(static_cast<Reading>(r), day, date, site);
     found.insert(found.end(), broken.begin(), broken.end());
   }
   return found;

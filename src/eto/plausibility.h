@@ -6,14 +6,23 @@
 #include <string_view>
 #include <vector>
 
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 #include "records/rounded_date.h"
 #include "records/site_config.h"
 
 namespace eto {
 
-// The eight readings in the order the entry dialogs ask for them.
+// The eight readings in the order the entry dialogs ask for them, which is their order in the
+// field table (records::kReadingFields).
 enum class Reading { dryBulb, wetBulb, maxTemp, minTemp, sunshine, rain, pan, wind };
+
+// The reading's entry in the field table.
+constexpr const records::RecordField& readingField(Reading reading) {
+  return records::kRecordFields[records::kReadingFields[static_cast<std::size_t>(reading)]];
+}
+static_assert(readingField(Reading::wind).member == &records::DailyRecord::wind &&
+                  readingField(Reading::dryBulb).member == &records::DailyRecord::dryBulbTemp,
+              "the readings follow the field table");
 
 // Temperatures outside this range (degC) are typing errors.
 inline constexpr double kLowestTemperature = -60;
@@ -22,7 +31,7 @@ inline constexpr double kHighestTemperature = 60;
 inline constexpr double kSunshineAllowance = 0.1;
 
 // The Portuguese name of a reading for messages, UTF-8 ("Bulbo úmido").
-std::string_view readingName(Reading reading);
+std::string readingName(Reading reading);
 
 // The value of a reading in a day (the wind as the record holds it).
 double readingValue(const records::DailyRecord& day, Reading reading);
@@ -42,6 +51,7 @@ struct ImplausibleReading {
 // bulb, minimum <= maximum, every temperature within -60 to 60 degC, sunshine within 0 and
 // the day length of the date at the site plus 0.1 h, rain, pan evaporation and wind >= 0.
 // The wind may be the typed or the stored (x 1.15) value: its rule does not tell them apart.
+// A rule is skipped when its reading, or the reading it is held against, is missing.
 std::vector<ImplausibleReading> implausibleReadings(const records::DailyRecord& day,
                                                     const records::RoundedDate& date,
                                                     const records::SiteConfig& site);

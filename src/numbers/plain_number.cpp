@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "numbers/value_form.h"
+#include <cmath>
 
 namespace numbers {
 
@@ -52,6 +53,7 @@ std::string plainFromValue17(std::string_view form17) {
 }
 
 void appendPlainStoredValue(std::string& out, double value, char decimalMark) {
+  if (std::isnan(value)) return;  // a value not observed (NaN) is an empty cell
   if (isStorable(value)) {
     char form17[kValueFormWidth];
     writeValue17(value, form17);

@@ -11,7 +11,8 @@ namespace numbers {
 // " 0.0000000000E+00" -> "0". The text must be a valid 17-character form.
 std::string plainFromValue17(std::string_view form17);
 
-// The value as the station file stores it (eleven significant digits), as a plain decimal.
+// The value as the station file stores it (eleven significant digits), as a plain decimal;
+// nothing for a missing value (an empty CSV cell).
 std::string plainStoredValue(double value);
 
 // The same appended to `out`, with `decimalMark` in place of the point.

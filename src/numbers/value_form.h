@@ -3,10 +3,17 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace numbers {
 
 inline constexpr std::size_t kValueFormWidth = 17;
+
+// A value that was not observed, in its 17-character field: fifteen spaces, then "NA". No
+// number syntax takes it, so a reader that knows no missing value stops on it.
+inline constexpr std::string_view kMissingToken = "NA";
+inline constexpr std::string_view kMissingValueForm = "               NA";
+static_assert(kMissingValueForm.size() == kValueFormWidth);
 
 // True when the value can be written in the 17-character form and read back: finite, and
 // below 1E+100 in magnitude once rounded to eleven significant digits. (The station's own

@@ -1,11 +1,16 @@
 // One day of a station file: the date, eight observations and eight derived values.
+// The order of the fields on a line, their names and units: records/record_fields.h.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
+#include <limits>
 
 namespace records {
+
+// A value that was not observed, or a derived value whose formula reads one: a quiet NaN,
+// which the formulas carry. A station file writes it as "NA"; nothing writes the NaN itself.
+inline constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+// True for kMissing (and any other NaN: no NaN is a value of a day).
+constexpr bool isMissing(double value) { return value != value; }
 
 struct DailyRecord {
   double day = 0;
@@ -29,45 +34,9 @@ struct DailyRecord {
   double etoHargreaves = 0;    // mm/day
 };
 
-inline constexpr std::size_t kDailyRecordFields = 19;
-
 // The wind as stored: the typed value x 1.15 (the dialogs and the import both store this).
+// A missing wind stays missing.
 inline constexpr double kWindScale = 1.15;
 inline double scaledWind(double windEntered) { return windEntered * kWindScale; }
-
-// The nineteen fields in file order, for readers and writers of station lines.
-inline std::array<double*, kDailyRecordFields> fields(DailyRecord& r) {
-  return {&r.day, &r.month, &r.year, &r.dryBulbTemp, &r.wetBulbTemp, &r.maxTemp, &r.minTemp,
-          &r.sunshineHours, &r.precipitation, &r.panEvaporation, &r.wind, &r.meanTemp,
-          &r.relativeHumidity, &r.panCoefficient, &r.etoPan, &r.etoPenman, &r.etoRadiation,
-          &r.etoLinacre, &r.etoHargreaves};
-}
-// A choice among the nineteen fields, bit i for the i-th in file order: the values a reader
-// needs.
-using RecordFields = std::uint32_t;
-inline constexpr RecordFields kAllRecordFields = (RecordFields{1} << kDailyRecordFields) - 1;
-
-// The bit of one field: fieldBit(&DailyRecord::precipitation).
-constexpr RecordFields fieldBit(double DailyRecord::*field) {
-  constexpr double DailyRecord::*inFileOrder[] = {
-      &DailyRecord::day, &DailyRecord::month, &DailyRecord::year, &DailyRecord::dryBulbTemp,
-      &DailyRecord::wetBulbTemp, &DailyRecord::maxTemp, &DailyRecord::minTemp,
-      &DailyRecord::sunshineHours, &DailyRecord::precipitation, &DailyRecord::panEvaporation,
-      &DailyRecord::wind, &DailyRecord::meanTemp, &DailyRecord::relativeHumidity,
-      &DailyRecord::panCoefficient, &DailyRecord::etoPan, &DailyRecord::etoPenman,
-      &DailyRecord::etoRadiation, &DailyRecord::etoLinacre, &DailyRecord::etoHargreaves};
-  for (std::size_t i = 0; i < kDailyRecordFields; ++i)
-    if (inFileOrder[i] == field) return RecordFields{1} << i;
-  return 0;
-}
-inline constexpr RecordFields kDateFields =
-    fieldBit(&DailyRecord::day) | fieldBit(&DailyRecord::month) | fieldBit(&DailyRecord::year);
-
-inline std::array<double, kDailyRecordFields> values(const DailyRecord& r) {
-  return {r.day, r.month, r.year, r.dryBulbTemp, r.wetBulbTemp, r.maxTemp, r.minTemp,
-          r.sunshineHours, r.precipitation, r.panEvaporation, r.wind, r.meanTemp,
-          r.relativeHumidity, r.panCoefficient, r.etoPan, r.etoPenman, r.etoRadiation,
-          r.etoLinacre, r.etoHargreaves};
-}
 
 }  // namespace records

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <limits>
 
 #include "console/cp850.h"
 #include "numbers/quoted_excerpt.h"
@@ -67,7 +68,11 @@ void NumberReader::fail(ReadProblem problem, long line, std::string message) {
   error_ = std::move(message);
 }
 
-bool NumberReader::readValue(double& value) {
+bool NumberReader::readValue(double& value) { return readToken(value, false); }
+
+bool NumberReader::readValueOrMissing(double& value) { return readToken(value, true); }
+
+bool NumberReader::readToken(double& value, bool missingAllowed) {
   value = 0;
   if (failed()) return false;
   int c = peek();
@@ -104,6 +109,11 @@ bool NumberReader::readValue(double& value) {
     }
     if (failed()) return false;
     text = std::string_view(token.data(), length < token.size() ? length : token.size());
+  }
+  if (missingAllowed && text == numbers::kMissingToken) {
+    value = std::numeric_limits<double>::quiet_NaN();  // the records' missing value
+    ++numbersRead_;
+    return true;
   }
   std::optional<double> number = numbers::parseFileNumber(text);
   if (length > numbers::kMaxNumberLength || !number) {

@@ -43,6 +43,9 @@ class NumberReader {
   // The next number; 0 at the end of the file. False (and value 0) when the reader has
   // failed, now or before: the rest of the file is then not read.
   bool readValue(double& value);
+  // The same, but the token "NA" (exactly so) is a value that was not observed: a quiet NaN.
+  // For the readings and derived values of a station line; dates and Config.agm take no NA.
+  bool readValueOrMissing(double& value);
   // Passes the rest of the current line and its line end; a Ctrl-Z stops it.
   void skipLine();
   // A line as the program writes every line: the values in the 17-character form with
@@ -84,6 +87,7 @@ class NumberReader {
   int peek();
   void consume(int c);
   bool refill();
+  bool readToken(double& value, bool missingAllowed);
   void fail(ReadProblem problem, long line, std::string message);
 
   const char* next_ = nullptr;

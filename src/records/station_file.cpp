@@ -112,9 +112,15 @@ std::optional<std::string> formatStationLine(const DailyRecord& record) {
   // Each value and the space behind it; CR LF takes the place of the last space.
   std::string line(kStationLineWidth + 2, ' ');
   char* field = line.data();
-  for (double value : values(record)) {
-    if (!numbers::isStorable(value)) return std::nullopt;
-    numbers::writeValue17(value, field);
+  const std::array<double, kDailyRecordFields> all = values(record);
+  for (std::size_t i = 0; i < kDailyRecordFields; ++i) {
+    const double value = all[i];
+    if (isMissing(value) && kRecordFields[i].kind != FieldKind::date) {
+      numbers::kMissingValueForm.copy(field, numbers::kValueFormWidth);
+    } else {
+      if (!numbers::isStorable(value)) return std::nullopt;
+      numbers::writeValue17(value, field);
+    }
     field += numbers::kValueFormWidth + 1;
   }
   line[kStationLineWidth] = '\r';
@@ -127,8 +133,12 @@ bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields nee
   const std::array<double*, kDailyRecordFields> readFields = fields(read);
   // Lines as the program writes them are read in one go; any other value by value.
   if (!reader.readStoredLine(readFields, needed)) {
-    for (double* field : readFields)
-      if (!reader.readValue(*field)) return false;
+    // The date is always there; a reading or a derived value may be "NA".
+    for (std::size_t i = 0; i < kDailyRecordFields; ++i) {
+      const bool taken = kRecordFields[i].kind == FieldKind::date ? reader.readValue(*readFields[i])
+                                                                  : reader.readValueOrMissing(*readFields[i]);
+      if (!taken) return false;
+    }
     reader.skipLine();
     if (reader.failed()) return false;
   }

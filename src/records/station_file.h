@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 #include "store/file_store.h"
 #include "records/number_reader.h"
 
@@ -53,11 +53,13 @@ bool isSiteConfigFile(const std::string& cp850Name);
 std::vector<std::string> listStationFileNames(const std::string& directory = ".");
 
 // One line: the nineteen values with single spaces between them, then CR LF
-// (343 bytes). Nothing when a value cannot be stored (see isStorable).
+// (343 bytes); a missing reading or derived value is written as "NA" in its field
+// (kMissingValueForm). Nothing when a value cannot be stored (see isStorable), a missing
+// date among them.
 std::optional<std::string> formatStationLine(const DailyRecord& record);
 
 // Reads the nineteen values of the next line into the record, then skips to the start of
-// the following line. False when the reader fails; the record then stays as it was.
+// the following line; "NA" in a reading or derived value reads as kMissing (never in a date). False when the reader fails; the record then stays as it was.
 // Values outside `needed` are still read as numbers (a damaged one fails the line as always)
 // but may be left at zero.
 bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed = kAllRecordFields);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 #include "records/input_file.h"
 #include "report/climate_table.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 
 namespace report {
 

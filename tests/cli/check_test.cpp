@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/csv_format.h"
-#include "cli/day_computation.h"
+#include "eto/day_intake.h"
 #include "numbers/plain_number.h"
 #include "cli_run.h"
 #include "records/calendar.h"
@@ -30,9 +30,7 @@ const records::SiteConfig kSite = testsupport::fixtureSite();
 
 // The day as the import stores it, for its own date.
 records::DailyRecord computed(records::DailyRecord r) {
-  const records::RoundedDate date{static_cast<std::int16_t>(r.day), static_cast<std::int16_t>(r.month),
-                               static_cast<std::int16_t>(r.year)};
-  return std::get<records::DailyRecord>(cli::computeDayAsImported(r, date, kSite));
+  return std::get<eto::TakenDay>(eto::DayIntake(kSite).recompute(r)).record;
 }
 
 // 1995 and 1996, every day, with readings spread evenly over narrow ranges: no value can lie
@@ -179,6 +177,29 @@ TEST_F(Check, AConfigurationChangedSinceShowsInTheDerivedValues) {
   ASSERT_EQ(rows.size(), 732u);
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(fields(rows[i])[2], "etoPenman") << rows[i];
   EXPECT_NE(result.err.find("valores derivados 731"), std::string::npos) << result.err;
+}
+
+// Missing readings are no finding: the values that rest on them are missing in the file and
+// in the recomputation alike. A hand-edited value that no line can hold (rain of 1E+200, read
+// by the full conversion) reaches the intake's storable check: the day is not recomputed.
+TEST_F(Check, MissingReadingsAgreeAndAValueNoLineCanHoldIsNamed) {
+  std::vector<records::DailyRecord> days = cleanRecord();
+  records::DailyRecord& holes = days[40];
+  holes.sunshineHours = records::kMissing;
+  holes.wetBulbTemp = records::kMissing;
+  holes = computed(holes);
+  days[41] = records::missingDay({days[41].day, days[41].month, days[41].year});
+  std::string text = stationText(days);
+  const std::size_t rainOfDay60 = 59 * 343 + 8 * 18;
+  text.replace(rainOfDay60, 17, " 1.0000000000E+200");
+  text.erase(rainOfDay60 + 18, 1);  // one space fewer behind it: the line keeps its length
+  session.writeFile("Lagoa.agm", text);
+  auto result = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::vector<std::string> rows = lines(result.out);
+  ASSERT_EQ(rows.size(), 2u) << result.out;
+  EXPECT_EQ(rows[1], "60,1/3/1995,,,recálculo com o Config.agm atual: valor calculado que não pode ser gravado (fora "
+                     "da faixa)");
 }
 
 TEST_F(Check, EachPlantedFaultIsFoundOnce) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "balance/water_balance.h"
-#include "cli/day_computation.h"
+#include "eto/day_intake.h"
 #include "numbers/plain_number.h"
 #include "cli/table_csv.h"
 #include "cli_run.h"
@@ -59,9 +59,7 @@ std::vector<records::DailyRecord> arcticDays() {
         r.precipitation = summer && i % 4 == 0 ? 7.5 : 0;
         r.panEvaporation = summer ? 3 + (i % 4) * 0.5 : 0.5;
         r.wind = 100 + 10 * (i % 7);
-        days.push_back(std::get<records::DailyRecord>(cli::computeDayAsImported(
-            r, {static_cast<std::int16_t>(d), static_cast<std::int16_t>(month), static_cast<std::int16_t>(year)},
-            arcticSite())));
+        days.push_back(std::get<eto::TakenDay>(eto::DayIntake(arcticSite()).recompute(r)).record);
       }
     }
   }

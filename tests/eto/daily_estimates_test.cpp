@@ -33,6 +33,35 @@ TEST(DailyEstimates, WorkedDay) {
   EXPECT_EQ(record.precipitation, typed.precipitation);
 }
 
+// With one reading missing, the derived values that read it are missing and every other
+// one is what the complete day gives, bit for bit.
+TEST(DailyEstimates, AMissingReadingMakesMissingOnlyTheValuesThatReadIt) {
+  records::DailyRecord complete = eto_test::workedRecord();
+  ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), complete), EstimateStatus::ok);
+  for (std::size_t r : records::kReadingFields) {
+    const records::RecordField& reading = records::kRecordFields[r];
+    records::DailyRecord record = eto_test::workedRecord();
+    record.*reading.member = records::kMissing;
+    ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), record), EstimateStatus::ok)
+        << reading.csvName;
+    for (std::size_t d : records::kDerivedFields) {
+      const records::RecordField& derived = records::kRecordFields[d];
+      const bool reads = (records::inputBits(derived) & records::fieldBit(reading.member)) != 0;
+      if (reads) {
+        EXPECT_TRUE(records::isMissing(record.*derived.member)) << derived.csvName << " without " << reading.csvName;
+      } else {
+        EXPECT_EQ(record.*derived.member, complete.*derived.member) << derived.csvName << " without " << reading.csvName;
+      }
+    }
+  }
+}
+
+TEST(DailyEstimates, ADayNotObservedHasNoDerivedValue) {
+  records::DailyRecord record = records::missingDay({15, 7, 1995});
+  ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), record), EstimateStatus::ok);
+  for (std::size_t d : records::kDerivedFields) EXPECT_TRUE(records::isMissing(records::values(record)[d]));
+}
+
 TEST(DailyEstimates, PolarDaysAreComputed) {
   records::SiteConfig site = eto_test::workedSite();
   site.latitude = 80;

@@ -70,8 +70,14 @@ const PlausibilityCase kCases[] = {
      {{Reading::wind, "Vento -1.0 menor que zero"}}},
     {"a huge value in ten digits", [](records::DailyRecord& d) { d.precipitation = -1.5e300; },
      {{Reading::rain, "Precipitação -1.5e+300 menor que zero"}}},
-    {"not a number breaks its rules", [](records::DailyRecord& d) { d.panEvaporation = NAN; },
-     {{Reading::pan, "ECA nan menor que zero"}}},
+    // A missing reading is not judged, nor is a reading against a missing one (its range is).
+    {"a missing reading has no rule", [](records::DailyRecord& d) { d.panEvaporation = records::kMissing; }, {}},
+    {"every reading missing", [](records::DailyRecord& d) { d = records::missingDay({15, 7, 1995}); }, {}},
+    {"no comparison with a missing dry bulb",
+     [](records::DailyRecord& d) { d.dryBulbTemp = records::kMissing; d.wetBulbTemp = 75; },
+     {{Reading::wetBulb, "Bulbo úmido 75.0 fora de -60 a 60 °C"}}},
+    {"no comparison with a missing maximum",
+     [](records::DailyRecord& d) { d.maxTemp = records::kMissing; d.minTemp = 30; }, {}},
     {"everything at once, in entry order",
      [](records::DailyRecord& d) {
        d = {};

@@ -85,10 +85,59 @@ TEST(StationLine, SignColumnKeepsEveryFieldSeventeenWide) {
 
 TEST(StationLine, RefusesValuesThatCannotBeReadBack) {
   DailyRecord r = sampleDay();
-  r.etoPenman = std::nan("");
+  r.etoPenman = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(records::formatStationLine(r));
   r.etoPenman = 1e100;
   EXPECT_FALSE(records::formatStationLine(r));
+  r = sampleDay();
+  r.month = records::kMissing;  // a day always has its date
+  EXPECT_FALSE(records::formatStationLine(r));
+}
+
+// A value not observed keeps its 17-character field as fifteen spaces and "NA", reads back
+// as missing and is written again the same; a NaN is never written as a number.
+TEST(StationLine, MissingValuesAreNaInTheirFieldsAndReadBackMissing) {
+  DailyRecord r = sampleDay();
+  r.sunshineHours = records::kMissing;
+  r.etoPenman = records::kMissing;
+  const std::string line = *records::formatStationLine(r);
+  ASSERT_EQ(line.size(), records::kStationLineWidth + 2);
+  EXPECT_EQ(line.substr(7 * 18, 18), "               NA ");
+  EXPECT_EQ(line.substr(15 * 18, 18), "               NA ");
+  EXPECT_EQ(line.substr(8 * 18, 17), " 1.2400000000E+01");
+  for (std::size_t field = 1; field < 19; ++field) EXPECT_EQ(line[field * 18 - 1], ' ');
+
+  records::NumberReader reader(line);
+  DailyRecord back;
+  ASSERT_TRUE(records::readStationLine(reader, back));
+  EXPECT_TRUE(records::isMissing(back.sunshineHours));
+  EXPECT_TRUE(records::isMissing(back.etoPenman));
+  EXPECT_EQ(back.precipitation, 12.4);
+  EXPECT_EQ(back.minTemp, -1.25);
+  EXPECT_EQ(*records::formatStationLine(back), line);
+}
+
+TEST(StationLine, AMissingDayIsItsDateAndSixteenNa) {
+  std::string expected = " 7.0000000000E+00  1.0000000000E+00  2.0240000000E+03";
+  for (int i = 0; i < 16; ++i) expected += "                NA";
+  expected += "\r\n";
+  EXPECT_EQ(*records::formatStationLine(records::missingDay({7, 1, 2024})), expected);
+}
+
+// A date is never "NA", and a reader that asks for a number (Config.agm) takes no "NA".
+TEST(StationLine, NaIsNoDateAndNoNumber) {
+  std::string line = *records::formatStationLine(records::missingDay({7, 1, 2024}));
+  line.replace(0, 17, "               NA");
+  records::NumberReader reader(line);
+  DailyRecord r;
+  EXPECT_FALSE(records::readStationLine(reader, r));
+  EXPECT_EQ(reader.error(), "linha 1: n\xa3mero inv\xa0lido \"NA\"");
+
+  records::NumberReader numbers("NA");
+  double value = 1;
+  EXPECT_FALSE(numbers.readValue(value));
+  records::NumberReader lowerCase("na");
+  EXPECT_FALSE(lowerCase.readValueOrMissing(value));
 }
 
 TEST(StationLine, ReadsBackTheRoundedValues) {

@@ -29,16 +29,21 @@ double randomValue(std::mt19937_64& random) {
   }
 }
 
+// Now and then a reading or a derived value is missing ("NA"); a date never is.
 std::string randomLine(std::mt19937_64& random) {
   records::DailyRecord record;
-  for (double* field : records::fields(record)) *field = randomValue(random);
+  std::array<double*, records::kDailyRecordFields> all = records::fields(record);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const bool missing = i >= 3 && std::uniform_int_distribution<int>(0, 19)(random) == 0;
+    *all[i] = missing ? records::kMissing : randomValue(random);
+  }
   return *records::formatStationLine(record);
 }
 
 // A byte that could turn the layout into something else, or keep it.
 char disturbingByte(std::mt19937_64& random) {
   static const char bytes[] = {' ', '-', '+', ',', '.', 'E', 'e', '0', '5', '9', '\r', '\n', '\t', '\x1a',
-                               'x', '\x7f', '\x80', '\xff', '\0'};
+                               'x', '\x7f', '\x80', '\xff', '\0', 'N', 'A'};
   return bytes[std::uniform_int_distribution<std::size_t>(0, sizeof bytes - 1)(random)];
 }
 
@@ -72,11 +77,13 @@ Reading byLines(std::string_view bytes, records::RecordFields needed = records::
   });
 }
 
-// The same, each value on its own and then the rest of the line.
+// The same, each value on its own and then the rest of the line: the date as numbers, the
+// other values as numbers or "NA".
 Reading byValues(std::string_view bytes) {
   return readAll(bytes, [](records::NumberReader& reader, records::DailyRecord& record) {
-    for (double* field : records::fields(record))
-      if (!reader.readValue(*field)) return false;
+    std::array<double*, records::kDailyRecordFields> all = records::fields(record);
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (!(i < 3 ? reader.readValue(*all[i]) : reader.readValueOrMissing(*all[i]))) return false;
     reader.skipLine();
     return !reader.failed();
   });
