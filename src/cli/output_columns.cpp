@@ -1,39 +1,60 @@
 // The columns of the commands' CSV, described once for --help columns.
 #include "cli/output_columns.h"
 
+#include "records/record_fields.h"
+
 namespace cli {
 
 namespace {
 
-// The nineteen values of a station line, in file order, under their export names. (One
-// row per field: when the records layer has its own table of fields, these rows come
-// from it.)
-const std::vector<OutputColumn> kStoredDay = {
-    {"day", "dia", "", ""},
-    {"month", "mês", "", ""},
-    {"year", "ano", "", ""},
-    {"dryBulbTemp", "temperatura do bulbo seco", "°C", ""},
-    {"wetBulbTemp", "temperatura do bulbo úmido", "°C", ""},
-    {"maxTemp", "temperatura máxima", "°C", "do dia"},
-    {"minTemp", "temperatura mínima", "°C", "do dia"},
-    {"sunshineHours", "insolação", "h", "horas de brilho solar no dia"},
-    {"precipitation", "precipitação", "mm", "chuva do dia"},
-    {"panEvaporation", "evaporação do tanque Classe A (ECA)", "mm", "do dia"},
-    {"wind", "vento", "km/dia", "percurso do vento no dia como gravado, o lido vezes 1,15"},
-    {"meanTemp", "temperatura média", "°C", "(máxima + mínima) / 2"},
-    {"relativeHumidity", "umidade relativa", "%", "dos bulbos seco e úmido"},
-    {"panCoefficient", "coeficiente do tanque", "", "sem unidade"},
-    {"etoPan", "ETo do tanque Classe A", "mm/dia", "evapotranspiração de referência do dia"},
-    {"etoPenman", "ETo de Penman", "mm/dia", ""},
-    {"etoRadiation", "ETo da radiação solar", "mm/dia", ""},
-    {"etoLinacre", "ETo de Linacre", "mm/dia", ""},
-    {"etoHargreaves", "ETo de Hargreaves", "mm/dia", ""},
+using records::DailyRecord;
+
+// What the field table's name and unit leave unsaid, for the fields that need a word more.
+struct FieldNote {
+  double DailyRecord::*member;
+  std::string_view stored;  // in the export: the value as the station file keeps it
+  std::string_view typed;   // in the typed columns: the reading as typed; empty: as stored
 };
 
+constexpr FieldNote kFieldNotes[] = {
+    {&DailyRecord::dryBulbTemp, "temperatura do bulbo seco", ""},
+    {&DailyRecord::wetBulbTemp, "temperatura do bulbo úmido", ""},
+    {&DailyRecord::maxTemp, "do dia", ""},
+    {&DailyRecord::minTemp, "do dia", ""},
+    {&DailyRecord::sunshineHours, "horas de brilho solar no dia", ""},
+    {&DailyRecord::precipitation, "chuva do dia", ""},
+    {&DailyRecord::panEvaporation, "evaporação do tanque Classe A no dia", ""},
+    {&DailyRecord::wind, "percurso do vento no dia como gravado, o lido vezes 1,15",
+     "percurso do vento no dia como lido (o arquivo grava 1,15 vezes ele)"},
+    {&DailyRecord::meanTemp, "(máxima + mínima) / 2", ""},
+    {&DailyRecord::relativeHumidity, "dos bulbos seco e úmido", ""},
+    {&DailyRecord::panCoefficient, "sem unidade", ""},
+    {&DailyRecord::etoPan, "evapotranspiração de referência do dia", ""},
+};
+
+std::string_view noteOf(const records::RecordField& field, bool typed) {
+  for (const FieldNote& note : kFieldNotes)
+    if (note.member == field.member) return typed && !note.typed.empty() ? note.typed : note.stored;
+  return {};
+}
+
+// The nineteen values of a station line under their export names, then the FAO-56 column.
 std::vector<OutputColumn> exportColumns() {
-  std::vector<OutputColumn> columns = kStoredDay;
+  std::vector<OutputColumn> columns;
+  for (const records::RecordField& field : records::kRecordFields)
+    columns.push_back({field.csvName, field.name, field.unit, noteOf(field, false)});
   columns.push_back({"etoFao56", "ETo FAO-56 Penman-Monteith", "mm/dia",
                      "calculada na hora com o Config.agm atual, nunca gravada; vazia num dia sem valor"});
+  return columns;
+}
+
+// The columns import reads: the date, then the eight readings under their Portuguese names.
+std::vector<OutputColumn> typedColumns() {
+  std::vector<OutputColumn> columns{{"data", "data", "", "D/M/A (o import lê também A-M-D)"}};
+  for (std::size_t index : records::kReadingFields) {
+    const records::RecordField& field = records::kRecordFields[index];
+    columns.push_back({field.name, field.name, field.unit, noteOf(field, true)});
+  }
   return columns;
 }
 
@@ -42,19 +63,8 @@ std::vector<OutputColumn> exportColumns() {
 const std::vector<CommandColumns>& outputColumns() {
   static const std::vector<CommandColumns> tables = {
       {"export LOCALIDADE", "um dia por linha, cada valor com os onze algarismos gravados", exportColumns()},
-      {"export LOCALIDADE --typed (e as colunas que o import lê)",
-       "um dia por linha, as leituras como digitadas",
-       {
-           {"data", "data", "", "D/M/A (o import lê também A-M-D)"},
-           {"bulbo seco", "temperatura do bulbo seco", "°C", ""},
-           {"bulbo úmido", "temperatura do bulbo úmido", "°C", ""},
-           {"temperatura máxima", "temperatura máxima", "°C", ""},
-           {"temperatura mínima", "temperatura mínima", "°C", ""},
-           {"insolação", "insolação", "h", "horas de brilho solar no dia"},
-           {"precipitação", "precipitação", "mm", ""},
-           {"ECA", "evaporação do tanque Classe A", "mm", ""},
-           {"vento", "vento", "km/dia", "percurso do vento no dia, como lido (o arquivo grava 1,15 vezes ele)"},
-       }},
+      {"export LOCALIDADE --typed (e as colunas que o import lê)", "um dia por linha, as leituras como digitadas",
+       typedColumns()},
       {"report LOCALIDADE",
        "uma linha por mês e a linha M/T (médias de doze meses, totais somados), uma decimal",
        {

@@ -8,7 +8,7 @@ namespace cli {
 
 struct OutputColumn {
   std::string_view name;        // as the header writes it ("dryBulbTemp", "Tbs")
-  std::string_view portuguese;  // "temperatura do bulbo seco"
+  std::string_view portuguese;  // "bulbo seco"; the same as the name when the header is Portuguese
   std::string_view unit;        // "°C"; empty for a count, a label or a ratio
   std::string_view meaning;     // one phrase more where the name does not say it all; may be empty
 };

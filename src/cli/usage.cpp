@@ -225,9 +225,10 @@ std::string columnsHelpText() {
     for (const OutputColumn& column : table.columns) {
       std::string lead = "    " + std::string(column.name);
       lead.append(kNameWidth > characters(lead) ? kNameWidth - characters(lead) : 1, ' ');
-      std::string words(column.portuguese);
-      if (!column.unit.empty()) words += ", " + std::string(column.unit);
-      if (!column.meaning.empty()) words += ": " + std::string(column.meaning);
+      // A header that is already the Portuguese name is not named twice.
+      std::string words(column.portuguese == column.name ? "" : column.portuguese);
+      if (!column.unit.empty()) words += (words.empty() ? "" : ", ") + std::string(column.unit);
+      if (!column.meaning.empty()) words += (words.empty() ? "" : ": ") + std::string(column.meaning);
       text += wrapped(lead, std::string(kNameWidth, ' '), words);
     }
   }

@@ -79,10 +79,10 @@ TEST(OutputColumns, HelpColumnsNamesEachColumnWithItsPortugueseNameAndUnit) {
         if (from != at && (line.size() <= 24 || line.find_first_not_of(' ') < 24)) break;
         described += (from == at ? "" : " ") + line.substr(from == at ? 0 : 24);
       }
-      EXPECT_NE(described.find(column.portuguese), std::string::npos) << described;
-      if (!column.unit.empty()) {
-        EXPECT_NE(described.find(", " + std::string(column.unit)), std::string::npos) << described;
-      }
+      // "dryBulbTemp  bulbo seco, °C: ..."; a Portuguese header is not named twice.
+      std::string expected = column.portuguese == column.name ? "" : std::string(column.portuguese);
+      if (!column.unit.empty()) expected += (expected.empty() ? "" : ", ") + std::string(column.unit);
+      EXPECT_NE(described.find(expected), std::string::npos) << described;
     }
   }
 }
