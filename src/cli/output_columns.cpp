@@ -41,6 +41,7 @@ std::string_view noteOf(const records::RecordField& field, bool typed) {
 // The nineteen values of a station line under their export names, then the FAO-56 column.
 std::vector<OutputColumn> exportColumns() {
   std::vector<OutputColumn> columns;
+  columns.reserve(records::kDailyRecordFields + 1);
   for (const records::RecordField& field : records::kRecordFields)
     columns.push_back({field.csvName, field.name, field.unit, noteOf(field, false)});
   columns.push_back({"etoFao56", "ETo FAO-56 Penman-Monteith", "mm/dia",
@@ -51,6 +52,7 @@ std::vector<OutputColumn> exportColumns() {
 // The columns import reads: the date, then the eight readings under their Portuguese names.
 std::vector<OutputColumn> typedColumns() {
   std::vector<OutputColumn> columns{{"data", "data", "", "D/M/A (o import lê também A-M-D)"}};
+  columns.reserve(1 + records::kReadings);
   for (std::size_t index : records::kReadingFields) {
     const records::RecordField& field = records::kRecordFields[index];
     columns.push_back({field.name, field.name, field.unit, noteOf(field, true)});
