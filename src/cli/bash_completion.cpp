@@ -44,6 +44,7 @@ std::string valueCompletions(const std::vector<CommandSyntax>& commands) {
 std::string bashCompletionScript() {
   const std::vector<CommandSyntax> commands = commandSyntax();
   std::vector<std::string_view> names;
+  names.reserve(commands.size());
   for (const CommandSyntax& c : commands) names.push_back(c.name);
 
   std::string script =

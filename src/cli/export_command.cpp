@@ -42,7 +42,7 @@ std::string exportRow(const records::DailyRecord& record, const std::optional<do
 
 namespace {
 
-constexpr std::size_t kOutputBlock = 64 * 1024;
+constexpr std::size_t kOutputBlock = std::size_t{64} * 1024;
 
 }  // namespace
 

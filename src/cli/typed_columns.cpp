@@ -34,7 +34,7 @@ std::string typedWindText(double storedWind) {
   for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
     auto [end, error] = std::to_chars(text, text + sizeof text, typed, std::chars_format::fixed, decimals);
     if (error != std::errc{}) break;
-    const std::string candidate(text, end);
+    std::string candidate(text, end);
     std::optional<double> read = numbers::parseTypedNumber(candidate);
     if (read && numbers::formatValue17(records::scaledWind(*read)) == stored) return candidate;
   }

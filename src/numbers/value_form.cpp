@@ -85,8 +85,8 @@ constexpr char kDigitPairs[] =
 void writeFiveDigits(std::uint32_t number, char* text) {
   text[0] = static_cast<char>('0' + number / 10000);
   const std::uint32_t lastFour = number % 10000;
-  const char* high = kDigitPairs + 2 * (lastFour / 100);
-  const char* low = kDigitPairs + 2 * (lastFour % 100);
+  const char* high = kDigitPairs + std::size_t{2} * (lastFour / 100);
+  const char* low = kDigitPairs + std::size_t{2} * (lastFour % 100);
   text[1] = high[0];
   text[2] = high[1];
   text[3] = low[0];

@@ -81,7 +81,7 @@ class NumberReader {
   const std::string& error() const { return error_; }
 
  private:
-  static constexpr std::size_t kBlockSize = 64 * 1024;
+  static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
   static constexpr int kEnd = -1;
 
   int peek();

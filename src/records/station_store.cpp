@@ -39,7 +39,7 @@ StationDayWriter::StationDayWriter(const std::string& cp850Name, MissingFile mis
   if (!append_->status().ok) status_ = named(name_, append_->status());
 }
 
-store::WriteResult StationDayWriter::fail(store::WriteResult result) {
+store::WriteResult StationDayWriter::fail(const store::WriteResult& result) {
   if (status_.ok && !result.ok) status_ = named(name_, result);
   return status_;
 }

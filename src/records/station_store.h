@@ -45,7 +45,7 @@ class StationDayWriter {
   store::WriteResult commit();
 
  private:
-  store::WriteResult fail(store::WriteResult result);
+  store::WriteResult fail(const store::WriteResult& result);
 
   std::string name_;
   store::StationLock lock_;

@@ -12,7 +12,7 @@
 
 namespace store::file_io {
 
-inline constexpr std::size_t kBlockSize = 64 * 1024;
+inline constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
 WriteFault activeFault();
 
