@@ -284,11 +284,9 @@ ParsedArguments only(CommandKind kind) {
 
 ParsedArguments parseArguments(const std::vector<std::string>& args) {
   if (args.empty()) return failure("falta o comando");
-  if ((args[0] == "--help" || args[0] == "-h") && args.size() > 1) {
-    if (args[1] != "columns") return failure("--help leva só columns (as colunas da saída), não " + args[1]);
-    if (args.size() > 2) return failure("--help columns: argumento a mais: " + args[2]);
+  // "--help columns" is its own topic; --help with anything else is the whole help, as ever.
+  if ((args[0] == "--help" || args[0] == "-h") && args.size() == 2 && args[1] == "columns")
     return only(CommandKind::helpColumns);
-  }
   for (const std::string& arg : args)
     if (arg == "--help" || arg == "-h") return only(CommandKind::help);
   if (args[0] == "--version") {

@@ -15,7 +15,8 @@ namespace {
 TEST(Usage, HelpAndVersionGoToStandardOutput) {
   ScriptedSession session;
   for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"import", "--help"}}) {
+       std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"import", "--help"}, {"--help", "import"}, {"--help", "columns", "export"}}) {
     auto help = runCommand(session, args);
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
@@ -75,8 +76,6 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
       {{"report", "Rio", "--from", "1995", "--to", "1996", "--method", "pan"},
        "--method do report vale só com --svg (escolhe a ETo do gráfico)"},
       {{"balance", "Rio", "--method", "pan", "--cad", "80,5,1"}, "--cad precisa de um número maior que zero (mm): 80,5,1"},
-      {{"--help", "colunas"}, "--help leva só columns (as colunas da saída), não colunas"},
-      {{"--help", "columns", "export"}, "--help columns: argumento a mais: export"},
       {{"report", "Rio", "--from", "1995", "--to", "1996", "--svg="}, "--svg precisa de um nome de arquivo"},
       {{"balance", "Rio", "--method", "pan", "--from", "1/1/1995"},
        "balance precisa de --from e --to juntos (ou de nenhum dos dois)"},
