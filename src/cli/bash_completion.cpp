@@ -68,6 +68,7 @@ std::string bashCompletionScript() {
               "\" ;;\n";
   }
   script +=
+      "    --help|-h) [[ $COMP_CWORD -eq 2 ]] && COMPREPLY=($(compgen -W \"columns\" -- \"$cur\")); return ;;\n"
       "    *) return ;;\n"
       "  esac\n"
       "  case $prev in\n" +
