@@ -67,7 +67,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
       if (!typedRow(day, sep)) {
         output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
                      numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
-                     " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
+                     " não se escreve em A-M-D de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }

@@ -11,6 +11,7 @@
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
+#include "numbers/fixed_format.h"
 #include "records/config_file.h"
 #include "records/date_rules.h"
 #include "records/station_file.h"
@@ -40,6 +41,16 @@ ImportProblem refusalProblem(long line, const eto::DayRefusal& refusal) {
   return ImportProblem{line, column, refusalReason(refusal)};
 }
 
+// A spreadsheet in a Brazilian locale writes 2024-01-07 back as 07/01/24: the year 24 would
+// then be refused as out of sequence, without a word on why.
+std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYear) {
+  const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
+  if (!twoDigits || fileYear < 1000) return std::nullopt;
+  return ImportProblem{day.line, 1,
+                       "data " + formatDate(day.date) + " com ano de dois dígitos, num arquivo de anos de quatro (" +
+                           numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
+}
+
 }  // namespace
 
 ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
@@ -48,11 +59,13 @@ ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expecte
                            " (os dias seguem sem falhas)"};
 }
 
-std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) const {
+std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
   std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
   if (auto* day = std::get_if<ObservedDay>(&read)) {
     const records::DateCheck check = records::validateEntryDate(day->date.day, day->date.month, day->date.year);
     if (check != records::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    if (!fileYear_) fileYear_ = day->date.year;
+    if (std::optional<ImportProblem> problem = twoDigitYear(*day, *fileYear_)) return *problem;
   }
   return read;
 }
@@ -103,6 +116,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   ImportedDays days(site.config);
+  if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
   const bool taken = forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
     std::optional<records::Date> expected;
     if (!writer.startsFile() || days.count() > 0) expected = writer.expected();

@@ -31,8 +31,12 @@ class ImportedDays {
   // The two halves of take() for a caller that places the days itself: the row read with
   // its date checked against the month lengths; then the day checked by the plausibility
   // rules (the first broken one names its column), computed and counted: its station line.
-  std::variant<ObservedDay, ImportProblem> read(const ImportRow& row, Separator sep) const;
+  std::variant<ObservedDay, ImportProblem> read(const ImportRow& row, Separator sep);
   std::variant<std::string, ImportProblem> compute(const ObservedDay& day);
+
+  // The years of the station file (a stored date's year): a row with a two-digit year is
+  // refused when they have four. Without it, the first row's year stands for them.
+  void setFileYear(double year) { fileYear_ = year; }
 
   long count() const { return count_; }
   const records::Date& first() const { return first_; }
@@ -40,6 +44,7 @@ class ImportedDays {
 
  private:
   eto::DayIntake intake_;
+  std::optional<double> fileYear_;
   long count_ = 0;
   records::Date first_;
   records::Date last_;

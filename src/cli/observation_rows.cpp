@@ -15,9 +15,18 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-bool isBlank(const std::vector<std::string>& fields) {
-  for (const std::string& field : fields)
-    if (!trimmed(field).empty()) return false;
+bool isBlank(const std::vector<std::string>& fields, std::size_t from = 0) {
+  for (std::size_t i = from; i < fields.size(); ++i)
+    if (!trimmed(fields[i]).empty()) return false;
+  return true;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+  if (text.size() != lowerCase.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lowerCase[i]) return false;
+  }
   return true;
 }
 
@@ -42,8 +51,15 @@ std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::strin
   return ImportRow{lineNumber, std::move(*fields)};
 }
 
+bool isMissingCell(std::string_view cell) {
+  const std::string_view text = trimmed(cell);
+  return text.empty() || equalsIgnoringCase(text, "na") || equalsIgnoringCase(text, "null");
+}
+
 std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep) {
-  if (row.fields.size() != kImportColumns)
+  // Spreadsheets keep empty cells behind the last column that once held something.
+  const bool onlyEmptyBehind = row.fields.size() > kImportColumns && isBlank(row.fields, kImportColumns);
+  if (row.fields.size() != kImportColumns && !onlyEmptyBehind)
     return ImportProblem{row.line, 0,
                          "esperadas " + std::to_string(kImportColumns) + " colunas, há " +
                              std::to_string(row.fields.size())};
@@ -60,7 +76,10 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
   for (std::size_t i = 1; i < kImportColumns; ++i) {
     const int column = static_cast<int>(i) + 1;
     const std::string_view text = trimmed(row.fields[i]);
-    if (text.empty()) return ImportProblem{row.line, column, "valor vazio"};
+    if (isMissingCell(text)) {
+      day.readings[i - 1] = records::kMissing;
+      continue;
+    }
     // The other convention's decimal mark would be read as the wrong number or none.
     const char foreignMark = sep == Separator::comma ? ',' : '.';
     std::optional<double> value;

@@ -56,8 +56,12 @@ bool isHeaderLine(std::string_view firstLine, Separator sep);
 std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::string_view line, long lineNumber,
                                                                       Separator sep);
 
-// The date and the eight numbers of a row, with the decimal mark of the separator; the
-// numbers follow the syntax of a typed field (sign, digits, one decimal mark).
+// A cell that holds no reading: empty, "NA" or "null" (any letter case), spaces around.
+bool isMissingCell(std::string_view cell);
+
+// The date and the eight readings of a row, with the decimal mark of the separator; a
+// reading follows the syntax of a typed field (sign, digits, one decimal mark) or is a
+// missing cell (records::kMissing). Cells after the ninth may be there when all are empty.
 std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep);
 
 }  // namespace cli

@@ -57,6 +57,7 @@ int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::
     return kExitBadData;
   }
   ImportedDays days(site);
+  if (!editor.days().empty()) days.setFileYear(editor.days().back().date.year);
   long replaced = 0;
   long appended = 0;
   std::optional<records::Date> previousRow;

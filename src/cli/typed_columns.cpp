@@ -43,7 +43,7 @@ std::string typedWindText(double storedWind) {
 
 std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep) {
   const records::Date date{day.day, day.month, day.year};
-  const std::string dateText = formatDate(date);
+  const std::string dateText = records::formatIsoDate(date);
   std::optional<records::Date> readBack = parseDateText(dateText);
   if (!readBack || !(*readBack == date)) return std::nullopt;
   std::vector<std::string> fields{dateText};

@@ -18,7 +18,8 @@ std::string typedHeader(Separator sep);
 // is the number typed).
 std::string typedWindText(double storedWind);
 
-// One row: the date as D/M/A and the readings with the digits the file keeps (the wind as
+// One row: the date as A-M-D ("2024-01-07", which spreadsheets keep in every locale) and the
+// readings (a missing one as an empty cell) with the digits the file keeps (the wind as
 // typedWindText gives it), so that importing the row with --replace stores the same line
 // again. Nothing when the date cannot be written so that an import reads it back (a date
 // with fractions, or a negative number).

@@ -102,8 +102,9 @@ void editSiteConfig(console::Console& con, kit::ProgramState& state) {
   auto values = records::fields(state.siteConfig);
   for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
     con.write(console::cp(kEditLabels[i]));
-    kit::readNumber(con, *values[i], state.fieldAccepted);
-    if (!state.fieldAccepted) return;  // cancelled or malformed: the file stays as it was
+    const std::optional<double> typed = kit::readNumber(con);
+    if (!typed) return;  // cancelled or malformed: the file stays as it was
+    *values[i] = *typed;
   }
 
   store::WriteResult saved = records::saveSiteConfig(state.siteConfig);

@@ -29,11 +29,14 @@ std::string rightAligned(std::string_view text, std::size_t width) {
   return field;
 }
 
-// A prompt, then a number typed behind it; false when the field was refused.
-bool promptNumber(console::Console& con, kit::ProgramState& state, const std::string& prompt, double& value) {
+// A prompt, then a number typed behind it (or, for a reading, the missing key); false when
+// the field was refused.
+enum class Takes { number, reading };
+bool promptNumber(console::Console& con, const std::string& prompt, double& value, Takes takes = Takes::number) {
   con.write(prompt);
-  kit::readNumber(con, value, state.fieldAccepted);
-  return state.fieldAccepted;
+  const std::optional<double> typed = takes == Takes::reading ? kit::readReading(con) : kit::readNumber(con);
+  if (typed) value = *typed;
+  return typed.has_value();
 }
 
 std::int16_t rounded(double value) { return records::roundDateField(value).value_or(0); }
@@ -100,7 +103,7 @@ bool enterReading(console::Console& con, kit::ProgramState& state, eto::Reading 
   double& typed = reading == eto::Reading::wind ? state.windEntered : state.record.*field.member;
   bool messageShown = false;
   for (;;) {
-    if (!promptNumber(con, state, console::cp(labelOf(field, "   ")), typed)) return false;
+    if (!promptNumber(con, console::cp(labelOf(field, "   ")), typed, Takes::reading)) return false;
     std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading, site);
     if (!broken) break;
     showReadingProblem(con, broken->message, row);
@@ -155,11 +158,11 @@ bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) 
   records::DailyRecord& r = state.record;
   const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
   const std::string_view dayPrompt = form == EntryForm::startFile ? "  dia" : "  dia ";
-  if (!promptNumber(con, state, rightAligned(dayPrompt, dayWidth), r.day)) return false;
+  if (!promptNumber(con, rightAligned(dayPrompt, dayWidth), r.day)) return false;
   state.dayInt = rounded(r.day);
-  if (!promptNumber(con, state, rightAligned("  mês ", 10), r.month)) return false;
+  if (!promptNumber(con, rightAligned("  mês ", 10), r.month)) return false;
   state.monthInt = rounded(r.month);
-  if (!promptNumber(con, state, rightAligned("  ano ", 10), r.year)) return false;
+  if (!promptNumber(con, rightAligned("  ano ", 10), r.year)) return false;
   state.yearInt = rounded(r.year);
   return true;
 }
@@ -227,7 +230,9 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
     const records::RecordField& field = records::kRecordFields[i];
     std::string label = console::cp(labelOf(field, indent));
     if (appending && field.member == &records::DailyRecord::etoPan) label = std::string(indent) + "ETo Tanque Classe A : ";
-    con.writeLine(label + numbers::formatFixed(r.*field.member, 2));
+    const double value = r.*field.member;
+    // A value not observed (or resting on one) shows the field's missing mark, never 0.00.
+    con.writeLine(label + (records::isMissing(value) ? std::string(kit::kMissingMark) : numbers::formatFixed(value, 2)));
   }
 
   con.textColor(kit::kWhite);

@@ -27,7 +27,6 @@ struct ProgramState {
   char confirmAnswer = 0;
   char saveAnswer = 0;
   char continueAnswer = 0;
-  bool fieldAccepted = false;
 
   std::uint8_t mainChoice = 0;
 

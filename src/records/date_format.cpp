@@ -10,6 +10,14 @@ std::string formatDate(const Date& date) {
          numbers::formatWhole(date.year);
 }
 
+std::string formatIsoDate(const Date& date) {
+  auto twoDigits = [](double value) {
+    std::string text = numbers::formatWhole(value);
+    return text.size() < 2 ? "0" + text : text;
+  };
+  return numbers::formatWhole(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+}
+
 std::string storedDateText(const Date& date) {
   return numbers::plainStoredValue(date.day) + "/" + numbers::plainStoredValue(date.month) + "/" +
          numbers::plainStoredValue(date.year);

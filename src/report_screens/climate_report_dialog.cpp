@@ -38,14 +38,16 @@ bool askPeriod(console::Console& con, kit::ProgramState& state) {
   con.writeLine();
   con.writeLine(console::cp(" Data para iniciar os cálculos."));
   con.write("   ano ");
-  kit::readNumber(con, state.periodStartYear, state.fieldAccepted);
-  if (!state.fieldAccepted) return false;
+  const std::optional<double> startYear = kit::readNumber(con);
+  if (!startYear) return false;
+  state.periodStartYear = *startYear;
 
   con.writeLine();
   con.writeLine(console::cp(" Data para finalizar os cálculos."));
   con.write("   ano ");
-  kit::readNumber(con, state.periodEndYear, state.fieldAccepted);
-  if (!state.fieldAccepted) return false;
+  const std::optional<double> endYear = kit::readNumber(con);
+  if (!endYear) return false;
+  state.periodEndYear = *endYear;
 
   con.write(" Digite (S) - para continuar ou (N) - para voltar --> ");
   kit::flushKeyboard(con);

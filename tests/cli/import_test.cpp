@@ -183,8 +183,6 @@ TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
        "solanta: dias.csv, linha 2, coluna 1 (data): data inválida \"31-12\" (use D/M/A ou A-M-D)"},
       {"missing column", day2 + "1/1/1996,25,20,30,18,8,0,5\n",
        "solanta: dias.csv, linha 3: esperadas 9 colunas, há 8"},
-      {"empty value", day2 + "1/1/1996,25,20,30,18,,0,5,10\n",
-       "solanta: dias.csv, linha 3, coluna 6 (insolação): valor vazio"},
       {"open quote", day2 + "\"1/1/1996,25,20,30,18,8,0,5,10\n",
        "solanta: dias.csv, linha 3: aspas sem fechamento ou texto depois das aspas"},
       {"no vapour pressure", day2 + "1/1/1996,40,5,41,18,8,0,5,10\n",

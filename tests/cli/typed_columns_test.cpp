@@ -7,7 +7,7 @@
 #include <string>
 
 #include "numbers/plain_number.h"
-#include "records/daily_record.h"
+#include "records/record_fields.h"
 #include "numbers/number_parse.h"
 #include "numbers/number_syntax.h"
 #include "numbers/value_form.h"
@@ -47,11 +47,20 @@ TEST(TypedRow, ADateThatCannotBeWrittenAsTypedGivesNoRow) {
   day.day = 1;
   day.month = 1;
   day.year = 1995;
-  EXPECT_EQ(cli::typedRow(day, cli::Separator::comma), "1/1/1995,0,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(cli::typedRow(day, cli::Separator::comma), "1995-01-01,0,0,0,0,0,0,0,0\n");
   day.day = 1.4;
   EXPECT_EQ(cli::typedRow(day, cli::Separator::comma), std::nullopt);
   day.day = -3;
   EXPECT_EQ(cli::typedRow(day, cli::Separator::comma), std::nullopt);
+}
+
+// A reading not observed is an empty cell; the date is never missing.
+TEST(TypedRow, AMissingReadingIsAnEmptyCell) {
+  records::DailyRecord day = records::missingDay({7, 1, 2024});
+  EXPECT_EQ(cli::typedRow(day, cli::Separator::semicolon), "2024-01-07;;;;;;;;\n");
+  day.wind = 11.5;
+  day.minTemp = -1.5;
+  EXPECT_EQ(cli::typedRow(day, cli::Separator::semicolon), "2024-01-07;;;;-1,5;;;;10\n");
 }
 
 }  // namespace
