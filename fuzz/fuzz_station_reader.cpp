@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRoundTrip(record);
     FUZZ_CHECK(++lines <= size);  // every line takes at least one byte
   }
-  FUZZ_CHECK(reader.failed() == !reader.error().empty());
+  FUZZ_CHECK(reader.failed() == reader.error().any());
 
   records::NumberReader dates(bytes);
   while (!dates.atEnd()) {

@@ -7,7 +7,6 @@
 #include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
-#include "console/cp850.h"
 #include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 
@@ -16,6 +15,7 @@ namespace cli {
 const std::vector<std::string>& dailyRecordFieldNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
+    all.reserve(records::kRecordFields.size());
     for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
     return all;
   }();
@@ -62,17 +62,17 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     records::StationFileScan check(*name);
     records::DailyRecord day;
     while (check.next(day)) {
-      if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
+      if (!invocation.typed || !records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
-        output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
+        output.error(*name + ": a data " + numbers::plainStoredValue(day.day) + "/" +
                      numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
                      " não se escreve em A-M-D de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }
     if (check.status() != records::FileStatus::Ok) {
-      output.errorCp850(check.error());
+      output.error(check.error());
       return kExitBadData;
     }
   }
@@ -85,7 +85,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   records::StationFileScan scan(*name);
   records::DailyRecord day;
   while (scan.next(day)) {
-    if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
+    if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
     } else {
@@ -101,7 +101,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   output.write(block);
   // Only a file changed between the two passes fails here.
   if (scan.status() != records::FileStatus::Ok) {
-    output.errorCp850(scan.error());
+    output.error(scan.error());
     return kExitBadData;
   }
   return output.finish() ? kExitOk : kExitBadData;

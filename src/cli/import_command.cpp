@@ -10,13 +10,11 @@
 #include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
-#include "store/system_error.h"
 
 namespace cli {
 
@@ -55,7 +53,7 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
 
 ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
+                       "data " + records::formatDate(day.date) + " fora de sequência: esperada " + records::formatDate(expected) +
                            " (os dias seguem sem falhas)"};
 }
 
@@ -102,7 +100,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   // Config.agm is read once: nothing changes it while the days are computed.
   records::SiteConfigLoad site = records::loadSiteConfig();
   if (site.status != records::FileStatus::Ok) {
-    output.errorCp850(site.reason);
+    output.error(site.reason);
     return kExitBadData;
   }
 
@@ -112,7 +110,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
-    output.errorCp850(writer.status().reason);
+    output.error(writer.status().reason);
     return kExitBadData;
   }
   ImportedDays days(site.config);
@@ -126,7 +124,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
       return false;
     }
     if (!writer.addLine(std::get<std::string>(day), days.last()).ok) {
-      output.errorCp850(writer.status().reason);
+      output.error(writer.status().reason);
       return false;
     }
     showProgress(output, days.count());
@@ -134,12 +132,12 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   });
   if (!taken) return kExitBadData;
   if (!writer.commit().ok) {
-    output.errorCp850(writer.status().reason);
+    output.error(writer.status().reason);
     return kExitBadData;
   }
-  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
-               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
+  output.write(name + ": " + std::to_string(days.count()) +
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
+               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
   return output.finish() ? kExitOk : kExitBadData;
 }
 

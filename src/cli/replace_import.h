@@ -15,7 +15,7 @@ namespace cli {
 // the file expects next). Every row is read and checked as a plain import checks it. All or
 // nothing: the old file is kept as its next numbered backup, then the new one takes its
 // place; the summary counts the days replaced and appended and names the backup.
-int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::string& csvName,
+int runReplacingImport(const std::string& path, std::FILE* csv, const std::string& csvName,
                        const records::SiteConfig& site, CommandOutput& output);
 
 // "1 dia substituído", "3 dias acrescentados": a count with its noun and participle.

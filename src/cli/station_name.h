@@ -8,14 +8,15 @@
 
 namespace cli {
 
-// The location through stationFileName ("Fazenda" -> "Fazenda.agm"), CP850.
+// The path of the location's station file, through stationFileName ("Fazenda" ->
+// "Fazenda.agm"): the location (CP850, as the arguments hold it) in the file system's UTF-8.
 std::string stationFileFor(const std::string& cp850Location);
 
-// True, after saying so, when the station file named is Config.agm: read as days it would
-// give a day of zeros, and written as days the site would be lost.
-bool refusedAsSiteConfig(const std::string& cp850Name, CommandOutput& output);
+// True, after saying so, when the station file named (a path) is Config.agm: read as days
+// it would give a day of zeros, and written as days the site would be lost.
+bool refusedAsSiteConfig(const std::string& path, CommandOutput& output);
 
-// The file name when the station file exists and is not Config.agm; otherwise reports why
+// The path when the station file exists and is not Config.agm; otherwise reports why
 // (naming a file whose name differs only in letter case) and gives nothing.
 std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output);
 

@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "cli/date_text.h"
+#include "records/date_text.h"
 #include "cli/exit_status.h"
+#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "records/station_editor.h"
 #include "records/station_file.h"
 
@@ -16,40 +16,40 @@ namespace cli {
 int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
-  const std::string shownName = console::cp850ToUtf8(*name);
+  const std::string& shownName = *name;
   // Under the station file's lock from here.
   records::StationEditor editor(*name);
   if (!editor.status().ok) {
-    output.errorCp850(editor.status().reason);
+    output.error(editor.status().reason);
     return kExitBadData;
   }
   const records::Date& after = *invocation.afterDate;
   const std::vector<records::StoredDay>& days = editor.days();
   const std::optional<std::size_t> index = editor.find(after);
   if (!index) {
-    std::string reason = shownName + ": a data " + formatDate(after);
+    std::string reason = shownName + ": a data " + records::formatDate(after);
     if (editor.storedTwice(after)) reason += " está gravada mais de uma vez: depois de qual cortar?";
     else if (days.empty()) reason += " não está gravada: o arquivo não tem dias";
-    else reason += " não está gravada (o arquivo vai de " + formatDate(days.front().date) + " a " +
-                   formatDate(days.back().date) + ")";
+    else reason += " não está gravada (o arquivo vai de " + records::formatDate(days.front().date) + " a " +
+                   records::formatDate(days.back().date) + ")";
     output.error(reason);
     return kExitBadData;
   }
 
   const std::size_t kept = *index + 1;
   if (kept == days.size()) {
-    output.write(shownName + ": nenhum dia depois de " + formatDate(after) + "; o arquivo ficou como estava\n");
+    output.write(shownName + ": nenhum dia depois de " + records::formatDate(after) + "; o arquivo ficou como estava\n");
     return output.finish() ? kExitOk : kExitBadData;
   }
   editor.keepFirst(kept);
   std::string backup;
   if (store::WriteResult written = editor.commit(backup); !written.ok) {
-    output.errorCp850(written.reason);
+    output.error(written.reason);
     return kExitBadData;
   }
   output.write(shownName + ": " + countText(static_cast<long>(days.size() - kept), "dia removido", "dias removidos") +
-               ", de " + formatDate(days[kept].date) + " a " + formatDate(days.back().date) +
-               "; o último dia agora é " + formatDate(after) + "; o arquivo anterior ficou em " + backup + "\n");
+               ", de " + records::formatDate(days[kept].date) + " a " + records::formatDate(days.back().date) +
+               "; o último dia agora é " + records::formatDate(after) + "; o arquivo anterior ficou em " + backup + "\n");
   return output.finish() ? kExitOk : kExitBadData;
 }
 

@@ -9,6 +9,7 @@
 #include "records/config_file.h"
 #include "numbers/fixed_format.h"
 #include "kit/screen_kit.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 
@@ -73,20 +74,19 @@ void showValues(console::Console& con, records::SiteConfig& shown) {
 // Why there is nothing to show; a missing file needs no more than the headline.
 void showLoadFailure(console::Console& con, const records::SiteConfigLoad& load) {
   con.writeLine(console::cp(kNoConfig));
-  if (load.status != records::FileStatus::Missing) con.write(oneRow("    " + load.reason));
+  if (load.status != records::FileStatus::Missing) con.write(oneRow("    " + kit::describe(load.reason)));
   con.gotoXY(1, 5);
   con.write(console::cp(kHowToCreate));
 }
 
 }  // namespace
 
-void viewSiteConfig(console::Console& con, kit::ProgramState& state) {
+void viewSiteConfig(console::Console& con) {
   records::SiteConfigLoad load = records::loadFirstSiteConfigRecord();
   openConfigScreen(con);
   con.lineEnd();  // row 1 stays empty
   if (load.status == records::FileStatus::Ok) {
-    state.siteConfig = load.config;
-    showValues(con, state.siteConfig);
+    showValues(con, load.config);
   } else {
     showLoadFailure(con, load);
   }
@@ -95,11 +95,14 @@ void viewSiteConfig(console::Console& con, kit::ProgramState& state) {
   con.waitForKey();
 }
 
-void editSiteConfig(console::Console& con, kit::ProgramState& state) {
+void editSiteConfig(console::Console& con) {
   openConfigScreen(con);
   con.lineEnd();
   con.lineEnd();  // the first label on row 3
-  auto values = records::fields(state.siteConfig);
+  // Every value is typed before anything is saved, so the edit starts from nothing: the
+  // daily computations load Config.agm afresh and never see a half-typed configuration.
+  records::SiteConfig entered{};
+  auto values = records::fields(entered);
   for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
     con.write(console::cp(kEditLabels[i]));
     const std::optional<double> typed = kit::readNumber(con);
@@ -107,10 +110,10 @@ void editSiteConfig(console::Console& con, kit::ProgramState& state) {
     *values[i] = *typed;
   }
 
-  store::WriteResult saved = records::saveSiteConfig(state.siteConfig);
+  store::WriteResult saved = records::saveSiteConfig(entered);
   if (saved.ok) return;
   con.gotoXY(1, kSaveErrorRow);
-  con.write(oneRow(console::cp(kNotSaved) + saved.reason));
+  con.write(oneRow(console::cp(kNotSaved) + kit::describe(saved.reason)));
   con.gotoXY(1, kEditPromptRow);
   con.write(console::cp(kEditPrompt));
   con.waitForKey();

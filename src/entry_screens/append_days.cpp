@@ -2,7 +2,7 @@
 #include "entry_screens/append_days.h"
 
 #include "console/cp850.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
@@ -12,6 +12,8 @@
 #include "kit/entry_messages.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
+#include "kit/file_names.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 
@@ -34,7 +36,7 @@ void showLastStoredDate(console::Console& con, const records::Date& last) {
 }
 
 // Two empty lines, the message, the expected-date box and a key left unread.
-void refuseDate(console::Console& con, const kit::ProgramState& state, std::string_view message,
+void refuseDate(console::Console& con, const EntryState& state, std::string_view message,
                 bool textBehindEndMark) {
   con.lineEnd();
   con.lineEnd();
@@ -43,18 +45,18 @@ void refuseDate(console::Console& con, const kit::ProgramState& state, std::stri
   con.waitForKey();
 }
 
-bool isExpectedDate(const kit::ProgramState& state) {
+// The date as typed against the expected one, as numbers: "1.0" is the expected 1.
+bool isExpectedDate(const EntryState& state) {
   const records::DailyRecord& r = state.record;
-  const records::Date& e = state.expectedDate;
-  return r.day == e.day && r.month == e.month && r.year == e.year;
+  return records::Date{r.day, r.month, r.year} == state.expectedDate;
 }
 
 // One cycle; true when the dialog goes on to the next day.
-bool appendOneDay(console::Console& con, kit::ProgramState& state) {
+bool appendOneDay(console::Console& con, EntryState& state) {
   ExpectedDateScan scan = findExpectedDate(state);
   if (scan.status != records::FileStatus::Ok) {
     std::string_view prefix = scan.status == records::FileStatus::Damaged ? kit::kDamagedFilePrefix : kit::kCannotReadPrefix;
-    kit::showFileProblemScreen(con, console::cp(prefix) + scan.error);
+    kit::showFileProblemScreen(con, console::cp(prefix) + kit::describe(scan.error));
     return false;
   }
   kit::showDialogFrame(con);
@@ -73,14 +75,14 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
   if (state.saveAnswer == 'S') {
     kit::flushKeyboard(con);
     // Checked again at the moment of writing: another writer may have stored days meanwhile.
-    records::DayStoreResult stored = records::appendStationDay(state.locationName, state.record);
+    records::DayStoreResult stored = records::appendStationDay(kit::stationPath(state.locationName), state.record);
     if (stored.outcome == records::DayStored::notExpected) {
       takeStoredDates(state, stored.dates);
       refuseDate(con, state, kit::kNotExpectedDateMessage, stored.dates.textBehindEndMark);
       return false;
     }
     if (stored.outcome == records::DayStored::failed) {
-      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + stored.reason);
+      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(stored.reason));
       return false;
     }
   }
@@ -89,9 +91,11 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
 
 }  // namespace
 
-void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
-  if (!kit::openStationFileDialog(con, state)) return;
-  if (records::isSiteConfigFile(state.locationName)) {
+void appendDaysDialog(console::Console& con, EntryState& state) {
+  std::optional<std::string> fileName = kit::openStationFileDialog(con);
+  if (!fileName) return;
+  state.locationName = *fileName;
+  if (records::isSiteConfigFile(kit::stationPath(state.locationName))) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return;
   }
@@ -102,7 +106,7 @@ void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
   }
   // The dialog itself found the file for the first cycle; each later one looks again.
   while (appendOneDay(con, state)) {
-    if (!records::fileExists(state.locationName)) {
+    if (!records::fileExists(kit::stationPath(state.locationName))) {
       kit::showMissingFileScreen(con);
       return;
     }

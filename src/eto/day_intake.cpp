@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "records/date_fields.h"
+#include "records/date.h"
 #include "records/station_file.h"
 
 namespace eto {
@@ -14,9 +14,9 @@ DayRefusal refusal(RefusalKind kind) { return DayRefusal{kind, {}}; }
 
 }  // namespace
 
-std::variant<DayIntake, DayRefusal> DayIntake::forStation(const std::string& cp850Name,
+std::variant<DayIntake, DayRefusal> DayIntake::forStation(const std::string& path,
                                                           const records::SiteConfig& site) {
-  if (records::isSiteConfigFile(cp850Name)) return refusal(RefusalKind::configFileAsStation);
+  if (records::isSiteConfigFile(path)) return refusal(RefusalKind::configFileAsStation);
   return DayIntake(site);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "records/number_reader.h"
+#include "store/problem.h"
 
 namespace records {
 
@@ -18,7 +19,7 @@ enum class FileStatus {
 
 class InputFile {
  public:
-  // The path in file system form (see stationPath). Only regular files are read: a
+  // The path as the file system takes it. Only regular files are read: a
   // directory or a device is Unreadable, and opening never waits on a pipe.
   explicit InputFile(const std::string& path);
   ~InputFile();
@@ -27,8 +28,8 @@ class InputFile {
 
   // Ok (so far), Missing, Unreadable or Damaged, taking the reader's failures into account.
   FileStatus status() const;
-  // Why the file could not be opened or read, in CP850; empty while Ok.
-  std::string reason() const;
+  // Why the file could not be opened or read, naming the file by its path; none while Ok.
+  store::Problem reason() const;
   // The reader of the open file; only when the file opened (status() was Ok after opening).
   NumberReader& reader() { return *reader_; }
   bool isOpen() const { return reader_.has_value(); }
@@ -39,9 +40,10 @@ class InputFile {
   bool readAll(std::string& bytes);
 
  private:
+  std::string path_;
   int fd_ = -1;
   FileStatus openStatus_ = FileStatus::Ok;
-  std::string openReason_;
+  store::Problem openReason_;
   std::optional<NumberReader> reader_;
 };
 

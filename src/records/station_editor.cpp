@@ -1,9 +1,8 @@
 // Rewriting a station file with stored days replaced, dropped or added, under its lock.
 #include "records/station_editor.h"
 
-#include "console/cp850.h"
 #include "store/backed_up_replacement.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/input_file.h"
 #include "records/number_reader.h"
 #include "records/station_file.h"
@@ -11,11 +10,6 @@
 namespace records {
 
 namespace {
-
-store::WriteResult named(const std::string& cp850Name, store::WriteResult result) {
-  if (!result.ok) result.reason = cp850Name + ": " + result.reason;
-  return result;
-}
 
 std::array<double, 3> key(const Date& date) { return {date.year, date.month, date.day}; }
 
@@ -25,10 +19,9 @@ bool endsLine(std::string_view bytes) {
 
 }  // namespace
 
-StationEditor::StationEditor(const std::string& cp850Name)
-    : name_(cp850Name), lock_(stationPath(cp850Name)) {
+StationEditor::StationEditor(const std::string& path) : lock_(path) {
   if (!lock_.held()) {
-    status_ = named(name_, lock_.failure());
+    status_ = store::named(lock_.path(), lock_.failure());
     return;
   }
   readFile();
@@ -40,7 +33,7 @@ StationEditor::StationEditor(const std::string& cp850Name)
 void StationEditor::readFile() {
   InputFile file(lock_.path());
   if (!file.readAll(bytes_)) {
-    status_ = {false, name_ + ": " + file.reason()};
+    status_ = store::failed(file.reason());
     return;
   }
   NumberReader reader(bytes_);
@@ -58,7 +51,7 @@ void StationEditor::readFile() {
     days_.push_back(day);
   }
   if (reader.failed()) {
-    status_ = {false, name_ + ", " + reader.error()};
+    status_ = store::failed(store::about(lock_.path(), reader.error()));
     return;
   }
   kept_ = days_.size();
@@ -109,7 +102,7 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
     if (extents_.empty()) return file.write(bytes_);  // an empty file keeps what it held
     return {};
   };
-  return named(name_, store::replaceKeepingBackup(lock_, fill, backupPath));
+  return store::named(lock_.path(), store::replaceKeepingBackup(lock_, fill, backupPath));
 }
 
 }  // namespace records

@@ -33,10 +33,10 @@ struct StoredDay {
 //   std::string backup;  editor.commit(backup);
 class StationEditor {
  public:
-  // The station file (CP850 name) must exist.
-  explicit StationEditor(const std::string& cp850Name);
+  // The station file (its path) must exist.
+  explicit StationEditor(const std::string& path);
 
-  // Ok, or why the file cannot be edited; the reason names the file (CP850).
+  // Ok, or why the file cannot be edited; the problem names the file.
   const store::WriteResult& status() const { return status_; }
   // The stored days in file order (none for a file with nothing before its end).
   const std::vector<StoredDay>& days() const { return days_; }
@@ -56,7 +56,7 @@ class StationEditor {
   void keepFirst(std::size_t count);
 
   // The numbered backup, then the edited file in its place. `backupPath` receives the
-  // backup's path (file system form). The reason names the file (CP850).
+  // backup's path. The problem names the file.
   store::WriteResult commit(std::string& backupPath);
 
  private:
@@ -69,7 +69,6 @@ class StationEditor {
 
   void readFile();
 
-  std::string name_;
   store::StationLock lock_;
   store::WriteResult status_;
   std::string bytes_;

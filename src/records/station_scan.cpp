@@ -5,8 +5,7 @@
 
 namespace records {
 
-StationFileScan::StationFileScan(const std::string& cp850Name)
-    : name_(cp850Name), file_(stationPath(cp850Name)) {}
+StationFileScan::StationFileScan(const std::string& path) : file_(path) {}
 
 bool StationFileScan::mayRead() {
   if (!file_.isOpen() || file_.status() != FileStatus::Ok) return false;
@@ -32,12 +31,8 @@ bool StationFileScan::textBehindEndMark() {
          file_.reader().textBehindEndMark();
 }
 
-std::string StationFileScan::error() const {
-  switch (status()) {
-    case FileStatus::Ok: return {};
-    case FileStatus::Damaged: return name_ + ", " + file_.reason();
-    default: return name_ + ": " + file_.reason();
-  }
+store::Problem StationFileScan::error() const {
+  return status() == FileStatus::Ok ? store::Problem() : file_.reason();
 }
 
 }  // namespace records

@@ -5,6 +5,7 @@
 
 #include "records/record_fields.h"
 #include "records/input_file.h"
+#include "store/problem.h"
 
 namespace records {
 
@@ -12,13 +13,14 @@ namespace records {
 // a Ctrl-Z behind the last line that holds a number are no day. At least one line is read,
 // so a file without any number yields one record of zeros. Use:
 //
-//   StationFileScan scan(state.locationName);
+//   StationFileScan scan(path);
 //   DailyRecord day;
 //   while (scan.next(day)) { ... }
 //   if (scan.status() != FileStatus::Ok) { ... scan.error() ... }
 class StationFileScan {
  public:
-  explicit StationFileScan(const std::string& cp850Name);
+  // The path as the file system takes it.
+  explicit StationFileScan(const std::string& path);
 
   // The next record; false once the file is at its end, or when it cannot be opened or a
   // line cannot be read (the record then stays as it was).
@@ -35,14 +37,13 @@ class StationFileScan {
 
   // Ok, or why the scan stopped early.
   FileStatus status() const { return file_.status(); }
-  // "Fazenda.agm: No such file or directory", "Fazenda.agm, linha 3: número inválido "x"".
-  // Empty while Ok. CP850.
-  std::string error() const;
+  // Why: the file's path with what the system refused or the line of a bad number; none
+  // while Ok.
+  store::Problem error() const;
 
  private:
   bool mayRead();
 
-  std::string name_;
   InputFile file_;
   bool started_ = false;
 };

@@ -1,13 +1,13 @@
 // The last stored date of a station file and the next expected one.
 #include "records/stored_dates.h"
 
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/station_scan.h"
 
 namespace records {
 
-StoredDates readStoredDates(const std::string& cp850Name) {
-  StationFileScan scan(cp850Name);
+StoredDates readStoredDates(const std::string& path) {
+  StationFileScan scan(path);
   StoredDates dates;
   const bool empty = scan.holdsNoDay();  // it still reads one line of zeros, as every reader does
   while (scan.nextDate(dates.last.day, dates.last.month, dates.last.year)) {

@@ -7,12 +7,12 @@
 
 namespace report {
 
-ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
+ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period,
                                     DayMonth rememberedFirstCounted, DailyFao56 dailyFao56,
                                     records::RecordFields needed) {
   ClimateFileReport result;
   ClimateReportBuilder builder(period, rememberedFirstCounted, std::move(dailyFao56));
-  records::StationFileScan scan(cp850Name);
+  records::StationFileScan scan(path);
   records::DailyRecord record;
   while (scan.next(record, needed)) builder.add(record);
   result.status = scan.status();

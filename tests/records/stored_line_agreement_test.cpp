@@ -13,6 +13,7 @@
 #include "records/station_file.h"
 #include "numbers/stored_form_read.h"
 #include "numbers/value_form.h"
+#include "support/problems.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ char disturbingByte(std::mt19937_64& random) {
 struct Reading {
   std::vector<records::DailyRecord> records;
   bool failed = false;
-  std::string error;
+  store::Problem error;
   std::vector<long> lines;  // the reader's line after each record
 };
 
