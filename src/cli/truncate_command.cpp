@@ -5,7 +5,6 @@
 
 #include "records/date_text.h"
 #include "cli/exit_status.h"
-#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "records/station_editor.h"
