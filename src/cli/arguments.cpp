@@ -193,6 +193,20 @@ Failure readWindHeight(const Words& words, Invocation& inv) {
   return {};
 }
 
+// kRs of FAO-56 eq. 50: 0.16 inland, 0.19 on the coast; calibrations stay near them.
+constexpr double kLowestKrs = 0.1;
+constexpr double kHighestKrs = 0.3;
+
+Failure readKrs(const Words& words, Invocation& inv) {
+  auto krs = words.values.find("--krs");
+  if (krs == words.values.end()) return {};
+  std::optional<double> value = numberOption(krs->second);
+  if (!value || *value < kLowestKrs || *value > kHighestKrs)
+    return "--krs aceita um coeficiente de 0.1 a 0.3 (0.16 no interior, 0.19 no litoral), não '" + krs->second + "'";
+  inv.krs = *value;
+  return {};
+}
+
 Failure checkImport(Words& words, Invocation& inv) {
   inv.csvPath = words.positional[1];
   inv.replace = words.flags.count("--replace") > 0;
@@ -212,8 +226,11 @@ Failure checkExport(Words& words, Invocation& inv) {
                          // The typed columns have no FAO-56 value for the height to change.
                          if (inv.typed && words.values.count("--wind-height"))
                            return "--wind-height não vale com --typed (sem a coluna etoFao56)";
+                         if (inv.typed && words.values.count("--krs"))
+                           return "--krs não vale com --typed (sem a coluna etoFao56)";
                          return readWindHeight(words, inv);
-                       }});
+                       },
+                       [&] { return readKrs(words, inv); }});
 }
 
 Failure checkTruncate(Words& words, Invocation& inv) {
@@ -236,7 +253,8 @@ Failure checkReport(Words& words, Invocation& inv) {
                          if (words.values.count("--method") && inv.svgPath.empty())
                            return "--method do report vale só com --svg (escolhe a ETo do gráfico)";
                          return readWindHeight(words, inv);
-                       }});
+                       },
+                       [&] { return readKrs(words, inv); }});
 }
 
 Failure checkBalance(Words& words, Invocation& inv) {
@@ -253,19 +271,23 @@ Failure checkBalance(Words& words, Invocation& inv) {
                          // The stored estimates have no wind height to bring the wind from.
                          if (words.values.count("--wind-height") && inv.method != eto::EtoMethod::fao56)
                            return "--wind-height vale só com --method fao56";
+                         if (words.values.count("--krs") && inv.method != eto::EtoMethod::fao56)
+                           return "--krs vale só com --method fao56";
                          return readWindHeight(words, inv);
-                       }});
+                       },
+                       [&] { return readKrs(words, inv); }});
 }
 
 // One row per command: its name, its positional arguments, its options and its check.
 const std::vector<CommandRow>& commandTable() {
   static const std::vector<CommandRow> rows = {
       {"import", CommandKind::importDays, 2, {}, {"--replace"}, checkImport},
-      {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep", "--wind-height"}, {"--typed"}, checkExport},
-      {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep", "--method", "--svg", "--wind-height"}, {},
-       checkReport},
+      {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep", "--wind-height", "--krs"}, {"--typed"},
+       checkExport},
+      {"report", CommandKind::climateReport, 1,
+       {"--from", "--to", "--sep", "--method", "--svg", "--wind-height", "--krs"}, {}, checkReport},
       {"balance", CommandKind::waterBalance, 1,
-       {"--from", "--to", "--sep", "--method", "--cad", "--svg", "--wind-height"}, {}, checkBalance},
+       {"--from", "--to", "--sep", "--method", "--cad", "--svg", "--wind-height", "--krs"}, {}, checkBalance},
       {"check", CommandKind::checkRecord, 1, {"--from", "--to", "--sep"}, {}, checkRecordCommand},
       {"truncate", CommandKind::truncateDays, 1, {"--after"}, {}, checkTruncate},
   };

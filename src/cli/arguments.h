@@ -34,6 +34,7 @@ struct Invocation {
   std::string svgPath;  // balance and report: where to draw the chart; empty for none
   double soilWaterCapacity = balance::kSoilWaterCapacity;  // balance: CAD, mm
   double windHeight = eto::kFao56WindHeight;  // export, report, balance: the anemometer's height for FAO-56, m
+  double krs = eto::kInteriorKrs;  // export, report, balance: kRs of FAO-56 eq. 50 for a day without sunshine
 };
 
 // Either an invocation or a one-line reason (UTF-8) why the command line is not usable.

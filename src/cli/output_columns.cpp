@@ -41,11 +41,15 @@ std::string_view noteOf(const records::RecordField& field, bool typed) {
 // The nineteen values of a station line under their export names, then the FAO-56 column.
 std::vector<OutputColumn> exportColumns() {
   std::vector<OutputColumn> columns;
-  columns.reserve(records::kDailyRecordFields + 1);
+  columns.reserve(records::kDailyRecordFields + 2);
   for (const records::RecordField& field : records::kRecordFields)
     columns.push_back({field.csvName, field.name, field.unit, noteOf(field, false)});
   columns.push_back({"etoFao56", "ETo FAO-56 Penman-Monteith", "mm/dia",
                      "calculada na hora com o Config.agm atual, nunca gravada; vazia num dia sem valor"});
+  columns.push_back({"fao56Estimado", "FAO-56 estimado", "",
+                     "só num arquivo com valores ausentes: as entradas que a FAO-56 estimou no dia (Rs, ea, u2); "
+                     "vazia quando nenhuma",
+                     true});
   return columns;
 }
 
@@ -68,29 +72,31 @@ const std::vector<CommandColumns>& outputColumns() {
       {"export LOCALIDADE --typed (e as colunas que o import lê)", "um dia por linha, as leituras como digitadas",
        typedColumns()},
       {"report LOCALIDADE",
-       "uma linha por mês e a linha M/T (médias de doze meses, totais somados), uma decimal",
+       "uma linha por mês e a linha M/T (média dos meses que têm uma, totais somados), uma decimal, pela "
+       "regra dos resumos (solanta --help)",
        {
            {"mes", "mês", "", "Jan a Dez, e M/T"},
-           {"Tbs", "temperatura do bulbo seco", "°C", "média dos dias do mês"},
-           {"Tbu", "temperatura do bulbo úmido", "°C", "média dos dias do mês"},
-           {"Tmax", "temperatura máxima", "°C", "média dos dias do mês"},
-           {"Tmin", "temperatura mínima", "°C", "média dos dias do mês"},
-           {"UR%", "umidade relativa", "%", "média dos dias do mês"},
-           {"INS", "insolação", "h/dia", "média dos dias do mês"},
-           {"Vento", "vento", "km/dia", "média dos dias do mês, o valor gravado"},
-           {"ECA", "evaporação do tanque Classe A", "mm/dia", "média dos dias do mês"},
-           {"Chu", "chuva", "mm/mês", "total do mês dividido pelos anos do período"},
-           {"TCA", "ETo do tanque Classe A", "mm/mês", "total do mês dividido pelos anos do período"},
-           {"Penman", "ETo de Penman", "mm/mês", "total do mês dividido pelos anos do período"},
-           {"RadiacaoSolar", "ETo da radiação solar", "mm/mês", "total do mês dividido pelos anos do período"},
-           {"Linacre", "ETo de Linacre", "mm/mês", "total do mês dividido pelos anos do período"},
-           {"Hargreaves", "ETo de Hargreaves", "mm/mês", "total do mês dividido pelos anos do período"},
+           {"Tbs", "temperatura do bulbo seco", "°C", "média diária do mês"},
+           {"Tbu", "temperatura do bulbo úmido", "°C", "média diária do mês"},
+           {"Tmax", "temperatura máxima", "°C", "média diária do mês"},
+           {"Tmin", "temperatura mínima", "°C", "média diária do mês"},
+           {"UR%", "umidade relativa", "%", "média diária do mês"},
+           {"INS", "insolação", "h/dia", "média diária do mês"},
+           {"Vento", "vento", "km/dia", "média diária do mês, o valor gravado"},
+           {"ECA", "evaporação do tanque Classe A", "mm/dia", "média diária do mês"},
+           {"Chu", "chuva", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
+           {"TCA", "ETo do tanque Classe A", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
+           {"Penman", "ETo de Penman", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
+           {"RadiacaoSolar", "ETo da radiação solar", "mm/mês",
+            "total do mês, média dos anos em que o mês está completo"},
+           {"Linacre", "ETo de Linacre", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
+           {"Hargreaves", "ETo de Hargreaves", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
            {"dias", "dias", "", "os dias contados no mês"},
-           {"FAO56", "ETo FAO-56 Penman-Monteith", "mm/mês",
-            "total do mês dividido pelos anos do período, sem os dias sem valor"},
+           {"anos", "anos", "", "os anos em que o total da chuva do mês se apoia"},
+           {"FAO56", "ETo FAO-56 Penman-Monteith", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
        }},
       {"balance LOCALIDADE --method MÉTODO",
-       "uma linha por mês e a linha Tot, uma decimal; médias dos anos do período",
+       "uma linha por mês e a linha Tot, uma decimal; ETo e chuva de cada mês como no report",
        {
            {"mes", "mês", "", "Jan a Dez, e Tot"},
            {"ETo", "evapotranspiração de referência", "mm/mês", "do MÉTODO"},

@@ -7,10 +7,11 @@
 namespace cli {
 
 struct OutputColumn {
-  std::string_view name;        // as the header writes it ("dryBulbTemp", "Tbs")
-  std::string_view portuguese;  // "bulbo seco"; the same as the name when the header is Portuguese
-  std::string_view unit;        // "°C"; empty for a count, a label or a ratio
-  std::string_view meaning;     // one phrase more where the name does not say it all; may be empty
+  std::string_view name;         // as the header writes it ("dryBulbTemp", "Tbs")
+  std::string_view portuguese;   // "bulbo seco"; the same as the name when the header is Portuguese
+  std::string_view unit;         // "°C"; empty for a count, a label or a ratio
+  std::string_view meaning;      // one phrase more where the name does not say it all; may be empty
+  bool onlyWithMissing = false;  // written only for a file that holds a missing value
 };
 
 // One command's table: how it is called, a line on its rows, and its columns in order.

@@ -49,6 +49,7 @@ const char* checkRuleName(CheckRule rule) {
     case CheckRule::storedTwice: return "dia repetido";
     case CheckRule::derivedValues: return "valores derivados";
     case CheckRule::outlier: return "4 desvios-padrão";
+    case CheckRule::missingValues: return "valores ausentes";
   }
   return "";
 }
@@ -84,6 +85,7 @@ void RecordCheck::add(const records::DailyRecord& day, long line) {
 
   checkDerivedValues(day);
   outliers_->add(day, line_);
+  missing_.add(day, line_);
 }
 
 void RecordCheck::checkDerivedValues(const records::DailyRecord& day) {
@@ -118,7 +120,10 @@ RecordCheck::Result RecordCheck::finish() const {
   for (const OutlierResult::Overflow& more : outliers.more)
     result.unlistedOutliers.push_back(std::string(kMonthNames[more.month]) + " (" + fieldName(more.field) + "), " +
                                       (more.high ? "acima da média" : "abaixo da média"));
-  // The outliers join their lines after the findings made while reading them.
+  for (const MissingMonth& m : missing_.finish())
+    result.findings.push_back({m.line, m.date, fieldName(m.field), "", m.rule, CheckRule::missingValues});
+  // The outliers and the missing readings join their lines after the findings made while
+  // reading them.
   std::stable_sort(result.findings.begin(), result.findings.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
   for (const Finding& f : result.findings) ++result.counts[static_cast<std::size_t>(f.kind)];

@@ -37,6 +37,7 @@ TEST(Arguments, NumberOptionsTakeTheDecimalCommaAsTheScreensDo) {
   EXPECT_EQ(parsed({"balance", "Rio", "--method", "fao56", "--wind-height", "10,5"}).windHeight, 10.5);
   EXPECT_EQ(parsed({"export", "Rio", "--wind-height", "0,5"}).windHeight, 0.5);
   EXPECT_EQ(parsed({"report", "Rio", "--from", "1995", "--to", "1996", "--wind-height", "3,25"}).windHeight, 3.25);
+  EXPECT_EQ(parsed({"balance", "Rio", "--method", "fao56", "--krs", "0,19"}).krs, 0.19);
 }
 
 TEST(Arguments, YearsAreWholeNumbers) {

@@ -16,11 +16,13 @@ using testsupport::ScriptedSession;
 
 namespace {
 
-std::vector<std::string> listedNames(std::string_view command) {
+// The columns listed for the command; those of a file with missing values only when it has one.
+std::vector<std::string> listedNames(std::string_view command, bool withMissing) {
   for (const cli::CommandColumns& table : cli::outputColumns())
     if (table.command == command) {
       std::vector<std::string> names;
-      for (const cli::OutputColumn& column : table.columns) names.emplace_back(column.name);
+      for (const cli::OutputColumn& column : table.columns)
+        if (withMissing || !column.onlyWithMissing) names.emplace_back(column.name);
       return names;
     }
   ADD_FAILURE() << "no table for " << command;
@@ -32,9 +34,18 @@ TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
   session.writeFile("Config.agm", clitest::kConfig);
   session.writeFile("dias.csv", clitest::twoYearsCsv());
   ASSERT_EQ(runCommand(session, {"import", "Lagoa", "dias.csv"}).exitStatus, 0);
+  // The same days with one sunshine not observed (an empty cell).
+  std::string holes = clitest::twoYearsCsv();
+  const std::size_t secondRow = holes.find('\n') + 1;
+  std::size_t cell = secondRow;
+  for (int comma = 0; comma < 5; ++comma) cell = holes.find(',', cell) + 1;
+  holes.erase(cell, holes.find(',', cell) - cell);
+  session.writeFile("falhas.csv", holes);
+  ASSERT_EQ(runCommand(session, {"import", "Falhas", "falhas.csv"}).exitStatus, 0);
   struct Case {
     std::string_view table;
     std::vector<std::string> args;
+    bool withMissing = false;
   };
   const Case cases[] = {
       {"export LOCALIDADE", {"export", "Lagoa"}},
@@ -42,15 +53,16 @@ TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
       {"report LOCALIDADE", {"report", "Lagoa", "--from", "1995", "--to", "1996"}},
       {"balance LOCALIDADE --method MÉTODO", {"balance", "Lagoa", "--method", "penman"}},
       {"check LOCALIDADE", {"check", "Lagoa"}},
+      {"export LOCALIDADE", {"export", "Falhas"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.table));
     auto result = runCommand(session, c.args);
     ASSERT_LE(result.exitStatus, 1) << result.err;
     ASSERT_FALSE(result.out.empty());
-    EXPECT_EQ(fields(lines(result.out).front()), listedNames(c.table));
+    EXPECT_EQ(fields(lines(result.out).front()), listedNames(c.table, c.withMissing));
   }
-  EXPECT_EQ(cli::outputColumns().size(), std::size(cases));
+  EXPECT_EQ(cli::outputColumns().size(), std::size(cases) - 1);
 }
 
 TEST(OutputColumns, HelpColumnsNamesEachColumnWithItsPortugueseNameAndUnit) {

@@ -63,7 +63,7 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
       {{"balance", "Rio", "--method", "pan", "--cad=-50"}, "--cad precisa de um número maior que zero (mm): -50"},
       {{"balance", "Rio", "--method", "pan", "--cad", "cem"}, "--cad precisa de um número maior que zero (mm): cem"},
       {{"report", "Rio", "--cad", "50"},
-       "opção desconhecida para report: --cad (report aceita --from, --to, --sep, --method, --svg, --wind-height)"},
+       "opção desconhecida para report: --cad (report aceita --from, --to, --sep, --method, --svg, --wind-height, --krs)"},
       {{"report", "Rio", "--from", "1995", "--to", "1996", "--method", "fao"},
        "método desconhecido: fao (use penman|pan|radiation|hargreaves|linacre|fao56)"},
       // A fraction of a year would divide the totals by a fraction of the years.
@@ -89,6 +89,12 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
        "--wind-height aceita uma altura de 0.5 a 100 (metros), não '100.5'"},
       {{"balance", "Rio", "--method", "penman", "--wind-height", "10"}, "--wind-height vale só com --method fao56"},
       {{"export", "Rio", "--typed", "--wind-height", "10"}, "--wind-height não vale com --typed (sem a coluna etoFao56)"},
+      {{"export", "Rio", "--krs", "0.05"},
+       "--krs aceita um coeficiente de 0.1 a 0.3 (0.16 no interior, 0.19 no litoral), não '0.05'"},
+      {{"report", "Rio", "--from", "1995", "--to", "1996", "--krs=alto"},
+       "--krs aceita um coeficiente de 0.1 a 0.3 (0.16 no interior, 0.19 no litoral), não 'alto'"},
+      {{"balance", "Rio", "--method", "penman", "--krs", "0.19"}, "--krs vale só com --method fao56"},
+      {{"export", "Rio", "--typed", "--krs", "0.19"}, "--krs não vale com --typed (sem a coluna etoFao56)"},
       {{"check"}, "check: faltam argumentos"},
       {{"check", "Rio", "--wind-height", "10"}, "opção desconhecida para check: --wind-height (check aceita --from, --to, --sep)"},
       {{"check", "Rio", "--to", "1/13/1995"}, "data inválida em --to (use D/M/A ou A-M-D): 1/13/1995"},
@@ -97,7 +103,7 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
       {{"truncate", "Rio", "a.csv", "--after", "1/1/1995"}, "truncate: argumento a mais: a.csv"},
       {{"import", "Rio", "a.csv", "--replace=sim"}, "--replace não leva valor"},
       {{"export", "Rio", "--typed", "--typed"}, "opção repetida: --typed"},
-      {{"export", "Rio", "--replace"}, "opção desconhecida para export: --replace (export aceita --from, --to, --sep, --wind-height, --typed)"},
+      {{"export", "Rio", "--replace"}, "opção desconhecida para export: --replace (export aceita --from, --to, --sep, --wind-height, --krs, --typed)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
