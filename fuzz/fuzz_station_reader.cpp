@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "records/record_fields.h"
-#include "records/number_reader.h"
-#include "records/station_file.h"
-#include "numbers/value_form.h"
 #include "fuzz_check.h"
+#include "numbers/value_form.h"
+#include "records/number_reader.h"
+#include "records/record_fields.h"
+#include "records/station_file.h"
 
 namespace {
 
@@ -49,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!reader.atEnd()) {
     records::DailyRecord record;
     if (!records::readStationLine(reader, record)) break;
-    for (double value : records::values(record)) FUZZ_CHECK(std::isfinite(value));
+    // A number, or "NA" (missing) anywhere but in the date.
+    const auto values = records::values(record);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      FUZZ_CHECK(std::isfinite(values[i]) ||
+                 (records::isMissing(values[i]) && records::kRecordFields[i].kind != records::FieldKind::date));
     checkRoundTrip(record);
     FUZZ_CHECK(++lines <= size);  // every line takes at least one byte
   }

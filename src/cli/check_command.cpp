@@ -7,7 +7,7 @@
 #include "cli/command_site.h"
 #include "records/date_text.h"
 #include "cli/exit_status.h"
-#include "cli/monthly_outliers.h"
+#include "check/monthly_outliers.h"
 #include "numbers/plain_number.h"
 #include "cli/record_check.h"
 #include "cli/station_name.h"
@@ -64,8 +64,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
                      sep);
   output.write(csv);
   for (const std::string& where : result.unlistedOutliers)
-    output.error(where + ": mais de " + std::to_string(kKeptExtremes) +
-                 " valores além de 4 desvios-padrão; só os " + std::to_string(kKeptExtremes) +
+    output.error(where + ": mais de " + std::to_string(check::kKeptExtremes) +
+                 " valores além de 4 desvios-padrão; só os " + std::to_string(check::kKeptExtremes) +
                  " mais afastados estão listados");
   output.error(summaryLine(*name, result));
   if (!output.finish()) return kExitBadData;

@@ -55,7 +55,7 @@ std::vector<OutputColumn> exportColumns() {
 
 // The columns import reads: the date, then the eight readings under their Portuguese names.
 std::vector<OutputColumn> typedColumns() {
-  std::vector<OutputColumn> columns{{"data", "data", "", "D/M/A (o import lê também A-M-D)"}};
+  std::vector<OutputColumn> columns{{"data", "data", "", "A-M-D (2024-01-07); o import lê também D/M/A"}};
   columns.reserve(1 + records::kReadings);
   for (std::size_t index : records::kReadingFields) {
     const records::RecordField& field = records::kRecordFields[index];

@@ -11,7 +11,7 @@
 
 #include "cli/missing_months.h"
 #include "records/date_sequence.h"
-#include "cli/monthly_outliers.h"
+#include "check/monthly_outliers.h"
 #include "records/record_fields.h"
 #include "records/date.h"
 #include "records/site_config.h"
@@ -71,7 +71,7 @@ class RecordCheck {
   long line_ = 0;  // of the day being checked
   long days_ = 0;
   records::DateSequence dates_;
-  std::unique_ptr<MonthlyOutliers> outliers_;  // large: kept off the stack
+  std::unique_ptr<check::MonthlyOutliers> outliers_;  // large: kept off the stack
   MissingMonths missing_;
   std::vector<Finding> findings_;
 };

@@ -21,7 +21,8 @@ std::variant<DayIntake, DayRefusal> DayIntake::forStation(const std::string& pat
 }
 
 std::variant<TakenDay, DayRefusal> DayIntake::take(const TypedDay& typed, ImplausibleReadings implausible) const {
-  const std::optional<records::RoundedDate> date = records::roundDate(typed.date.day, typed.date.month, typed.date.year);
+  const std::optional<records::RoundedDate> date =
+      records::roundDate(typed.date.day, typed.date.month, typed.date.year);
   if (!date) return refusal(RefusalKind::dateNotRounded);
   records::DailyRecord day;
   day.day = typed.date.day;

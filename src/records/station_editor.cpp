@@ -76,6 +76,12 @@ void StationEditor::append(std::string_view line, const Date& date) {
   expected_ = nextExpectedDate(date);
 }
 
+void StationEditor::prepend(std::string_view line) { prepended_ += line; }
+
+std::string_view StationEditor::storedBytes(std::size_t index) const {
+  return std::string_view(bytes_).substr(extents_[index].begin, extents_[index].end - extents_[index].begin);
+}
+
 void StationEditor::keepFirst(std::size_t count) {
   if (count >= 1 && count < kept_) kept_ = count;
 }
@@ -84,6 +90,8 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
   backupPath.clear();
   if (!status_.ok) return status_;
   auto fill = [&](store::FileReplacement& file) -> store::WriteResult {
+    if (!prepended_.empty())
+      if (store::WriteResult written = file.write(prepended_); !written.ok) return written;
     std::string_view last;  // the bytes written last, for the line end before appended days
     for (std::size_t i = 0; i < kept_; ++i) {
       auto replacement = replaced_.find(i);

@@ -51,6 +51,12 @@ class StationEditor {
   void replace(std::size_t index, std::string line);
   // The station line of the day `date` after the last stored day (and those appended before it).
   void append(std::string_view line, const Date& date);
+  // Station lines put before the first stored day, in the order given (older days).
+  void prepend(std::string_view line);
+  // The bytes the day at `index` has in the file now (its line, and blank lines before it).
+  std::string_view storedBytes(std::size_t index) const;
+  // True when commit() would write something other than what the file holds.
+  bool changesFile() const { return !replaced_.empty() || !appended_.empty() || !prepended_.empty() || kept_ < days_.size(); }
   // Only the first `count` days stay (at least one); what stood behind the last day (blanks,
   // an end mark) goes with the rest. Days appended come after them.
   void keepFirst(std::size_t count);
@@ -77,6 +83,7 @@ class StationEditor {
   std::map<std::array<double, 3>, std::size_t> byDate_;  // kStoredTwice for a date on two days
   std::map<std::size_t, std::string> replaced_;
   std::string appended_;
+  std::string prepended_;
   std::size_t kept_ = 0;
   Date expected_{};
 };
