@@ -179,32 +179,28 @@ Failure readSvgPath(const Words& words, Invocation& inv) {
   return {};
 }
 
-// The anemometer heights (m) that FAO-56 eq. 47 is taken to hold for.
-constexpr double kLowestWindHeight = 0.5;
-constexpr double kHighestWindHeight = 100;
-
-Failure readWindHeight(const Words& words, Invocation& inv) {
-  auto height = words.values.find("--wind-height");
-  if (height == words.values.end()) return {};
-  std::optional<double> metres = numberOption(height->second);
-  if (!metres || *metres < kLowestWindHeight || *metres > kHighestWindHeight)
-    return "--wind-height aceita uma altura de 0.5 a 100 (metros), não '" + height->second + "'";
-  inv.windHeight = *metres;
+// A number option within [lowest, highest] into `target`; `refusal` (with the text given
+// after it) when it is no such number. Absent, `target` keeps its default.
+Failure readNumberWithin(const Words& words, const std::string& option, double lowest, double highest,
+                         const std::string& refusal, double& target) {
+  auto given = words.values.find(option);
+  if (given == words.values.end()) return {};
+  std::optional<double> value = numberOption(given->second);
+  if (!value || *value < lowest || *value > highest) return refusal + ", não '" + given->second + "'";
+  target = *value;
   return {};
 }
 
-// kRs of FAO-56 eq. 50: 0.16 inland, 0.19 on the coast; calibrations stay near them.
-constexpr double kLowestKrs = 0.1;
-constexpr double kHighestKrs = 0.3;
+// The anemometer heights (m) that FAO-56 eq. 47 is taken to hold for.
+Failure readWindHeight(const Words& words, Invocation& inv) {
+  return readNumberWithin(words, "--wind-height", 0.5, 100, "--wind-height aceita uma altura de 0.5 a 100 (metros)",
+                          inv.windHeight);
+}
 
+// kRs of FAO-56 eq. 50: 0.16 inland, 0.19 on the coast; calibrations stay near them.
 Failure readKrs(const Words& words, Invocation& inv) {
-  auto krs = words.values.find("--krs");
-  if (krs == words.values.end()) return {};
-  std::optional<double> value = numberOption(krs->second);
-  if (!value || *value < kLowestKrs || *value > kHighestKrs)
-    return "--krs aceita um coeficiente de 0.1 a 0.3 (0.16 no interior, 0.19 no litoral), não '" + krs->second + "'";
-  inv.krs = *value;
-  return {};
+  return readNumberWithin(words, "--krs", 0.1, 0.3,
+                          "--krs aceita um coeficiente de 0.1 a 0.3 (0.16 no interior, 0.19 no litoral)", inv.krs);
 }
 
 Failure checkImport(Words& words, Invocation& inv) {

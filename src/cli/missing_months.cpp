@@ -32,8 +32,8 @@ void MissingMonths::add(const records::DailyRecord& day, long line) {
   std::array<double, records::kReadings> readings{};
   for (std::size_t r = 0; r < records::kReadings; ++r) {
     readings[r] = day.*records::kRecordFields[records::kReadingFields[r]].member;
-    if (records::isMissing(readings[r])) first_.try_emplace(keyOf(date->yearInt, date->monthInt, r),
-                                                            FirstMissing{line, {day.day, day.month, day.year}});
+    if (records::isMissing(readings[r]))
+      first_.try_emplace(keyOf(date->yearInt, date->monthInt, r), FirstMissing{line, {day.day, day.month, day.year}});
   }
   sums_.add(date->dayInt, date->monthInt, date->yearInt, readings);
 }
@@ -55,9 +55,8 @@ std::vector<MissingMonth> MissingMonths::finish() const {
       found.push_back({first.line, first.date, field, rule + ": " + verdict(field, m.withValue(r), length)});
     }
   }
-  std::stable_sort(found.begin(), found.end(), [](const MissingMonth& a, const MissingMonth& b) {
-    return a.line < b.line;
-  });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const MissingMonth& a, const MissingMonth& b) { return a.line < b.line; });
   return found;
 }
 

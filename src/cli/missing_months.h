@@ -14,10 +14,10 @@
 namespace cli {
 
 struct MissingMonth {
-  long line = 0;           // the first day of the month with the reading missing
+  long line = 0;  // the first day of the month with the reading missing
   records::Date date{};
-  std::size_t field = 0;   // among the nineteen
-  std::string rule;        // in words, UTF-8
+  std::size_t field = 0;  // among the nineteen
+  std::string rule;       // in words, UTF-8
 };
 
 class MissingMonths {

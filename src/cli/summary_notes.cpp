@@ -16,7 +16,8 @@ template <typename Count>
 std::string monthCounts(const std::array<int, 12>& counts, Count differs) {
   std::string list;
   for (std::size_t m = 0; m < counts.size(); ++m)
-    if (differs(m)) list += (list.empty() ? "" : ", ") + std::string(records::monthLabel(m)) + " " + std::to_string(counts[m]);
+    if (differs(m))
+      list += (list.empty() ? "" : ", ") + std::string(records::monthLabel(m)) + " " + std::to_string(counts[m]);
   return list;
 }
 
@@ -27,18 +28,19 @@ void noteTotalsOnOtherYears(CommandOutput& output, const report::ClimateTable& t
     const char* name;  // the CSV column
     double report::ClimateValues::*field;
   };
-  static constexpr Total kEtoTotals[] = {
-      {"TCA", &report::ClimateValues::etoPan},           {"Penman", &report::ClimateValues::etoPenman},
-      {"RadiacaoSolar", &report::ClimateValues::etoRadiation}, {"Linacre", &report::ClimateValues::etoLinacre},
-      {"Hargreaves", &report::ClimateValues::etoHargreaves}, {"FAO56", &report::ClimateValues::etoFao56}};
+  static constexpr Total kEtoTotals[] = {{"TCA", &report::ClimateValues::etoPan},
+                                         {"Penman", &report::ClimateValues::etoPenman},
+                                         {"RadiacaoSolar", &report::ClimateValues::etoRadiation},
+                                         {"Linacre", &report::ClimateValues::etoLinacre},
+                                         {"Hargreaves", &report::ClimateValues::etoHargreaves},
+                                         {"FAO56", &report::ClimateValues::etoFao56}};
   for (const Total& total : kEtoTotals) {
     if (total.field == &report::ClimateValues::etoFao56 && !withFao56) continue;
     const std::size_t q = report::quantityOf(total.field);
     std::array<int, 12> years{};
     for (std::size_t m = 0; m < 12; ++m) years[m] = table.byRule.years[m][q];
-    const std::string list = monthCounts(years, [&](std::size_t m) {
-      return years[m] != table.byRule.years[m][report::kPrecipitationQuantity];
-    });
+    const std::string list = monthCounts(
+        years, [&](std::size_t m) { return years[m] != table.byRule.years[m][report::kPrecipitationQuantity]; });
     if (!list.empty()) output.error(std::string(total.name) + ": contado em outros anos que a chuva (anos): " + list);
   }
 }

@@ -17,8 +17,8 @@
 #include <map>
 #include <vector>
 
-#include "records/date.h"
 #include "records/daily_record.h"
+#include "records/date.h"
 
 namespace records {
 
@@ -49,8 +49,8 @@ bool givesTotal(DaysOfMonth withValue, int daysInMonth);
 // One calendar month over the years of a period, by the rule.
 struct PeriodValue {
   double value = std::numeric_limits<double>::quiet_NaN();  // NaN when no year passes
-  int years = 0;   // years of the period whose month passes
-  long days = 0;   // days with the value in those years
+  int years = 0;                                            // years of the period whose month passes
+  long days = 0;                                            // days with the value in those years
   bool has() const { return years > 0; }
 };
 
@@ -63,8 +63,8 @@ struct MonthOfYear {
   int lines = 0;  // days taken (a day stored twice counts twice)
   DaysOfMonth daysPresent = 0;
   std::array<double, N> sums{};
-  std::array<int, N> missingLines{};      // lines whose value is missing
-  std::array<DaysOfMonth, N> missing{};   // days present whose value is missing
+  std::array<int, N> missingLines{};     // lines whose value is missing
+  std::array<DaysOfMonth, N> missing{};  // days present whose value is missing
 
   DaysOfMonth withValue(std::size_t q) const { return daysPresent & ~missing[q]; }
   int count(std::size_t q) const { return lines - missingLines[q]; }  // days with the value
@@ -112,15 +112,17 @@ class MonthRuleSums {
   // The means of quantity q for each calendar month over the months of the years that give
   // one: the sum of their days over the number of their days.
   PeriodMonths means(std::size_t q) const {
-    return period(q, [](const MonthOfYear<N>& m, std::size_t v) { return givesMean(m.withValue(v), m.length()); },
-                  [](double sum, const PeriodValue& p) { return sum / static_cast<double>(p.days); });
+    return period(
+        q, [](const MonthOfYear<N>& m, std::size_t v) { return givesMean(m.withValue(v), m.length()); },
+        [](double sum, const PeriodValue& p) { return sum / static_cast<double>(p.days); });
   }
 
   // The totals of quantity q for each calendar month: the mean of the totals of the years in
   // which every day of the month has it.
   PeriodMonths totals(std::size_t q) const {
-    return period(q, [](const MonthOfYear<N>& m, std::size_t v) { return givesTotal(m.withValue(v), m.length()); },
-                  [](double sum, const PeriodValue& p) { return sum / p.years; });
+    return period(
+        q, [](const MonthOfYear<N>& m, std::size_t v) { return givesTotal(m.withValue(v), m.length()); },
+        [](double sum, const PeriodValue& p) { return sum / p.years; });
   }
 
  private:

@@ -44,9 +44,9 @@ TEST(BalanceHoles, AMissingValueTurnsTheScreensToTheRule) {
   ASSERT_EQ(run.status, BalanceRunStatus::ok);
   EXPECT_TRUE(run.byRule);
   EXPECT_EQ(run.missingValues(), 3);
-  EXPECT_DOUBLE_EQ(run.monthlyPpt[3], 30 * 2);       // April of 1995 alone
+  EXPECT_DOUBLE_EQ(run.monthlyPpt[3], 30 * 2);  // April of 1995 alone
   EXPECT_EQ(run.means.byRule.pptYears[3], 1);
-  EXPECT_DOUBLE_EQ(run.monthlyEto[7], 31 * 4);       // August of 1996 alone
+  EXPECT_DOUBLE_EQ(run.monthlyEto[7], 31 * 4);  // August of 1996 alone
   EXPECT_EQ(run.means.byRule.etoYears[7], 1);
   EXPECT_DOUBLE_EQ(run.monthlyPpt[0], (62 + 124) / 2.0);
   for (std::size_t m = 0; m < kMonths; ++m) EXPECT_FALSE(std::isnan(run.table.months[m].storage)) << m;

@@ -15,21 +15,26 @@ using testsupport::ScriptedSession;
 
 namespace {
 
-std::string stationText(const std::vector<DailyRecord>& days) {
-  std::string text;
-  for (const DailyRecord& r : days) text += *records::formatStationLine(r);
-  return text;
-}
-
 TEST(BalanceHolesScreens, AMonthWithoutACompleteYearIsRefusedWithItsName) {
   ScriptedSession session;
   std::vector<DailyRecord> days = testsupport::twoYearsOfDays();
   for (int year : {1995, 1996}) testsupport::markMissing(days, &DailyRecord::precipitation, year, 2, 14, 14);
   testsupport::markMissing(days, &DailyRecord::etoPenman, 1995, 11, 3, 3);
   testsupport::markMissing(days, &DailyRecord::etoPenman, 1996, 11, 30, 30);
-  session.writeFile("Seca.agm", stationText(days));
+  session.writeFile("Seca.agm", testsupport::stationTextOf(days));
   // Balanço Hídrico, Geral, Penman, Mensal, the station confirmed; then out of every menu.
-  auto run = session.run("4" "1" "1" "1" "Seca\r" "S\r" "x" "2" "6" "3" "5");
+  auto run = session.run(
+      "4"
+      "1"
+      "1"
+      "1"
+      "Seca\r"
+      "S\r"
+      "x"
+      "2"
+      "6"
+      "3"
+      "5");
   const std::string refusal = testsupport::screenWith(run, "Meses sem nenhum ano completo");
   ASSERT_NE(refusal, "");
   EXPECT_TRUE(matchesGolden(refusal, "balance_screens", "incomplete_months_message"));
@@ -39,15 +44,35 @@ TEST(BalanceHolesScreens, TheReportScreensOfAFileWithHolesSayHowManyValuesAreMis
   ScriptedSession session;
   std::vector<DailyRecord> days = testsupport::twoYearsOfDays();
   testsupport::markMissing(days, &DailyRecord::precipitation, 1996, 4, 29, 30);
-  session.writeFile("Buraco.agm", stationText(days));
-  auto balance = session.run("4" "1" "1" "1" "Buraco\r" "S\r" "x" "2" "6" "3" "5");
+  session.writeFile("Buraco.agm", testsupport::stationTextOf(days));
+  auto balance = session.run(
+      "4"
+      "1"
+      "1"
+      "1"
+      "Buraco\r"
+      "S\r"
+      "x"
+      "2"
+      "6"
+      "3"
+      "5");
   const std::string report = testsupport::screenWith(balance, "BALANÇO HÍDRICO - DATA INICIAL");
   ASSERT_NE(report, "");
   EXPECT_EQ(testsupport::screenRow(report, 22),
             "  ==== 2 valores ausentes: ETo e chuva de cada mês só dos anos completos =====");
   EXPECT_NE(testsupport::screenRow(report, 11).find("   60.0"), std::string::npos);  // April of 1995 alone
 
-  auto climate = session.run("1" "2" "Buraco\r" "S\r" "1995\r" "1996\r" "S\r" " " "\r");
+  auto climate = session.run(
+      "1"
+      "2"
+      "Buraco\r"
+      "S\r"
+      "1995\r"
+      "1996\r"
+      "S\r"
+      " "
+      "\r");
   const std::string first = testsupport::screenWith(climate, "MÉDIAS OU TOTAIS");
   ASSERT_NE(first, "");
   EXPECT_EQ(testsupport::screenRow(first, 22),

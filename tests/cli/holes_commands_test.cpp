@@ -18,12 +18,6 @@ using records::DailyRecord;
 
 namespace {
 
-std::string stationText(const std::vector<DailyRecord>& days) {
-  std::string text;
-  for (const DailyRecord& r : days) text += *records::formatStationLine(r);
-  return text;
-}
-
 // 1995 and 1996 with four kinds of hole: four sunshines in a row (March 1996), one rain
 // (30 April 1996), every dry bulb of May, and a day not observed at all (15 August 1995).
 std::vector<DailyRecord> recordWithHoles() {
@@ -31,12 +25,11 @@ std::vector<DailyRecord> recordWithHoles() {
   testsupport::markMissing(days, &DailyRecord::sunshineHours, 1996, 3, 10, 13);
   testsupport::markMissing(days, &DailyRecord::precipitation, 1996, 4, 30, 30);
   for (int year : {1995, 1996}) testsupport::markMissing(days, &DailyRecord::dryBulbTemp, year, 5, 1, 31);
-  for (double DailyRecord::*field : {&DailyRecord::dryBulbTemp, &DailyRecord::wetBulbTemp, &DailyRecord::maxTemp,
-                                     &DailyRecord::minTemp, &DailyRecord::sunshineHours, &DailyRecord::precipitation,
-                                     &DailyRecord::panEvaporation, &DailyRecord::wind, &DailyRecord::meanTemp,
-                                     &DailyRecord::relativeHumidity, &DailyRecord::panCoefficient, &DailyRecord::etoPan,
-                                     &DailyRecord::etoPenman, &DailyRecord::etoRadiation, &DailyRecord::etoLinacre,
-                                     &DailyRecord::etoHargreaves})
+  for (double DailyRecord::*field :
+       {&DailyRecord::dryBulbTemp, &DailyRecord::wetBulbTemp, &DailyRecord::maxTemp, &DailyRecord::minTemp,
+        &DailyRecord::sunshineHours, &DailyRecord::precipitation, &DailyRecord::panEvaporation, &DailyRecord::wind,
+        &DailyRecord::meanTemp, &DailyRecord::relativeHumidity, &DailyRecord::panCoefficient, &DailyRecord::etoPan,
+        &DailyRecord::etoPenman, &DailyRecord::etoRadiation, &DailyRecord::etoLinacre, &DailyRecord::etoHargreaves})
     testsupport::markMissing(days, field, 1995, 8, 15, 15);
   return days;
 }
@@ -45,7 +38,7 @@ class HolesCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     session.writeFile("Config.agm", clitest::kConfig);
-    session.writeFile("Buraco.agm", stationText(recordWithHoles()));
+    session.writeFile("Buraco.agm", testsupport::stationTextOf(recordWithHoles()));
   }
   testsupport::ScriptedSession session;
 };
@@ -58,12 +51,12 @@ TEST_F(HolesCommands, TheReportFollowsTheMonthRuleAndCountsTheYearsOfItsTotals) 
   const std::vector<std::string> rows = lines(result.out);
   ASSERT_EQ(rows.size(), 14u);
   const auto month = [&](int m) { return fields(rows[static_cast<std::size_t>(m)]); };
-  EXPECT_EQ(month(3)[kIns], "8.0");  // March 1996 fails the mean rule; 1995 gives 8
+  EXPECT_EQ(month(3)[kIns], "8.0");   // March 1996 fails the mean rule; 1995 gives 8
   EXPECT_EQ(month(4)[kChu], "60.0");  // April of 1995 alone: 30 days of 2 mm
   EXPECT_EQ(month(4)[kYears], "1");
   EXPECT_EQ(month(4)[kPenman], "60.0");  // its ETo is whole in both years: (60 + 60) / 2
-  EXPECT_EQ(month(5)[kTbs], "");  // no dry bulb in May
-  EXPECT_EQ(month(8)[kChu], "124.0");  // August of 1996 alone, not (60 + 124) / 2
+  EXPECT_EQ(month(5)[kTbs], "");         // no dry bulb in May
+  EXPECT_EQ(month(8)[kChu], "124.0");    // August of 1996 alone, not (60 + 124) / 2
   EXPECT_EQ(month(8)[kYears], "1");
   EXPECT_EQ(month(8)[kDays], "62");  // the day not observed is still a counted line
   EXPECT_EQ(month(1)[kYears], "2");
@@ -87,11 +80,12 @@ TEST_F(HolesCommands, TheBalanceNamesTheMonthsOnFewerYearsOrRefusesAMonthWithout
 
   std::vector<DailyRecord> days = recordWithHoles();
   for (int year : {1995, 1996}) testsupport::markMissing(days, &DailyRecord::precipitation, year, 2, 14, 14);
-  session.writeFile("Seca.agm", stationText(days));
+  session.writeFile("Seca.agm", testsupport::stationTextOf(days));
   auto refused = runCommand(session, {"balance", "Seca", "--method", "penman"});
   EXPECT_EQ(refused.exitStatus, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "solanta: Seca.agm: sem ano completo (todos os dias com ETo e chuva) em Fev; não há balanço\n");
+  EXPECT_EQ(refused.err,
+            "solanta: Seca.agm: sem ano completo (todos os dias com ETo e chuva) em Fev; não há balanço\n");
 }
 
 TEST_F(HolesCommands, ExportNamesTheEstimatedInputsOfEachDay) {

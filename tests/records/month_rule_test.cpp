@@ -102,8 +102,8 @@ TEST(MonthRule, ADayTheRecordDoesNotHoldIsMissingAndTheOrderOfDaysDoesNotMatter)
   // March 1995 from the 7th on (the record starts there), then January 1995, out of order.
   for (int d = 7; d <= 31; ++d) sums.add(d, 3, 1995, {1});
   for (int d = 31; d >= 1; --d) sums.add(d, 1, 1995, {2});
-  sums.add(32, 1, 1995, {1000});  // no day of January: joins nothing
-  sums.add(29, 2, 1995, {1000});  // nor this one
+  sums.add(32, 1, 1995, {1000});         // no day of January: joins nothing
+  sums.add(29, 2, 1995, {1000});         // nor this one
   EXPECT_FALSE(sums.means(0)[2].has());  // six days missing
   EXPECT_FALSE(sums.totals(0)[2].has());
   EXPECT_DOUBLE_EQ(sums.totals(0)[0].value, 62);

@@ -52,11 +52,11 @@ TEST(ClimateHoles, APeriodLongerThanTheRecordNoLongerHalvesItsTotals) {
 
 TEST(ClimateHoles, MissingValuesFollowTheRuleAndAreNeverZeros) {
   std::vector<DailyRecord> days = twoYearsOfDays();
-  missing(days, &DailyRecord::sunshineHours, 1996, 3, 10, 13);   // four in a row: no mean for 1996
-  missing(days, &DailyRecord::precipitation, 1996, 4, 30, 30);   // one day: no total for 1996
-  missing(days, &DailyRecord::dryBulbTemp, 1995, 5, 1, 31);      // a whole month
+  missing(days, &DailyRecord::sunshineHours, 1996, 3, 10, 13);  // four in a row: no mean for 1996
+  missing(days, &DailyRecord::precipitation, 1996, 4, 30, 30);  // one day: no total for 1996
+  missing(days, &DailyRecord::dryBulbTemp, 1995, 5, 1, 31);     // a whole month
   missing(days, &DailyRecord::dryBulbTemp, 1996, 5, 1, 31);
-  missing(days, &DailyRecord::etoPenman, 1996, 6, 2, 3);          // two days: the mean rule is no matter
+  missing(days, &DailyRecord::etoPenman, 1996, 6, 2, 3);  // two days: the mean rule is no matter
   const ClimateTable t = report({1995, 1996}, days);
   EXPECT_EQ(t.byRule.missingShownValues(), 4 + 1 + 62 + 2);
   const ClimateValues& march = t.byRule.months[2];

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <limits>
+#include <string>
 #include <vector>
 
-#include "records/date.h"
 #include "records/daily_record.h"
+#include "records/date.h"
+#include "records/station_file.h"
 
 namespace testsupport {
 
@@ -32,10 +34,17 @@ inline std::vector<records::DailyRecord> twoYearsOfDays() {
 }
 
 // Marks `field` missing on days first..last of month/year.
-inline void markMissing(std::vector<records::DailyRecord>& days, double records::DailyRecord::*field, int year, int month,
-                        int first, int last) {
+inline void markMissing(std::vector<records::DailyRecord>& days, double records::DailyRecord::*field, int year,
+                        int month, int first, int last) {
   for (records::DailyRecord& r : days)
     if (r.year == year && r.month == month && r.day >= first && r.day <= last) r.*field = kMissingValue;
+}
+
+// The days as a station file holds them, NA for each missing value.
+inline std::string stationTextOf(const std::vector<records::DailyRecord>& days) {
+  std::string text;
+  for (const records::DailyRecord& r : days) text += *records::formatStationLine(r);
+  return text;
 }
 
 }  // namespace testsupport
