@@ -2,7 +2,9 @@
 // (whole_process.sh): Century.agm (the station file the in-process benchmarks read),
 // century.csv (the same days' observations as "solanta import" takes them), the same two for
 // the record with holes (CenturyHoles.agm, century_holes.csv: 0.5 % of the days not observed,
-// 5 % of the other readings missing) and Config.agm (the site of the test fixtures).
+// 5 % of the other readings missing), Config.agm (the site of the test fixtures), and
+// inmet.txt (sixty years of the same days, per century asked, as the national archive's text
+// export of a conventional station).
 //
 //   century_files DIR [CENTURIES]      (CENTURIES: 1 by default; 4 for the memory check)
 #include <cstdio>
@@ -10,8 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "archive_export.h"
 #include "records/daily_record.h"
-
 #include "century_days.h"
 #include "records/station_file.h"
 #include "support/station_fixture.h"
@@ -77,8 +79,11 @@ int main(int argc, char** argv) {
   benchfixture::forEachBenchDayWithHoles(years, [&](const records::DailyRecord& r) { holes.add(r); });
   std::ofstream site(dir + "/Config.agm", std::ios::binary | std::ios::trunc);
   site << testsupport::fixtureConfigFile();
+  std::ofstream archiveExport(dir + "/inmet.txt", std::ios::binary | std::ios::trunc);
+  benchfixture::writeConventionalTextExport(archiveExport, centuries * benchfixture::kArchiveYears);
+  archiveExport.close();
   site.close();
-  if (!complete.close() || !holes.close() || !site) {
+  if (!complete.close() || !holes.close() || !site || !archiveExport) {
     std::fprintf(stderr, "century_files: não foi possível escrever em %s\n", dir.c_str());
     return 1;
   }

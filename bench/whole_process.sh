@@ -46,6 +46,7 @@ hyperfine --style basic --warmup 3 --min-runs 20 --export-csv "$work/times.csv" 
   -p true -n "screens" "$solanta <screens.keys" \
   -p true -n "awk monthly sums" "$awk_monthly" \
   -p "rm -f Imported.agm" -n "import" "$solanta import Imported century.csv" \
+  -p "rm -f Archive.agm" -n "import --from inmet" "$solanta import Archive inmet.txt --from inmet" \
   -p true -n "export" "$solanta export Century" \
   -p true -n "awk csv sums" "$awk_csv"
 
@@ -64,6 +65,7 @@ printf '  %-26s %8s ms  %5sx wc -l            (at most 3x)\n' "balance --method 
 printf '  %-26s %8s ms  %5sx wc -l            (at most 5x)\n' "screens (scripted)" "$(median screens)" "$(ratio "$(median screens)" "$wc_ms")"
 printf '  %-26s %11s  %5sx faster than awk   (at least 10x)\n' "" "" "$(ratio "$awk_monthly_ms" "$(median screens)")"
 printf '  %-26s %8s ms  %5sx awk csv sums      (at most 2x)\n' import "$(median import)" "$(ratio "$(median import)" "$awk_csv_ms")"
+printf '  %-26s %8s ms  (sixty years, 65,745 rows: well under a second)\n' "import --from inmet" "$(median "import --from inmet")"
 printf '  %-26s %8s ms  %5sx awk csv sums      (at most 2x)\n' export "$(median export)" "$(ratio "$(median export)" "$awk_csv_ms")"
 printf '  yardsticks: wc -l %s ms, awk monthly sums %s ms, awk csv sums %s ms\n' "$wc_ms" "$awk_monthly_ms" "$awk_csv_ms"
 
@@ -80,11 +82,12 @@ peak_kb() {  # directory, then the command's arguments
 }
 echo
 echo "Peak resident memory, one century and four (goal: under 10 MB, at most 20 % more for 4x):"
-for command in report balance import export; do
+for command in report balance import archive export; do
   case $command in
     report) one=(report Century --from 1901 --to 2000); four=(report Century --from 1901 --to 2300) ;;
     balance) one=(balance Century --method penman); four=("${one[@]}") ;;
     import) one=(import Imported century.csv); four=("${one[@]}") ;;
+    archive) one=(import Imported inmet.txt --from inmet); four=("${one[@]}") ;;
     export) one=(export Century); four=("${one[@]}") ;;
   esac
   a=$(peak_kb "$work/1" "${one[@]}")

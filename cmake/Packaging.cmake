@@ -46,10 +46,11 @@ set(CPACK_PACKAGE_CONTACT "SOLANTA maintainers <maintainers@solanta.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "logbook of an agro-meteorological station")
 set(CPACK_PACKAGE_DESCRIPTION "Station logbook of an agro-meteorological station: daily observations typed on an
 80x25 text screen (Portuguese), reference evapotranspiration by five methods, the
-monthly climate report and the soil water balance. The command line imports days
-from CSV (import), writes them as CSV (export), removes the days after a date
-(truncate), prints the climate report (report) and the water balance (balance),
-both with SVG charts, and lists the suspect days of a record (check).")
+monthly climate report and the soil water balance. The command line writes the
+site's parameters (config), imports days from CSV or the national archive (import),
+writes them as CSV (export), removes the days after a date (truncate), prints the
+climate report (report) and the water balance (balance), both with SVG charts, and
+lists the suspect days of a record (check).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

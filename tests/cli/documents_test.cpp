@@ -95,7 +95,7 @@ TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
       {"--sep in each section", &help, "[--svg ARQ] [--wind-height Z] [--krs K] [--sep ';'] O Balanço"},
       {"--sep in each section", &help, "[--wind-height Z] [--krs K] [--sep ';'] O Relatório Geral"},
       {"--wind-height's decimal mark", &manPage, "(de 0,5 a 100, com vírgula ou ponto decimal)"},
-      {"--wind-height's decimal mark", &help, "Os números de --cad, --wind-height e --krs aceitam vírgula ou ponto decimal"},
+      {"--wind-height's decimal mark", &help, "Os números de --cad, --wind-height, --krs e os de config aceitam vírgula ou ponto decimal"},
       {"--wind-height's decimal mark", &readme, "(`--wind-height 10,5` and `10.5` are the same)"},
       {"the dialogs' message", &readme, "named on row 19 of the screen, three rows below the last reading"},
       {"the backup numbers", &readme, "(`~09~` counts as 9, so the next is `~10~`)"},

@@ -43,13 +43,18 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
   };
   const Case cases[] = {
       {{"--frobnicate"},
-       "comando desconhecido: --frobnicate (comandos: import, export, report, balance, check, truncate)"},
+       "comando desconhecido: --frobnicate (comandos: import, export, report, balance, check, truncate, config)"},
       {{"imprt", "Rio", "a.csv"},
-       "comando desconhecido: imprt (comandos: import, export, report, balance, check, truncate)"},
+       "comando desconhecido: imprt (comandos: import, export, report, balance, check, truncate, config)"},
       {{"import", "Rio"}, "import: faltam argumentos"},
-      {{"import", "Rio", "a.csv", "b.csv"}, "import: argumento a mais: b.csv"},
+      {{"import", "Rio", "a.csv", "--from", "bdmep"}, "--from aceita só 'inmet' (o arquivo nacional), não 'bdmep'"},
+      {{"import", "Rio", "a.csv", "--hour", "0600"}, "--hour aceita 0000, 1200 ou 1800 (UTC), não '0600'"},
+      {{"import", "Rio", "a.csv", "--utc-offset", "-3.5"}, "--utc-offset aceita horas inteiras de -12 a 11, não '-3.5'"},
+      {{"config", "Rio"}, "config: argumento a mais: Rio"},
+      {{"config", "--albedo", "0.2"}, "config precisa de --lat, --lon e --alt (ou de --from ARQUIVO do INMET)"},
       {{"import", "Rio", "a.csv", "--sep", ";"},
-       "opção desconhecida para import: --sep (import aceita --implausible, --replace, --fill-gaps)"},
+       "opção desconhecida para import: --sep (import aceita --implausible, --from, --hour, --utc-offset, --replace, "
+       "--fill-gaps)"},
       {{"export", "Rio", "--from"}, "falta o valor de --from"},
       {{"export", "Rio", "--from", "32/1/1995"}, "data inválida em --from (use D/M/A ou A-M-D): 32/1/1995"},
       {{"export", "Rio", "--to", "1995/1/1"}, "data inválida em --to (use D/M/A ou A-M-D): 1995/1/1"},

@@ -50,7 +50,7 @@ done
 
 # The description names every command.
 description=$(dpkg-deb -f "$deb" Description)
-for command in import export truncate report balance check; do
+for command in config import export truncate report balance check; do
   grep -qw "$command" <<<"$description" || fail "the description does not name $command"
 done
 
