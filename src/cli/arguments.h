@@ -19,7 +19,7 @@
 namespace cli {
 
 enum class CommandKind {
-  help, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig
+  help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig
 };
 
 struct Invocation {
@@ -44,6 +44,7 @@ struct Invocation {
   std::string svgPath;  // balance and report: where to draw the chart; empty for none
   double soilWaterCapacity = balance::kSoilWaterCapacity;  // balance: CAD, mm
   double windHeight = eto::kFao56WindHeight;  // export, report, balance: the anemometer's height for FAO-56, m
+  double krs = eto::kInteriorKrs;  // export, report, balance: kRs of FAO-56 eq. 50 for a day without sunshine
   // config: the values given, in file order (none: not given), and the archive file whose
   // header gives the latitude, longitude and altitude (empty for none).
   std::array<std::optional<double>, records::kSiteConfigFields> siteValues{};

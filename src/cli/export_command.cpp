@@ -1,6 +1,9 @@
 // Export: the station file read as every screen reads it, written as CSV.
 #include "cli/export_command.h"
 
+#include <cmath>
+#include <utility>
+
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
@@ -22,21 +25,40 @@ const std::vector<std::string>& dailyRecordFieldNames() {
   return names;
 }
 
+std::string fao56EstimateNames(eto::Fao56Estimates estimated) {
+  std::string names;
+  for (const auto& [bit, name] : {std::pair{eto::kEstimatedRadiation, "Rs"}, std::pair{eto::kEstimatedVapour, "ea"},
+                                  std::pair{eto::kEstimatedWind, "u2"}})
+    if (estimated & bit) names += (names.empty() ? "" : " ") + std::string(name);
+  return names;
+}
+
+bool holdsMissingReading(const records::DailyRecord& day) {
+  for (std::size_t field : records::kReadingFields)
+    if (records::isMissing(day.*records::kRecordFields[field].member)) return true;
+  return false;
+}
+
 void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
-                     Separator sep) {
+                     Separator sep, const std::optional<eto::Fao56Estimates>& estimated) {
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
-  // field needs quotes.
+  // field needs quotes; nor do the estimates, names joined by spaces.
   for (double value : records::values(record)) {
     numbers::appendPlainStoredValue(out, value, decimalMark(sep));
     out += separatorChar(sep);
   }
   if (etoFao56) numbers::appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
+  if (estimated) {
+    out += separatorChar(sep);
+    out += fao56EstimateNames(*estimated);
+  }
   out += '\n';
 }
 
-std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
+std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep,
+                      const std::optional<eto::Fao56Estimates>& estimated) {
   std::string row;
-  appendExportRow(row, record, etoFao56, sep);
+  appendExportRow(row, record, etoFao56, sep, estimated);
   return row;
 }
 
@@ -58,13 +80,16 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   // --typed, a date it cannot write) yields an error and no half table; the rows are then
   // written in blocks as the second pass makes them, so memory stays the same for any size.
   const Separator sep = invocation.separator;
+  // A file with holes gets one more column, fao56Estimado: a file without keeps its bytes.
+  bool estimatesColumn = false;
   {
     records::StationFileScan check(*name);
     records::DailyRecord day;
-    const bool noDay = check.holdsNoDay();
+    const bool noDay = check.holdsNoDay();  // an empty or blank-only file holds no day
     while (!noDay && check.next(day)) {
-      if (!invocation.typed || !records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
-        continue;
+      if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
+      estimatesColumn = estimatesColumn || (!invocation.typed && holdsMissingReading(day));
+      if (!invocation.typed) continue;
       if (!typedRow(day, sep)) {
         output.error(*name + ": a data " + numbers::plainStoredValue(day.day) + "/" +
                      numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
@@ -78,9 +103,10 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     }
   }
   std::optional<eto::Fao56Site> fao56Site;
-  if (site) fao56Site.emplace(*site, invocation.windHeight);
+  if (site) fao56Site.emplace(*site, invocation.windHeight, invocation.krs);
   std::vector<std::string> header = dailyRecordFieldNames();
   header.push_back("etoFao56");
+  if (estimatesColumn) header.push_back("fao56Estimado");
   std::string block = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
   block.reserve(kOutputBlock + 1024);
   records::StationFileScan scan(*name);
@@ -92,9 +118,10 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     if (invocation.typed) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
     } else {
-      const std::optional<double> fao56 =
-          fao56Site ? fao56Site->etoOfStoredDay(day) : std::nullopt;
-      appendExportRow(block, day, fao56, sep);
+      const eto::Fao56Day fao56 = fao56Site ? fao56Site->dayOfStoredDay(day) : eto::Fao56Day{};
+      const std::optional<eto::Fao56Estimates> estimated =
+          estimatesColumn ? std::optional(fao56.eto ? fao56.estimated : 0) : std::nullopt;
+      appendExportRow(block, day, fao56.eto, sep, estimated);
     }
     if (block.size() >= kOutputBlock) {
       output.write(block);

@@ -5,7 +5,6 @@
 
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
-#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "records/date_text.h"
@@ -39,10 +38,6 @@ int cutOffDamage(records::StationEditor& editor, std::size_t kept, const std::st
 int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
-  if (records::isSiteConfigFile(*name)) {
-    output.error(*name + ": " + std::string(kConfigFileAsStation));
-    return kExitBadData;
-  }
   const std::string& shownName = *name;
   // An interrupt from here on ends the command before the commit or after its report.
   store::DeferredSignals deferred;

@@ -70,11 +70,11 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", "ch"}, "check\n"},
       {{"solanta", "t"}, "truncate\n"},
       {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n"},
-      {{"solanta", "export", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n--typed\n--wind-height\n"},
+      {{"solanta", "export", "Fazenda", "--"}, "--from\n--help\n--krs\n--sep\n--to\n--typed\n--wind-height\n"},
       {{"solanta", "re"}, "report\n"},
       {{"solanta", "balance", "Fazenda", "--"},
-       "--cad\n--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
-      {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
+       "--cad\n--from\n--help\n--krs\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
+      {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--krs\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
       {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--fill-gaps\n--from\n--help\n--hour\n--implausible\n--replace\n--utc-offset\n"},
       {{"solanta", "import", "Fazenda", "dias.csv", "--from", ""}, "inmet\n"},
       {{"solanta", "import", "Fazenda", "dias.csv", "d"}, "dias.csv\n"},  // several archive files
@@ -97,6 +97,10 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", "import", "Fazenda", "d"}, "dias.csv\n"},
       {{"solanta", "report", "Fazenda", ""}, "\n"},
       {{"solanta", "frobnicate", ""}, "\n"},
+      // The one topic of the help.
+      {{"solanta", "--help", ""}, "columns\n"},
+      {{"solanta", "-h", "c"}, "columns\n"},
+      {{"solanta", "--help", "columns", ""}, "\n"},
   };
   for (const Case& c : cases) {
     std::string label;
