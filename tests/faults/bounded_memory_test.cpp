@@ -18,6 +18,13 @@ namespace {
 
 using testsupport::ScriptedSession;
 
+// Under AddressSanitizer the program's memory is mostly the sanitizer's own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 struct Measured {
   int status = -1;
   long maxResidentKb = 0;
@@ -45,6 +52,7 @@ Measured measure(const ScriptedSession& session, const std::vector<std::string>&
 }
 
 TEST(BoundedMemory, RewritingAFileDoesNotHoldIt) {
+  if (!kMemoryMeasurable) GTEST_SKIP() << "memory is the sanitizer's";
   ScriptedSession session;
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
   long fileKb = 0;
@@ -60,6 +68,7 @@ TEST(BoundedMemory, RewritingAFileDoesNotHoldIt) {
 }
 
 TEST(BoundedMemory, AnAppendOverALongNulEndStaysSmall) {
+  if (!kMemoryMeasurable) GTEST_SKIP() << "memory is the sanitizer's";
   ScriptedSession session;
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
   const std::string day = testsupport::fixtureStationFile(1);
