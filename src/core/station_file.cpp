@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstring>
 
 #include <array>
 #include <filesystem>
@@ -39,6 +41,9 @@ WriteResult named(const std::string& cp850Name, WriteResult result) {
   if (!result.ok) result.reason = cp850Name + ": " + result.reason;
   return result;
 }
+
+// The values a line may leave missing ("NA").
+constexpr RecordFields kMayBeMissing = 0;
 
 WriteResult unstorable(const std::string& cp850Name) {
   return {false, cp850Name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
@@ -122,18 +127,29 @@ std::optional<std::string> formatStationLine(const DailyRecord& record) {
   return line;
 }
 
-bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
+bool readStoredStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
+  // The record's nineteen reals lie in file order without gaps, so the line's values are
+  // its bytes.
+  static_assert(sizeof(DailyRecord) == kDailyRecordFields * sizeof(double));
+  static_assert(offsetof(DailyRecord, etoHargreaves) == (kDailyRecordFields - 1) * sizeof(double));
+  double read[kDailyRecordFields];
+  if (!reader.readStoredLine(needed, kMayBeMissing, read)) return false;
+  std::memcpy(&record, read, sizeof read);
+  return true;
+}
+
+bool readStationLineByValues(NumberReader& reader, DailyRecord& record) {
   DailyRecord read;
-  const std::array<double*, kDailyRecordFields> readFields = fields(read);
-  // Lines as the program writes them are read in one go; any other value by value.
-  if (!reader.readStoredLine(readFields, needed)) {
-    for (double* field : readFields)
-      if (!reader.readValue(*field)) return false;
-    reader.skipLine();
-    if (reader.failed()) return false;
-  }
+  for (double* field : fields(read))
+    if (!reader.readValue(*field)) return false;
+  reader.skipLine();
+  if (reader.failed()) return false;
   record = read;
   return true;
+}
+
+bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
+  return readStoredStationLine(reader, record, needed) || readStationLineByValues(reader, record);
 }
 
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year) {

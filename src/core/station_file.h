@@ -61,6 +61,10 @@ std::optional<std::string> formatStationLine(const DailyRecord& record);
 // Values outside `needed` are still read as numbers (a damaged one fails the line as always)
 // but may be left at zero.
 bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed = kAllRecordFields);
+// The two halves of it: the line in one go when it is as the program writes it (false, and
+// nothing passed, otherwise), and the line value by value by the reading rules, all values.
+bool readStoredStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed = kAllRecordFields);
+bool readStationLineByValues(NumberReader& reader, DailyRecord& record);
 // Reads the first three values (day, month, year) of the next line, then skips the rest.
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year);
 

@@ -20,7 +20,13 @@ bool StationFileScan::holdsNoDay() {
 }
 
 bool StationFileScan::next(DailyRecord& record, RecordFields needed) {
-  return mayRead() && readStationLine(file_.reader(), record, needed);
+  // A line as the program writes it holds a number, so the end-of-file questions are asked
+  // only of other lines.
+  if (file_.isOpen() && readStoredStationLine(file_.reader(), record, needed)) {
+    started_ = true;
+    return true;
+  }
+  return mayRead() && readStationLineByValues(file_.reader(), record);
 }
 
 bool StationFileScan::nextDate(double& day, double& month, double& year) {

@@ -12,6 +12,7 @@
 #include "core/number_reader.h"
 #include "core/station_file.h"
 #include "core/stored_form_read.h"
+#include "core/stored_line.h"
 #include "core/value_form.h"
 
 namespace {
@@ -146,6 +147,70 @@ TEST(StoredLineAgreement, LineEndsOtherThanCrLfAreReadAsValueByValue) {
         expectSameReading(first.substr(0, core::kStationLineWidth) + end + second + first);
   }
   expectSameReading("  " + lines[0] + lines[1]);  // a blank before the first value
+}
+
+// What each way of reading a line in one go makes of the 343 bytes at `line`: accepted by
+// every one alike, with the same values bit for bit, and then read as the value-by-value
+// reading reads them, to the same position behind the line.
+void expectVariantsAgree(std::string_view bytes, core::RecordFields needed, core::RecordFields mayBeMissing = 0) {
+  if (bytes.size() < core::kStoredLineBytes) return;
+  const std::string line(bytes.substr(0, core::kStoredLineBytes));
+  double portable[core::kStoredLineValues];
+  std::fill(std::begin(portable), std::end(portable), -1.0);
+  const bool accepted = core::storedLineVariants()[0].read(line.data(), needed, mayBeMissing, portable);
+  for (const core::StoredLineVariant& variant : core::storedLineVariants()) {
+    if (!variant.supported) continue;
+    double values[core::kStoredLineValues];
+    std::fill(std::begin(values), std::end(values), -1.0);
+    ASSERT_EQ(variant.read(line.data(), needed, mayBeMissing, values), accepted) << variant.name << ": " << line;
+    for (std::size_t k = 0; k < core::kStoredLineValues; ++k)
+      ASSERT_TRUE(sameBits(values[k], portable[k])) << variant.name << " value " << k << ": " << line;
+  }
+  if (!accepted) return;
+  core::NumberReader reader(line);
+  for (std::size_t k = 0; k < core::kStoredLineValues; ++k) {
+    double value = 0;
+    ASSERT_TRUE(reader.readValue(value)) << line;
+    ASSERT_TRUE(sameBits(portable[k], (needed >> k & 1) != 0 ? value : 0.0)) << "value " << k << ": " << line;
+  }
+  reader.skipLine();
+  ASSERT_EQ(reader.offset(), core::kStoredLineBytes) << line;
+  ASSERT_EQ(reader.line(), 2) << line;
+}
+
+TEST(StoredLineVariants, WrittenLinesReadAlikeByEveryVariant) {
+  std::mt19937_64 random(1995);
+  for (int sample = 0; sample < 4000; ++sample) {
+    const std::string line = randomLine(random);
+    expectVariantsAgree(line, core::kAllRecordFields);
+    expectVariantsAgree(line, randomFields(random));
+  }
+}
+
+TEST(StoredLineVariants, DisturbedLinesAreRefusedOrReadAlikeByEveryVariant) {
+  std::mt19937_64 random(2000);
+  for (int sample = 0; sample < 20000; ++sample) {
+    std::string line = randomLine(random);
+    const int changes = std::uniform_int_distribution<int>(1, 3)(random);
+    for (int c = 0; c < changes; ++c)
+      line[std::uniform_int_distribution<std::size_t>(0, line.size() - 1)(random)] = disturbingByte(random);
+    expectVariantsAgree(line, core::kAllRecordFields);
+    expectVariantsAgree(line, randomFields(random));
+  }
+}
+
+TEST(StoredLineVariants, EveryByteAtEveryPlaceOfALine) {
+  std::mt19937_64 random(1998);
+  for (int sample = 0; sample < 3; ++sample) {
+    const std::string written = randomLine(random);
+    for (std::size_t place = 0; place < core::kStoredLineBytes; ++place) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string line = written;
+        line[place] = static_cast<char>(byte);
+        expectVariantsAgree(line, core::kAllRecordFields);
+      }
+    }
+  }
 }
 
 // A form written by the program, without its sign position.
