@@ -76,7 +76,7 @@ void runWaterBalance(console::Console& con, kit::ProgramState& state) {
 
 void balanceConfirmedFile(console::Console& con, kit::ProgramState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
-  core::StationFileScan scan(state.locationName);
+  core::StationFileScan scan(state.locationName, state.stationCache);
   if (scan.status() != core::FileStatus::Ok) {
     showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), scan.error());
     return;

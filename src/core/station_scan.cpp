@@ -8,40 +8,54 @@ namespace core {
 StationFileScan::StationFileScan(const std::string& cp850Name)
     : name_(cp850Name), file_(stationPath(cp850Name)) {}
 
+StationFileScan::StationFileScan(const std::string& cp850Name, StationFileCache& cache)
+    : StationFileScan(cp850Name) {
+  if (!file_.isOpen() || file_.identity().size > StationFileCache::kLargestKept) return;
+  const ByteBuffer* bytes = cache.bytesOf(file_.identity());
+  if (bytes == nullptr) bytes = cache.readAndKeep(file_);
+  if (bytes != nullptr) cached_.emplace(bytes->view());
+}
+
+bool StationFileScan::readable() const {
+  return cached_ ? !cached_->failed() : file_.isOpen() && file_.status() == FileStatus::Ok;
+}
+
 bool StationFileScan::mayRead() {
-  if (!file_.isOpen() || file_.status() != FileStatus::Ok) return false;
-  if (started_ && file_.reader().onlySeparatorsRemain()) return false;
+  if (!readable()) return false;
+  if (started_ && reader().onlySeparatorsRemain()) return false;
   started_ = true;
   return true;
 }
 
-bool StationFileScan::holdsNoDay() {
-  return file_.isOpen() && file_.status() == FileStatus::Ok && file_.reader().onlySeparatorsRemain();
-}
+bool StationFileScan::holdsNoDay() { return readable() && reader().onlySeparatorsRemain(); }
 
 bool StationFileScan::next(DailyRecord& record, RecordFields needed) {
   // A line as the program writes it holds a number, so the end-of-file questions are asked
   // only of other lines.
-  if (file_.isOpen() && readStoredStationLine(file_.reader(), record, needed)) {
+  if ((cached_ || file_.isOpen()) && readStoredStationLine(reader(), record, needed)) {
     started_ = true;
     return true;
   }
-  return mayRead() && readStationLineByValues(file_.reader(), record);
+  return mayRead() && readStationLineByValues(reader(), record);
 }
 
 bool StationFileScan::nextDate(double& day, double& month, double& year) {
-  return mayRead() && readLineDate(file_.reader(), day, month, year);
+  return mayRead() && readLineDate(reader(), day, month, year);
 }
 
 bool StationFileScan::textBehindEndMark() {
-  return file_.isOpen() && file_.status() == FileStatus::Ok && file_.reader().atEnd() &&
-         file_.reader().textBehindEndMark();
+  return readable() && reader().atEnd() && reader().textBehindEndMark();
+}
+
+FileStatus StationFileScan::status() const {
+  if (!cached_) return file_.status();
+  return cached_->failed() ? FileStatus::Damaged : FileStatus::Ok;
 }
 
 std::string StationFileScan::error() const {
   switch (status()) {
     case FileStatus::Ok: return {};
-    case FileStatus::Damaged: return name_ + ", " + file_.reason();
+    case FileStatus::Damaged: return name_ + ", " + (cached_ ? cached_->error() : file_.reason());
     default: return name_ + ": " + file_.reason();
   }
 }

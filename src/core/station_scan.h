@@ -1,10 +1,12 @@
 // Reading a whole station file record by record, with the reason when it fails.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/daily_record.h"
 #include "core/input_file.h"
+#include "core/station_cache.h"
 
 namespace core {
 
@@ -19,6 +21,9 @@ namespace core {
 class StationFileScan {
  public:
   explicit StationFileScan(const std::string& cp850Name);
+  // The same, reading the file in one go into the cache unless it holds the file already,
+  // unchanged; the scan then reads from the cache, which must outlive it.
+  StationFileScan(const std::string& cp850Name, StationFileCache& cache);
 
   // The next record; false once the file is at its end, or when it cannot be opened or a
   // line cannot be read (the record then stays as it was).
@@ -34,16 +39,19 @@ class StationFileScan {
   bool holdsNoDay();
 
   // Ok, or why the scan stopped early.
-  FileStatus status() const { return file_.status(); }
+  FileStatus status() const;
   // "Fazenda.agm: No such file or directory", "Fazenda.agm, linha 3: número inválido "x"".
   // Empty while Ok. CP850.
   std::string error() const;
 
  private:
   bool mayRead();
+  bool readable() const;
+  NumberReader& reader() { return cached_ ? *cached_ : file_.reader(); }
 
   std::string name_;
   InputFile file_;
+  std::optional<NumberReader> cached_;  // over the cache's bytes
   bool started_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "core/daily_record.h"
 #include "core/date.h"
 #include "core/site_config.h"
+#include "core/station_cache.h"
 
 namespace kit {
 
@@ -51,6 +52,10 @@ struct ProgramState {
   double periodEndDay = 0;
   double periodEndMonth = 0;
   double periodEndYear = 0;
+
+  // The station file the report screens read last, so that the next one need not read it
+  // again while it is unchanged.
+  core::StationFileCache stationCache;
 };
 
 }  // namespace kit

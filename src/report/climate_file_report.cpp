@@ -9,10 +9,11 @@ namespace report {
 
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
                                     DayMonth rememberedFirstCounted, DailyFao56 dailyFao56,
-                                    core::RecordFields needed) {
+                                    core::RecordFields needed, core::StationFileCache* cache) {
   ClimateFileReport result;
   ClimateReportBuilder builder(period, rememberedFirstCounted, std::move(dailyFao56));
-  core::StationFileScan scan(cp850Name);
+  core::StationFileScan scan =
+      cache != nullptr ? core::StationFileScan(cp850Name, *cache) : core::StationFileScan(cp850Name);
   core::DailyRecord record;
   while (scan.next(record, needed)) builder.add(record);
   result.status = scan.status();

@@ -5,6 +5,7 @@
 
 #include "core/daily_record.h"
 #include "core/input_file.h"
+#include "core/station_cache.h"
 #include "report/climate_table.h"
 
 namespace report {
@@ -23,9 +24,11 @@ struct ClimateFileReport {
 // status and error count.
 // With dailyFao56 the table has its FAO-56 column too (see ClimateReportBuilder). With
 // `needed` set to kClimateReportFields, only those values of each line are converted (the
-// others are still checked to be numbers): the hook and lastRecord see them alone.
+// others are still checked to be numbers): the hook and lastRecord see them alone. With a
+// cache, the file is read through it (station_cache.h).
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
                                     DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {},
-                                    core::RecordFields needed = core::kAllRecordFields);
+                                    core::RecordFields needed = core::kAllRecordFields,
+                                    core::StationFileCache* cache = nullptr);
 
 }  // namespace report

@@ -68,7 +68,8 @@ void runClimateReport(console::Console& con, kit::ProgramState& state) {
 
   const report::ClimatePeriod period{state.periodStartYear, state.periodEndYear};
   const report::ClimateFileReport report =
-      report::buildClimateTable(state.locationName, period, {state.firstCountedDay, state.firstCountedMonth});
+      report::buildClimateTable(state.locationName, period, {state.firstCountedDay, state.firstCountedMonth}, {},
+                                core::kAllRecordFields, &state.stationCache);
   if (!report.ok()) {  // no report from a file that cannot be read to its end
     const std::string_view prefix = report.status == core::FileStatus::Damaged
                                         ? kit::kDamagedFilePrefix
