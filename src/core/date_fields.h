@@ -13,6 +13,11 @@ namespace core {
 
 // The rounded value, or nothing when it does not fit a 16-bit integer (or is no number).
 inline std::optional<std::int16_t> roundDateField(double value) {
+  // A stored date is whole already: it needs no rounding.
+  if (value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()) {
+    const auto whole = static_cast<std::int16_t>(value);
+    if (whole == value) return whole;
+  }
   if (!std::isfinite(value)) return std::nullopt;
   double rounded = std::round(value);
   if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max())
