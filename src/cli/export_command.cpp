@@ -1,6 +1,8 @@
 // Export: the station file read as every screen reads it, written as CSV.
 #include "cli/export_command.h"
 
+#include <array>
+
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
@@ -8,6 +10,7 @@
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "console/cp850.h"
+#include "core/value_form.h"
 #include "core/station_scan.h"
 #include "eto/fao56_eto.h"
 
@@ -23,11 +26,17 @@ const std::vector<std::string>& dailyRecordFieldNames() {
 }
 
 void appendExportRow(std::string& out, const core::DailyRecord& record, const std::optional<double>& etoFao56,
-                     Separator sep) {
+                     Separator sep, const char* storedLine) {
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
   // field needs quotes.
-  for (double value : core::values(record)) {
-    appendPlainStoredValue(out, value, decimalMark(sep));
+  const std::array<double, core::kDailyRecordFields> values = core::values(record);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const char* form17 = storedLine != nullptr ? storedLine + i * (core::kValueFormWidth + 1) : nullptr;
+    if (form17 != nullptr && isCanonicalValue17(form17)) {
+      appendPlainFromValue17(out, std::string_view(form17, core::kValueFormWidth), decimalMark(sep));
+    } else {
+      appendPlainStoredValue(out, values[i], decimalMark(sep));
+    }
     out += separatorChar(sep);
   }
   if (etoFao56) appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
@@ -91,7 +100,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     } else {
       const std::optional<double> fao56 =
           fao56Site ? fao56Site->etoOfStoredDay(day) : std::nullopt;
-      appendExportRow(block, day, fao56, sep);
+      appendExportRow(block, day, fao56, sep, scan.storedLineText());
     }
     if (block.size() >= kOutputBlock) {
       output.write(block);

@@ -1,13 +1,12 @@
 // Turning the 17-character form into a plain decimal.
 #include "cli/plain_number.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/value_form.h"
 
 namespace cli {
-
-namespace {
 
 void appendPlainFromValue17(std::string& out, std::string_view form17, char decimalMark) {
   // The eleven digits without the point; digits[0] stands for 10^exponent.
@@ -23,27 +22,29 @@ void appendPlainFromValue17(std::string& out, std::string_view form17, char deci
   int exponent = (form17[15] - '0') * 10 + (form17[16] - '0');
   if (form17[14] == '-') exponent = -exponent;
 
-  if (form17[0] == '-') out += '-';
-  const std::string_view significant(digits, count);
+  // Built in place and appended once: the longest text has a sign, 99 zeros, a mark and
+  // eleven digits.
+  char text[2 + 100 + 11];
+  char* end = text;
+  if (form17[0] == '-') *end++ = '-';
   if (exponent >= 0) {
     const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
     if (count <= integerDigits) {
-      out += significant;
-      out.append(integerDigits - count, '0');
+      end = std::copy(digits, digits + count, end);
+      end = std::fill_n(end, integerDigits - count, '0');
     } else {
-      out += significant.substr(0, integerDigits);
-      out += decimalMark;
-      out += significant.substr(integerDigits);
+      end = std::copy(digits, digits + integerDigits, end);
+      *end++ = decimalMark;
+      end = std::copy(digits + integerDigits, digits + count, end);
     }
   } else {
-    out += '0';
-    out += decimalMark;
-    out.append(static_cast<std::size_t>(-exponent - 1), '0');
-    out += significant;
+    *end++ = '0';
+    *end++ = decimalMark;
+    end = std::fill_n(end, -exponent - 1, '0');
+    end = std::copy(digits, digits + count, end);
   }
+  out.append(text, static_cast<std::size_t>(end - text));
 }
-
-}  // namespace
 
 std::string plainFromValue17(std::string_view form17) {
   std::string text;

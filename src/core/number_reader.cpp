@@ -177,7 +177,9 @@ bool NumberReader::textBehindEndMark() {
 }
 
 bool NumberReader::readStoredLine(std::uint32_t needed, std::uint32_t mayBeMissing, double* values) {
+  storedLine_ = nullptr;
   if (!holdInView(kStoredLineBytes) || !core::readStoredLine(next_, needed, mayBeMissing, values)) return false;
+  storedLine_ = next_;
   next_ += kStoredLineBytes;
   ++line_;
   afterCarriageReturn_ = false;

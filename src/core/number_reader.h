@@ -51,6 +51,9 @@ class NumberReader {
   // file and when the reader has failed: the position and `values` are then unchanged, so
   // the caller reads the line value by value.
   bool readStoredLine(std::uint32_t needed, std::uint32_t mayBeMissing, double* values);
+  // The kStoredLineBytes bytes of the line the last readStoredLine call read, valid until the
+  // next call of any reading function; null when that call read no line.
+  const char* storedLineText() const { return storedLine_; }
   // True when no character remains, the next one is a Ctrl-Z, or the reader has failed (so
   // that "read a record until at end" loops always finish).
   bool atEnd();
@@ -87,7 +90,8 @@ class NumberReader {
 
   const char* next_ = nullptr;
   const char* limit_ = nullptr;
-  const char* blockBegin_ = nullptr;  // the bytes now in view start here...
+  const char* blockBegin_ = nullptr;
+  const char* storedLine_ = nullptr;  // the bytes now in view start here...
   std::size_t blockOffset_ = 0;       // ...this far into the file
   int fd_ = -1;
   std::unique_ptr<char[]> block_;  // only for descriptors

@@ -32,14 +32,17 @@ bool StationFileScan::holdsNoDay() { return readable() && reader().onlySeparator
 bool StationFileScan::next(DailyRecord& record, RecordFields needed) {
   // A line as the program writes it holds a number, so the end-of-file questions are asked
   // only of other lines.
+  storedLine_ = nullptr;
   if ((cached_ || file_.isOpen()) && readStoredStationLine(reader(), record, needed)) {
     started_ = true;
+    storedLine_ = reader().storedLineText();
     return true;
   }
   return mayRead() && readStationLineByValues(reader(), record);
 }
 
 bool StationFileScan::nextDate(double& day, double& month, double& year) {
+  storedLine_ = nullptr;
   return mayRead() && readLineDate(reader(), day, month, year);
 }
 

@@ -7,6 +7,7 @@
 #include "core/daily_record.h"
 #include "core/input_file.h"
 #include "core/station_cache.h"
+#include "core/stored_line.h"
 
 namespace core {
 
@@ -32,6 +33,11 @@ class StationFileScan {
   // The same for readers that need only the date (the first three values of each line).
   bool nextDate(double& day, double& month, double& year);
 
+  // The written text of the record next() gave last (kStoredLineBytes bytes: its values' 17
+  // characters each, 18 apart) when the line was read in one go; null otherwise, and after
+  // any other call. Valid until the next call.
+  const char* storedLineText() const { return storedLine_; }
+
   // After the last record: true when the file has text behind a Ctrl-Z, which is never read.
   bool textBehindEndMark();
   // Before the first read: true when the file holds no number at all (empty, or only blanks
@@ -53,6 +59,7 @@ class StationFileScan {
   InputFile file_;
   std::optional<NumberReader> cached_;  // over the cache's bytes
   bool started_ = false;
+  const char* storedLine_ = nullptr;
 };
 
 }  // namespace core
