@@ -35,12 +35,15 @@ std::string_view importColumnName(int column) {
   return column >= 1 && column <= static_cast<int>(kImportColumns) ? kColumnNames[column - 1] : "";
 }
 
-std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::string_view line, long lineNumber,
-                                                                      Separator sep) {
-  std::optional<std::vector<std::string>> fields = splitRow(line, sep);
-  if (!fields) return ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
-  if (isBlank(*fields)) return std::monostate{};
-  return ImportRow{lineNumber, std::move(*fields)};
+SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator sep, ImportRow& row,
+                            ImportProblem& problem) {
+  if (!splitRowInto(line, sep, row.fields)) {
+    problem = ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
+    return SplitRow::problem;
+  }
+  if (isBlank(row.fields)) return SplitRow::blank;
+  row.line = lineNumber;
+  return SplitRow::row;
 }
 
 std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep) {
