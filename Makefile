@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-sanitize fuzz fuzz-run bench install package clean
+.PHONY: all build run test test-sanitize tidy format fuzz fuzz-run bench install package clean
 
 all: build
 
@@ -14,13 +14,15 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the program in data/, so a try-out leaves the checkout clean.
-run: build
+# Builds the program alone (no tests, no benchmarks) and starts it in data/, so a try-out
+# leaves the checkout clean and needs only a compiler, CMake and ncursesw.
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target solanta
 	mkdir -p data
 	cd data && ../$(BUILD)/solanta
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer; the end-to-end
 # tests start the sanitized program, so its runs are checked too. Any report fails the run.
@@ -29,7 +31,17 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:st
 test-sanitize:
 	cmake -S . -B build-sanitize -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug -DSOLANTA_SANITIZE=ON -DSOLANTA_BENCH=OFF
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && $(SANITIZER_ENV) ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# The checks of .clang-tidy over every source of src/; any finding fails (CI runs it).
+tidy: $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
+
+# The house style (.clang-format) applied to the files a change touches: format what you
+# edit, not the whole tree, so that history stays readable.
+format:
+	git diff --name-only --diff-filter=AM HEAD -- '*.cpp' '*.h' | xargs -r clang-format -i
 
 # libFuzzer targets (fuzz/), built with clang on their own.
 FUZZ_TARGETS := station_reader config_reader typed_number session

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/record_check.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
 #include "station_fixture.h"
@@ -28,7 +28,7 @@ BENCHMARK(BM_ClimateReportOfComputedCentury)->Unit(benchmark::kMillisecond);
 void BM_ClimateReportWithFao56(benchmark::State& state) {
   const auto& file = computedCenturyStationFile();
   const eto::Fao56Site site(benchfixture::centurySite());
-  const report::DailyFao56 fao56 = [&site](const core::DailyRecord& day) { return site.etoOfStoredDay(day); };
+  const report::DailyFao56 fao56 = [&site](const records::DailyRecord& day) { return site.etoOfStoredDay(day); };
   for (auto _ : state) {
     const report::ClimateFileReport result = report::buildClimateTable(
         file.path(), {benchfixture::kFirstYear, benchfixture::kLastYear}, {}, fao56);
@@ -44,8 +44,8 @@ void BM_CheckRecord(benchmark::State& state) {
   const auto& file = computedCenturyStationFile();
   for (auto _ : state) {
     cli::RecordCheck check(benchfixture::centurySite());
-    core::StationFileScan scan(file.path());
-    core::DailyRecord day;
+    records::StationFileScan scan(file.path());
+    records::DailyRecord day;
     for (long line = 1; scan.next(day); ++line) check.add(day, line);
     const cli::RecordCheck::Result result = check.finish();
     if (result.days != file.lines() || !result.findings.empty()) state.SkipWithError("the check found something");

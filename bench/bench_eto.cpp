@@ -6,8 +6,8 @@
 
 namespace {
 
-core::SiteConfig benchSite(double latitude) {
-  core::SiteConfig site{};
+records::SiteConfig benchSite(double latitude) {
+  records::SiteConfig site{};
   site.panFetch = 10;
   site.albedo = 0.23;
   site.latitude = latitude;
@@ -19,8 +19,8 @@ core::SiteConfig benchSite(double latitude) {
   return site;
 }
 
-core::DailyRecord benchRecord() {
-  core::DailyRecord record{};
+records::DailyRecord benchRecord() {
+  records::DailyRecord record{};
   record.dryBulbTemp = 25;
   record.wetBulbTemp = 20;
   record.maxTemp = 28;
@@ -32,10 +32,10 @@ core::DailyRecord benchRecord() {
 }
 
 void runDailyEstimates(benchmark::State& state, double latitude) {
-  const core::SiteConfig site = benchSite(latitude);
-  const core::RoundedDate date{15, 7, 1995};
+  const records::SiteConfig site = benchSite(latitude);
+  const records::RoundedDate date{15, 7, 1995};
   for (auto _ : state) {
-    core::DailyRecord record = benchRecord();
+    records::DailyRecord record = benchRecord();
     benchmark::DoNotOptimize(eto::computeDailyEstimates(date, site, record));
     benchmark::DoNotOptimize(record);
   }

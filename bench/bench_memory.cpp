@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/calendar.h"
-#include "core/config_file.h"
-#include "core/station_file.h"
+#include "records/calendar.h"
+#include "records/config_file.h"
+#include "records/station_file.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ class Scratch {
   Scratch() {
     std::string pattern = (std::filesystem::temp_directory_path() / "solanta-bench-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
-    core::SiteConfig site{10, 0.23, -20.4, 335, -54.6, 0.25, 0.5, 100, 1, 1};
-    std::ofstream(dir_ + "/Config.agm", std::ios::binary) << *core::formatConfigLine(site);
+    records::SiteConfig site{10, 0.23, -20.4, 335, -54.6, 0.25, 0.5, 100, 1, 1};
+    std::ofstream(dir_ + "/Config.agm", std::ios::binary) << *records::formatConfigLine(site);
   }
   ~Scratch() { std::filesystem::remove_all(dir_); }
   std::string file(const std::string& name) const { return dir_ + "/" + name; }
@@ -37,7 +37,7 @@ class Scratch {
 struct Day {
   int day = 1, month = 1, year = 1900;
   void next() {
-    if (++day <= core::daysInMonth(month, year)) return;
+    if (++day <= records::daysInMonth(month, year)) return;
     day = 1;
     if (++month > 12) month = 1, ++year;
   }
@@ -47,14 +47,14 @@ struct Day {
 // `days` station lines from 1/1/1900 on; `after` is the day that follows them.
 void writeStationFile(const std::string& path, long days, Day& after) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  core::DailyRecord r{};
+  records::DailyRecord r{};
   r.dryBulbTemp = 25;
   r.wetBulbTemp = 20;
   for (long i = 0; i < days; ++i, after.next()) {
     r.day = after.day;
     r.month = after.month;
     r.year = after.year;
-    out << *core::formatStationLine(r);
+    out << *records::formatStationLine(r);
   }
 }
 

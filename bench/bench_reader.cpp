@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "core/number_reader.h"
-#include "core/station_file.h"
-#include "core/station_scan.h"
-#include "core/stored_line.h"
-#include "core/value_form.h"
+#include "records/number_reader.h"
+#include "records/station_file.h"
+#include "records/station_scan.h"
+#include "numbers/stored_line.h"
+#include "numbers/value_form.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr int kDays = 36525;
 
 std::string centuryOfDays() {
   std::string bytes;
-  bytes.reserve(kDays * (core::kStationLineWidth + 2));
-  core::DailyRecord r;
+  bytes.reserve(kDays * (records::kStationLineWidth + 2));
+  records::DailyRecord r;
   for (int i = 0; i < kDays; ++i) {
     r.day = 1 + i % 28;
     r.month = 1 + (i / 28) % 12;
@@ -27,7 +27,7 @@ std::string centuryOfDays() {
     r.dryBulbTemp = 20 + (i % 97) / 7.0;
     r.relativeHumidity = 60 + (i % 31) / 3.0;
     r.etoPenman = 3 + (i % 13) / 11.0;
-    bytes += *core::formatStationLine(r);
+    bytes += *records::formatStationLine(r);
   }
   return bytes;
 }
@@ -40,11 +40,11 @@ const std::string& sampleBytes() {
 void BM_ReadStationLinesFromMemory(benchmark::State& state) {
   const std::string& bytes = sampleBytes();
   for (auto _ : state) {
-    core::NumberReader reader(bytes);
-    core::DailyRecord r;
+    records::NumberReader reader(bytes);
+    records::DailyRecord r;
     double sum = 0;
     do {
-      core::readStationLine(reader, r);
+      records::readStationLine(reader, r);
       sum += r.etoPenman;
     } while (!reader.atEnd());
     benchmark::DoNotOptimize(sum);
@@ -60,8 +60,8 @@ void BM_ScanStationFile(benchmark::State& state) {
   ::close(fd);
   std::ofstream(path, std::ios::binary) << sampleBytes();
   for (auto _ : state) {
-    core::StationFileScan scan(path);
-    core::DailyRecord r;
+    records::StationFileScan scan(path);
+    records::DailyRecord r;
     double sum = 0;
     while (scan.next(r)) sum += r.etoPenman;
     benchmark::DoNotOptimize(sum);
@@ -72,20 +72,20 @@ void BM_ScanStationFile(benchmark::State& state) {
 BENCHMARK(BM_ScanStationFile)->Unit(benchmark::kMillisecond);
 
 void BM_FormatStationLine(benchmark::State& state) {
-  core::DailyRecord r;
+  records::DailyRecord r;
   r.day = 31;
   r.month = 12;
   r.year = 1994;
   r.relativeHumidity = 70.123456789012;
   r.etoPenman = 1.0 / 3;
-  for (auto _ : state) benchmark::DoNotOptimize(core::formatStationLine(r));
+  for (auto _ : state) benchmark::DoNotOptimize(records::formatStationLine(r));
 }
 BENCHMARK(BM_FormatStationLine);
 
 // Each way of reading a whole line in one go over the century in memory, all nineteen
 // values and the five of the water balance, without the reader around it.
 void BM_StoredLineVariant(benchmark::State& state) {
-  const core::StoredLineVariant& variant = core::storedLineVariants()[static_cast<std::size_t>(state.range(0))];
+  const numbers::StoredLineVariant& variant = numbers::storedLineVariants()[static_cast<std::size_t>(state.range(0))];
   const auto needed = static_cast<std::uint32_t>(state.range(1));
   state.SetLabel(variant.name);
   if (!variant.supported) {
@@ -94,9 +94,9 @@ void BM_StoredLineVariant(benchmark::State& state) {
   }
   const std::string& bytes = sampleBytes();
   for (auto _ : state) {
-    double values[core::kStoredLineValues];
+    double values[numbers::kStoredLineValues];
     double sum = 0;
-    for (std::size_t at = 0; at + core::kStoredLineBytes <= bytes.size(); at += core::kStoredLineBytes) {
+    for (std::size_t at = 0; at + numbers::kStoredLineBytes <= bytes.size(); at += numbers::kStoredLineBytes) {
       if (variant.read(bytes.data() + at, needed, 0, values)) sum += values[15];
     }
     benchmark::DoNotOptimize(sum);

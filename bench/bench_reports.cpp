@@ -56,7 +56,7 @@ void BM_WaterBalance(benchmark::State& state) {
                                       {31, 12, benchfixture::kLastYear}};
   for (auto _ : state) {
     const balance::BalanceRun run =
-        balance::runBalanceOverFile(file.path(), mode, balance::EtoMethod::penman, period);
+        balance::runBalanceOverFile(file.path(), mode, eto::EtoMethod::penman, period);
     if (run.status != balance::BalanceRunStatus::ok || run.means.recordCount != file.lines())
       state.SkipWithError("the balance did not read every line");
     benchmark::DoNotOptimize(run.table);

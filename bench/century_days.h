@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/calendar.h"
-#include "core/daily_record.h"
+#include "records/calendar.h"
+#include "records/daily_record.h"
 
 namespace benchfixture {
 
@@ -26,9 +26,9 @@ void forEachBenchDay(int years, Visit visit) {
   for (int year = kFirstYear; year < kFirstYear + years; ++year) {
     int dayOfYear = 0;
     for (int month = 1; month <= 12; ++month)
-      for (int day = 1; day <= core::daysInMonth(month, year); ++day, ++dayOfYear) {
+      for (int day = 1; day <= records::daysInMonth(month, year); ++day, ++dayOfYear) {
         const double season = std::cos(2 * 3.14159265358979 * (dayOfYear - 15) / 365.25);
-        core::DailyRecord r;
+        records::DailyRecord r;
         r.day = day, r.month = month, r.year = year;
         r.dryBulbTemp = 24 + 3 * season + 2 * noise();
         r.wetBulbTemp = r.dryBulbTemp - 4 - noise();

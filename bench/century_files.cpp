@@ -10,14 +10,14 @@
 #include <string>
 
 #include "century_days.h"
-#include "core/station_file.h"
+#include "records/station_file.h"
 #include "support/station_fixture.h"
 
 namespace {
 
 // One import row: the date, then the eight readings with one decimal, the wind as typed
 // (before its x 1.15).
-std::string csvRow(const core::DailyRecord& r) {
+std::string csvRow(const records::DailyRecord& r) {
   char row[160];
   std::snprintf(row, sizeof row, "%d/%d/%d,%.1f,%.1f,%.1f,%.1f,%.1f,%.1f,%.1f,%.1f\n", static_cast<int>(r.day),
                 static_cast<int>(r.month), static_cast<int>(r.year), r.dryBulbTemp, r.wetBulbTemp, r.maxTemp,
@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
   std::ofstream site(dir + "/Config.agm", std::ios::binary | std::ios::trunc);
   csv << "data,seco,umido,max,min,insolacao,chuva,eca,vento\n";
   benchfixture::forEachBenchDay(centuries * (benchfixture::kLastYear - benchfixture::kFirstYear + 1),
-                                [&](const core::DailyRecord& r) {
-                                  station << *core::formatStationLine(r);
+                                [&](const records::DailyRecord& r) {
+                                  station << *records::formatStationLine(r);
                                   csv << csvRow(r);
                                 });
   site << testsupport::fixtureConfigFile();

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "century_days.h"
-#include "core/site_config.h"
-#include "core/station_file.h"
+#include "records/site_config.h"
+#include "records/station_file.h"
 #include "eto/daily_estimates.h"
 #include "support/station_fixture.h"
 
@@ -22,18 +22,18 @@ namespace benchfixture {
 // observations as the program stores them.
 class CenturyStationFile {
  public:
-  explicit CenturyStationFile(std::optional<core::SiteConfig> site = std::nullopt) {
+  explicit CenturyStationFile(std::optional<records::SiteConfig> site = std::nullopt) {
     std::string pattern = (std::filesystem::temp_directory_path() / "solanta-bench-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
     path_ = dir_ + "/Century.agm";
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    forEachBenchDay(kLastYear - kFirstYear + 1, [&](core::DailyRecord r) {
+    forEachBenchDay(kLastYear - kFirstYear + 1, [&](records::DailyRecord r) {
       if (site) {
-        const core::RoundedDate date{static_cast<std::int16_t>(r.day), static_cast<std::int16_t>(r.month),
+        const records::RoundedDate date{static_cast<std::int16_t>(r.day), static_cast<std::int16_t>(r.month),
                                      static_cast<std::int16_t>(r.year)};
         eto::computeDailyEstimates(date, *site, r);
       }
-      out << *core::formatStationLine(r);
+      out << *records::formatStationLine(r);
       ++lines_;
     });
     bytes_ = static_cast<std::int64_t>(out.tellp());
@@ -64,7 +64,7 @@ inline const CenturyStationFile& centuryStationFile() {
 }
 
 // The site of computedCenturyStationFile: 20.4 degrees south, 335 m.
-inline core::SiteConfig centurySite() { return testsupport::fixtureSite(); }
+inline records::SiteConfig centurySite() { return testsupport::fixtureSite(); }
 
 // The century with its derived values computed for centurySite, as a checked record holds them.
 inline const CenturyStationFile& computedCenturyStationFile() {

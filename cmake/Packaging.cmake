@@ -17,7 +17,7 @@ add_custom_command(OUTPUT ${SOLANTA_MAN_PAGE}
 # command, option or method name reaches it without a second list to keep.
 set(SOLANTA_COMPLETION ${CMAKE_CURRENT_BINARY_DIR}/solanta.bash-completion)
 add_executable(solanta_bash_completion packaging/print_bash_completion.cpp)
-target_link_libraries(solanta_bash_completion PRIVATE solanta_core)
+target_link_libraries(solanta_bash_completion PRIVATE solanta_cli)
 add_custom_command(OUTPUT ${SOLANTA_COMPLETION}
   COMMAND solanta_bash_completion > ${SOLANTA_COMPLETION}
   DEPENDS solanta_bash_completion

@@ -8,32 +8,32 @@
 #include <string>
 #include <string_view>
 
-#include "core/config_file.h"
-#include "core/number_reader.h"
-#include "core/site_config.h"
+#include "records/config_file.h"
+#include "records/number_reader.h"
+#include "records/site_config.h"
 #include "fuzz_check.h"
 
 namespace {
 
-bool allZero(core::SiteConfig c) {
-  for (double* field : core::fields(c))
+bool allZero(records::SiteConfig c) {
+  for (double* field : records::fields(c))
     if (*field != 0) return false;
   return true;
 }
 
-void checkLoad(const core::SiteConfigLoad& load, const core::SiteConfig* expected) {
-  core::SiteConfig c = load.config;
-  if (load.status == core::FileStatus::Ok) {
+void checkLoad(const records::SiteConfigLoad& load, const records::SiteConfig* expected) {
+  records::SiteConfig c = load.config;
+  if (load.status == records::FileStatus::Ok) {
     FUZZ_CHECK(load.reason.empty());
-    for (double* field : core::fields(c)) FUZZ_CHECK(std::isfinite(*field));
-    if (expected) FUZZ_CHECK(core::formatConfigLine(c) == core::formatConfigLine(*expected));
-    std::optional<std::string> line = core::formatConfigLine(c);
+    for (double* field : records::fields(c)) FUZZ_CHECK(std::isfinite(*field));
+    if (expected) FUZZ_CHECK(records::formatConfigLine(c) == records::formatConfigLine(*expected));
+    std::optional<std::string> line = records::formatConfigLine(c);
     if (line) {
-      FUZZ_CHECK(line->size() == core::kConfigLineWidth + 2);
-      core::NumberReader reader{std::string_view(*line)};
-      core::SiteConfig again;
-      FUZZ_CHECK(core::readSiteConfigRecord(reader, again) && reader.atEnd());
-      FUZZ_CHECK(core::formatConfigLine(again) == line);
+      FUZZ_CHECK(line->size() == records::kConfigLineWidth + 2);
+      records::NumberReader reader{std::string_view(*line)};
+      records::SiteConfig again;
+      FUZZ_CHECK(records::readSiteConfigRecord(reader, again) && reader.atEnd());
+      FUZZ_CHECK(records::formatConfigLine(again) == line);
     }
   } else {
     // Anything but a good load gives zeros, never half a configuration.
@@ -70,22 +70,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // What loadSiteConfig does, over memory: records until only separators remain, the last
   // one wins; fewer than ten numbers in all are no site.
-  core::NumberReader reader(bytes);
-  core::SiteConfig last;
+  records::NumberReader reader(bytes);
+  records::SiteConfig last;
   bool readable = true;
   do {
-    if (!core::readSiteConfigRecord(reader, last)) {
+    if (!records::readSiteConfigRecord(reader, last)) {
       readable = false;
       break;
     }
   } while (!reader.onlySeparatorsRemain());
   FUZZ_CHECK(readable == !reader.failed());
-  const bool good = readable && reader.numbersRead() >= static_cast<long>(core::kSiteConfigFields);
+  const bool good = readable && reader.numbersRead() >= static_cast<long>(records::kSiteConfigFields);
 
   MemoryFile file(bytes);
-  core::SiteConfigLoad all = core::loadSiteConfig(file.path());
-  FUZZ_CHECK((all.status == core::FileStatus::Ok) == good);
+  records::SiteConfigLoad all = records::loadSiteConfig(file.path());
+  FUZZ_CHECK((all.status == records::FileStatus::Ok) == good);
   checkLoad(all, good ? &last : nullptr);
-  checkLoad(core::loadFirstSiteConfigRecord(file.path()), nullptr);
+  checkLoad(records::loadFirstSiteConfigRecord(file.path()), nullptr);
   return 0;
 }

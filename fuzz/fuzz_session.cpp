@@ -53,7 +53,7 @@ void resetWorkDir() {
   static const std::string station = testsupport::fixtureStationFile(5);
   static const std::string site = testsupport::fixtureConfigFile();
   testing_support::writeBytes((workDir / kStationName).string(), station);
-  testing_support::writeBytes((workDir / core::kConfigFileName).string(), site);
+  testing_support::writeBytes((workDir / records::kConfigFileName).string(), site);
 }
 
 void checkFiles() {
@@ -62,8 +62,8 @@ void checkFiles() {
     std::string name = entry.path().filename().string();
     if (!entry.is_regular_file(ec) || !endsInAgm(name)) continue;
     std::string bytes = testing_support::readBytes(entry.path().string());
-    if (entry.path() == workDir / core::kConfigFileName) {
-      FUZZ_CHECK(bytes.size() == core::kConfigLineWidth + 2 && bytes.ends_with("\r\n"));
+    if (entry.path() == workDir / records::kConfigFileName) {
+      FUZZ_CHECK(bytes.size() == records::kConfigLineWidth + 2 && bytes.ends_with("\r\n"));
       continue;
     }
     std::string problem = testsupport::stationFileProblem(bytes);
@@ -71,8 +71,8 @@ void checkFiles() {
     FUZZ_CHECK(problem.empty());
   }
   // Config.agm may be gone (never by the program itself), but it is never half written.
-  FUZZ_CHECK(!fs::exists(workDir / core::kConfigFileName, ec) ||
-             fs::is_regular_file(workDir / core::kConfigFileName, ec));
+  FUZZ_CHECK(!fs::exists(workDir / records::kConfigFileName, ec) ||
+             fs::is_regular_file(workDir / records::kConfigFileName, ec));
 }
 
 bool leakCheckOff = false;

@@ -9,7 +9,7 @@
 
 #include "console/console.h"
 #include "console/device.h"
-#include "core/number_syntax.h"
+#include "numbers/number_syntax.h"
 #include "fuzz_check.h"
 #include "key_device.h"
 #include "kit/screen_kit.h"
@@ -32,10 +32,10 @@ bool hasFieldSyntax(std::string_view t) {
 }
 
 void checkSyntax(std::string_view text) {
-  std::optional<double> value = core::parseTypedNumber(text);
+  std::optional<double> value = numbers::parseTypedNumber(text);
   if (value) {
     FUZZ_CHECK(std::isfinite(*value));
-    FUZZ_CHECK(std::fabs(*value) <= core::kLargestTypedNumber);
+    FUZZ_CHECK(std::fabs(*value) <= numbers::kLargestTypedNumber);
     FUZZ_CHECK(!std::signbit(*value) || *value != 0);  // no negative zero
   }
   if (!hasFieldSyntax(text)) {
@@ -48,7 +48,7 @@ void checkSyntax(std::string_view text) {
     return;
   }
   double reference = std::strtod(copy.c_str(), nullptr);
-  if (!std::isfinite(reference) || std::fabs(reference) > core::kLargestTypedNumber) {
+  if (!std::isfinite(reference) || std::fabs(reference) > numbers::kLargestTypedNumber) {
     FUZZ_CHECK(!value);
   } else if (std::fabs(reference) < DBL_MIN) {
     FUZZ_CHECK(value && (*value == 0 || *value == reference));
@@ -60,11 +60,11 @@ void checkSyntax(std::string_view text) {
 // A screen field takes a "," for the point: the same number as the text with a point, or
 // nothing when the text already has a point besides.
 void checkFieldSyntax(std::string_view text) {
-  std::optional<double> value = core::parseFieldNumber(text);
+  std::optional<double> value = numbers::parseFieldNumber(text);
   std::string withPoint(text);
   std::size_t comma = withPoint.find(',');
   if (comma != std::string::npos) withPoint[comma] = '.';
-  std::optional<double> reference = core::parseTypedNumber(withPoint);
+  std::optional<double> reference = numbers::parseTypedNumber(withPoint);
   FUZZ_CHECK(value.has_value() == reference.has_value());
   if (value) FUZZ_CHECK(*value == *reference);
 }
@@ -83,7 +83,7 @@ void typeIntoFields(const std::uint8_t* data, std::size_t size) {
       bool accepted = true;
       kit::readNumber(con, value, accepted);
       if (accepted) {
-        FUZZ_CHECK(std::isfinite(value) && std::fabs(value) <= core::kLargestTypedNumber);
+        FUZZ_CHECK(std::isfinite(value) && std::fabs(value) <= numbers::kLargestTypedNumber);
         FUZZ_CHECK(con.screen().window() == kit::kWorkWindow);
       } else {
         FUZZ_CHECK(value == 0 || value == 12345);

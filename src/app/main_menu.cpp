@@ -2,8 +2,12 @@
 #include "app/main_menu.h"
 
 #include "app/closing_screen.h"
-#include "app/menu_actions.h"
+#include "balance_screens/balance_menus.h"
+#include "config_screens/config_screens.h"
+#include "entry_screens/append_days.h"
+#include "entry_screens/start_station_file.h"
 #include "kit/menu_screen.h"
+#include "report_screens/climate_report_dialog.h"
 
 namespace app {
 
@@ -20,9 +24,9 @@ void runMainMenu(console::Console& con, kit::ProgramState& state) {
     state.mainChoice = static_cast<std::uint8_t>(kit::showMenuScreen(con, kit::kMainMenu));
     switch (state.mainChoice) {
       case 1: runClimaMenu(con, state); break;
-      case 2: viewSiteConfig(con, state); break;
-      case 3: editSiteConfig(con, state); break;
-      case 4: waterBalanceMenu(con, state); break;
+      case 2: screens::viewSiteConfig(con, state); break;
+      case 3: screens::editSiteConfig(con, state); break;
+      case 4: screens::waterBalanceMenu(con, state); break;
       default: break;
     }
   } while (state.mainChoice != kMainExit);
@@ -35,9 +39,9 @@ void runClimaMenu(console::Console& con, kit::ProgramState& state) {
   do {
     choice = kit::showMenuScreen(con, kit::kClimaMenu);
     switch (choice) {
-      case 1: appendDaysDialog(con, state); break;
-      case 2: climateReportDialog(con, state); break;
-      case 3: startStationFileDialog(con, state); break;
+      case 1: screens::appendDaysDialog(con, state); break;
+      case 2: screens::climateReportDialog(con, state); break;
+      case 3: screens::startStationFileDialog(con, state); break;
       default: break;
     }
   } while (choice != kClimaExit);

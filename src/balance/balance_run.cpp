@@ -6,15 +6,15 @@ namespace balance {
 namespace {
 
 // The pass; of each line only the `needed` values are converted, the others still checked.
-BalanceRun runOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
-                       core::RecordFields needed, BalancePeriod period, int periodLength, double capacity) {
+BalanceRun runOverScan(records::StationFileScan& scan, BalanceMode mode, const eto::DailyEto& dailyEto,
+                       records::RecordFields needed, BalancePeriod period, int periodLength, double capacity) {
   BalanceRun run;
   MonthlyAccumulator accumulator(mode, dailyEto, period, periodLength);
-  core::DailyRecord record;
+  records::DailyRecord record;
   while (scan.next(record, needed)) accumulator.add(record);
   // A damaged line stops the pass: means over part of a file would look like a
   // result, so nothing is computed.
-  if (scan.status() != core::FileStatus::Ok) {
+  if (scan.status() != records::FileStatus::Ok) {
     run.status = BalanceRunStatus::fileError;
     run.error = scan.error();
     return run;
@@ -29,31 +29,31 @@ BalanceRun runOverScan(core::StationFileScan& scan, BalanceMode mode, const Dail
 }
 
 // A stored ETo needs of each line only the date, the precipitation and that ETo.
-core::RecordFields storedEtoFields(EtoMethod method) {
-  return core::kDateFields | core::fieldBit(&core::DailyRecord::precipitation) | etoFieldBit(method);
+records::RecordFields storedEtoFields(eto::EtoMethod method) {
+  return records::kDateFields | records::fieldBit(&records::DailyRecord::precipitation) | eto::etoFieldBit(method);
 }
 
 }  // namespace
 
-BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity) {
-  return runOverScan(scan, mode, storedEto(method), storedEtoFields(method), period, periodLength, capacity);
+  return runOverScan(scan, mode, eto::storedEto(method), storedEtoFields(method), period, periodLength, capacity);
 }
 
-BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength, double capacity) {
-  return runOverScan(scan, mode, dailyEto, core::kAllRecordFields, period, periodLength, capacity);
+  return runOverScan(scan, mode, dailyEto, records::kAllRecordFields, period, periodLength, capacity);
 }
 
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity) {
-  core::StationFileScan scan(cp850Name);
+  records::StationFileScan scan(cp850Name);
   return runBalanceOverScan(scan, mode, method, period, periodLength, capacity);
 }
 
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength, double capacity) {
-  core::StationFileScan scan(cp850Name);
+  records::StationFileScan scan(cp850Name);
   return runBalanceOverScan(scan, mode, dailyEto, period, periodLength, capacity);
 }
 

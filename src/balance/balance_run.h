@@ -6,7 +6,7 @@
 
 #include "balance/monthly_accumulation.h"
 #include "balance/water_balance.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 
 namespace balance {
 
@@ -28,20 +28,20 @@ inline constexpr int kMonthlyStep = 31;
 
 // Reads the scan from where it stands to the end of the file, line by line,
 // keeping no line; memory is the fixed month tables. capacity is the CAD (mm, > 0).
-BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 
 // The same with each day's ETo from dailyEto (see MonthlyAccumulator).
-BalanceRun runBalanceOverScan(core::StationFileScan& scan, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 
 // The same for a station file known by its CP850 name (as locationName holds it).
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, EtoMethod method,
+BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const DailyEto& dailyEto,
+BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 

@@ -4,33 +4,33 @@
 #include <optional>
 #include <utility>
 
-#include "core/calendar.h"
+#include "records/calendar.h"
 
 namespace balance {
 namespace {
 
-bool sameDate(const core::Date& a, const core::Date& b) {
+bool sameDate(const records::Date& a, const records::Date& b) {
   return a.day == b.day && a.month == b.month && a.year == b.year;
 }
 
 // Day, month and year each within the period on its own, not as a calendar date.
-bool insidePeriodByComponent(const core::Date& d, const BalancePeriod& p) {
+bool insidePeriodByComponent(const records::Date& d, const BalancePeriod& p) {
   return d.day >= p.start.day && d.month >= p.start.month && d.year >= p.start.year &&
          d.day <= p.end.day && d.month <= p.end.month && d.year <= p.end.year;
 }
 
 }  // namespace
 
-MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
+MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, eto::EtoMethod method, BalancePeriod period,
                                        int periodLength)
-    : MonthlyAccumulator(mode, storedEto(method), period, periodLength) {}
+    : MonthlyAccumulator(mode, eto::storedEto(method), period, periodLength) {}
 
-MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, DailyEto dailyEto, BalancePeriod period,
+MonthlyAccumulator::MonthlyAccumulator(BalanceMode mode, eto::DailyEto dailyEto, BalancePeriod period,
                                        int periodLength)
     : mode_(mode), dailyEto_(std::move(dailyEto)), period_(period), periodLength_(periodLength) {}
 
-void MonthlyAccumulator::add(const core::DailyRecord& record) {
-  const core::Date date{record.day, record.month, record.year};
+void MonthlyAccumulator::add(const records::DailyRecord& record) {
+  const records::Date date{record.day, record.month, record.year};
   ++result_.recordCount;
   if (result_.recordCount == 1) {
     result_.firstRecordDate = date;
@@ -52,16 +52,16 @@ void MonthlyAccumulator::add(const core::DailyRecord& record) {
   }
 }
 
-void MonthlyAccumulator::addRecordToYear(const core::DailyRecord& record) {
+void MonthlyAccumulator::addRecordToYear(const records::DailyRecord& record) {
   if (!(record.day < periodLength_ + 1)) return;
   // A hand-edited or blank line may carry a month outside 1-12: it adds to no month.
-  const std::optional<std::size_t> slot = core::monthSlot(record.month);
+  const std::optional<std::size_t> slot = records::monthSlot(record.month);
   if (!slot) return;
   yearEtoSum_[*slot] += dailyEto_(record);
   yearPptSum_[*slot] += record.precipitation;
 }
 
-void MonthlyAccumulator::flushYearSums(bool final, const core::Date& lineDate) {
+void MonthlyAccumulator::flushYearSums(bool final, const records::Date& lineDate) {
   if (mode_ == BalanceMode::whole) {
     ++result_.yearCount;
   } else if (!final && insidePeriodByComponent(lineDate, period_)) {

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "balance/eto_method.h"
-#include "core/daily_record.h"
-#include "core/date.h"
+#include "eto/eto_method.h"
+#include "records/daily_record.h"
+#include "records/date.h"
 
 namespace balance {
 
@@ -19,8 +19,8 @@ enum class BalanceMode { whole = 1, period = 2 };
 
 // The dates typed in "Parcial" mode; unused in "Geral" mode.
 struct BalancePeriod {
-  core::Date start;
-  core::Date end;
+  records::Date start;
+  records::Date end;
 };
 
 enum class MeansStatus {
@@ -33,8 +33,8 @@ struct MonthlyMeans {
   MonthTable monthlyPpt{};  // mean precipitation per calendar month
   int yearCount = 0;        // the divisor of every month
   int recordCount = 0;      // lines read; a century of days would overflow 16 bits
-  core::Date firstRecordDate{};
-  core::Date lastRecordDate{};
+  records::Date firstRecordDate{};
+  records::Date lastRecordDate{};
   MeansStatus status = MeansStatus::ok;
 };
 
@@ -42,26 +42,26 @@ struct MonthlyMeans {
 class MonthlyAccumulator {
  public:
   // periodLength is the step of the balance: lines with a day above it add nothing.
-  MonthlyAccumulator(BalanceMode mode, EtoMethod method, BalancePeriod period,
+  MonthlyAccumulator(BalanceMode mode, eto::EtoMethod method, BalancePeriod period,
                      int periodLength = 31);
   // The same with each day's ETo from dailyEto, asked only of the days that add to a month.
-  MonthlyAccumulator(BalanceMode mode, DailyEto dailyEto, BalancePeriod period,
+  MonthlyAccumulator(BalanceMode mode, eto::DailyEto dailyEto, BalancePeriod period,
                      int periodLength = 31);
 
-  void add(const core::DailyRecord& record);
+  void add(const records::DailyRecord& record);
 
   // The means after the last line; the accumulator itself is left as it was.
   MonthlyMeans finish() const;
 
  private:
-  void addRecordToYear(const core::DailyRecord& record);
+  void addRecordToYear(const records::DailyRecord& record);
   // At a change of year (final false; lineDate is the first line of the new
   // year) and once after the last line (final true).
-  void flushYearSums(bool final, const core::Date& lineDate);
+  void flushYearSums(bool final, const records::Date& lineDate);
   void computeMonthlyMeans();
 
   BalanceMode mode_;
-  DailyEto dailyEto_;
+  eto::DailyEto dailyEto_;
   BalancePeriod period_;
   int periodLength_;
   double previousYear_ = 0;

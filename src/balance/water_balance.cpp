@@ -39,11 +39,12 @@ BalanceRow laterMonth(const BalanceRow& previous, double eto, double ppt, double
     row.storage = std::fmin(previous.storage + d, capacity);
     // A storage depleted to zero (a drought deep enough to underflow) has no
     // logarithm; the accumulated negative then carries on unchanged.
+    // The storage is at most the capacity here, so the logarithm is never positive.
     row.accumulatedNegative = row.storage > 0 ? capacity * std::log(row.storage / capacity)
                                               : previous.accumulatedNegative;
-    if (row.accumulatedNegative > 0) row.accumulatedNegative = 0;
   }
-  if (row.storage > capacity) row.storage = capacity;
+  // No clamp is needed after this: storageAfter(x <= 0) is at most the capacity (a product
+  // with a factor of at most 1), and the other two branches give the capacity or less.
 
   row.storageChange = eto == 0 ? 0 : row.storage - previous.storage;
   row.actualEt = (row.storage == capacity || d >= 0) ? eto : ppt + std::fabs(row.storageChange);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/cp850.h"
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 #include "kit/screen_kit.h"
 
 namespace screens {
@@ -38,8 +38,8 @@ balance::MonthTable field(const balance::BalanceTable& table, double balance::Ba
   return values;
 }
 
-std::string dateText(const core::Date& date) {
-  return core::formatWhole(date.day) + "/" + core::formatWhole(date.month) + "/" + core::formatWhole(date.year);
+std::string dateText(const records::Date& date) {
+  return numbers::formatWhole(date.day) + "/" + numbers::formatWhole(date.month) + "/" + numbers::formatWhole(date.year);
 }
 
 // Texts are cut rather than wrapped, so that a long one cannot push the rows below.
@@ -48,8 +48,8 @@ void writeCut(console::Console& con, const std::string& cp850, int width) {
 }
 
 void writeHeading(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run) {
-  core::Date start = run.means.firstRecordDate;
-  core::Date end = run.means.lastRecordDate;
+  records::Date start = run.means.firstRecordDate;
+  records::Date end = run.means.lastRecordDate;
   if (state.balanceMode == static_cast<int>(balance::BalanceMode::period)) {
     start = {state.periodStartDay, state.periodStartMonth, state.periodStartYear};
     end = {state.periodEndDay, state.periodEndMonth, state.periodEndYear};
@@ -83,11 +83,11 @@ void writeColumn(console::Console& con, const Column& column) {
   con.textColor(kit::kWhite);
   for (std::size_t m = 0; m < balance::kMonths; ++m) {
     con.gotoXY(1, kFirstMonthRow + static_cast<int>(m));
-    con.write(core::formatRight(column.values[m], kValueWidth, kValueDecimals));
+    con.write(numbers::formatRight(column.values[m], kValueWidth, kValueDecimals));
   }
   if (column.hasTotal) {
     con.gotoXY(1, kTotalRow);
-    con.write(core::formatRight(column.total, kValueWidth, kValueDecimals));
+    con.write(numbers::formatRight(column.total, kValueWidth, kValueDecimals));
   }
 }
 
@@ -114,7 +114,7 @@ void writeRule(console::Console& con, int row, char glyph) {
 }
 
 void writeTitle(console::Console& con, const kit::ProgramState& state) {
-  const std::string label = console::cp(balance::methodLabel(static_cast<balance::EtoMethod>(state.etoMethod)));
+  const std::string label = console::cp(eto::methodLabel(static_cast<eto::EtoMethod>(state.etoMethod)));
   // One column wider than the title's 77 cells, so that a text that fills
   // them does not wrap and scroll the one-row window blank.
   con.setWindow(3, 3, 80, 3);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "balance/balance_run.h"
-#include "balance/eto_method.h"
+#include "eto/eto_method.h"
 #include "console/console.h"
 #include "kit/program_state.h"
 

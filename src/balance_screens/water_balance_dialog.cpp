@@ -7,7 +7,7 @@
 #include "balance/balance_run.h"
 #include "balance_screens/balance_report.h"
 #include "console/cp850.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
 
@@ -17,10 +17,11 @@ namespace {
 constexpr console::Rect kPeriodWindow{3, 4, 77, 20};
 
 // Prompt, then the number typed behind it; false when the field was refused.
-bool readField(console::Console& con, kit::ProgramState& state, std::string_view prompt, double& value) {
+bool readField(console::Console& con, std::string_view prompt, double& value) {
   con.write(prompt);
-  kit::readNumber(con, value, state.fieldAccepted);
-  return state.fieldAccepted;
+  const std::optional<double> typed = kit::readNumber(con);
+  if (typed) value = *typed;
+  return typed.has_value();
 }
 
 // The start and end dates of "Parcial"; false as soon as one field is refused.
@@ -31,16 +32,16 @@ bool readPeriod(console::Console& con, kit::ProgramState& state) {
   con.writeLine(" As datas a serem digitadas devem estar cadastradas.");
   con.writeLine();
   con.writeLine(console::cp(" Data para iniciar os cálculos:"));
-  if (!readField(con, state, "   dia: ", state.periodStartDay) ||
-      !readField(con, state, "   mes: ", state.periodStartMonth) ||
-      !readField(con, state, "   ano: ", state.periodStartYear)) {
+  if (!readField(con, "   dia: ", state.periodStartDay) ||
+      !readField(con, "   mes: ", state.periodStartMonth) ||
+      !readField(con, "   ano: ", state.periodStartYear)) {
     return false;
   }
   con.writeLine();
   con.writeLine(console::cp(" Data para finalizar os cálculos."));
-  return readField(con, state, "   dia: ", state.periodEndDay) &&
-         readField(con, state, "   mes: ", state.periodEndMonth) &&
-         readField(con, state, "   ano: ", state.periodEndYear);
+  return readField(con, "   dia: ", state.periodEndDay) &&
+         readField(con, "   mes: ", state.periodEndMonth) &&
+         readField(con, "   ano: ", state.periodEndYear);
 }
 
 // A refusal on a fresh frame screen, laid out like "Arquivo inexistente": the
@@ -76,15 +77,15 @@ void runWaterBalance(console::Console& con, kit::ProgramState& state) {
 
 void balanceConfirmedFile(console::Console& con, kit::ProgramState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
-  core::StationFileScan scan(state.locationName, state.stationCache);
-  if (scan.status() != core::FileStatus::Ok) {
+  records::StationFileScan scan(state.locationName, state.stationCache);
+  if (scan.status() != records::FileStatus::Ok) {
     showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), scan.error());
     return;
   }
   const auto mode = static_cast<balance::BalanceMode>(state.balanceMode);
   if (mode == balance::BalanceMode::period && !readPeriod(con, state)) return;
 
-  const balance::BalanceRun run = balance::runBalanceOverScan(scan, mode, static_cast<balance::EtoMethod>(state.etoMethod),
+  const balance::BalanceRun run = balance::runBalanceOverScan(scan, mode, static_cast<eto::EtoMethod>(state.etoMethod),
                                             typedPeriod(state), state.periodLength);
   switch (run.status) {
     case balance::BalanceRunStatus::fileError:

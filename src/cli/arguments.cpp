@@ -8,9 +8,9 @@
 #include <set>
 #include <string_view>
 
-#include "cli/method_names.h"
+#include "eto/eto_method.h"
 #include "console/cp850.h"
-#include "core/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 namespace cli {
 
@@ -94,8 +94,8 @@ Failure readSeparator(const Words& words, Invocation& inv) {
 }
 
 // A date option: D/M/Y or Y-M-D of a real calendar day (1-31, 1-12).
-std::optional<core::Date> dateOption(const std::string& text) {
-  std::optional<core::Date> date = parseDateText(text);
+std::optional<records::Date> dateOption(const std::string& text) {
+  std::optional<records::Date> date = parseDateText(text);
   if (!date || date->day < 1 || date->day > 31 || date->month < 1 || date->month > 12)
     return std::nullopt;
   return date;
@@ -112,8 +112,8 @@ Failure readDates(Words& words, Invocation& inv) {
 Failure readYears(Words& words, Invocation& inv) {
   if (!words.values.count("--from") || !words.values.count("--to"))
     return "report precisa de --from ANO e --to ANO";
-  std::optional<double> from = core::parseTypedNumber(words.values["--from"]);
-  std::optional<double> to = core::parseTypedNumber(words.values["--to"]);
+  std::optional<double> from = numbers::parseTypedNumber(words.values["--from"]);
+  std::optional<double> to = numbers::parseTypedNumber(words.values["--to"]);
   if (!from) return "ano inválido em --from: " + words.values["--from"];
   if (!to) return "ano inválido em --to: " + words.values["--to"];
   inv.fromYear = *from;
@@ -126,8 +126,8 @@ Failure readYears(Words& words, Invocation& inv) {
 Failure readMethod(const Words& words, Invocation& inv, bool required) {
   auto method = words.values.find("--method");
   if (method == words.values.end())
-    return required ? Failure("balance precisa de --method " + methodNameList()) : Failure();
-  std::optional<balance::EtoMethod> found = methodNamed(method->second);
+    return required ? Failure("balance precisa de --method " + eto::methodNameList()) : Failure();
+  std::optional<eto::EtoMethod> found = eto::methodNamed(method->second);
   if (!found) return "método desconhecido: " + method->second;
   inv.method = *found;
   return {};
@@ -137,7 +137,7 @@ Failure readMethod(const Words& words, Invocation& inv, bool required) {
 Failure readCapacity(const Words& words, Invocation& inv) {
   auto cad = words.values.find("--cad");
   if (cad == words.values.end()) return {};
-  std::optional<double> capacity = core::parseTypedNumber(cad->second);
+  std::optional<double> capacity = numbers::parseTypedNumber(cad->second);
   if (!capacity || !(*capacity > 0)) return "--cad precisa de um número maior que zero (mm): " + cad->second;
   inv.soilWaterCapacity = *capacity;
   return {};
@@ -158,7 +158,7 @@ constexpr double kHighestWindHeight = 100;
 Failure readWindHeight(const Words& words, Invocation& inv) {
   auto height = words.values.find("--wind-height");
   if (height == words.values.end()) return {};
-  std::optional<double> metres = core::parseTypedNumber(height->second);
+  std::optional<double> metres = numbers::parseTypedNumber(height->second);
   if (!metres || *metres < kLowestWindHeight || *metres > kHighestWindHeight)
     return "--wind-height aceita uma altura de 0.5 a 100 (metros), não '" + height->second + "'";
   inv.windHeight = *metres;
@@ -224,7 +224,7 @@ Failure checkBalance(Words& words, Invocation& inv) {
                        [&] { return readSvgPath(words, inv); },
                        [&]() -> Failure {
                          // The stored estimates have no wind height to bring the wind from.
-                         if (words.values.count("--wind-height") && inv.method != balance::EtoMethod::fao56)
+                         if (words.values.count("--wind-height") && inv.method != eto::EtoMethod::fao56)
                            return "--wind-height vale só com --method fao56";
                          return readWindHeight(words, inv);
                        }});

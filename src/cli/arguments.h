@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "balance/eto_method.h"
+#include "eto/eto_method.h"
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
 #include "cli/date_text.h"
@@ -25,12 +25,12 @@ struct Invocation {
   Separator separator = Separator::comma;
   bool replace = false;  // import --replace: stored days are replaced by the rows of their date
   bool typed = false;    // export --typed: the columns import reads, as they were typed
-  std::optional<core::Date> afterDate;  // truncate: the last day that stays
-  std::optional<core::Date> fromDate;  // export, balance and check
-  std::optional<core::Date> toDate;
+  std::optional<records::Date> afterDate;  // truncate: the last day that stays
+  std::optional<records::Date> fromDate;  // export, balance and check
+  std::optional<records::Date> toDate;
   double fromYear = 0;  // report
   double toYear = 0;
-  balance::EtoMethod method = balance::EtoMethod::penman;  // balance; report: the ETo of its chart
+  eto::EtoMethod method = eto::EtoMethod::penman;  // balance; report: the ETo of its chart
   std::string svgPath;  // balance and report: where to draw the chart; empty for none
   double soilWaterCapacity = balance::kSoilWaterCapacity;  // balance: CAD, mm
   double windHeight = eto::kFao56WindHeight;  // export, report, balance: the anemometer's height for FAO-56, m

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/method_names.h"
+#include "eto/eto_method.h"
 
 namespace cli {
 
@@ -28,7 +28,7 @@ std::string valueCompletions(const std::vector<CommandSyntax>& commands) {
       for (std::string_view o : others) seen = seen || o == option;
       if (!seen) others.push_back(option);
     }
-  std::string text = "    --method) COMPREPLY=($(compgen -W \"" + joined(methodNames()) + "\" -- \"$cur\")); return ;;\n"
+  std::string text = "    --method) COMPREPLY=($(compgen -W \"" + joined(eto::methodNames()) + "\" -- \"$cur\")); return ;;\n"
                      "    --sep) COMPREPLY=(',' '\\;'); return ;;  # typed as it must be typed: \\; for ;\n"
                      "    --svg) compopt -o filenames; mapfile -t COMPREPLY < <(compgen -f -- \"$cur\"); return ;;\n";
   if (!others.empty()) {
@@ -44,6 +44,7 @@ std::string valueCompletions(const std::vector<CommandSyntax>& commands) {
 std::string bashCompletionScript() {
   const std::vector<CommandSyntax> commands = commandSyntax();
   std::vector<std::string_view> names;
+  names.reserve(commands.size());
   for (const CommandSyntax& c : commands) names.push_back(c.name);
 
   std::string script =

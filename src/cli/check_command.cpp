@@ -8,11 +8,12 @@
 #include "cli/date_text.h"
 #include "cli/exit_status.h"
 #include "cli/monthly_outliers.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
+#include "records/date_format.h"
 #include "cli/record_check.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 
 namespace cli {
 
@@ -40,16 +41,16 @@ std::string summaryLine(const std::string& cp850Name, const RecordCheck::Result&
 int runCheck(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
-  const std::optional<core::SiteConfig> site = currentSite(output);
+  const std::optional<records::SiteConfig> site = currentSite(output);
   if (!site) return kExitBadData;
 
   RecordCheck check(*site);
-  core::StationFileScan scan(*name);
-  core::DailyRecord day;
+  records::StationFileScan scan(*name);
+  records::DailyRecord day;
   for (long line = 1; scan.next(day); ++line)
     if (withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day, line);
   // A damaged line ends the check with its reason and no half list.
-  if (scan.status() != core::FileStatus::Ok) {
+  if (scan.status() != records::FileStatus::Ok) {
     output.errorCp850(scan.error());
     return kExitBadData;
   }
@@ -58,7 +59,7 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   const Separator sep = invocation.separator;
   std::string csv = formatRow({"line", "date", "field", "value", "rule"}, sep);
   for (const Finding& f : result.findings)
-    csv += formatRow({std::to_string(f.line), storedDateText(f.date), f.field, withDecimalMark(f.value, sep),
+    csv += formatRow({std::to_string(f.line), records::storedDateText(f.date), f.field, withDecimalMark(f.value, sep),
                        withDecimalMarkInText(f.rule, sep)},
                      sep);
   output.write(csv);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/cp850.h"
-#include "core/config_file.h"
+#include "records/config_file.h"
 
 namespace cli {
 
@@ -13,18 +13,18 @@ namespace {
 
 // Config.agm as it is now; when it cannot be loaded, its reason and then `consequence` (UTF-8)
 // go to standard error.
-std::optional<core::SiteConfig> loadSite(CommandOutput& output, std::string_view consequence) {
-  const core::SiteConfigLoad load = core::loadSiteConfig();
-  if (load.status == core::FileStatus::Ok) return load.config;
+std::optional<records::SiteConfig> loadSite(CommandOutput& output, std::string_view consequence) {
+  const records::SiteConfigLoad load = records::loadSiteConfig();
+  if (load.status == records::FileStatus::Ok) return load.config;
   output.errorCp850(load.reason + console::cp(consequence));
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<core::SiteConfig> currentSite(CommandOutput& output) { return loadSite(output, ""); }
+std::optional<records::SiteConfig> currentSite(CommandOutput& output) { return loadSite(output, ""); }
 
-std::optional<core::SiteConfig> siteForFao56Column(CommandOutput& output) {
+std::optional<records::SiteConfig> siteForFao56Column(CommandOutput& output) {
   return loadSite(output, "; sem FAO-56: a coluna fica vazia");
 }
 

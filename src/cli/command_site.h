@@ -4,17 +4,17 @@
 #include <optional>
 
 #include "cli/command_output.h"
-#include "core/site_config.h"
+#include "records/site_config.h"
 
 namespace cli {
 
 // Config.agm for a command that cannot go without it (check, balance --method fao56); when it
 // cannot be loaded, the reason goes to standard error; nothing.
-std::optional<core::SiteConfig> currentSite(CommandOutput& output);
+std::optional<records::SiteConfig> currentSite(CommandOutput& output);
 
 // Config.agm for the FAO-56 column of export and report. When it cannot be loaded, a line on
 // standard error gives the reason and says the column stays empty; nothing.
-std::optional<core::SiteConfig> siteForFao56Column(CommandOutput& output);
+std::optional<records::SiteConfig> siteForFao56Column(CommandOutput& output);
 
 // The line on standard error for the days without a FAO-56 value, when there are any:
 // "FAO-56: 3 dias sem valor (...) ficam fora das somas".

@@ -8,7 +8,7 @@ namespace cli {
 
 // A line longer than this is no row of observations: the input is refused there, so that a
 // file without line ends (or /dev/zero) is never gathered into memory.
-inline constexpr std::size_t kLongestCsvLine = 64 * 1024;
+inline constexpr std::size_t kLongestCsvLine = std::size_t{64} * 1024;
 
 enum class CsvLine { line, end, tooLong, readError };
 

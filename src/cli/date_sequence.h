@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/date.h"
+#include "records/date.h"
 
 namespace cli {
 
@@ -22,11 +22,11 @@ struct DateFinding {
 class DateSequence {
  public:
   // The finding of the date of the given line, or nothing for a date in order.
-  std::optional<DateFinding> next(const core::Date& date, long line);
+  std::optional<DateFinding> next(const records::Date& date, long line);
 
  private:
   std::optional<long> latestDayNumber_;
-  core::Date latestDate_{};
+  records::Date latestDate_{};
   long latestLine_ = 0;
 };
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 
 namespace cli {
 
@@ -43,30 +43,30 @@ std::optional<std::array<double, 3>> threeParts(std::string_view text, char mark
 
 }  // namespace
 
-std::optional<core::Date> parseDateText(std::string_view text) {
+std::optional<records::Date> parseDateText(std::string_view text) {
   text = trimmed(text);
   if (text.find('/') != std::string_view::npos) {
     auto parts = threeParts(text, '/');
     if (!parts) return std::nullopt;
-    return core::Date{(*parts)[0], (*parts)[1], (*parts)[2]};
+    return records::Date{(*parts)[0], (*parts)[1], (*parts)[2]};
   }
   if (text.find('-') != std::string_view::npos) {
     auto parts = threeParts(text, '-');
     if (!parts) return std::nullopt;
-    return core::Date{(*parts)[2], (*parts)[1], (*parts)[0]};
+    return records::Date{(*parts)[2], (*parts)[1], (*parts)[0]};
   }
   return std::nullopt;
 }
 
-int compareDates(const core::Date& a, const core::Date& b) {
+int compareDates(const records::Date& a, const records::Date& b) {
   if (a.year != b.year) return a.year < b.year ? -1 : 1;
   if (a.month != b.month) return a.month < b.month ? -1 : 1;
   if (a.day != b.day) return a.day < b.day ? -1 : 1;
   return 0;
 }
 
-bool withinPeriod(const core::Date& date, const std::optional<core::Date>& from,
-                  const std::optional<core::Date>& to) {
+bool withinPeriod(const records::Date& date, const std::optional<records::Date>& from,
+                  const std::optional<records::Date>& to) {
   return !(from && compareDates(date, *from) < 0) && !(to && compareDates(date, *to) > 0);
 }
 

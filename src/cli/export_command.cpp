@@ -6,44 +6,44 @@
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "console/cp850.h"
-#include "core/value_form.h"
-#include "core/station_scan.h"
+#include "numbers/value_form.h"
+#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 
 namespace cli {
 
 const std::vector<std::string>& dailyRecordFieldNames() {
-  static const std::vector<std::string> names = {
-      "day",           "month",          "year",          "dryBulbTemp",      "wetBulbTemp",
-      "maxTemp",       "minTemp",        "sunshineHours", "precipitation",    "panEvaporation",
-      "wind",          "meanTemp",       "relativeHumidity", "panCoefficient", "etoPan",
-      "etoPenman",     "etoRadiation",   "etoLinacre",    "etoHargreaves"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
+    return all;
+  }();
   return names;
 }
 
-void appendExportRow(std::string& out, const core::DailyRecord& record, const std::optional<double>& etoFao56,
+void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
                      Separator sep, const char* storedLine) {
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
   // field needs quotes.
-  const std::array<double, core::kDailyRecordFields> values = core::values(record);
+  const std::array<double, records::kDailyRecordFields> values = records::values(record);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const char* form17 = storedLine != nullptr ? storedLine + i * (core::kValueFormWidth + 1) : nullptr;
-    if (form17 != nullptr && isCanonicalValue17(form17)) {
-      appendPlainFromValue17(out, std::string_view(form17, core::kValueFormWidth), decimalMark(sep));
+    const char* form17 = storedLine != nullptr ? storedLine + i * (numbers::kValueFormWidth + 1) : nullptr;
+    if (form17 != nullptr && numbers::isCanonicalValue17(form17)) {
+      numbers::appendPlainFromValue17(out, std::string_view(form17, numbers::kValueFormWidth), decimalMark(sep));
     } else {
-      appendPlainStoredValue(out, values[i], decimalMark(sep));
+      numbers::appendPlainStoredValue(out, values[i], decimalMark(sep));
     }
     out += separatorChar(sep);
   }
-  if (etoFao56) appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
+  if (etoFao56) numbers::appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
   out += '\n';
 }
 
-std::string exportRow(const core::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
+std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
   std::string row;
   appendExportRow(row, record, etoFao56, sep);
   return row;
@@ -51,7 +51,7 @@ std::string exportRow(const core::DailyRecord& record, const std::optional<doubl
 
 namespace {
 
-constexpr std::size_t kOutputBlock = 64 * 1024;
+constexpr std::size_t kOutputBlock = std::size_t{64} * 1024;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   if (!name) return kExitBadData;
 
   // The typed columns need no site: nothing is computed for them.
-  const std::optional<core::SiteConfig> site =
+  const std::optional<records::SiteConfig> site =
       invocation.typed ? std::nullopt : siteForFao56Column(output);
 
   // The whole file is read once before any row is written, so that a damaged line (or, for
@@ -68,19 +68,19 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   // written in blocks as the second pass makes them, so memory stays the same for any size.
   const Separator sep = invocation.separator;
   {
-    core::StationFileScan check(*name);
-    core::DailyRecord day;
+    records::StationFileScan check(*name);
+    records::DailyRecord day;
     while (check.next(day)) {
       if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
-        output.error(console::cp850ToUtf8(*name) + ": a data " + plainStoredValue(day.day) + "/" +
-                     plainStoredValue(day.month) + "/" + plainStoredValue(day.year) +
-                     " não se escreve em D/M/A de números inteiros, que --typed usa para o import");
+        output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
+                     numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
+                     " não se escreve em A-M-D de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }
-    if (check.status() != core::FileStatus::Ok) {
+    if (check.status() != records::FileStatus::Ok) {
       output.errorCp850(check.error());
       return kExitBadData;
     }
@@ -91,8 +91,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   header.push_back("etoFao56");
   std::string block = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
   block.reserve(kOutputBlock + 1024);
-  core::StationFileScan scan(*name);
-  core::DailyRecord day;
+  records::StationFileScan scan(*name);
+  records::DailyRecord day;
   while (scan.next(day)) {
     if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
@@ -109,7 +109,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   }
   output.write(block);
   // Only a file changed between the two passes fails here.
-  if (scan.status() != core::FileStatus::Ok) {
+  if (scan.status() != records::FileStatus::Ok) {
     output.errorCp850(scan.error());
     return kExitBadData;
   }

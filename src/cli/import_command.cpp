@@ -5,96 +5,82 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/day_computation.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
+#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
-#include "core/config_file.h"
-#include "core/date_fields.h"
-#include "core/date_rules.h"
-#include "core/station_file.h"
-#include "core/station_store.h"
-#include "core/system_error.h"
-#include "eto/plausibility.h"
+#include "numbers/fixed_format.h"
+#include "records/config_file.h"
+#include "records/date_rules.h"
+#include "records/station_file.h"
+#include "records/station_store.h"
+#include "store/system_error.h"
 
 namespace cli {
 
 namespace {
 
-std::string dateCheckReason(core::DateCheck check) {
+std::string dateCheckReason(records::DateCheck check) {
   switch (check) {
-    case core::DateCheck::accepted: break;
-    case core::DateCheck::dayBeyond31:
-    case core::DateCheck::beyondCalendar: return "data inválida: dia além do fim do mês, ou mês acima de 12";
-    case core::DateCheck::outOfRange: return "data inválida: número grande demais";
+    case records::DateCheck::accepted: break;
+    case records::DateCheck::dayBeyond31:
+    case records::DateCheck::beyondCalendar: return "data inválida: dia além do fim do mês, ou mês acima de 12";
+    case records::DateCheck::outOfRange: return "data inválida: número grande demais";
   }
   return {};
 }
 
-// The day as the dialogs leave it in the record before the computation.
-core::DailyRecord typedRecord(const ObservedDay& day) {
-  core::DailyRecord r;
-  r.day = day.date.day;
-  r.month = day.date.month;
-  r.year = day.date.year;
-  r.dryBulbTemp = day.readings[0];
-  r.wetBulbTemp = day.readings[1];
-  r.maxTemp = day.readings[2];
-  r.minTemp = day.readings[3];
-  r.sunshineHours = day.readings[4];
-  r.precipitation = day.readings[5];
-  r.panEvaporation = day.readings[6];
-  r.wind = core::scaledWind(day.readings[7]);
-  return r;
+// The problem of a refused day: a broken rule at the column of the reading that completes
+// it, any other refusal for the row as a whole.
+ImportProblem refusalProblem(long line, const eto::DayRefusal& refusal) {
+  const int column = refusal.kind == eto::RefusalKind::implausible && !refusal.broken.empty()
+                         ? readingColumn(static_cast<std::size_t>(refusal.broken.front().reading))
+                         : 0;
+  return ImportProblem{line, column, refusalReason(refusal)};
 }
 
-// The first plausibility rule the typed day breaks, at the column of the reading that
-// completes it (the wind judged as typed).
-std::optional<ImportProblem> implausibility(const ObservedDay& day, const core::RoundedDate& date,
-                                            const core::SiteConfig& site) {
-  core::DailyRecord typed = typedRecord(day);
-  typed.wind = day.readings[7];
-  std::vector<eto::ImplausibleReading> broken = eto::implausibleReadings(typed, date, site);
-  if (broken.empty()) return std::nullopt;
-  return ImportProblem{day.line, static_cast<int>(broken.front().reading) + 2, broken.front().message};
+// A spreadsheet in a Brazilian locale writes 2024-01-07 back as 07/01/24: the year 24 would
+// then be refused as out of sequence, without a word on why.
+std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYear) {
+  const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
+  if (!twoDigits || fileYear < 1000) return std::nullopt;
+  return ImportProblem{day.line, 1,
+                       "data " + formatDate(day.date) + " com ano de dois dígitos, num arquivo de anos de quatro (" +
+                           numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
 }
 
 }  // namespace
 
-ImportProblem outOfSequence(const ObservedDay& day, const core::Date& expected) {
+ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
   return ImportProblem{day.line, 1,
                        "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
                            " (os dias seguem sem falhas)"};
 }
 
-std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) const {
+std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
   std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
   if (auto* day = std::get_if<ObservedDay>(&read)) {
-    const core::DateCheck check = core::validateEntryDate(day->date.day, day->date.month, day->date.year);
-    if (check != core::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    const records::DateCheck check = records::validateEntryDate(day->date.day, day->date.month, day->date.year);
+    if (check != records::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    if (!fileYear_) fileYear_ = day->date.year;
+    if (std::optional<ImportProblem> problem = twoDigitYear(*day, *fileYear_)) return *problem;
   }
   return read;
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  const core::Date& d = day.date;
-  const core::RoundedDate rounded = *core::roundDate(d.day, d.month, d.year);
-  if (std::optional<ImportProblem> problem = implausibility(day, rounded, site_)) return *problem;
-  std::variant<core::DailyRecord, std::string> computed = computeDayAsImported(typedRecord(day), rounded, site_);
-  if (auto* reason = std::get_if<std::string>(&computed)) return ImportProblem{day.line, 0, *reason};
-  // Every value is storable: the line can be written.
-  std::string line = *core::formatStationLine(std::get<core::DailyRecord>(computed));
-
-  if (count_ == 0) first_ = d;
-  last_ = d;
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings});
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
+  if (count_ == 0) first_ = day.date;
+  last_ = day.date;
   ++count_;
-  return line;
+  return std::move(std::get<eto::TakenDay>(taken).line);
 }
 
 std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                            const std::optional<core::Date>& expected) {
+                                                            const std::optional<records::Date>& expected) {
   std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
   if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
   const ObservedDay& day = std::get<ObservedDay>(read);
@@ -105,7 +91,7 @@ std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
-  if (core::isSiteConfigFile(name)) {
+  if (records::isSiteConfigFile(name)) {
     output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
     return kExitBadData;
   }
@@ -117,24 +103,25 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
 
   // Config.agm is read once: nothing changes it while the days are computed.
-  core::SiteConfigLoad site = core::loadSiteConfig();
-  if (site.status != core::FileStatus::Ok) {
+  records::SiteConfigLoad site = records::loadSiteConfig();
+  if (site.status != records::FileStatus::Ok) {
     output.errorCp850(site.reason);
     return kExitBadData;
   }
 
-  if (invocation.replace && core::fileExists(name))
+  if (invocation.replace && records::fileExists(name))
     return runReplacingImport(name, csv.file, csvName, site.config, output);
 
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
-  core::StationDayWriter writer(name, core::MissingFile::start);
+  records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
     output.errorCp850(writer.status().reason);
     return kExitBadData;
   }
   ImportedDays days(site.config);
+  if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
   const bool taken = forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
-    std::optional<core::Date> expected;
+    std::optional<records::Date> expected;
     if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
     std::variant<std::string, ImportProblem> day = days.take(row, sep, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {

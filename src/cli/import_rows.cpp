@@ -5,7 +5,7 @@
 
 #include "cli/csv_lines.h"
 #include "console/cp850.h"
-#include "core/system_error.h"
+#include "store/system_error.h"
 
 namespace cli {
 
@@ -24,7 +24,7 @@ std::string problemText(const std::string& csvName, const ImportProblem& problem
 }
 
 std::string readErrorText(int error) {
-  return commandLineText(core::systemErrorText(error, core::FileAccess::read));
+  return commandLineText(store::systemErrorText(error, store::FileAccess::read));
 }
 
 void showProgress(CommandOutput& output, long days) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/calendar.h"
+#include "records/calendar.h"
 
 namespace cli {
 
@@ -32,12 +32,13 @@ void MonthlyOutliers::Extremes::offer(const Kept& candidate, bool high) {
     if (beyond(kept[leastExtreme].value, kept[i].value, high)) leastExtreme = i;
 }
 
-void MonthlyOutliers::add(const core::DailyRecord& day, long line) {
-  const std::optional<std::size_t> month = core::monthSlot(day.month);
+void MonthlyOutliers::add(const records::DailyRecord& day, long line) {
+  const std::optional<std::size_t> month = records::monthSlot(day.month);
   if (!month) return;
-  const auto values = core::values(day);
+  const auto values = records::values(day);
   for (std::size_t f = 0; f < kOutlierFields.size(); ++f) {
     const double value = values[kOutlierFields[f]];
+    if (records::isMissing(value)) continue;  // a reading not taken is no outlier, nor in the mean
     Series& s = series_[*month][f];
     ++s.count;
     const double delta = value - s.mean;

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/daily_record.h"
-#include "core/date.h"
+#include "records/record_fields.h"
+#include "records/date.h"
 
 namespace cli {
 
@@ -20,11 +20,14 @@ inline constexpr double kOutlierDeviations = 4;
 inline constexpr std::size_t kKeptExtremes = 32;
 
 // The readings compared: their places in the nineteen fields of a station line.
-inline constexpr std::array<std::size_t, 6> kOutlierFields{3, 4, 5, 6, 9, 10};
+inline constexpr std::array<std::size_t, 6> kOutlierFields{
+    records::fieldIndex(&records::DailyRecord::dryBulbTemp),    records::fieldIndex(&records::DailyRecord::wetBulbTemp),
+    records::fieldIndex(&records::DailyRecord::maxTemp),        records::fieldIndex(&records::DailyRecord::minTemp),
+    records::fieldIndex(&records::DailyRecord::panEvaporation), records::fieldIndex(&records::DailyRecord::wind)};
 
 struct Outlier {
   long line = 0;
-  core::Date date{};
+  records::Date date{};
   std::size_t field = 0;   // among the nineteen
   double value = 0;
   std::size_t month = 0;   // 0 for January
@@ -48,7 +51,7 @@ struct OutlierResult {
 class MonthlyOutliers {
  public:
   // A day of the record; a day whose month is outside 1-12 joins no month.
-  void add(const core::DailyRecord& day, long line);
+  void add(const records::DailyRecord& day, long line);
 
   OutlierResult finish() const;
 
@@ -56,7 +59,7 @@ class MonthlyOutliers {
   struct Kept {
     double value = 0;
     long line = 0;
-    core::Date date{};
+    records::Date date{};
   };
   // The kKeptExtremes values farthest to one side (largest when `high`), unordered, and the
   // farthest of the values not kept.

@@ -1,16 +1,13 @@
 // Reading the rows of an import file.
 #include "cli/observation_rows.h"
 
-#include "core/number_syntax.h"
-#include "core/quoted_excerpt.h"
+#include "records/record_fields.h"
+#include "numbers/number_syntax.h"
+#include "numbers/quoted_excerpt.h"
 
 namespace cli {
 
 namespace {
-
-constexpr std::string_view kColumnNames[kImportColumns] = {
-    "data",      "bulbo seco",   "bulbo úmido", "temperatura máxima", "temperatura mínima",
-    "insolação", "precipitação", "ECA",         "vento"};
 
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -18,9 +15,18 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-bool isBlank(const std::vector<std::string>& fields) {
-  for (const std::string& field : fields)
-    if (!trimmed(field).empty()) return false;
+bool isBlank(const std::vector<std::string>& fields, std::size_t from = 0) {
+  for (std::size_t i = from; i < fields.size(); ++i)
+    if (!trimmed(fields[i]).empty()) return false;
+  return true;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+  if (text.size() != lowerCase.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lowerCase[i]) return false;
+  }
   return true;
 }
 
@@ -32,7 +38,9 @@ bool isHeaderLine(std::string_view line, Separator sep) {
 }
 
 std::string_view importColumnName(int column) {
-  return column >= 1 && column <= static_cast<int>(kImportColumns) ? kColumnNames[column - 1] : "";
+  if (column == 1) return "data";
+  if (column < 2 || column > static_cast<int>(kImportColumns)) return "";
+  return records::kRecordFields[records::kReadingFields[static_cast<std::size_t>(column - 2)]].name;
 }
 
 SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator sep, ImportRow& row,
@@ -46,40 +54,50 @@ SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator se
   return SplitRow::row;
 }
 
+bool isMissingCell(std::string_view cell) {
+  const std::string_view text = trimmed(cell);
+  return text.empty() || equalsIgnoringCase(text, "na") || equalsIgnoringCase(text, "null");
+}
+
 std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep) {
-  if (row.fields.size() != kImportColumns)
+  // Spreadsheets keep empty cells behind the last column that once held something.
+  const bool onlyEmptyBehind = row.fields.size() > kImportColumns && isBlank(row.fields, kImportColumns);
+  if (row.fields.size() != kImportColumns && !onlyEmptyBehind)
     return ImportProblem{row.line, 0,
                          "esperadas " + std::to_string(kImportColumns) + " colunas, há " +
                              std::to_string(row.fields.size())};
   ObservedDay day;
   day.line = row.line;
   std::string_view dateText = trimmed(row.fields[0]);
-  std::optional<core::Date> date = parseDateText(dateText);
+  std::optional<records::Date> date = parseDateText(dateText);
   if (!date)
     return ImportProblem{row.line, 1,
-                         "data inválida " + core::quotedExcerpt(dateText, core::TextEncoding::utf8) +
+                         "data inválida " + numbers::quotedExcerpt(dateText, numbers::TextEncoding::utf8) +
                              " (use D/M/A ou A-M-D)"};
   day.date = *date;
 
   for (std::size_t i = 1; i < kImportColumns; ++i) {
     const int column = static_cast<int>(i) + 1;
     const std::string_view text = trimmed(row.fields[i]);
-    if (text.empty()) return ImportProblem{row.line, column, "valor vazio"};
+    if (isMissingCell(text)) {
+      day.readings[i - 1] = records::kMissing;
+      continue;
+    }
     // The other convention's decimal mark would be read as the wrong number or none.
     const char foreignMark = sep == Separator::comma ? ',' : '.';
     std::optional<double> value;
     if (text.find(foreignMark) == std::string_view::npos) {
       if (decimalMark(sep) == '.') {
-        value = core::parseTypedNumber(text);
+        value = numbers::parseTypedNumber(text);
       } else {
         std::string withPoint(text);
         for (char& c : withPoint)
           if (c == decimalMark(sep)) c = '.';
-        value = core::parseTypedNumber(withPoint);
+        value = numbers::parseTypedNumber(withPoint);
       }
     }
     if (!value) {
-      std::string reason = "número inválido " + core::quotedExcerpt(text, core::TextEncoding::utf8);
+      std::string reason = "número inválido " + numbers::quotedExcerpt(text, numbers::TextEncoding::utf8);
       if (text.find(foreignMark) != std::string_view::npos)
         reason += sep == Separator::comma ? " (com ',' separando campos, a decimal é ponto)"
                                           : " (com ';' separando campos, a decimal é vírgula)";

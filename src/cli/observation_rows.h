@@ -10,12 +10,16 @@
 
 #include "cli/csv_format.h"
 #include "cli/date_text.h"
+#include "records/record_fields.h"
 
 namespace cli {
 
 // Columns of an import row, in order: the date, then the observations as an operator types
-// them (the wind before its scaling).
-inline constexpr std::size_t kImportColumns = 9;
+// them (the wind before its scaling), in the order of the field table.
+inline constexpr std::size_t kImportColumns = 1 + records::kReadings;
+
+// The column (2-9) of the reading at this place among the readings (0-7).
+constexpr int readingColumn(std::size_t reading) { return static_cast<int>(reading) + 2; }
 
 // The Portuguese name of a column (1-9) for messages, UTF-8.
 std::string_view importColumnName(int column);
@@ -28,10 +32,11 @@ struct ImportProblem {
   std::string reason;
 };
 
-// One row as typed: the date and the eight readings, wind as typed.
+// One row as typed: the date and the eight readings in the order of records::kReadingFields,
+// wind as typed.
 struct ObservedDay {
   long line = 0;
-  core::Date date;
+  records::Date date;
   std::array<double, kImportColumns - 1> readings{};
 };
 
@@ -54,8 +59,12 @@ enum class SplitRow { row, blank, problem };
 SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator sep, ImportRow& row,
                             ImportProblem& problem);
 
-// The date and the eight numbers of a row, with the decimal mark of the separator; the
-// numbers follow the syntax of a typed field (sign, digits, one decimal mark).
+// A cell that holds no reading: empty, "NA" or "null" (any letter case), spaces around.
+bool isMissingCell(std::string_view cell);
+
+// The date and the eight readings of a row, with the decimal mark of the separator; a
+// reading follows the syntax of a typed field (sign, digits, one decimal mark) or is a
+// missing cell (records::kMissing). Cells after the ninth may be there when all are empty.
 std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep);
 
 }  // namespace cli

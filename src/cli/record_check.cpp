@@ -6,11 +6,11 @@
 #include <utility>
 #include <variant>
 
-#include "cli/day_computation.h"
+#include "cli/refusal_text.h"
 #include "cli/export_command.h"
-#include "cli/plain_number.h"
-#include "core/date_fields.h"
-#include "core/fixed_format.h"
+#include "numbers/plain_number.h"
+#include "records/date_fields.h"
+#include "numbers/fixed_format.h"
 #include "eto/plausibility.h"
 
 namespace cli {
@@ -20,19 +20,17 @@ namespace {
 constexpr const char* kMonthNames[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
-// The readings follow the date in a station line in the order of eto::Reading.
-constexpr std::size_t kFirstReadingField = 3;
-// Fields 12-19 of a line (meanTemp to etoHargreaves) are derived from the observations.
-constexpr std::size_t kFirstDerivedField = 11;
-
-const std::string& fieldName(std::size_t field) { return dailyRecordFieldNames()[field]; }
+std::string fieldName(std::size_t field) { return std::string(records::kRecordFields[field].csvName); }
 
 // Stored and recomputed agree to 1e-8 of the value (of 1 below 1). The file keeps eleven
 // digits, but the observations the recomputation starts from were rounded to eleven digits
 // themselves, and the formulas carry that rounding into the last two or three digits of the
 // derived values (relative humidity most: up to about 1e-10 on a century of full-precision
 // days). A hand edit or a changed Config.agm moves a value by far more.
+// A value missing in both agrees; missing in one only does not.
 bool agreesWithStored(double stored, double recomputed) {
+  if (records::isMissing(stored) || records::isMissing(recomputed))
+    return records::isMissing(stored) && records::isMissing(recomputed);
   constexpr double kTolerance = 1e-8;
   const double magnitude = std::max({1.0, std::fabs(stored), std::fabs(recomputed)});
   return std::fabs(stored - recomputed) <= kTolerance * magnitude;
@@ -54,15 +52,15 @@ const char* checkRuleName(CheckRule rule) {
   return "";
 }
 
-RecordCheck::RecordCheck(const core::SiteConfig& site)
+RecordCheck::RecordCheck(const records::SiteConfig& site)
     : site_(site), outliers_(std::make_unique<MonthlyOutliers>()) {}
 
-void RecordCheck::addFinding(CheckRule kind, const core::DailyRecord& day, std::string field, std::string value,
+void RecordCheck::addFinding(CheckRule kind, const records::DailyRecord& day, std::string field, std::string value,
                              std::string rule) {
   findings_.push_back({line_, {day.day, day.month, day.year}, std::move(field), std::move(value), std::move(rule), kind});
 }
 
-void RecordCheck::add(const core::DailyRecord& day, long line) {
+void RecordCheck::add(const records::DailyRecord& day, long line) {
   line_ = line;
   ++days_;
   if (std::optional<DateFinding> found = dates_.next({day.day, day.month, day.year}, line_)) {
@@ -72,33 +70,33 @@ void RecordCheck::add(const core::DailyRecord& day, long line) {
   }
 
   // A date that does not round is found above; its sunshine is held against a day of 0/0/0.
-  const core::RoundedDate date = core::roundDate(day.day, day.month, day.year).value_or(core::RoundedDate{});
+  const records::RoundedDate date = records::roundDate(day.day, day.month, day.year).value_or(records::RoundedDate{});
   for (const eto::ImplausibleReading& found : eto::implausibleReadings(day, date, site_))
-    addFinding(CheckRule::plausibility, day, fieldName(kFirstReadingField + static_cast<std::size_t>(found.reading)),
-               plainStoredValue(found.value), found.message);
+    addFinding(CheckRule::plausibility, day, std::string(eto::readingField(found.reading).csvName),
+               numbers::plainStoredValue(found.value), found.message);
 
-  if (!(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
-    addFinding(CheckRule::humidity, day, "relativeHumidity", plainStoredValue(day.relativeHumidity),
-               "Umidade relativa " + core::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
+  if (!records::isMissing(day.relativeHumidity) && !(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
+    addFinding(CheckRule::humidity, day, "relativeHumidity", numbers::plainStoredValue(day.relativeHumidity),
+               "Umidade relativa " + numbers::formatFixed(day.relativeHumidity, 1) + " fora de 0 a 100 %");
 
   checkDerivedValues(day);
   outliers_->add(day, line_);
 }
 
-void RecordCheck::checkDerivedValues(const core::DailyRecord& day) {
-  const std::optional<core::RoundedDate> date = core::roundDate(day.day, day.month, day.year);
+void RecordCheck::checkDerivedValues(const records::DailyRecord& day) {
+  const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
   if (!date) return;  // the import takes no such date: there is nothing to recompute
-  std::variant<core::DailyRecord, std::string> computed = computeDayAsImported(day, *date, site_);
-  if (auto* reason = std::get_if<std::string>(&computed)) {
-    addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + *reason);
+  std::variant<eto::TakenDay, eto::DayRefusal> computed = eto::DayIntake(site_).recompute(day);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&computed)) {
+    addFinding(CheckRule::derivedValues, day, "", "", "recálculo com o Config.agm atual: " + refusalReason(*refusal));
     return;
   }
-  const auto stored = core::values(day);
-  const auto recomputed = core::values(std::get<core::DailyRecord>(computed));
-  for (std::size_t f = kFirstDerivedField; f < core::kDailyRecordFields; ++f)
+  const auto stored = records::values(day);
+  const auto recomputed = records::values(std::get<eto::TakenDay>(computed).record);
+  for (std::size_t f : records::kDerivedFields)
     if (!agreesWithStored(stored[f], recomputed[f]))
-      addFinding(CheckRule::derivedValues, day, fieldName(f), plainStoredValue(stored[f]),
-                 "difere do recálculo com o Config.agm atual: " + plainStoredValue(recomputed[f]));
+      addFinding(CheckRule::derivedValues, day, fieldName(f), numbers::plainStoredValue(stored[f]),
+                 "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(recomputed[f]));
 }
 
 RecordCheck::Result RecordCheck::finish() const {
@@ -108,10 +106,10 @@ RecordCheck::Result RecordCheck::finish() const {
   const OutlierResult outliers = outliers_->finish();
   for (const Outlier& o : outliers.outliers) {
     const double deviations = std::fabs(o.value - o.mean) / o.deviation;
-    result.findings.push_back({o.line, o.date, fieldName(o.field), plainStoredValue(o.value),
-                               core::formatFixed(deviations, 1) + " desvios-padrão da média de " +
-                                   kMonthNames[o.month] + " (média " + core::formatFixed(o.mean, 2) +
-                                   ", desvio-padrão " + core::formatFixed(o.deviation, 2) + ")",
+    result.findings.push_back({o.line, o.date, fieldName(o.field), numbers::plainStoredValue(o.value),
+                               numbers::formatFixed(deviations, 1) + " desvios-padrão da média de " +
+                                   kMonthNames[o.month] + " (média " + numbers::formatFixed(o.mean, 2) +
+                                   ", desvio-padrão " + numbers::formatFixed(o.deviation, 2) + ")",
                                CheckRule::outlier});
   }
   for (const OutlierResult::Overflow& more : outliers.more)

@@ -11,9 +11,9 @@
 
 #include "cli/date_sequence.h"
 #include "cli/monthly_outliers.h"
-#include "core/daily_record.h"
-#include "core/date.h"
-#include "core/site_config.h"
+#include "records/record_fields.h"
+#include "records/date.h"
+#include "records/site_config.h"
 
 namespace cli {
 
@@ -35,7 +35,7 @@ const char* checkRuleName(CheckRule rule);
 
 struct Finding {
   long line = 0;         // the day's line in the file, from 1
-  core::Date date{};
+  records::Date date{};
   std::string field;     // an export column name ("wetBulbTemp"), "date", or "" for the whole day
   std::string value;     // plain, with a decimal point
   std::string rule;      // in words, UTF-8
@@ -45,10 +45,10 @@ struct Finding {
 // Takes the days in file order and keeps only the findings and fixed statistics.
 class RecordCheck {
  public:
-  explicit RecordCheck(const core::SiteConfig& site);
+  explicit RecordCheck(const records::SiteConfig& site);
 
   // The day on the given line of the file (from 1).
-  void add(const core::DailyRecord& day, long line);
+  void add(const records::DailyRecord& day, long line);
 
   struct Result {
     std::vector<Finding> findings;   // by line; the findings of one line in rule order
@@ -61,11 +61,11 @@ class RecordCheck {
   Result finish() const;
 
  private:
-  void addFinding(CheckRule kind, const core::DailyRecord& day, std::string field, std::string value,
+  void addFinding(CheckRule kind, const records::DailyRecord& day, std::string field, std::string value,
                   std::string rule);
-  void checkDerivedValues(const core::DailyRecord& day);
+  void checkDerivedValues(const records::DailyRecord& day);
 
-  core::SiteConfig site_;
+  records::SiteConfig site_;
   long line_ = 0;  // of the day being checked
   long days_ = 0;
   DateSequence dates_;

@@ -9,7 +9,7 @@
 #include "cli/import_command.h"
 #include "cli/import_rows.h"
 #include "console/cp850.h"
-#include "core/station_editor.h"
+#include "records/station_editor.h"
 
 namespace cli {
 
@@ -20,16 +20,16 @@ struct Placement {
   std::optional<std::size_t> replaces;
 };
 
-std::variant<Placement, ImportProblem> place(const ObservedDay& day, const core::StationEditor& editor,
-                                              const std::optional<core::Date>& previousRow) {
-  const core::Date& d = day.date;
+std::variant<Placement, ImportProblem> place(const ObservedDay& day, const records::StationEditor& editor,
+                                              const std::optional<records::Date>& previousRow) {
+  const records::Date& d = day.date;
   if (previousRow && compareDates(d, *previousRow) <= 0)
     return ImportProblem{day.line, 1,
                          compareDates(d, *previousRow) == 0
                              ? "data " + formatDate(d) + " repetida: com --replace cada data vem uma vez só"
                              : "data " + formatDate(d) + " fora de ordem: vem depois de " + formatDate(*previousRow) +
                                    " (com --replace as linhas seguem o calendário)"};
-  const std::vector<core::StoredDay>& stored = editor.days();
+  const std::vector<records::StoredDay>& stored = editor.days();
   if (stored.empty() || compareDates(d, stored.back().date) > 0) {
     if (!(d == editor.expected())) return outOfSequence(day, editor.expected());
     return Placement{};
@@ -49,17 +49,18 @@ std::string countText(long count, const char* one, const char* many) {
 }
 
 int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::string& csvName,
-                       const core::SiteConfig& site, CommandOutput& output) {
+                       const records::SiteConfig& site, CommandOutput& output) {
   // Under the station file's lock from here: nobody else writes it until the end.
-  core::StationEditor editor(cp850Name);
+  records::StationEditor editor(cp850Name);
   if (!editor.status().ok) {
     output.errorCp850(editor.status().reason);
     return kExitBadData;
   }
   ImportedDays days(site);
+  if (!editor.days().empty()) days.setFileYear(editor.days().back().date.year);
   long replaced = 0;
   long appended = 0;
-  std::optional<core::Date> previousRow;
+  std::optional<records::Date> previousRow;
   const bool taken = forEachImportRow(csv, csvName, output, [&](const ImportRow& row, Separator sep) {
     auto refuse = [&](const ImportProblem& problem) {
       output.error(problemText(csvName, problem));
@@ -83,7 +84,7 @@ int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::
   });
   if (!taken) return kExitBadData;
   std::string backup;
-  if (core::WriteResult written = editor.commit(backup); !written.ok) {
+  if (store::WriteResult written = editor.commit(backup); !written.ok) {
     output.errorCp850(written.reason);
     return kExitBadData;
   }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/command_output.h"
-#include "core/site_config.h"
+#include "records/site_config.h"
 
 namespace cli {
 
@@ -16,7 +16,7 @@ namespace cli {
 // nothing: the old file is kept as its next numbered backup, then the new one takes its
 // place; the summary counts the days replaced and appended and names the backup.
 int runReplacingImport(const std::string& cp850Name, std::FILE* csv, const std::string& csvName,
-                       const core::SiteConfig& site, CommandOutput& output);
+                       const records::SiteConfig& site, CommandOutput& output);
 
 // "1 dia substituído", "3 dias acrescentados": a count with its noun and participle.
 std::string countText(long count, const char* one, const char* many);

@@ -2,17 +2,17 @@
 #include "cli/report_commands.h"
 
 #include "balance/balance_run.h"
-#include "balance/eto_method.h"
-#include "cli/balance_chart.h"
-#include "cli/climate_chart.h"
+#include "eto/eto_method.h"
+#include "chart/balance_chart.h"
+#include "chart/climate_chart.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
-#include "cli/method_names.h"
-#include "cli/plain_number.h"
+#include "eto/eto_method.h"
+#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
 #include "console/cp850.h"
-#include "core/file_store.h"
+#include "store/file_store.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
 
@@ -30,7 +30,7 @@ bool writeChart(const std::string& path, const std::string& problem, const std::
     output.error(path + ": " + problem);
     return false;
   }
-  core::WriteResult written = core::writeOutputFile(path, draw());
+  store::WriteResult written = store::writeOutputFile(path, draw());
   if (!written.ok) output.error(path + ": " + commandLineText(written.reason));
   return written.ok;
 }
@@ -41,14 +41,14 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
   // A chart of FAO-56 cannot go without Config.agm; the FAO56 column can stay empty.
-  const bool chartOnFao56 = !invocation.svgPath.empty() && invocation.method == balance::EtoMethod::fao56;
-  const std::optional<core::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
+  const bool chartOnFao56 = !invocation.svgPath.empty() && invocation.method == eto::EtoMethod::fao56;
+  const std::optional<records::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
   if (chartOnFao56 && !site) return kExitBadData;
   report::DailyFao56 fao56;
   std::optional<eto::Fao56Site> fao56Site;
   if (site) {
     fao56Site.emplace(*site, invocation.windHeight);
-    fao56 = [&fao56Site](const core::DailyRecord& day) { return fao56Site->etoOfStoredDay(day); };
+    fao56 = [&fao56Site](const records::DailyRecord& day) { return fao56Site->etoOfStoredDay(day); };
   }
   // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0. The last line is
   // not shown here, so only the values the report reads are converted.
@@ -61,17 +61,17 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   // The screen shows a table of zeros; on the command line that would read as data.
   if (result.table.countedDays == 0) {
     output.error(console::cp850ToUtf8(*name) + ": nenhum dia do arquivo cai nos anos de " +
-                 plainStoredValue(invocation.fromYear) + " a " + plainStoredValue(invocation.toYear) +
+                 numbers::plainStoredValue(invocation.fromYear) + " a " + numbers::plainStoredValue(invocation.toYear) +
                  "; não há médias");
     return kExitBadData;
   }
   if (!invocation.svgPath.empty()) {
-    const std::string from = plainStoredValue(invocation.fromYear);
-    const std::string to = plainStoredValue(invocation.toYear);
-    const ClimateChartTitles titles{console::cp850ToUtf8(*name),
+    const std::string from = numbers::plainStoredValue(invocation.fromYear);
+    const std::string to = numbers::plainStoredValue(invocation.toYear);
+    const chart::ClimateChartTitles titles{console::cp850ToUtf8(*name),
                                     from == to ? "ano de " + from : "anos de " + from + " a " + to};
-    if (!writeChart(invocation.svgPath, climateChartProblem(result.table, invocation.method),
-                    [&] { return climateChartSvg(result.table, invocation.method, titles); }, output))
+    if (!writeChart(invocation.svgPath, chart::climateChartProblem(result.table, invocation.method),
+                    [&] { return chart::climateChartSvg(result.table, invocation.method, titles); }, output))
       return kExitBadData;
   }
   noteDaysWithoutFao56(output, result.table.daysWithoutFao56);
@@ -85,15 +85,15 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   const bool partial = invocation.fromDate.has_value();
   balance::BalancePeriod period;
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
-  balance::DailyEto dailyEto;  // FAO-56 only
+  eto::DailyEto dailyEto;  // FAO-56 only
   long daysWithoutFao56 = 0;
   std::optional<eto::Fao56Site> fao56Site;
-  if (invocation.method == balance::EtoMethod::fao56) {
-    const std::optional<core::SiteConfig> site = currentSite(output);
+  if (invocation.method == eto::EtoMethod::fao56) {
+    const std::optional<records::SiteConfig> site = currentSite(output);
     if (!site) return kExitBadData;
     fao56Site.emplace(*site, invocation.windHeight);
     // A day without a value adds nothing, as a month without days does.
-    dailyEto = [&fao56Site, &daysWithoutFao56](const core::DailyRecord& day) {
+    dailyEto = [&fao56Site, &daysWithoutFao56](const records::DailyRecord& day) {
       const std::optional<double> eto = fao56Site->etoOfStoredDay(day);
       if (!eto) ++daysWithoutFao56;
       return eto.value_or(0);
@@ -102,7 +102,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   const balance::BalanceMode mode = partial ? balance::BalanceMode::period : balance::BalanceMode::whole;
   // A stored ETo by its method, so that the pass converts only the values it adds.
   balance::BalanceRun run =
-      invocation.method == balance::EtoMethod::fao56
+      invocation.method == eto::EtoMethod::fao56
           ? balance::runBalanceOverFile(*name, mode, dailyEto, period, balance::kMonthlyStep,
                                         invocation.soilWaterCapacity)
           : balance::runBalanceOverFile(*name, mode, invocation.method, period, balance::kMonthlyStep,
@@ -120,14 +120,14 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
 
   if (!invocation.svgPath.empty()) {
     // The heading of the report screen: the typed period, or the first and last line.
-    const core::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
-    const core::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
-    const BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(methodTitle(invocation.method)),
+    const records::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
+    const records::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
+    const chart::BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(eto::methodTitle(invocation.method)),
                                     formatDate(start) + " a " + formatDate(end)};
     const double capacity = invocation.soilWaterCapacity;
     if (!writeChart(invocation.svgPath,
-                    balanceChartProblem(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity),
-                    [&] { return balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity, titles); },
+                    chart::balanceChartProblem(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity),
+                    [&] { return chart::balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity, titles); },
                     output))
       return kExitBadData;
   }

@@ -3,15 +3,13 @@
 
 #include <vector>
 
-#include "cli/plain_number.h"
-#include "core/fixed_format.h"
+#include "numbers/plain_number.h"
+#include "numbers/fixed_format.h"
+#include "records/calendar.h"
 
 namespace cli {
 
 namespace {
-
-constexpr const char* kMonthLabels[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                          "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
 // The label, the fourteen values, the days counted and the FAO-56 total; a month without a
 // day has empty value cells, since its zeros are no measurement.
@@ -29,9 +27,7 @@ std::vector<std::string> climateRow(const std::string& label, const report::Clim
 
 }  // namespace
 
-const char* monthLabel(std::size_t month) { return month < 12 ? kMonthLabels[month] : ""; }
-
-std::string tableNumber(double value, Separator sep) { return withDecimalMark(core::formatFixed(value, 1), sep); }
+std::string tableNumber(double value, Separator sep) { return withDecimalMark(numbers::formatFixed(value, 1), sep); }
 
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bool withFao56) {
   std::string csv = formatRow({"mes", "Tbs", "Tbu", "Tmax", "Tmin", "UR%", "INS", "Vento", "ECA", "Chu", "TCA",
@@ -39,7 +35,7 @@ std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bo
                               sep);
   int monthDays = 0;
   for (std::size_t m = 0; m < report::kMonths; ++m) {
-    csv += formatRow(climateRow(monthLabel(m), table.months[m], table.dayCounts[m], sep, withFao56), sep);
+    csv += formatRow(climateRow(records::monthLabel(m), table.months[m], table.dayCounts[m], sep, withFao56), sep);
     monthDays += table.dayCounts[m];
   }
   // The yearly row as the screen computes it, over twelve months whatever their days.
@@ -49,11 +45,11 @@ std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bo
 
 std::string balanceTableCsv(const balance::MonthTable& monthlyEto, const balance::MonthTable& monthlyPpt,
                             const balance::BalanceTable& table, double capacity, Separator sep) {
-  const std::string cad = withDecimalMark(plainStoredValue(capacity), sep);
+  const std::string cad = withDecimalMark(numbers::plainStoredValue(capacity), sep);
   std::string csv = formatRow({"mes", "ETo", "Ppt", "P-ETo", "N_Ac.", "Arm", "Alt", "Er", "Def", "Exc", "CAD"}, sep);
   for (std::size_t m = 0; m < balance::kMonths; ++m) {
     const balance::BalanceRow& r = table.months[m];
-    csv += formatRow({monthLabel(m), tableNumber(monthlyEto[m], sep), tableNumber(monthlyPpt[m], sep),
+    csv += formatRow({records::monthLabel(m), tableNumber(monthlyEto[m], sep), tableNumber(monthlyPpt[m], sep),
                       tableNumber(r.pMinusEto, sep), tableNumber(r.accumulatedNegative, sep),
                       tableNumber(r.storage, sep), tableNumber(r.storageChange, sep),
                       tableNumber(r.actualEt, sep), tableNumber(r.deficit, sep), tableNumber(r.surplus, sep), cad},

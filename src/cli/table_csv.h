@@ -9,9 +9,6 @@
 
 namespace cli {
 
-// Month labels as the screens write them, "Jan" to "Dez" (index 0 is January).
-const char* monthLabel(std::size_t month);
-
 // A table value as the screens show it: one decimal, in the convention's decimal mark.
 std::string tableNumber(double value, Separator sep);
 

@@ -8,27 +8,27 @@
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
-#include "core/station_editor.h"
-#include "core/station_file.h"
+#include "records/station_editor.h"
+#include "records/station_file.h"
 
 namespace cli {
 
 int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
-  if (core::isSiteConfigFile(*name)) {
+  if (records::isSiteConfigFile(*name)) {
     output.errorCp850(*name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
     return kExitBadData;
   }
   const std::string shownName = console::cp850ToUtf8(*name);
   // Under the station file's lock from here.
-  core::StationEditor editor(*name);
+  records::StationEditor editor(*name);
   if (!editor.status().ok) {
     output.errorCp850(editor.status().reason);
     return kExitBadData;
   }
-  const core::Date& after = *invocation.afterDate;
-  const std::vector<core::StoredDay>& days = editor.days();
+  const records::Date& after = *invocation.afterDate;
+  const std::vector<records::StoredDay>& days = editor.days();
   const std::optional<std::size_t> index = editor.find(after);
   if (!index) {
     std::string reason = shownName + ": a data " + formatDate(after);
@@ -47,7 +47,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   }
   editor.keepFirst(kept);
   std::string backup;
-  if (core::WriteResult written = editor.commit(backup); !written.ok) {
+  if (store::WriteResult written = editor.commit(backup); !written.ok) {
     output.errorCp850(written.reason);
     return kExitBadData;
   }

@@ -6,9 +6,9 @@
 
 #include "cli/date_text.h"
 #include "cli/observation_rows.h"
-#include "cli/plain_number.h"
-#include "core/number_syntax.h"
-#include "core/value_form.h"
+#include "numbers/plain_number.h"
+#include "numbers/number_syntax.h"
+#include "numbers/value_form.h"
 
 namespace cli {
 
@@ -27,30 +27,32 @@ std::string typedHeader(Separator sep) {
 }
 
 std::string typedWindText(double storedWind) {
-  const double typed = storedWind / core::kWindScale;
-  if (typed == 0 || !core::isStorable(storedWind)) return plainStoredValue(typed);
-  const std::string stored = core::formatValue17(storedWind);
+  const double typed = storedWind / records::kWindScale;
+  if (typed == 0 || !numbers::isStorable(storedWind)) return numbers::plainStoredValue(typed);
+  const std::string stored = numbers::formatValue17(storedWind);
   char text[512];
   for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
     auto [end, error] = std::to_chars(text, text + sizeof text, typed, std::chars_format::fixed, decimals);
     if (error != std::errc{}) break;
-    const std::string candidate(text, end);
-    std::optional<double> read = core::parseTypedNumber(candidate);
-    if (read && core::formatValue17(core::scaledWind(*read)) == stored) return candidate;
+    std::string candidate(text, end);
+    std::optional<double> read = numbers::parseTypedNumber(candidate);
+    if (read && numbers::formatValue17(records::scaledWind(*read)) == stored) return candidate;
   }
-  return plainStoredValue(typed);
+  return numbers::plainStoredValue(typed);
 }
 
-std::optional<std::string> typedRow(const core::DailyRecord& day, Separator sep) {
-  const core::Date date{day.day, day.month, day.year};
-  const std::string dateText = formatDate(date);
-  std::optional<core::Date> readBack = parseDateText(dateText);
+std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep) {
+  const records::Date date{day.day, day.month, day.year};
+  const std::string dateText = records::formatIsoDate(date);
+  std::optional<records::Date> readBack = parseDateText(dateText);
   if (!readBack || !(*readBack == date)) return std::nullopt;
   std::vector<std::string> fields{dateText};
-  for (double reading : {day.dryBulbTemp, day.wetBulbTemp, day.maxTemp, day.minTemp, day.sunshineHours,
-                         day.precipitation, day.panEvaporation})
-    fields.push_back(withDecimalMark(plainStoredValue(reading), sep));
-  fields.push_back(withDecimalMark(typedWindText(day.wind), sep));
+  for (std::size_t i : records::kReadingFields) {
+    const records::RecordField& field = records::kRecordFields[i];
+    const double value = day.*field.member;
+    const bool wind = field.member == &records::DailyRecord::wind;
+    fields.push_back(withDecimalMark(wind ? typedWindText(value) : numbers::plainStoredValue(value), sep));
+  }
   return formatRow(fields, sep);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/csv_format.h"
-#include "core/daily_record.h"
+#include "records/daily_record.h"
 
 namespace cli {
 
@@ -18,10 +18,11 @@ std::string typedHeader(Separator sep);
 // is the number typed).
 std::string typedWindText(double storedWind);
 
-// One row: the date as D/M/A and the readings with the digits the file keeps (the wind as
+// One row: the date as A-M-D ("2024-01-07", which spreadsheets keep in every locale) and the
+// readings (a missing one as an empty cell) with the digits the file keeps (the wind as
 // typedWindText gives it), so that importing the row with --replace stores the same line
 // again. Nothing when the date cannot be written so that an import reads it back (a date
 // with fractions, or a negative number).
-std::optional<std::string> typedRow(const core::DailyRecord& day, Separator sep);
+std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep);
 
 }  // namespace cli

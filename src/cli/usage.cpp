@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "cli/method_names.h"
+#include "eto/eto_method.h"
 
 namespace cli {
 
@@ -58,7 +58,7 @@ std::string usageText() {
          "                     [--sep ';']\n"
          "     solanta check LOCALIDADE [--from D/M/A] [--to D/M/A] [--sep ';']\n"
          "     solanta --help | --version\n" +
-         wrapped("     MÉTODO: ", "             ", methodNameList());
+         wrapped("     MÉTODO: ", "             ", eto::methodNameList());
 }
 
 std::string helpText() {
@@ -142,7 +142,7 @@ std::string helpText() {
          "      --cad é a capacidade de água disponível do solo, em mm (maior que\n"
          "      zero); sem ela, 100, como nas telas (o CAD do Config.agm não é\n"
          "      usado). --svg desenha também o gráfico do balanço nesse arquivo.\n" +
-         wrapped("      MÉTODO: ", "      ", methodHelpList() + ".") +
+         wrapped("      MÉTODO: ", "      ", eto::methodHelpList() + ".") +
          "      Com fao56, os dias sem valor contam como nada.\n"
          "\n"
          "  check LOCALIDADE [--from D/M/A] [--to D/M/A]\n"

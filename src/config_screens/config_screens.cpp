@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/cp850.h"
-#include "core/config_file.h"
-#include "core/fixed_format.h"
+#include "records/config_file.h"
+#include "numbers/fixed_format.h"
 #include "kit/screen_kit.h"
 
 namespace screens {
@@ -15,7 +15,7 @@ namespace screens {
 namespace {
 
 // Labels in file order; the edit screen has "Coeficiente B :" with a space before the colon.
-constexpr std::array<std::string_view, core::kSiteConfigFields> kEditLabels = {
+constexpr std::array<std::string_view, records::kSiteConfigFields> kEditLabels = {
     "   Bordadura TCA (1,10,100,1000): ",
     "   Albedo: ",
     "   Latitude : ",
@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, core::kSiteConfigFields> kEditLabels = {
     "   CAD: ",
     "   Coefic. de Correçäo C de Penman : ",
     "   Coefic. de Correçäo C de Radiaçäo Solar : "};
-constexpr std::array<std::string_view, core::kSiteConfigFields> kViewLabels = {
+constexpr std::array<std::string_view, records::kSiteConfigFields> kViewLabels = {
     "    Bordadura TCA (1,10,100,1000): ",
     "    Albedo: ",
     "    Latitude : ",
@@ -45,7 +45,7 @@ constexpr std::string_view kHowToCreate = "    Use a opçäo 3. Altera Configura
 constexpr std::string_view kNotSaved = "   Erro ao gravar ";
 
 constexpr int kPromptRow = 14;       // work-window row of the view prompt (screen row 17)
-constexpr int kSaveErrorRow = 14;    // below the ten core::fields and one empty row
+constexpr int kSaveErrorRow = 14;    // below the ten records::fields and one empty row
 constexpr int kEditPromptRow = 16;
 
 // The menu area cleared blue with its outer frame, then the work window current, white on blue.
@@ -61,19 +61,19 @@ std::string oneRow(std::string text) {
   return text;
 }
 
-void showValues(console::Console& con, core::SiteConfig& shown) {
-  auto values = core::fields(shown);
-  for (std::size_t i = 0; i < core::kSiteConfigFields; ++i) {
+void showValues(console::Console& con, records::SiteConfig& shown) {
+  auto values = records::fields(shown);
+  for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
     con.write(console::cp(kViewLabels[i]));
-    con.write(core::formatFixed(*values[i], i == 0 ? 0 : 2));
+    con.write(numbers::formatFixed(*values[i], i == 0 ? 0 : 2));
     con.lineEnd();
   }
 }
 
 // Why there is nothing to show; a missing file needs no more than the headline.
-void showLoadFailure(console::Console& con, const core::SiteConfigLoad& load) {
+void showLoadFailure(console::Console& con, const records::SiteConfigLoad& load) {
   con.writeLine(console::cp(kNoConfig));
-  if (load.status != core::FileStatus::Missing) con.write(oneRow("    " + load.reason));
+  if (load.status != records::FileStatus::Missing) con.write(oneRow("    " + load.reason));
   con.gotoXY(1, 5);
   con.write(console::cp(kHowToCreate));
 }
@@ -81,10 +81,10 @@ void showLoadFailure(console::Console& con, const core::SiteConfigLoad& load) {
 }  // namespace
 
 void viewSiteConfig(console::Console& con, kit::ProgramState& state) {
-  core::SiteConfigLoad load = core::loadFirstSiteConfigRecord();
+  records::SiteConfigLoad load = records::loadFirstSiteConfigRecord();
   openConfigScreen(con);
   con.lineEnd();  // row 1 stays empty
-  if (load.status == core::FileStatus::Ok) {
+  if (load.status == records::FileStatus::Ok) {
     state.siteConfig = load.config;
     showValues(con, state.siteConfig);
   } else {
@@ -99,14 +99,15 @@ void editSiteConfig(console::Console& con, kit::ProgramState& state) {
   openConfigScreen(con);
   con.lineEnd();
   con.lineEnd();  // the first label on row 3
-  auto values = core::fields(state.siteConfig);
-  for (std::size_t i = 0; i < core::kSiteConfigFields; ++i) {
+  auto values = records::fields(state.siteConfig);
+  for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
     con.write(console::cp(kEditLabels[i]));
-    kit::readNumber(con, *values[i], state.fieldAccepted);
-    if (!state.fieldAccepted) return;  // cancelled or malformed: the file stays as it was
+    const std::optional<double> typed = kit::readNumber(con);
+    if (!typed) return;  // cancelled or malformed: the file stays as it was
+    *values[i] = *typed;
   }
 
-  core::WriteResult saved = core::saveSiteConfig(state.siteConfig);
+  store::WriteResult saved = records::saveSiteConfig(state.siteConfig);
   if (saved.ok) return;
   con.gotoXY(1, kSaveErrorRow);
   con.write(oneRow(console::cp(kNotSaved) + saved.reason));

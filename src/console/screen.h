@@ -68,7 +68,7 @@ class Screen {
   void scrollUp();
   void set(int column, int row, std::uint8_t code);
 
-  std::array<Cell, kColumns * kRows> cells_{};
+  std::array<Cell, std::size_t{kColumns} * kRows> cells_{};
   Rect window_{};
   int cursorColumn_ = 1, cursorRow_ = 1;
   int text_ = 7, background_ = 0;

@@ -70,7 +70,7 @@ class TerminalDevice : public Device {
   ColourDepth depth_ = ColourDepth::none;
   GlyphTable glyphs_{};
   std::deque<int> pending_;
-  std::array<Cell, kColumns * kRows> drawn_{};
+  std::array<Cell, std::size_t{kColumns} * kRows> drawn_{};
   bool drawnValid_ = false;  // false: the terminal shows something else, draw everything
   short pairs_[16][8] = {};  // colour pair of each (terminal foreground, background); 0: none yet
   short nextPair_ = 1;

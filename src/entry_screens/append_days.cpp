@@ -2,10 +2,10 @@
 #include "entry_screens/append_days.h"
 
 #include "console/cp850.h"
-#include "core/date_rules.h"
-#include "core/fixed_format.h"
-#include "core/station_file.h"
-#include "core/station_store.h"
+#include "records/date_rules.h"
+#include "numbers/fixed_format.h"
+#include "records/station_file.h"
+#include "records/station_store.h"
 #include "entry_screens/day_entry.h"
 #include "entry_screens/expected_date.h"
 #include "kit/dialog_screens.h"
@@ -18,7 +18,7 @@ namespace screens {
 namespace {
 
 // The last stored date on the right of the entry screen, light cyan, which stays current.
-void showLastStoredDate(console::Console& con, const core::Date& last) {
+void showLastStoredDate(console::Console& con, const records::Date& last) {
   con.setWindow(3, 4, 79, 20);
   con.gotoXY(45, 1);
   con.write("ultima data catalogada:");
@@ -26,11 +26,11 @@ void showLastStoredDate(console::Console& con, const core::Date& last) {
   con.gotoXY(45, 2);
   con.write("Data: ");
   con.gotoXY(45, 3);
-  con.write("  dia " + core::formatWhole(last.day));
+  con.write("  dia " + numbers::formatWhole(last.day));
   con.gotoXY(45, 4);
-  con.write(console::cp("  mês ") + core::formatWhole(last.month));
+  con.write(console::cp("  mês ") + numbers::formatWhole(last.month));
   con.gotoXY(45, 5);
-  con.write("  ano " + core::formatWhole(last.year));
+  con.write("  ano " + numbers::formatWhole(last.year));
 }
 
 // Two empty lines, the message, the expected-date box and a key left unread.
@@ -44,23 +44,23 @@ void refuseDate(console::Console& con, const kit::ProgramState& state, std::stri
 }
 
 bool isExpectedDate(const kit::ProgramState& state) {
-  const core::DailyRecord& r = state.record;
-  const core::Date& e = state.expectedDate;
+  const records::DailyRecord& r = state.record;
+  const records::Date& e = state.expectedDate;
   return r.day == e.day && r.month == e.month && r.year == e.year;
 }
 
 // One cycle; true when the dialog goes on to the next day.
 bool appendOneDay(console::Console& con, kit::ProgramState& state) {
   ExpectedDateScan scan = findExpectedDate(state);
-  if (scan.status != core::FileStatus::Ok) {
-    std::string_view prefix = scan.status == core::FileStatus::Damaged ? kit::kDamagedFilePrefix : kit::kCannotReadPrefix;
+  if (scan.status != records::FileStatus::Ok) {
+    std::string_view prefix = scan.status == records::FileStatus::Damaged ? kit::kDamagedFilePrefix : kit::kCannotReadPrefix;
     kit::showFileProblemScreen(con, console::cp(prefix) + scan.error);
     return false;
   }
   kit::showDialogFrame(con);
   showLastStoredDate(con, state.lastStoredDate);
   if (!enterDate(con, state, EntryForm::appendDays)) return false;
-  if (core::validateEntryDate(state.record.day, state.record.month, state.record.year) != core::DateCheck::accepted) {
+  if (records::validateEntryDate(state.record.day, state.record.month, state.record.year) != records::DateCheck::accepted) {
     refuseDate(con, state, kit::kInvalidDateMessage, scan.textBehindEndMark);
     return false;
   }
@@ -73,13 +73,13 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
   if (state.saveAnswer == 'S') {
     kit::flushKeyboard(con);
     // Checked again at the moment of writing: another writer may have stored days meanwhile.
-    core::DayStoreResult stored = core::appendStationDay(state.locationName, state.record);
-    if (stored.outcome == core::DayStored::notExpected) {
+    records::DayStoreResult stored = records::appendStationDay(state.locationName, state.record);
+    if (stored.outcome == records::DayStored::notExpected) {
       takeStoredDates(state, stored.dates);
       refuseDate(con, state, kit::kNotExpectedDateMessage, stored.dates.textBehindEndMark);
       return false;
     }
-    if (stored.outcome == core::DayStored::failed) {
+    if (stored.outcome == records::DayStored::failed) {
       kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + stored.reason);
       return false;
     }
@@ -91,7 +91,7 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
 
 void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
   if (!kit::openStationFileDialog(con, state)) return;
-  if (core::isSiteConfigFile(state.locationName)) {
+  if (records::isSiteConfigFile(state.locationName)) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return;
   }
@@ -102,7 +102,7 @@ void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
   }
   // The dialog itself found the file for the first cycle; each later one looks again.
   while (appendOneDay(con, state)) {
-    if (!core::fileExists(state.locationName)) {
+    if (!records::fileExists(state.locationName)) {
       kit::showMissingFileScreen(con);
       return;
     }

@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "console/cp850.h"
-#include "core/calendar.h"
-#include "core/config_file.h"
-#include "core/date_fields.h"
-#include "core/fixed_format.h"
-#include "core/value_form.h"
-#include "eto/daily_estimates.h"
+#include "records/record_fields.h"
+#include "records/calendar.h"
+#include "records/config_file.h"
+#include "records/date_fields.h"
+#include "numbers/fixed_format.h"
+#include "numbers/value_form.h"
+#include "eto/day_intake.h"
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
@@ -28,31 +29,22 @@ std::string rightAligned(std::string_view text, std::size_t width) {
   return field;
 }
 
-// A prompt, then a number typed behind it; false when the field was refused.
-bool promptNumber(console::Console& con, kit::ProgramState& state, const std::string& prompt, double& value) {
+// A prompt, then a number typed behind it (or, for a reading, the missing key); false when
+// the field was refused.
+enum class Takes { number, reading };
+bool promptNumber(console::Console& con, const std::string& prompt, double& value, Takes takes = Takes::number) {
   con.write(prompt);
-  kit::readNumber(con, value, state.fieldAccepted);
-  return state.fieldAccepted;
+  const std::optional<double> typed = takes == Takes::reading ? kit::readReading(con) : kit::readNumber(con);
+  if (typed) value = *typed;
+  return typed.has_value();
 }
 
-std::int16_t rounded(double value) { return core::roundDateField(value).value_or(0); }
+std::int16_t rounded(double value) { return records::roundDateField(value).value_or(0); }
 
-struct Reading {
-  std::string_view prompt;
-  eto::Reading rule;  // the reading as the plausibility rules know it
-  double core::DailyRecord::*field;  // the wind is typed into windEntered instead
-};
-
-const Reading kReadings[] = {
-    {"   Temp. Bulbo Seco : ", eto::Reading::dryBulb, &core::DailyRecord::dryBulbTemp},
-    {"   Temp. Bulbo Umido : ", eto::Reading::wetBulb, &core::DailyRecord::wetBulbTemp},
-    {"   Temp. Máxima : ", eto::Reading::maxTemp, &core::DailyRecord::maxTemp},
-    {"   Temp. Mínima : ", eto::Reading::minTemp, &core::DailyRecord::minTemp},
-    {"   Insolaçäo : ", eto::Reading::sunshine, &core::DailyRecord::sunshineHours},
-    {"   Precipitaçäo : ", eto::Reading::rain, &core::DailyRecord::precipitation},
-    {"   ECA : ", eto::Reading::pan, &core::DailyRecord::panEvaporation},
-    {"   Vento : ", eto::Reading::wind, nullptr},
-};
+// The prompt of a reading or the label of a result: the field's screen label, " : " behind it.
+std::string labelOf(const records::RecordField& field, std::string_view indent) {
+  return std::string(indent) + std::string(field.screenLabel) + " : ";
+}
 
 // Work-window row of a reading's message: two rows below the last reading, where the
 // message of a day that cannot be computed also goes.
@@ -93,24 +85,26 @@ void clearReadingProblem(console::Console& con) {
 // a site (Config.agm gone since the dialog checked it) the day-length rule is left out: the
 // computation refuses such a day.
 std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state, eto::Reading reading,
-                                                  const std::optional<core::SiteConfig>& site) {
+                                                  const std::optional<records::SiteConfig>& site) {
   if (!site && reading == eto::Reading::sunshine) return std::nullopt;
-  const core::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
-  core::DailyRecord typed = state.record;
+  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
+  records::DailyRecord typed = state.record;
   typed.wind = state.windEntered;
-  return eto::firstImplausibleAt(reading, typed, date, site.value_or(core::SiteConfig{}));
+  return eto::firstImplausibleAt(reading, typed, date, site.value_or(records::SiteConfig{}));
 }
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
 // was refused (an empty or malformed field ends the dialog, as always).
-bool enterReading(console::Console& con, kit::ProgramState& state, const Reading& reading,
-                  const std::optional<core::SiteConfig>& site) {
+bool enterReading(console::Console& con, kit::ProgramState& state, eto::Reading reading,
+                  const std::optional<records::SiteConfig>& site) {
   const int row = con.whereY();
-  double& typed = reading.field != nullptr ? state.record.*reading.field : state.windEntered;
+  const records::RecordField& field = eto::readingField(reading);
+  // The wind is typed into windEntered; the record takes it scaled once all are typed.
+  double& typed = reading == eto::Reading::wind ? state.windEntered : state.record.*field.member;
   bool messageShown = false;
   for (;;) {
-    if (!promptNumber(con, state, console::cp(reading.prompt), typed)) return false;
-    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading.rule, site);
+    if (!promptNumber(con, console::cp(labelOf(field, "   ")), typed, Takes::reading)) return false;
+    std::optional<eto::ImplausibleReading> broken = brokenRule(state, reading, site);
     if (!broken) break;
     showReadingProblem(con, broken->message, row);
     messageShown = true;
@@ -119,45 +113,41 @@ bool enterReading(console::Console& con, kit::ProgramState& state, const Reading
   return true;
 }
 
-struct ResultLine {
-  std::string_view label;  // without its leading spaces
-  double core::DailyRecord::*field;
-};
-
-const ResultLine kResults[] = {
-    {"Temp. Bulbo Seco : ", &core::DailyRecord::dryBulbTemp},
-    {"Temp. Bulbo Umido : ", &core::DailyRecord::wetBulbTemp},
-    {"Temp. Máxima : ", &core::DailyRecord::maxTemp},
-    {"Temp. Mínima : ", &core::DailyRecord::minTemp},
-    {"Insolaçäo : ", &core::DailyRecord::sunshineHours},
-    {"Precipitaçäo : ", &core::DailyRecord::precipitation},
-    {"ECA : ", &core::DailyRecord::panEvaporation},
-    {"Vento : ", &core::DailyRecord::wind},
-    {"Temp. Média : ", &core::DailyRecord::meanTemp},
-    {"Umidade relativa : ", &core::DailyRecord::relativeHumidity},
-    {"Kp Tanque Classe A : ", &core::DailyRecord::panCoefficient},
-    {"ETo Tanque : ", &core::DailyRecord::etoPan},  // "ETo Tanque Classe A : " in "Arquiva Dados"
-    {"ETo Penman : ", &core::DailyRecord::etoPenman},
-    {"ETo Radiaçäo Solar : ", &core::DailyRecord::etoRadiation},
-    {"ETo Linacre : ", &core::DailyRecord::etoLinacre},
-    {"ETo Hargreaves : ", &core::DailyRecord::etoHargreaves},
-};
-
 // What stops a load of Config.agm, as the dialogs say it; empty when it loaded.
-std::string configMessage(core::FileStatus status) {
+std::string configMessage(records::FileStatus status) {
   switch (status) {
-    case core::FileStatus::Ok: return {};
-    case core::FileStatus::Missing: return console::cp(kit::kConfigMissingMessage);
-    case core::FileStatus::Damaged: return console::cp(kit::kConfigDamagedMessage);
-    case core::FileStatus::Unreadable: break;
+    case records::FileStatus::Ok: return {};
+    case records::FileStatus::Missing: return console::cp(kit::kConfigMissingMessage);
+    case records::FileStatus::Damaged: return console::cp(kit::kConfigDamagedMessage);
+    case records::FileStatus::Unreadable: break;
   }
   return console::cp(kit::kConfigUnreadableMessage);
 }
 
-bool allStorable(const core::DailyRecord& record) {
-  for (double value : core::values(record))
-    if (!core::isStorable(value)) return false;
-  return true;
+// The screens' words for a day the intake refuses (CP850).
+std::string refusalMessage(const eto::DayRefusal& refusal) {
+  switch (refusal.kind) {
+    case eto::RefusalKind::configFileAsStation: return console::cp(kit::kConfigFileAsStationMessage);
+    case eto::RefusalKind::implausible:
+      // Each reading was checked as it was typed; only a Config.agm changed meanwhile (the
+      // day length) gets here.
+      if (!refusal.broken.empty()) return console::cp(" " + screenSpelling(refusal.broken.front().message));
+      break;
+    case eto::RefusalKind::dateNotRounded:
+    case eto::RefusalKind::noVapourPressure:
+    case eto::RefusalKind::notFinite:
+    case eto::RefusalKind::notStorable: break;
+  }
+  return console::cp(kit::kNotComputableMessage);
+}
+
+// The day as typed: the date and the readings, the wind as typed.
+eto::TypedDay typedDay(const kit::ProgramState& state) {
+  eto::TypedDay typed{{state.record.day, state.record.month, state.record.year}, {}};
+  for (std::size_t r = 0; r < records::kReadings; ++r)
+    typed.readings[r] = state.record.*records::kRecordFields[records::kReadingFields[r]].member;
+  typed.readings[static_cast<std::size_t>(eto::Reading::wind)] = state.windEntered;
+  return typed;
 }
 
 }  // namespace
@@ -165,41 +155,40 @@ bool allStorable(const core::DailyRecord& record) {
 bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) {
   con.setWindow(3, 4, 79, 20);
   con.writeLine(rightAligned("Data: ", 10));
-  core::DailyRecord& r = state.record;
+  records::DailyRecord& r = state.record;
   const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
   const std::string_view dayPrompt = form == EntryForm::startFile ? "  dia" : "  dia ";
-  if (!promptNumber(con, state, rightAligned(dayPrompt, dayWidth), r.day)) return false;
+  if (!promptNumber(con, rightAligned(dayPrompt, dayWidth), r.day)) return false;
   state.dayInt = rounded(r.day);
-  if (!promptNumber(con, state, rightAligned("  mês ", 10), r.month)) return false;
+  if (!promptNumber(con, rightAligned("  mês ", 10), r.month)) return false;
   state.monthInt = rounded(r.month);
-  if (!promptNumber(con, state, rightAligned("  ano ", 10), r.year)) return false;
+  if (!promptNumber(con, rightAligned("  ano ", 10), r.year)) return false;
   state.yearInt = rounded(r.year);
   return true;
 }
 
 bool enterObservations(console::Console& con, kit::ProgramState& state) {
   con.lineEnd();
-  const core::SiteConfigLoad load = core::loadSiteConfig();  // the day length of the date
-  std::optional<core::SiteConfig> site;
-  if (load.status == core::FileStatus::Ok) site = load.config;
-  for (const Reading& reading : kReadings)
-    if (!enterReading(con, state, reading, site)) return false;
-  state.record.wind = core::scaledWind(state.windEntered);
+  const records::SiteConfigLoad load = records::loadSiteConfig();  // the day length of the date
+  std::optional<records::SiteConfig> site;
+  if (load.status == records::FileStatus::Ok) site = load.config;
+  for (std::size_t r = 0; r < records::kReadings; ++r)
+    if (!enterReading(con, state, static_cast<eto::Reading>(r), site)) return false;
+  state.record.wind = records::scaledWind(state.windEntered);
   return true;
 }
 
-std::string siteConfigProblem() { return configMessage(core::loadSiteConfig().status); }
+std::string siteConfigProblem() { return configMessage(records::loadSiteConfig().status); }
 
 std::string computeEnteredDay(kit::ProgramState& state) {
-  core::SiteConfigLoad load = core::loadSiteConfig();
+  records::SiteConfigLoad load = records::loadSiteConfig();
   state.siteConfig = load.config;
-  if (load.status != core::FileStatus::Ok) return configMessage(load.status);
-  core::DailyRecord computed = state.record;
-  const core::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
-  if (eto::computeDailyEstimates(date, state.siteConfig, computed) != eto::EstimateStatus::ok ||
-      !allStorable(computed))
-    return console::cp(kit::kNotComputableMessage);
-  state.record = computed;
+  if (load.status != records::FileStatus::Ok) return configMessage(load.status);
+  std::variant<eto::DayIntake, eto::DayRefusal> intake = eto::DayIntake::forStation(state.locationName, state.siteConfig);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);
+  state.record = std::get<eto::TakenDay>(taken).record;
   return {};
 }
 
@@ -214,7 +203,7 @@ bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
 }
 
 void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm form) {
-  const core::DailyRecord& r = state.record;
+  const records::DailyRecord& r = state.record;
   kit::showDialogFrame(con);
 
   // Eighteen rows: the sixteen lines from row 4 (row 5 when appending) scroll the window,
@@ -224,22 +213,26 @@ void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm
   con.gotoXY(35, 4);
   con.writeLine("Data:");
   con.gotoXY(35, 5);
-  con.writeLine("   dia " + core::formatWhole(r.day));
+  con.writeLine("   dia " + numbers::formatWhole(r.day));
   con.gotoXY(35, 6);
-  con.writeLine(console::cp("   mês ") + core::formatWhole(r.month));
+  con.writeLine(console::cp("   mês ") + numbers::formatWhole(r.month));
   con.gotoXY(35, 7);
-  con.writeLine("   ano " + core::formatWhole(r.year));
+  con.writeLine("   ano " + numbers::formatWhole(r.year));
   con.lineEnd();
 
   con.gotoXY(1, 4);
   con.textColor(kit::kLightCyan);
   const bool appending = form == EntryForm::appendDays;
   if (appending) con.lineEnd();
-  const std::string indent = appending ? "  " : "   ";
-  for (const ResultLine& line : kResults) {
-    std::string label = console::cp(line.label);
-    if (appending && line.field == &core::DailyRecord::etoPan) label = "ETo Tanque Classe A : ";
-    con.writeLine(indent + label + core::formatFixed(r.*line.field, 2));
+  const std::string_view indent = appending ? "  " : "   ";
+  // The sixteen values after the date, in file order.
+  for (std::size_t i = records::fieldIndex(&records::DailyRecord::dryBulbTemp); i < records::kDailyRecordFields; ++i) {
+    const records::RecordField& field = records::kRecordFields[i];
+    std::string label = console::cp(labelOf(field, indent));
+    if (appending && field.member == &records::DailyRecord::etoPan) label = std::string(indent) + "ETo Tanque Classe A : ";
+    const double value = r.*field.member;
+    // A value not observed (or resting on one) shows the field's missing mark, never 0.00.
+    con.writeLine(label + (records::isMissing(value) ? std::string(kit::kMissingMark) : numbers::formatFixed(value, 2)));
   }
 
   con.textColor(kit::kWhite);

@@ -17,7 +17,7 @@ enum class EntryForm {
 
 // The date prompts and fields in the window (3, 4)-(79, 20), in the current text colour;
 // sets day, month and year of the record and dayInt, monthInt, yearInt (0 for a value
-// too large for them, which core::validateEntryDate refuses). False when a field was refused
+// too large for them, which records::validateEntryDate refuses). False when a field was refused
 // (the dialog then ends without a message).
 bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form);
 

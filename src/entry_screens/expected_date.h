@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/input_file.h"
-#include "core/stored_dates.h"
+#include "records/input_file.h"
+#include "records/stored_dates.h"
 #include "kit/program_state.h"
 
 namespace screens {
@@ -13,7 +13,7 @@ namespace screens {
 // How the scan of the file went: Ok, or why it stopped (error names the file, and the
 // line for a damaged file).
 struct ExpectedDateScan {
-  core::FileStatus status = core::FileStatus::Ok;
+  records::FileStatus status = records::FileStatus::Ok;
   std::string error;
   bool textBehindEndMark = false;  // days behind a Ctrl-Z, which are not read
 };
@@ -23,11 +23,11 @@ struct ExpectedDateScan {
 // and year rounded (0 when they do not fit). On a failed scan nothing is set.
 ExpectedDateScan findExpectedDate(kit::ProgramState& state);
 // The same from dates already read (the last one and the next expected).
-void takeStoredDates(kit::ProgramState& state, const core::StoredDates& dates);
+void takeStoredDates(kit::ProgramState& state, const records::StoredDates& dates);
 
 // The expected-date box on the right half of the screen (white heading, light cyan date),
 // with a note under the date when the file has text behind a Ctrl-Z: the date follows the
 // last day before it, not the last day an editor shows. The last window opened stays current.
-void showExpectedDate(console::Console& con, const core::Date& expected, bool textBehindEndMark = false);
+void showExpectedDate(console::Console& con, const records::Date& expected, bool textBehindEndMark = false);
 
 }  // namespace screens

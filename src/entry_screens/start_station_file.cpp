@@ -2,11 +2,12 @@
 #include "entry_screens/start_station_file.h"
 
 #include "console/cp850.h"
-#include "core/date_rules.h"
-#include "core/fixed_format.h"
-#include "core/numbered_backup.h"
-#include "core/station_file.h"
-#include "core/stored_dates.h"
+#include "records/date_rules.h"
+#include "numbers/fixed_format.h"
+#include "records/date_format.h"
+#include "store/numbered_backup.h"
+#include "records/station_file.h"
+#include "records/stored_dates.h"
 #include "entry_screens/day_entry.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
@@ -22,19 +23,19 @@ std::string daysText(long days) { return std::to_string(days) + (days == 1 ? " d
 // A file of the name exists: what it holds, the backup it will leave, and whether to replace
 // it; true on "S". Nothing is written here: the backup is made when the new day is saved.
 bool confirmReplacement(console::Console& con, kit::ProgramState& state) {
-  const core::StoredDates stored = core::readStoredDates(state.locationName);
-  if (stored.status != core::FileStatus::Ok) {
+  const records::StoredDates stored = records::readStoredDates(state.locationName);
+  if (stored.status != records::FileStatus::Ok) {
     con.writeLine(console::cp(kit::kExistingUnreadablePrefix));
     con.writeLine(" " + stored.error);
   } else if (stored.days == 0) {
     con.writeLine(console::cp(kit::kExistingEmptyMessage));
   } else {
     const std::string span = stored.days == 1
-                                 ? core::formatDate(stored.first)
-                                 : "de " + core::formatDate(stored.first) + " a " + core::formatDate(stored.last);
+                                 ? records::formatDate(stored.first)
+                                 : "de " + records::formatDate(stored.first) + " a " + records::formatDate(stored.last);
     con.writeLine(console::cp(kit::kExistingFilePrefix) + daysText(stored.days) + ", " + span + ".");
   }
-  const std::string backup = core::displayName(core::nextBackupPath(core::stationPath(state.locationName)));
+  const std::string backup = records::displayName(store::nextBackupPath(records::stationPath(state.locationName)));
   con.writeLine(console::cp(kit::kBackupNoticePrefix) + backup + ".");
   con.lineEnd();
   con.write(console::cp(kit::kReplaceQuestion));
@@ -55,24 +56,24 @@ bool askLocation(console::Console& con, kit::ProgramState& state) {
   state.locationName = con.readLine();
   kit::clearMessageArea(con);
   if (state.locationName.empty()) return false;
-  core::stationFileName(state.locationName);
-  if (core::isSiteConfigFile(state.locationName)) {
+  records::stationFileName(state.locationName);
+  if (records::isSiteConfigFile(state.locationName)) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return false;
   }
-  if (!core::nameFitsFileSystem(state.locationName)) {  // said now, not after a whole day
+  if (!records::nameFitsFileSystem(state.locationName)) {  // said now, not after a whole day
     kit::showFileProblemScreen(con, console::cp(kit::kLocationTooLongMessage));
     return false;
   }
   con.lineEnd();
   con.writeLine(console::cp(" Este arquivo será gravado com o nome: ") + state.locationName);
   con.lineEnd();
-  if (std::string reason = core::notAStationFileReason(state.locationName); !reason.empty()) {
+  if (std::string reason = records::notAStationFileReason(state.locationName); !reason.empty()) {
     // Said now: a directory or a device is never replaced, so no day should be typed for it.
     kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + state.locationName + ": " + reason);
     return false;
   }
-  if (core::fileExists(state.locationName)) return confirmReplacement(con, state);
+  if (records::fileExists(state.locationName)) return confirmReplacement(con, state);
   con.writeLine(console::cp(" Pressione <Barra Espaço> para continuar."));
   con.waitForKey();  // left unread: the first number field discards it
   return true;
@@ -82,18 +83,18 @@ bool askLocation(console::Console& con, kit::ProgramState& state) {
 bool takeOneDay(console::Console& con, kit::ProgramState& state) {
   kit::showDialogFrame(con);
   if (!enterDate(con, state, EntryForm::startFile)) return false;
-  const core::DateCheck check = core::validateEntryDate(state.record.day, state.record.month, state.record.year);
-  if (check != core::DateCheck::accepted) {
+  const records::DateCheck check = records::validateEntryDate(state.record.day, state.record.month, state.record.year);
+  if (check != records::DateCheck::accepted) {
     con.lineEnd();
     con.lineEnd();
-    con.write(console::cp(check == core::DateCheck::dayBeyond31 ? kit::kInvalidDateMessage : kit::kDateBeyondCalendarMessage));
+    con.write(console::cp(check == records::DateCheck::dayBeyond31 ? kit::kInvalidDateMessage : kit::kDateBeyondCalendarMessage));
     con.waitForKey();
     return false;
   }
   if (!enterAndComputeDay(con, state)) return false;
   showDailyResults(con, state, EntryForm::startFile);
   if (state.saveAnswer == 'S') {
-    core::WriteResult written = core::createStationFile(state.locationName, state.record);
+    store::WriteResult written = records::createStationFile(state.locationName, state.record);
     if (!written.ok) kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + written.reason);
     return false;
   }

@@ -16,26 +16,26 @@ namespace eto {
 
 namespace {
 
-bool allFinite(const core::DailyRecord& record) {
-  for (double value : {record.meanTemp, record.relativeHumidity, record.panCoefficient,
-                       record.etoPan, record.etoPenman, record.etoRadiation, record.etoLinacre,
-                       record.etoHargreaves}) {
-    if (!std::isfinite(value)) return false;
-  }
+// Every derived value is a finite number or missing (its formula reads a missing reading).
+bool allFiniteOrMissing(const records::DailyRecord& record) {
+  const auto all = records::values(record);
+  for (std::size_t i : records::kDerivedFields)
+    if (!records::isMissing(all[i]) && !std::isfinite(all[i])) return false;
   return true;
 }
 
 }  // namespace
 
-EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::SiteConfig& site,
-                                     core::DailyRecord& record) {
+EstimateStatus computeDailyEstimates(const records::RoundedDate& date, const records::SiteConfig& site,
+                                     records::DailyRecord& record) {
   // Work on a copy so a refused day leaves the caller's record untouched.
-  core::DailyRecord day = record;
+  records::DailyRecord day = record;
   DailyTerms terms{};
 
   day.meanTemp = computeMeanTemp(day.maxTemp, day.minTemp);
   day.relativeHumidity = computeHumidity(day.dryBulbTemp, day.wetBulbTemp, terms);
-  // Longwave radiation needs its square root, the dew point its logarithm.
+  // Longwave radiation needs its square root, the dew point its logarithm. (Without one of
+  // the bulbs there is no vapour pressure, and the values that need it are missing.)
   if (terms.actualVapourPressure <= 0) return EstimateStatus::noVapourPressure;
 
   const PanEstimate pan =
@@ -49,7 +49,10 @@ EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::
   day.etoLinacre = computeLinacreEto(site, day.dryBulbTemp, terms);
   day.etoHargreaves = computeHargreavesEto(terms.solarRadiation, day.meanTemp);
 
-  if (!allFinite(day)) return EstimateStatus::notFinite;
+  // The formulas carry a missing reading as NaN, but not through every step (a class table
+  // takes NaN for its last class): the field table decides what is missing.
+  records::markDerivedOfMissing(day);
+  if (!allFiniteOrMissing(day)) return EstimateStatus::notFinite;
   record = day;
   return EstimateStatus::ok;
 }

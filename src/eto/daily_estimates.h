@@ -2,9 +2,9 @@
 // ETo estimates of one day, from its observations and the site parameters.
 #pragma once
 
-#include "core/daily_record.h"
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/record_fields.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 
 namespace eto {
 
@@ -16,8 +16,10 @@ enum class EstimateStatus {
 
 // Reads the observations of record (wind already the stored run, typed value x 1.15),
 // date and site; on ok writes meanTemp, relativeHumidity, panCoefficient and the five
-// estimates of record. On any other status record is left as it was.
-EstimateStatus computeDailyEstimates(const core::RoundedDate& date, const core::SiteConfig& site,
-                                     core::DailyRecord& record);
+// estimates of record. A derived value whose formula reads a missing reading is missing
+// (records::markDerivedOfMissing); the others are computed as always. On any other status
+// record is left as it was.
+EstimateStatus computeDailyEstimates(const records::RoundedDate& date, const records::SiteConfig& site,
+                                     records::DailyRecord& record);
 
 }  // namespace eto

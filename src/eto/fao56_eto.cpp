@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/date_fields.h"
+#include "records/date_fields.h"
 #include "eto/radiation_terms.h"
 #include "eto/units.h"
 
@@ -40,7 +40,7 @@ double windSpeedAt2m(double windSpeed, double windHeight) {
   return windSpeed * 4.87 / std::log(67.8 * windHeight - 5.42);  // eq. 47
 }
 
-Fao56Site::Fao56Site(const core::SiteConfig& site, double windHeight)
+Fao56Site::Fao56Site(const records::SiteConfig& site, double windHeight)
     : angstromA_(site.angstromA),
       angstromB_(site.angstromB),
       windHeight_(windHeight),
@@ -67,7 +67,7 @@ Fao56Site::Sky skyOfDay(int dayOfYear, double latitude) {
 
 }  // namespace
 
-Fao56Terms Fao56Site::terms(const core::DailyRecord& day, const core::RoundedDate& date) const {
+Fao56Terms Fao56Site::terms(const records::DailyRecord& day, const records::RoundedDate& date) const {
   Fao56Terms t;
   t.atmosphericPressure = atmosphericPressure_;
   t.psychrometricConstant = psychrometricConstant_;
@@ -122,18 +122,18 @@ Fao56Terms Fao56Site::terms(const core::DailyRecord& day, const core::RoundedDat
   return t;
 }
 
-std::optional<double> Fao56Site::etoOfStoredDay(const core::DailyRecord& day) const {
-  const std::optional<core::RoundedDate> date = core::roundDate(day.day, day.month, day.year);
+std::optional<double> Fao56Site::etoOfStoredDay(const records::DailyRecord& day) const {
+  const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
   if (!date) return std::nullopt;
   return terms(day, *date).eto;
 }
 
-Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDate& date,
-                             const core::SiteConfig& site, double windHeight) {
+Fao56Terms computeFao56Terms(const records::DailyRecord& day, const records::RoundedDate& date,
+                             const records::SiteConfig& site, double windHeight) {
   return Fao56Site(site, windHeight).terms(day, date);
 }
 
-std::optional<double> fao56EtoOfStoredDay(const core::DailyRecord& day, const core::SiteConfig& site,
+std::optional<double> fao56EtoOfStoredDay(const records::DailyRecord& day, const records::SiteConfig& site,
                                           double windHeight) {
   return Fao56Site(site, windHeight).etoOfStoredDay(day);
 }

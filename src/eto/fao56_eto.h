@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "core/daily_record.h"
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/daily_record.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 #include "eto/day_of_year_table.h"
 
 namespace eto {
@@ -44,11 +44,11 @@ struct Fao56Terms {
 class Fao56Site {
  public:
   // windHeight (m) as for computeFao56Terms.
-  explicit Fao56Site(const core::SiteConfig& site, double windHeight = kFao56WindHeight);
+  explicit Fao56Site(const records::SiteConfig& site, double windHeight = kFao56WindHeight);
 
-  Fao56Terms terms(const core::DailyRecord& day, const core::RoundedDate& date) const;
+  Fao56Terms terms(const records::DailyRecord& day, const records::RoundedDate& date) const;
   // As fao56EtoOfStoredDay.
-  std::optional<double> etoOfStoredDay(const core::DailyRecord& day) const;
+  std::optional<double> etoOfStoredDay(const records::DailyRecord& day) const;
 
   // The terms of a day of the year at the site's latitude.
   struct Sky {
@@ -75,12 +75,12 @@ class Fao56Site {
 // date by the program's calendar. windHeight (m) is the anemometer's height: the wind is
 // brought to 2 m by FAO-56 eq. 47, except at 2 m itself, where it is used as it is.
 // Terms past a missing value are left at 0.
-Fao56Terms computeFao56Terms(const core::DailyRecord& day, const core::RoundedDate& date,
-                             const core::SiteConfig& site, double windHeight = kFao56WindHeight);
+Fao56Terms computeFao56Terms(const records::DailyRecord& day, const records::RoundedDate& date,
+                             const records::SiteConfig& site, double windHeight = kFao56WindHeight);
 
 // The ETo of a stored day (mm/day): its date rounded as the dialogs round it; none where the
 // date does not round to whole numbers or the chain has no value.
-std::optional<double> fao56EtoOfStoredDay(const core::DailyRecord& day, const core::SiteConfig& site,
+std::optional<double> fao56EtoOfStoredDay(const records::DailyRecord& day, const records::SiteConfig& site,
                                           double windHeight = kFao56WindHeight);
 
 // The wind speed at 2 m (m/s) of a speed measured at windHeight (m), FAO-56 eq. 47.

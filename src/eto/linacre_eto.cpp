@@ -18,7 +18,7 @@ double computeSeaLevelTemp(double dryBulbTemp, double altitude) {
   return dryBulbTemp + 0.006 * altitude;
 }
 
-double computeLinacreEto(const core::SiteConfig& site, double dryBulbTemp,
+double computeLinacreEto(const records::SiteConfig& site, double dryBulbTemp,
                          const DailyTerms& terms) {
   const double dewPoint = computeDewPoint(terms.actualVapourPressure);         // degC
   const double seaLevelTemp = computeSeaLevelTemp(dryBulbTemp, site.altitude);  // degC

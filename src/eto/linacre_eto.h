@@ -2,7 +2,7 @@
 // psychrometric vapour pressure.
 #pragma once
 
-#include "core/site_config.h"
+#include "records/site_config.h"
 #include "eto/daily_terms.h"
 
 namespace eto {
@@ -16,7 +16,7 @@ double computeSeaLevelTemp(double dryBulbTemp, double altitude);
 
 // Reads site.altitude and site.latitude (degrees, with its sign), dryBulbTemp (degC)
 // and terms.actualVapourPressure (mmHg, positive); returns the estimate, mm/day.
-double computeLinacreEto(const core::SiteConfig& site, double dryBulbTemp,
+double computeLinacreEto(const records::SiteConfig& site, double dryBulbTemp,
                          const DailyTerms& terms);
 
 }  // namespace eto

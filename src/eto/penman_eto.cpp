@@ -18,7 +18,7 @@ double computeWeightingFactor(double altitude, double meanTemp) {
   return band->base + band->slope * (meanTemp - 2);
 }
 
-double computePenmanEto(const core::SiteConfig& site, double wind, double meanTemp,
+double computePenmanEto(const records::SiteConfig& site, double wind, double meanTemp,
                         DailyTerms& terms) {
   terms.windFunction = computeWindFunction(wind);
   terms.weightingFactor = computeWeightingFactor(site.altitude, meanTemp);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/site_config.h"
+#include "records/site_config.h"
 #include "eto/daily_terms.h"
 
 namespace eto {
@@ -35,7 +35,7 @@ double computeWeightingFactor(double altitude, double meanTemp);
 // Reads site.altitude and site.penmanC, wind (km/day), meanTemp (degC) and the vapour
 // pressures and net radiation of terms; writes windFunction and weightingFactor of
 // terms; returns the Penman estimate, mm/day.
-double computePenmanEto(const core::SiteConfig& site, double wind, double meanTemp,
+double computePenmanEto(const records::SiteConfig& site, double wind, double meanTemp,
                         DailyTerms& terms);
 
 }  // namespace eto

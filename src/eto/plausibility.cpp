@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 #include "eto/radiation_terms.h"
 
 namespace eto {
@@ -13,7 +13,8 @@ namespace eto {
 namespace {
 
 // A rule on a reading's value and the value it is held against (another reading, the day
-// length, or nothing), true where the rule is broken. NaN breaks every rule.
+// length, or nothing), true where the rule is broken. (A missing value never reaches a
+// rule: addIfBroken skips it.)
 using BrokenRule = bool (*)(double value, double bound);
 
 bool outsideTemperatureRange(double value, double) {
@@ -36,7 +37,7 @@ std::string generalText(double value) {
 // The text of a value with `decimals` digits, or generalText where fixed point would be
 // long or cannot show it.
 std::string valueText(double value, int decimals) {
-  if (std::isfinite(value) && std::fabs(value) < 1e7) return core::formatFixed(value, decimals);
+  if (std::isfinite(value) && std::fabs(value) < 1e7) return numbers::formatFixed(value, decimals);
   return generalText(value);
 }
 
@@ -73,9 +74,11 @@ struct Rule {
 
 void addIfBroken(std::vector<ImplausibleReading>& found, Reading reading, double value,
                  const Rule& rule) {
+  // A reading not observed, or one held against a reading not observed, has nothing to judge.
+  if (records::isMissing(value) || records::isMissing(rule.bound)) return;
   if (!rule.broken(value, rule.bound)) return;
   const ShownPair shown = shownPair(value, rule.bound, rule.broken);
-  std::string message = std::string(readingName(reading)) + " " + shown.value;
+  std::string message = readingName(reading) + " " + shown.value;
   message += rule.middle;
   if (rule.showsBound) message += shown.bound;
   message += rule.tail;
@@ -86,9 +89,9 @@ constexpr Rule kTemperatureRange{outsideTemperatureRange, 0, " fora de -60 a 60 
 constexpr Rule kNotNegative{belowZero, 0, " menor que zero", false, ""};
 
 // The rules that `reading` completes, in the order they are reported.
-std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const core::DailyRecord& day,
-                                                 const core::RoundedDate& date,
-                                                 const core::SiteConfig& site) {
+std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const records::DailyRecord& day,
+                                                 const records::RoundedDate& date,
+                                                 const records::SiteConfig& site) {
   std::vector<ImplausibleReading> found;
   const double value = readingValue(day, reading);
   switch (reading) {
@@ -120,54 +123,32 @@ std::vector<ImplausibleReading> rulesCompletedBy(Reading reading, const core::Da
   return found;
 }
 
-constexpr std::array kEntryOrder{Reading::dryBulb, Reading::wetBulb,  Reading::maxTemp,
-                                 Reading::minTemp, Reading::sunshine, Reading::rain,
-                                 Reading::pan,     Reading::wind};
 
 }  // namespace
 
-std::string_view readingName(Reading reading) {
-  switch (reading) {
-    case Reading::dryBulb: return "Bulbo seco";
-    case Reading::wetBulb: return "Bulbo úmido";
-    case Reading::maxTemp: return "Temperatura máxima";
-    case Reading::minTemp: return "Temperatura mínima";
-    case Reading::sunshine: return "Insolação";
-    case Reading::rain: return "Precipitação";
-    case Reading::pan: return "ECA";
-    case Reading::wind: return "Vento";
-  }
-  return "";
+std::string readingName(Reading reading) {
+  // The field's name as a message begins with it: "bulbo úmido" -> "Bulbo úmido".
+  std::string name(readingField(reading).name);
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
 }
 
-double readingValue(const core::DailyRecord& day, Reading reading) {
-  switch (reading) {
-    case Reading::dryBulb: return day.dryBulbTemp;
-    case Reading::wetBulb: return day.wetBulbTemp;
-    case Reading::maxTemp: return day.maxTemp;
-    case Reading::minTemp: return day.minTemp;
-    case Reading::sunshine: return day.sunshineHours;
-    case Reading::rain: return day.precipitation;
-    case Reading::pan: return day.panEvaporation;
-    case Reading::wind: return day.wind;
-  }
-  return 0;
-}
+double readingValue(const records::DailyRecord& day, Reading reading) { return day.*readingField(reading).member; }
 
-std::vector<ImplausibleReading> implausibleReadings(const core::DailyRecord& day,
-                                                    const core::RoundedDate& date,
-                                                    const core::SiteConfig& site) {
+std::vector<ImplausibleReading> implausibleReadings(const records::DailyRecord& day,
+                                                    const records::RoundedDate& date,
+                                                    const records::SiteConfig& site) {
   std::vector<ImplausibleReading> found;
-  for (Reading reading : kEntryOrder) {
-    std::vector<ImplausibleReading> broken = rulesCompletedBy(reading, day, date, site);
+  for (std::size_t r = 0; r < records::kReadings; ++r) {
+    std::vector<ImplausibleReading> broken = rulesCompletedBy(static_cast<Reading>(r), day, date, site);
     found.insert(found.end(), broken.begin(), broken.end());
   }
   return found;
 }
 
-std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const core::DailyRecord& day,
-                                                     const core::RoundedDate& date,
-                                                     const core::SiteConfig& site) {
+std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const records::DailyRecord& day,
+                                                     const records::RoundedDate& date,
+                                                     const records::SiteConfig& site) {
   std::vector<ImplausibleReading> broken = rulesCompletedBy(justTyped, day, date, site);
   if (broken.empty()) return std::nullopt;
   return broken.front();

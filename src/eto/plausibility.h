@@ -6,14 +6,23 @@
 #include <string_view>
 #include <vector>
 
-#include "core/daily_record.h"
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/record_fields.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 
 namespace eto {
 
-// The eight readings in the order the entry dialogs ask for them.
+// The eight readings in the order the entry dialogs ask for them, which is their order in the
+// field table (records::kReadingFields).
 enum class Reading { dryBulb, wetBulb, maxTemp, minTemp, sunshine, rain, pan, wind };
+
+// The reading's entry in the field table.
+constexpr const records::RecordField& readingField(Reading reading) {
+  return records::kRecordFields[records::kReadingFields[static_cast<std::size_t>(reading)]];
+}
+static_assert(readingField(Reading::wind).member == &records::DailyRecord::wind &&
+                  readingField(Reading::dryBulb).member == &records::DailyRecord::dryBulbTemp,
+              "the readings follow the field table");
 
 // Temperatures outside this range (degC) are typing errors.
 inline constexpr double kLowestTemperature = -60;
@@ -22,10 +31,10 @@ inline constexpr double kHighestTemperature = 60;
 inline constexpr double kSunshineAllowance = 0.1;
 
 // The Portuguese name of a reading for messages, UTF-8 ("Bulbo úmido").
-std::string_view readingName(Reading reading);
+std::string readingName(Reading reading);
 
 // The value of a reading in a day (the wind as the record holds it).
-double readingValue(const core::DailyRecord& day, Reading reading);
+double readingValue(const records::DailyRecord& day, Reading reading);
 
 // One broken rule. `reading` is the field that completes the rule: for a rule between two
 // fields, the later of them in entry order. The message is UTF-8 Portuguese of at most 76
@@ -42,14 +51,15 @@ struct ImplausibleReading {
 // bulb, minimum <= maximum, every temperature within -60 to 60 degC, sunshine within 0 and
 // the day length of the date at the site plus 0.1 h, rain, pan evaporation and wind >= 0.
 // The wind may be the typed or the stored (x 1.15) value: its rule does not tell them apart.
-std::vector<ImplausibleReading> implausibleReadings(const core::DailyRecord& day,
-                                                    const core::RoundedDate& date,
-                                                    const core::SiteConfig& site);
+// A rule is skipped when its reading, or the reading it is held against, is missing.
+std::vector<ImplausibleReading> implausibleReadings(const records::DailyRecord& day,
+                                                    const records::RoundedDate& date,
+                                                    const records::SiteConfig& site);
 
 // For a dialog that checks each field as it is typed: the first broken rule that the reading
 // just typed completes, looking only at it and the readings typed before it.
-std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const core::DailyRecord& day,
-                                                     const core::RoundedDate& date,
-                                                     const core::SiteConfig& site);
+std::optional<ImplausibleReading> firstImplausibleAt(Reading justTyped, const records::DailyRecord& day,
+                                                     const records::RoundedDate& date,
+                                                     const records::SiteConfig& site);
 
 }  // namespace eto

@@ -27,7 +27,7 @@ double computeRadiationSlope(double relativeHumidity, double windSpeed) {
   return radiationSlopeTable[humidityRow][windColumn];
 }
 
-double computeRadiationEto(const core::SiteConfig& site, double wind, double relativeHumidity,
+double computeRadiationEto(const records::SiteConfig& site, double wind, double relativeHumidity,
                            const DailyTerms& terms) {
   const double windSpeed = computeWindSpeed(wind);  // m/s
   const double radiationSlope = computeRadiationSlope(relativeHumidity, windSpeed);  // b

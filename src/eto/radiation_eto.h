@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/site_config.h"
+#include "records/site_config.h"
 #include "eto/daily_terms.h"
 
 namespace eto {
@@ -27,7 +27,7 @@ double computeRadiationSlope(double relativeHumidity, double windSpeed);
 
 // Reads site.radiationC, wind (km/day), relativeHumidity (%) and the weighting factor
 // and solar radiation of terms; returns the estimate, mm/day (negative on dull days).
-double computeRadiationEto(const core::SiteConfig& site, double wind, double relativeHumidity,
+double computeRadiationEto(const records::SiteConfig& site, double wind, double relativeHumidity,
                            const DailyTerms& terms);
 
 }  // namespace eto

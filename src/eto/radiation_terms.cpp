@@ -10,7 +10,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/calendar.h"
+#include "records/calendar.h"
 #include "eto/day_of_year_table.h"
 
 namespace eto {
@@ -21,7 +21,7 @@ namespace {
 // December, whose months beyond it have no length), in a common and in a leap year.
 constexpr std::array<int, 13> daysBeforeMonth(int year) {
   std::array<int, 13> days{};
-  for (int month = 1; month <= 12; ++month) days[static_cast<std::size_t>(month)] = days[month - 1] + core::daysInMonth(month, year);
+  for (int month = 1; month <= 12; ++month) days[static_cast<std::size_t>(month)] = days[month - 1] + records::daysInMonth(month, year);
   return days;
 }
 constexpr std::array<int, 13> kDaysBeforeInCommonYear = daysBeforeMonth(1);
@@ -29,10 +29,10 @@ constexpr std::array<int, 13> kDaysBeforeInLeapYear = daysBeforeMonth(4);
 
 }  // namespace
 
-std::int16_t computeDayOfYear(const core::RoundedDate& date) {
+std::int16_t computeDayOfYear(const records::RoundedDate& date) {
   // The day plus the lengths of the months before it; months before January add nothing.
   const std::array<int, 13>& before =
-      core::daysInMonth(2, date.yearInt) == 29 ? kDaysBeforeInLeapYear : kDaysBeforeInCommonYear;
+      records::daysInMonth(2, date.yearInt) == 29 ? kDaysBeforeInLeapYear : kDaysBeforeInCommonYear;
   const int month = std::clamp(static_cast<int>(date.monthInt), 1, 13);
   return static_cast<std::int16_t>(date.dayInt + before[static_cast<std::size_t>(month - 1)]);
 }
@@ -145,7 +145,7 @@ const SkyTerms& skyTerms(std::int16_t dayOfYear, double latitudeDegrees) {
 
 }  // namespace
 
-void computeDayLength(const core::RoundedDate& date, const core::SiteConfig& site, DailyTerms& terms) {
+void computeDayLength(const records::RoundedDate& date, const records::SiteConfig& site, DailyTerms& terms) {
   terms.dayOfYear = computeDayOfYear(date);
   const SkyTerms& sky = skyTerms(terms.dayOfYear, site.latitude);
   terms.dayAngle = sky.dayAngle;
@@ -156,13 +156,13 @@ void computeDayLength(const core::RoundedDate& date, const core::SiteConfig& sit
   terms.dayLength = sky.dayLength;
 }
 
-double dayLengthHours(const core::RoundedDate& date, const core::SiteConfig& site) {
+double dayLengthHours(const records::RoundedDate& date, const records::SiteConfig& site) {
   DailyTerms terms{};
   computeDayLength(date, site, terms);
   return terms.dayLength;
 }
 
-void computeRadiationTerms(const core::RoundedDate& date, const core::SiteConfig& site,
+void computeRadiationTerms(const records::RoundedDate& date, const records::SiteConfig& site,
                            double sunshineHours, double meanTemp, DailyTerms& terms) {
   computeDayLength(date, site, terms);
   const SkyTerms& sky = skyTerms(terms.dayOfYear, site.latitude);

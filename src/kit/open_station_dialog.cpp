@@ -2,7 +2,7 @@
 #include "kit/open_station_dialog.h"
 
 #include "console/cp850.h"
-#include "core/station_file.h"
+#include "records/station_file.h"
 #include "kit/dialog_screens.h"
 #include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
@@ -31,7 +31,7 @@ bool openStationFileDialog(console::Console& con, kit::ProgramState& state, Ques
   state.locationName = con.readLine();
   kit::clearMessageArea(con);
   if (state.locationName.empty()) return false;
-  core::stationFileName(state.locationName);
+  records::stationFileName(state.locationName);
 
   con.lineEnd();
   con.writeLine(console::cp(" O nome do arquivo é: ") + state.locationName);
@@ -43,7 +43,7 @@ bool openStationFileDialog(console::Console& con, kit::ProgramState& state, Ques
   state.confirmAnswer = kit::readAnswer(con);
   if (state.confirmAnswer == 'N') return false;
 
-  if (!core::fileExists(state.locationName)) {
+  if (!records::fileExists(state.locationName)) {
     showMissingFileScreen(con);
     return false;
   }

@@ -5,22 +5,22 @@
 #include <cstdint>
 #include <string>
 
-#include "core/daily_record.h"
-#include "core/date.h"
-#include "core/site_config.h"
-#include "core/station_cache.h"
+#include "records/daily_record.h"
+#include "records/date.h"
+#include "records/site_config.h"
+#include "records/station_cache.h"
 
 namespace kit {
 
 struct ProgramState {
   // The current day and its rounded date.
-  core::DailyRecord record{};
+  records::DailyRecord record{};
   double windEntered = 0;  // wind as typed; record.wind holds it x 1.15
   std::int16_t dayInt = 0;
   std::int16_t monthInt = 0;
   std::int16_t yearInt = 0;
 
-  core::SiteConfig siteConfig{};
+  records::SiteConfig siteConfig{};
   // The location as typed (CP850), then the station file name.
   std::string locationName;
 
@@ -28,13 +28,12 @@ struct ProgramState {
   char confirmAnswer = 0;
   char saveAnswer = 0;
   char continueAnswer = 0;
-  bool fieldAccepted = false;
 
   std::uint8_t mainChoice = 0;
 
   // Next expected date of a station file.
-  core::Date lastStoredDate{};
-  core::Date expectedDate{};
+  records::Date lastStoredDate{};
+  records::Date expectedDate{};
 
   // Climate report: day and month of the first counted line, kept across reports.
   double firstCountedDay = 0;
@@ -55,7 +54,7 @@ struct ProgramState {
 
   // The station file the report screens read last, so that the next one need not read it
   // again while it is unchanged.
-  core::StationFileCache stationCache;
+  records::StationFileCache stationCache;
 };
 
 }  // namespace kit

@@ -2,9 +2,11 @@
 #include "kit/screen_kit.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
-#include "core/number_syntax.h"
+#include "numbers/number_syntax.h"
+#include "records/daily_record.h"
 
 namespace kit {
 
@@ -72,15 +74,23 @@ void showDialogFrame(console::Console& con) {
   drawFrame(con, 2, 1, 79, 21);
 }
 
-void readNumber(console::Console& con, double& value, bool& accepted) {
+namespace {
+
+// The field of readNumber and readReading; a reading field also takes the missing key.
+std::optional<double> readField(console::Console& con, bool takesMissing) {
   const console::Rect caller = con.screen().window();
   const int row = con.whereY();
   const int fieldLeft = caller.left + con.whereX() - 1;
   const int fieldRow = caller.top + row - 1;
   con.setWindow(fieldLeft, fieldRow, std::min(fieldLeft + kFieldWidth - 1, console::kColumns), fieldRow);
   // The field is not cleared: what the screen showed there stays until overwritten.
-  accepted = false;
   std::string text;
+  bool markedMissing = false;
+  // The missing mark replaces what was typed; an erase key takes the whole mark away.
+  auto clearField = [&con] {
+    con.gotoXY(1, 1);
+    con.clearToLineEnd();
+  };
   flushKeyboard(con);
 
   for (;;) {
@@ -91,28 +101,44 @@ void readNumber(console::Console& con, double& value, bool& accepted) {
       extended = true;
     }
     if (code == console::kKeyEnter) {
-      if (text.empty()) return;
+      if (text.empty() && !markedMissing) return std::nullopt;
       break;
     }
-    if (isNumberCharacter(code)) {
+    const bool erase = code == console::kKeyBackspace || (extended && code == kLeftArrow);
+    if (takesMissing && code == kMissingKey) {
+      clearField();
+      con.write(kMissingMark);
+      text.clear();
+      markedMissing = true;
+    } else if (markedMissing) {
+      if (erase) {
+        clearField();
+        markedMissing = false;
+      }
+    } else if (isNumberCharacter(code)) {
       if (text.size() < kFieldTextLimit) {
         con.put(static_cast<std::uint8_t>(code));
         text += static_cast<char>(code);
       }
-    } else if ((code == console::kKeyBackspace || (extended && code == kLeftArrow)) && !text.empty()) {
+    } else if (erase && !text.empty()) {
       con.gotoXY(con.whereX() - 1, con.whereY());  // ignored at the field's first column
       con.clearToLineEnd();
       text.pop_back();
     }
   }
 
-  std::optional<double> number = core::parseFieldNumber(text);
-  value = number.value_or(0.0);
-  if (!number) return;
-  accepted = true;
+  std::optional<double> number = markedMissing ? records::kMissing : numbers::parseFieldNumber(text);
+  if (!number) return std::nullopt;
   openWindow(con, kWorkWindow);
   con.gotoXY(1, row + 1);
+  return number;
 }
+
+}  // namespace
+
+std::optional<double> readNumber(console::Console& con) { return readField(con, false); }
+
+std::optional<double> readReading(console::Console& con) { return readField(con, true); }
 
 char readAnswer(console::Console& con) {
   std::string line = con.readLine();

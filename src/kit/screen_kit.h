@@ -2,6 +2,9 @@
 // flush, double-line frames, the message area, numeric fields and yes/no answers.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "console/console.h"
 #include "console/screen.h"
 
@@ -46,15 +49,24 @@ void showDialogFrame(console::Console& con);
 
 // Reads one number typed at the cursor into an 11-column field. The current
 // window must start at screen (3, 4), like the work window.
-// - Enter on an empty field: `value` unchanged, `accepted` false, the field window current.
-// - A malformed number: `value` 0, `accepted` false, the field window current.
-// - A number: `value` set, `accepted` true, the work window current with the
-//   cursor at column 1 of the row below the field.
+// - A number: the number, the work window current with the cursor at column 1 of the row
+//   below the field.
+// - Enter on an empty field, or a malformed number: nothing, the field window current.
+//   Every caller then leaves its dialog (Enter on an empty field is the way to cancel).
 // The field takes digits, signs, points and commas (a comma is the decimal mark as
 // much as the point, see parseFieldNumber); backspace and the left arrow erase. The
 // text keeps at most kFieldTextLimit characters; later ones are not taken. With the
 // cursor past column 68 the field is cut at the screen's edge.
-void readNumber(console::Console& con, double& value, bool& accepted);
+std::optional<double> readNumber(console::Console& con);
+
+// The field of one observation: readNumber's, and the missing key (kMissingKey) marks the
+// reading as not observed: the field then shows kMissingMark in place of what was typed,
+// Enter gives records::kMissing, and an erase key takes the mark away. Enter on an empty
+// field still gives nothing.
+std::optional<double> readReading(console::Console& con);
+inline constexpr int kMissingKey = '*';
+inline constexpr std::string_view kMissingMark = "NA";
+
 inline constexpr std::size_t kFieldTextLimit = 255;
 
 // The answer to a yes/no question: one typed line (echoed at the cursor, ended

@@ -2,7 +2,7 @@
 #include "kit/station_list_panel.h"
 
 #include "console/cp850.h"
-#include "core/station_file.h"
+#include "records/station_file.h"
 #include "kit/screen_kit.h"
 
 namespace kit {
@@ -33,7 +33,7 @@ void showStationFileList(console::Console& con, const std::vector<std::string>& 
   con.write("  ");
   int written = 0;
   for (const std::string& name : names) {
-    std::string shown = core::displayName(name);  // CP850; every code has a glyph
+    std::string shown = records::displayName(name);  // CP850; every code has a glyph
     if (shown.size() < kNameWidth) con.write(std::string(kNameWidth - shown.size(), ' '));
     con.write(shown);
     con.write(" ");
@@ -48,7 +48,7 @@ void showStationFileList(console::Console& con, const std::vector<std::string>& 
 }
 
 void listStationFiles(console::Console& con, const std::string& directory) {
-  showStationFileList(con, core::listStationFileNames(directory));
+  showStationFileList(con, records::listStationFileNames(directory));
 }
 
 }  // namespace kit

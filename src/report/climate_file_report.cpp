@@ -3,18 +3,18 @@
 
 #include <utility>
 
-#include "core/station_scan.h"
+#include "records/station_scan.h"
 
 namespace report {
 
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
                                     DayMonth rememberedFirstCounted, DailyFao56 dailyFao56,
-                                    core::RecordFields needed, core::StationFileCache* cache) {
+                                    records::RecordFields needed, records::StationFileCache* cache) {
   ClimateFileReport result;
   ClimateReportBuilder builder(period, rememberedFirstCounted, std::move(dailyFao56));
-  core::StationFileScan scan =
-      cache != nullptr ? core::StationFileScan(cp850Name, *cache) : core::StationFileScan(cp850Name);
-  core::DailyRecord record;
+  records::StationFileScan scan =
+      cache != nullptr ? records::StationFileScan(cp850Name, *cache) : records::StationFileScan(cp850Name);
+  records::DailyRecord record;
   while (scan.next(record, needed)) builder.add(record);
   result.status = scan.status();
   if (!result.ok()) {

@@ -3,20 +3,20 @@
 
 #include <string>
 
-#include "core/daily_record.h"
-#include "core/input_file.h"
-#include "core/station_cache.h"
+#include "records/record_fields.h"
+#include "records/input_file.h"
+#include "records/station_cache.h"
 #include "report/climate_table.h"
 
 namespace report {
 
 struct ClimateFileReport {
   ClimateTable table{};
-  core::DailyRecord lastRecord{};  // the last line read, counted or not
-  core::FileStatus status = core::FileStatus::Ok;
+  records::DailyRecord lastRecord{};  // the last line read, counted or not
+  records::FileStatus status = records::FileStatus::Ok;
   std::string error;  // CP850, names the file (and the line of a bad number); empty when Ok
 
-  bool ok() const { return status == core::FileStatus::Ok; }
+  bool ok() const { return status == records::FileStatus::Ok; }
 };
 
 // Reads the station file `cp850Name` once, summing each line and keeping none. An empty file
@@ -28,7 +28,7 @@ struct ClimateFileReport {
 // cache, the file is read through it (station_cache.h).
 ClimateFileReport buildClimateTable(const std::string& cp850Name, ClimatePeriod period,
                                     DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {},
-                                    core::RecordFields needed = core::kAllRecordFields,
-                                    core::StationFileCache* cache = nullptr);
+                                    records::RecordFields needed = records::kAllRecordFields,
+                                    records::StationFileCache* cache = nullptr);
 
 }  // namespace report

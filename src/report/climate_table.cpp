@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/calendar.h"
+#include "records/calendar.h"
 
 namespace report {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::array kMonthlyTotals = {
     &ClimateValues::etoRadiation,  &ClimateValues::etoLinacre, &ClimateValues::etoHargreaves,
     &ClimateValues::etoFao56};
 
-void addDay(ClimateValues& sums, const core::DailyRecord& r) {
+void addDay(ClimateValues& sums, const records::DailyRecord& r) {
   sums.dryBulbTemp += r.dryBulbTemp;
   sums.wetBulbTemp += r.wetBulbTemp;
   sums.maxTemp += r.maxTemp;
@@ -46,7 +46,7 @@ ClimateReportBuilder::ClimateReportBuilder(ClimatePeriod period, DayMonth rememb
   sums_.firstCountedDate = rememberedFirstCounted;
 }
 
-void ClimateReportBuilder::add(const core::DailyRecord& record) {
+void ClimateReportBuilder::add(const records::DailyRecord& record) {
   // "DATA FINAL" shows the last line of the file, counted or not.
   sums_.lastLineDate = {record.day, record.month};
   if (!(period_.startYear <= record.year && record.year <= period_.endYear)) return;
@@ -55,7 +55,7 @@ void ClimateReportBuilder::add(const core::DailyRecord& record) {
   if (sums_.countedDays == 1) sums_.firstCountedDate = {record.day, record.month};
 
   // A hand-edited line with a month outside 1-12 counts as read but joins no month.
-  const std::optional<std::size_t> slot = core::monthSlot(record.month);
+  const std::optional<std::size_t> slot = records::monthSlot(record.month);
   if (!slot) return;
   addDay(sums_.months[*slot], record);
   ++sums_.dayCounts[*slot];

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/daily_record.h"
+#include "records/record_fields.h"
 
 namespace report {
 
@@ -47,12 +47,12 @@ struct ClimateValues {
 
 // The values of a line the report reads: the date and the fourteen stored quantities (so the
 // temperatures, sunshine and wind that FAO-56 takes too), not the mean temperature and Kp.
-inline constexpr core::RecordFields kClimateReportFields =
-    core::kAllRecordFields &
-    ~(core::fieldBit(&core::DailyRecord::meanTemp) | core::fieldBit(&core::DailyRecord::panCoefficient));
+inline constexpr records::RecordFields kClimateReportFields =
+    records::kAllRecordFields &
+    ~(records::fieldBit(&records::DailyRecord::meanTemp) | records::fieldBit(&records::DailyRecord::panCoefficient));
 
 // The FAO-56 ETo of a line (mm/day), or nothing where the day has no value.
-using DailyFao56 = std::function<std::optional<double>(const core::DailyRecord&)>;
+using DailyFao56 = std::function<std::optional<double>(const records::DailyRecord&)>;
 
 struct ClimateTable {
   std::array<ClimateValues, kMonths> months{};  // [0] is January
@@ -76,7 +76,7 @@ class ClimateReportBuilder {
   ClimateReportBuilder(ClimatePeriod period, DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {});
 
   // One line of the station file, in file order.
-  void add(const core::DailyRecord& record);
+  void add(const records::DailyRecord& record);
 
   // The shown values; the builder can go on taking lines afterwards.
   ClimateTable finish() const;

@@ -38,14 +38,16 @@ bool askPeriod(console::Console& con, kit::ProgramState& state) {
   con.writeLine();
   con.writeLine(console::cp(" Data para iniciar os cálculos."));
   con.write("   ano ");
-  kit::readNumber(con, state.periodStartYear, state.fieldAccepted);
-  if (!state.fieldAccepted) return false;
+  const std::optional<double> startYear = kit::readNumber(con);
+  if (!startYear) return false;
+  state.periodStartYear = *startYear;
 
   con.writeLine();
   con.writeLine(console::cp(" Data para finalizar os cálculos."));
   con.write("   ano ");
-  kit::readNumber(con, state.periodEndYear, state.fieldAccepted);
-  if (!state.fieldAccepted) return false;
+  const std::optional<double> endYear = kit::readNumber(con);
+  if (!endYear) return false;
+  state.periodEndYear = *endYear;
 
   con.write(" Digite (S) - para continuar ou (N) - para voltar --> ");
   kit::flushKeyboard(con);
@@ -69,9 +71,9 @@ void runClimateReport(console::Console& con, kit::ProgramState& state) {
   const report::ClimatePeriod period{state.periodStartYear, state.periodEndYear};
   const report::ClimateFileReport report =
       report::buildClimateTable(state.locationName, period, {state.firstCountedDay, state.firstCountedMonth}, {},
-                                core::kAllRecordFields, &state.stationCache);
+                                records::kAllRecordFields, &state.stationCache);
   if (!report.ok()) {  // no report from a file that cannot be read to its end
-    const std::string_view prefix = report.status == core::FileStatus::Damaged
+    const std::string_view prefix = report.status == records::FileStatus::Damaged
                                         ? kit::kDamagedFilePrefix
                                         : kit::kCannotReadPrefix;
     kit::showFileProblemScreen(con, console::cp(prefix) + report.error);

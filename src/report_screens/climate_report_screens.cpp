@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/cp850.h"
-#include "core/fixed_format.h"
+#include "numbers/fixed_format.h"
 #include "kit/screen_kit.h"
 
 namespace screens {
@@ -19,10 +19,10 @@ constexpr std::array<std::string_view, report::kMonths> kMonthLabels = {
     " Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
     " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
 
-std::string value(double v) { return core::formatRight(v, kValueWidth, 1); }
+std::string value(double v) { return numbers::formatRight(v, kValueWidth, 1); }
 
 std::string date(double day, double month, double year) {
-  return core::formatWhole(day) + "/" + core::formatWhole(month) + "/" + core::formatWhole(year);
+  return numbers::formatWhole(day) + "/" + numbers::formatWhole(month) + "/" + numbers::formatWhole(year);
 }
 
 // Tbs, Tbu, Tmax, Tmin, UR%, INS, Vento, ECA and Chu with one space between them.

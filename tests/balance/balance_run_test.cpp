@@ -18,7 +18,7 @@ constexpr BalancePeriod kNoPeriod{};
 TEST(BalanceRunOverFile, AveragesTheChosenEtoOverTheYearsOfTheFile) {
   TempDir dir;
   writeBytes(dir.file("Teste.agm"), balancetest::twoYears());
-  const BalanceRun run = runBalanceOverFile(dir.file("Teste.agm"), BalanceMode::whole, EtoMethod::hargreaves, kNoPeriod);
+  const BalanceRun run = runBalanceOverFile(dir.file("Teste.agm"), BalanceMode::whole, eto::EtoMethod::hargreaves, kNoPeriod);
   ASSERT_EQ(run.status, BalanceRunStatus::ok);
   EXPECT_EQ(run.means.yearCount, 2);
   EXPECT_EQ(run.means.recordCount, 730);
@@ -50,7 +50,7 @@ TEST(BalanceRunOverFile, RefusalsCarryTheirReason) {
       {"Teste.agm", BalanceMode::period, {{1, 1, 2001}, {31, 12, 2003}}, BalanceRunStatus::noYears, ""},
   };
   for (const auto& c : cases) {
-    const BalanceRun run = runBalanceOverFile(dir.file(c.name), c.mode, EtoMethod::penman, c.period);
+    const BalanceRun run = runBalanceOverFile(dir.file(c.name), c.mode, eto::EtoMethod::penman, c.period);
     EXPECT_EQ(run.status, c.status) << c.name;
     EXPECT_NE(run.error.find(c.errorPart), std::string::npos) << run.error;
     // Nothing was divided by a zero count, and no half-read file gives a table.
@@ -67,7 +67,7 @@ TEST(BalanceRunOverFile, ALineWithoutAMonthAddsNothingButStillChangesTheYear) {
   std::string bytes = balancetest::stationDays({1, 1, 1990}, {1, 1, 1990}) + "1 13 1991 0 0 0 0 0 99 0 0 0 0 0 99 99 99 99 99\r\n" +
                       balancetest::stationDays({2, 1, 1990}, {2, 1, 1990});
   writeBytes(dir.file("Teste.agm"), bytes);
-  const BalanceRun run = runBalanceOverFile(dir.file("Teste.agm"), BalanceMode::whole, EtoMethod::penman, kNoPeriod);
+  const BalanceRun run = runBalanceOverFile(dir.file("Teste.agm"), BalanceMode::whole, eto::EtoMethod::penman, kNoPeriod);
   ASSERT_EQ(run.status, BalanceRunStatus::ok);
   EXPECT_EQ(run.means.yearCount, 3);  // 1990, 1991, 1990 again
   EXPECT_DOUBLE_EQ(run.means.monthlyEto[0], 2 * 4.0 / 3);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "balance/monthly_accumulation.h"
-#include "core/calendar.h"
+#include "records/calendar.h"
 
 namespace balance {
 namespace {
 
-using core::DailyRecord;
+using records::DailyRecord;
 using Fill = std::function<void(DailyRecord&)>;
 
 // Every ETo field distinct, so a wrong field shows; Penman is the one used below.
@@ -25,7 +25,7 @@ void standardDay(DailyRecord& r) {
 }
 
 // One line per day from one date to another, both included.
-std::vector<DailyRecord> days(core::Date from, core::Date to, const Fill& fill = standardDay) {
+std::vector<DailyRecord> days(records::Date from, records::Date to, const Fill& fill = standardDay) {
   std::vector<DailyRecord> out;
   int d = static_cast<int>(from.day), m = static_cast<int>(from.month), y = static_cast<int>(from.year);
   while (true) {
@@ -36,7 +36,7 @@ std::vector<DailyRecord> days(core::Date from, core::Date to, const Fill& fill =
     fill(r);
     out.push_back(r);
     if (d == to.day && m == to.month && y == to.year) return out;
-    if (++d > core::daysInMonth(m, y)) {
+    if (++d > records::daysInMonth(m, y)) {
       d = 1;
       if (++m > 12) m = 1, ++y;
     }
@@ -49,7 +49,7 @@ std::vector<DailyRecord> operator+(std::vector<DailyRecord> a, const std::vector
 }
 
 MonthlyMeans run(BalanceMode mode, BalancePeriod period, const std::vector<DailyRecord>& file,
-                 EtoMethod method = EtoMethod::penman) {
+                 eto::EtoMethod method = eto::EtoMethod::penman) {
   MonthlyAccumulator acc(mode, method, period);
   for (const DailyRecord& r : file) acc.add(r);
   return acc.finish();
@@ -108,7 +108,7 @@ TEST_P(YearCountTest, CountsYearsAndAveragesTheMonths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, YearCountTest, testing::ValuesIn(kYearCountCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MonthlyAccumulation, WholeFileKeepsItsFirstAndLastDates) {
   const MonthlyMeans means = run(BalanceMode::whole, {}, days({1, 3, 1990}, {28, 2, 1991}));
@@ -123,10 +123,10 @@ TEST(MonthlyAccumulation, WholeFileKeepsItsFirstAndLastDates) {
 
 TEST(MonthlyAccumulation, EachMethodUsesItsOwnStoredEto) {
   const struct {
-    EtoMethod method;
+    eto::EtoMethod method;
     double dailyEto;
-  } cases[] = {{EtoMethod::penman, 2}, {EtoMethod::pan, 5}, {EtoMethod::radiation, 7},
-               {EtoMethod::hargreaves, 11}, {EtoMethod::linacre, 13}};
+  } cases[] = {{eto::EtoMethod::penman, 2}, {eto::EtoMethod::pan, 5}, {eto::EtoMethod::radiation, 7},
+               {eto::EtoMethod::hargreaves, 11}, {eto::EtoMethod::linacre, 13}};
   const std::vector<DailyRecord> file = days({1, 1, 1995}, {31, 1, 1995});
   for (const auto& c : cases) {
     const MonthlyMeans means = run(BalanceMode::whole, {}, file, c.method);
@@ -199,7 +199,7 @@ TEST(MonthlyAccumulation, HalfMonthsRoundAwayFromZero) {
 }
 
 TEST(MonthlyAccumulation, FinishingTwiceGivesTheSameMeans) {
-  MonthlyAccumulator acc(BalanceMode::whole, EtoMethod::penman, {});
+  MonthlyAccumulator acc(BalanceMode::whole, eto::EtoMethod::penman, {});
   for (const DailyRecord& r : days({1, 1, 1995}, {31, 3, 1995})) acc.add(r);
   const MonthlyMeans first = acc.finish();
   const MonthlyMeans second = acc.finish();

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "core/calendar.h"
-#include "core/daily_record.h"
-#include "core/station_file.h"
+#include "records/calendar.h"
+#include "records/daily_record.h"
+#include "records/station_file.h"
 
 namespace balancetest {
 
@@ -14,11 +14,11 @@ struct Day {
   int day, month, year;
 };
 
-using Fill = std::function<void(core::DailyRecord&)>;
+using Fill = std::function<void(records::DailyRecord&)>;
 
 // Every ETo field distinct, so the column shows which one the method picked; the
 // rain of 1991 is twice that of 1990, so the mean over both years is visible.
-inline void sampleDay(core::DailyRecord& r) {
+inline void sampleDay(records::DailyRecord& r) {
   r.etoPan = 3.5;
   r.etoPenman = 4.0;
   r.etoRadiation = 4.5;
@@ -34,14 +34,14 @@ inline std::string stationDays(Day from, Day to, const Fill& fill = sampleDay) {
   std::string bytes;
   Day d = from;
   for (;;) {
-    core::DailyRecord r;
+    records::DailyRecord r;
     r.day = d.day;
     r.month = d.month;
     r.year = d.year;
     fill(r);
-    bytes += core::formatStationLine(r).value();
+    bytes += records::formatStationLine(r).value();
     if (d.day == to.day && d.month == to.month && d.year == to.year) return bytes;
-    if (++d.day > core::daysInMonth(d.month, d.year)) {
+    if (++d.day > records::daysInMonth(d.month, d.year)) {
       d.day = 1;
       if (++d.month > 12) {
         d.month = 1;

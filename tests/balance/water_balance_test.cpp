@@ -55,6 +55,12 @@ Months noDataAfterDryMonth() {
   Months m = dryJanuary();  // February: E = 0 and P = 0
   return m;
 }
+Months smallDeficits() {  // deficits of a few hundredths of a millimetre, which still count
+  Months m;
+  m.set(1, 30.03, 30);  // P - E = -0.03
+  m.set(2, 20.04, 20);  // P - E = -0.04 more
+  return m;
+}
 Months rainWithoutEto() {
   Months m = dryJanuary();  // storage 60.65
   m.set(2, 0, 20);          // storage rises to 80.65
@@ -72,6 +78,8 @@ const RowCase kRowCases[] = {
     {"RechargeAboveCapacity", rechargeAboveCapacity(), 2, {30, 0, 100, 10, 10, 0, 20}},
     {"NoDataKeepsTheDrySoil", noDataAfterDryMonth(), 2, {0, -50, 60.65, 0, 0, 0, 0}},
     {"NoDataAfterThat", noDataAfterDryMonth(), 3, {0, -50, 60.65, 0, 0, 0, 0}},
+    {"SmallDeficitInJanuary", smallDeficits(), 1, {-0.03, -0.03, 99.97, 0, 30, 0.03, 0}},
+    {"SmallDeficitLater", smallDeficits(), 2, {-0.04, -0.07, 99.93, -0.04, 20.04, 0.0000, 0}},
     {"RainWithoutEtoShowsNoChange", rainWithoutEto(), 2, {20, -21.50, 80.65, 0, 0, 0, 0}},
     {"RainWithoutEtoFillsTheSoil", rainWithoutEto(), 3, {50, 0, 100, 0, 0, 0, 50}},
 };
@@ -91,7 +99,7 @@ TEST_P(BalanceRowTest, MatchesTheHandComputedRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, BalanceRowTest, testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Balance, StorageAtCapacityIsExactSoTheSurplusAppears) {
   // The limit must give exactly the capacity: the surplus test is an equality.
@@ -102,7 +110,7 @@ TEST(Balance, StorageAtCapacityIsExactSoTheSurplusAppears) {
 
 TEST(Balance, EveryMonthWetKeepsTheSoilFullAndSumsTheTotals) {
   Months m;
-  for (std::size_t month = 1; month <= 12; ++month) m.set(month, 3.0 * month, 5.0 * month);
+  for (std::size_t month = 1; month <= 12; ++month) m.set(month, 3.0 * static_cast<double>(month), 5.0 * static_cast<double>(month));
   const BalanceTable t = computeBalance(m.eto, m.ppt);
   for (std::size_t i = 0; i < kMonths; ++i) {
     const BalanceRow& r = t.months[i];
@@ -148,6 +156,34 @@ TEST(Balance, DecemberNeverFeedsJanuary) {
   }
   EXPECT_EQ(second.months[11].storage, first.months[11].storage);
   EXPECT_EQ(second.total.deficit, first.total.deficit);
+}
+
+TEST(Balance, SmallDeficitsReachTheTotal) {
+  const Months m = smallDeficits();
+  const BalanceTable t = computeBalance(m.eto, m.ppt);
+  EXPECT_NEAR(t.total.deficit, 0.03 + t.months[1].deficit, 1e-12);
+  EXPECT_GT(t.total.deficit, 0.025);
+}
+
+// The storage never rises above the capacity and the accumulated negative never turns
+// positive, whatever the months: the bookkeeping keeps both by construction, with no
+// clamp behind it.
+TEST(Balance, StorageAndAccumulatedNegativeStayInTheirRangeOverManyYears) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<double>(seed >> 8) / static_cast<double>(1u << 24);
+  };
+  for (int trial = 0; trial < 2000; ++trial) {
+    Months m;
+    for (std::size_t month = 1; month <= 12; ++month) m.set(month, 200 * next(), 300 * next() * next());
+    const double capacity = 1 + 299 * next();
+    const BalanceTable t = computeBalance(m.eto, m.ppt, capacity);
+    for (const BalanceRow& r : t.months) {
+      ASSERT_LE(r.storage, capacity) << trial;
+      ASSERT_LE(r.accumulatedNegative, 0) << trial;
+    }
+  }
 }
 
 TEST(Balance, DroughtBeyondUnderflowStaysFinite) {

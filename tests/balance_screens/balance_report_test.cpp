@@ -62,22 +62,22 @@ TEST_F(ReportFixture, HeadingsAreGreenNumbersWhiteAllOnBlueAndTheOuterRowsStay) 
 TEST_F(ReportFixture, ALongLocationIsCutAtColumn79AndTheRestStaysInPlace) {
   const std::string title = console::cp("        Dados da ETo calculados pela fórmula: Tanque Classe A, ");
   for (std::size_t extra : {77 - title.size() - 4, 77 - title.size() - 4 + 1, std::size_t{200}}) {
-    testsupport::FakeDevice device("x");
-    console::Console con(device);
+    testsupport::FakeDevice cutDevice("x");
+    console::Console cutCon(cutDevice);
     // Ends exactly at column 79, or would reach column 80, or far beyond.
     state.locationName = std::string(extra, 'L') + ".agm";
-    screens::showBalanceReport(con, state, run);
+    screens::showBalanceReport(cutCon, state, run);
     const std::string shown = (title + state.locationName).substr(0, 77);
-    EXPECT_EQ(con.screen().rowText(3), "  " + console::cp850ToUtf8(shown)) << extra;
-    EXPECT_EQ(con.screen().at(80, 3).code, ' ');
-    EXPECT_EQ(con.screen().rowText(4), "  " + std::string(76, '=')) << extra;
+    EXPECT_EQ(cutCon.screen().rowText(3), "  " + console::cp850ToUtf8(shown)) << extra;
+    EXPECT_EQ(cutCon.screen().at(80, 3).code, ' ');
+    EXPECT_EQ(cutCon.screen().rowText(4), "  " + std::string(76, '=')) << extra;
   }
 }
 
 TEST_F(ReportFixture, LabelsEveryMethodAndLeavesTheKeyPending) {
   const char* labels[] = {"Penman", "Tanque Classe A", "Radiaçäo Solar", "Hargreaves", "Linacre"};
   for (int method = 1; method <= 5; ++method) {
-    EXPECT_EQ(balance::methodLabel(static_cast<EtoMethod>(method)), labels[method - 1]);
+    EXPECT_EQ(eto::methodLabel(static_cast<eto::EtoMethod>(method)), labels[method - 1]);
     EXPECT_LE(console::cp(labels[method - 1]).size(), 15u);
   }
   screens::showBalanceReport(con, state, run);

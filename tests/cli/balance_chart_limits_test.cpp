@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "cli/balance_chart.h"
-#include "cli/month_chart.h"
+#include "chart/balance_chart.h"
+#include "chart/month_chart.h"
 #include "cli_run.h"
-#include "core/station_file.h"
+#include "records/station_file.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
 
@@ -17,17 +17,17 @@ namespace {
 TEST(BalanceChartLimits, ValuesBeyondTheAxisOrNotFiniteAreNamed) {
   balance::MonthTable eto{}, ppt{};
   balance::BalanceTable table{};
-  EXPECT_EQ(cli::balanceChartProblem(eto, ppt, table, 100), "");
+  EXPECT_EQ(chart::balanceChartProblem(eto, ppt, table, 100), "");
   for (double bad : {1.7e308, -2e6, std::numeric_limits<double>::infinity(), std::nan("")}) {
     balance::MonthTable high = ppt;
     high[5] = bad;
-    EXPECT_NE(cli::balanceChartProblem(eto, high, table, 100), "") << bad;
+    EXPECT_NE(chart::balanceChartProblem(eto, high, table, 100), "") << bad;
     balance::BalanceTable deficit = table;
     deficit.months[11].deficit = bad;
-    EXPECT_NE(cli::balanceChartProblem(eto, ppt, deficit, 100), "") << bad;
+    EXPECT_NE(chart::balanceChartProblem(eto, ppt, deficit, 100), "") << bad;
   }
-  ppt[0] = cli::kLargestChartValue;
-  EXPECT_EQ(cli::balanceChartProblem(eto, ppt, table, 100), "");
+  ppt[0] = chart::kLargestChartValue;
+  EXPECT_EQ(chart::balanceChartProblem(eto, ppt, table, 100), "");
 }
 
 TEST(BalanceChartLimits, AHugeStoredRainGivesAMessageAndNoChart) {
@@ -35,7 +35,7 @@ TEST(BalanceChartLimits, AHugeStoredRainGivesAMessageAndNoChart) {
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
   // A hand-edited day of 1.7E+308 mm of rain (the ninth value) in a file of 800 days.
   std::string bytes = testsupport::fixtureStationFile(800);
-  const std::size_t width = core::kStationLineWidth + 2;
+  const std::size_t width = records::kStationLineWidth + 2;
   bytes.replace(399 * width + 8 * 18, 17, "         1.7E+308");
   session.writeFile("Rio.agm", bytes);
 

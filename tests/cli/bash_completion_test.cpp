@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/bash_completion.h"
-#include "cli/method_names.h"
+#include "eto/eto_method.h"
 #include "cli_run.h"
 #include "support/temp_dir.h"
 
@@ -56,7 +56,7 @@ class BashCompletion : public ::testing::Test {
 };
 
 TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
-  const std::vector<std::string_view> table = cli::methodNames();
+  const std::vector<std::string_view> table = eto::methodNames();
   std::vector<std::string> names(table.begin(), table.end());
   std::sort(names.begin(), names.end());
   std::string methods;
@@ -97,7 +97,7 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
     const bool everyMethod = c.words.back().empty() && c.words[c.words.size() - 2] == "--method";
     EXPECT_EQ(complete(c.words), everyMethod ? methods : c.offered);
   }
-  EXPECT_GE(cli::methodNames().size(), 5u);
+  EXPECT_GE(eto::methodNames().size(), 5u);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "chart_reading.h"
-#include "cli/balance_chart.h"
-#include "cli/month_chart.h"
+#include "chart/balance_chart.h"
+#include "chart/month_chart.h"
 #include "cli_run.h"
 #include "station_csv.h"
 #include "support/scripted_session.h"
@@ -236,7 +236,7 @@ TEST(ChartAxes, AnyValuesGiveAFiniteAxisOfRoundTicks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.values.empty() ? 0.0 : c.values.front());
-    const cli::ValueAxis axis = cli::axisFor(c.values, c.includeZero);
+    const chart::ValueAxis axis = chart::axisFor(c.values, c.includeZero);
     ASSERT_TRUE(std::isfinite(axis.top) && std::isfinite(axis.bottom) && std::isfinite(axis.pxPerUnit));
     EXPECT_LE(axis.bottom, c.lowest);
     EXPECT_GE(axis.top, c.highest);
@@ -256,7 +256,7 @@ TEST(ChartAxes, AChartOfHugeValuesIsStillDrawn) {
   huge.fill(1.5e38);
   balance::MonthTable none{};
   const balance::BalanceTable table = balance::computeBalance(huge, none, 1e30);
-  const std::string svg = cli::balanceChartSvg(huge, none, table, 1e30, {"X.agm", "Penman", "1/1/1 a 2/1/1"});
+  const std::string svg = chart::balanceChartSvg(huge, none, table, 1e30, {"X.agm", "Penman", "1/1/1 a 2/1/1"});
   EXPECT_EQ(clitest::xmlProblem(svg), "");
   EXPECT_FALSE(contains(svg, "NaN"));
   EXPECT_FALSE(contains(svg, "Inf"));

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "cli/csv_format.h"
-#include "cli/day_computation.h"
-#include "cli/plain_number.h"
+#include "eto/day_intake.h"
+#include "numbers/plain_number.h"
 #include "cli_run.h"
-#include "core/calendar.h"
-#include "core/config_file.h"
-#include "core/fixed_format.h"
-#include "core/station_file.h"
+#include "records/calendar.h"
+#include "records/config_file.h"
+#include "numbers/fixed_format.h"
+#include "records/station_file.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
 
@@ -26,19 +26,17 @@ using testsupport::ScriptedSession;
 
 namespace {
 
-const core::SiteConfig kSite = testsupport::fixtureSite();
+const records::SiteConfig kSite = testsupport::fixtureSite();
 
 // The day as the import stores it, for its own date.
-core::DailyRecord computed(core::DailyRecord r) {
-  const core::RoundedDate date{static_cast<std::int16_t>(r.day), static_cast<std::int16_t>(r.month),
-                               static_cast<std::int16_t>(r.year)};
-  return std::get<core::DailyRecord>(cli::computeDayAsImported(r, date, kSite));
+records::DailyRecord computed(records::DailyRecord r) {
+  return std::get<eto::TakenDay>(eto::DayIntake(kSite).recompute(r)).record;
 }
 
 // 1995 and 1996, every day, with readings spread evenly over narrow ranges: no value can lie
 // 4 standard deviations from its month's mean.
-std::vector<core::DailyRecord> cleanRecord() {
-  std::vector<core::DailyRecord> days;
+std::vector<records::DailyRecord> cleanRecord() {
+  std::vector<records::DailyRecord> days;
   unsigned seed = 11;
   auto next = [&seed](int range) {
     seed = seed * 1103515245u + 12345u;
@@ -46,8 +44,8 @@ std::vector<core::DailyRecord> cleanRecord() {
   };
   for (int year = 1995; year <= 1996; ++year)
     for (int month = 1; month <= 12; ++month)
-      for (int day = 1; day <= core::daysInMonth(month, year); ++day) {
-        core::DailyRecord r{};
+      for (int day = 1; day <= records::daysInMonth(month, year); ++day) {
+        records::DailyRecord r{};
         r.day = day;
         r.month = month;
         r.year = year;
@@ -64,13 +62,13 @@ std::vector<core::DailyRecord> cleanRecord() {
   return days;
 }
 
-std::string stationText(const std::vector<core::DailyRecord>& days) {
+std::string stationText(const std::vector<records::DailyRecord>& days) {
   std::string text;
-  for (const core::DailyRecord& r : days) text += *core::formatStationLine(r);
+  for (const records::DailyRecord& r : days) text += *records::formatStationLine(r);
   return text;
 }
 
-std::size_t indexOf(const std::vector<core::DailyRecord>& days, int day, int month, int year) {
+std::size_t indexOf(const std::vector<records::DailyRecord>& days, int day, int month, int year) {
   for (std::size_t i = 0; i < days.size(); ++i)
     if (days[i].day == day && days[i].month == month && days[i].year == year) return i;
   throw std::runtime_error("no such day in the fixture");
@@ -83,15 +81,15 @@ struct ExpectedRow {
 
 // The clean record with one fault of each kind; the rows check must write for them.
 struct PlantedRecord {
-  std::vector<core::DailyRecord> days = cleanRecord();
+  std::vector<records::DailyRecord> days = cleanRecord();
   std::vector<ExpectedRow> rows;
 
   PlantedRecord() {
-    core::DailyRecord& rain = days[indexOf(days, 10, 1, 1995)];
+    records::DailyRecord& rain = days[indexOf(days, 10, 1, 1995)];
     rain.precipitation = -1;
     rain = computed(rain);
 
-    core::DailyRecord& humid = days[indexOf(days, 20, 1, 1995)];
+    records::DailyRecord& humid = days[indexOf(days, 20, 1, 1995)];
     const double humidity = humid.relativeHumidity;
     humid.relativeHumidity = 104.5;  // a hand edit
 
@@ -100,19 +98,19 @@ struct PlantedRecord {
     const std::size_t twice = indexOf(days, 10, 3, 1995);
     days.insert(days.begin() + static_cast<long>(twice) + 1, days[twice]);
 
-    core::DailyRecord thirtyFirst = days[indexOf(days, 30, 4, 1995)];
+    records::DailyRecord thirtyFirst = days[indexOf(days, 30, 4, 1995)];
     thirtyFirst.day = 31;
     days.insert(days.begin() + static_cast<long>(indexOf(days, 30, 4, 1995)) + 1, computed(thirtyFirst));
 
-    core::DailyRecord stray = days[indexOf(days, 15, 6, 1995)];
+    records::DailyRecord stray = days[indexOf(days, 15, 6, 1995)];
     stray.year = 1994;
     days.insert(days.begin() + static_cast<long>(indexOf(days, 15, 6, 1995)) + 1, computed(stray));
 
-    core::DailyRecord& edited = days[indexOf(days, 5, 8, 1995)];
+    records::DailyRecord& edited = days[indexOf(days, 5, 8, 1995)];
     const double penman = edited.etoPenman;
     edited.etoPenman = penman + 0.5;
 
-    core::DailyRecord& pan = days[indexOf(days, 20, 7, 1996)];
+    records::DailyRecord& pan = days[indexOf(days, 20, 7, 1996)];
     pan.panEvaporation = 30;
     pan = computed(pan);
 
@@ -121,7 +119,7 @@ struct PlantedRecord {
         {"10/1/1995", "precipitation", "-1", "Precipitação -1.0 menor que zero", line(10, 1, 1995)},
         {"20/1/1995", "relativeHumidity", "104.5", "Umidade relativa 104.5 fora de 0 a 100 %", line(20, 1, 1995)},
         {"20/1/1995", "relativeHumidity", "104.5",
-         "difere do recálculo com o Config.agm atual: " + cli::plainStoredValue(humidity), line(20, 1, 1995)},
+         "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(humidity), line(20, 1, 1995)},
         {"21/2/1995", "date", "1", "falta 1 dia entre 19/2/1995 e 21/2/1995", line(21, 2, 1995)},
         {"10/3/1995", "date", "10/3/1995", "dia gravado duas vezes: repete a linha " + std::to_string(line(10, 3, 1995)),
          line(10, 3, 1995) + 1},
@@ -129,8 +127,8 @@ struct PlantedRecord {
         {"15/6/1994", "date", "15/6/1994",
          "data fora de ordem: anterior a 15/6/1995 (linha " + std::to_string(line(15, 6, 1995)) + ")",
          line(15, 6, 1994)},
-        {"5/8/1995", "etoPenman", cli::plainStoredValue(penman + 0.5),
-         "difere do recálculo com o Config.agm atual: " + cli::plainStoredValue(penman), line(5, 8, 1995)},
+        {"5/8/1995", "etoPenman", numbers::plainStoredValue(penman + 0.5),
+         "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(penman), line(5, 8, 1995)},
         {"20/7/1996", "panEvaporation", "30", julyPanRule(), line(20, 7, 1996)},
     };
   }
@@ -138,14 +136,14 @@ struct PlantedRecord {
   // The pan's distance from the July mean over the record, worked out in two plain passes.
   std::string julyPanRule() const {
     double sum = 0, squares = 0, count = 0;
-    for (const core::DailyRecord& r : days)
+    for (const records::DailyRecord& r : days)
       if (r.month == 7) sum += r.panEvaporation, ++count;
     const double mean = sum / count;
-    for (const core::DailyRecord& r : days)
+    for (const records::DailyRecord& r : days)
       if (r.month == 7) squares += (r.panEvaporation - mean) * (r.panEvaporation - mean);
     const double deviation = std::sqrt(squares / count);
-    return core::formatFixed((30 - mean) / deviation, 1) + " desvios-padrão da média de julho (média " +
-           core::formatFixed(mean, 2) + ", desvio-padrão " + core::formatFixed(deviation, 2) + ")";
+    return numbers::formatFixed((30 - mean) / deviation, 1) + " desvios-padrão da média de julho (média " +
+           numbers::formatFixed(mean, 2) + ", desvio-padrão " + numbers::formatFixed(deviation, 2) + ")";
   }
 };
 
@@ -153,7 +151,7 @@ const char* const kHeader = "line,date,field,value,rule";
 
 class Check : public ::testing::Test {
  protected:
-  void SetUp() override { session.writeFile("Config.agm", *core::formatConfigLine(kSite)); }
+  void SetUp() override { session.writeFile("Config.agm", *records::formatConfigLine(kSite)); }
   ScriptedSession session;
 };
 
@@ -170,15 +168,38 @@ TEST_F(Check, ACleanRecordGivesNoRows) {
 
 TEST_F(Check, AConfigurationChangedSinceShowsInTheDerivedValues) {
   session.writeFile("Lagoa.agm", stationText(cleanRecord()));
-  core::SiteConfig changed = kSite;
+  records::SiteConfig changed = kSite;
   changed.penmanC = 1.1;
-  session.writeFile("Config.agm", *core::formatConfigLine(changed));
+  session.writeFile("Config.agm", *records::formatConfigLine(changed));
   auto result = runCommand(session, {"check", "Lagoa"});
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> rows = lines(result.out);
   ASSERT_EQ(rows.size(), 732u);
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(fields(rows[i])[2], "etoPenman") << rows[i];
   EXPECT_NE(result.err.find("valores derivados 731"), std::string::npos) << result.err;
+}
+
+// Missing readings are no finding: the values that rest on them are missing in the file and
+// in the recomputation alike. A hand-edited value that no line can hold (rain of 1E+200, read
+// by the full conversion) reaches the intake's storable check: the day is not recomputed.
+TEST_F(Check, MissingReadingsAgreeAndAValueNoLineCanHoldIsNamed) {
+  std::vector<records::DailyRecord> days = cleanRecord();
+  records::DailyRecord& holes = days[40];
+  holes.sunshineHours = records::kMissing;
+  holes.wetBulbTemp = records::kMissing;
+  holes = computed(holes);
+  days[41] = records::missingDay({days[41].day, days[41].month, days[41].year});
+  std::string text = stationText(days);
+  const std::size_t rainOfDay60 = 59 * 343 + 8 * 18;
+  text.replace(rainOfDay60, 17, " 1.0000000000E+200");
+  text.erase(rainOfDay60 + 18, 1);  // one space fewer behind it: the line keeps its length
+  session.writeFile("Lagoa.agm", text);
+  auto result = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::vector<std::string> rows = lines(result.out);
+  ASSERT_EQ(rows.size(), 2u) << result.out;
+  EXPECT_EQ(rows[1], "60,1/3/1995,,,recálculo com o Config.agm atual: valor calculado que não pode ser gravado (fora "
+                     "da faixa)");
 }
 
 TEST_F(Check, EachPlantedFaultIsFoundOnce) {
@@ -240,12 +261,12 @@ TEST_F(Check, APeriodAndTheDecimalComma) {
 
 TEST_F(Check, MoreOutliersThanItListsAreSaid) {
   // Forty Januaries, 33 of their maxima 20 degrees too high.
-  std::vector<core::DailyRecord> days;
-  for (const core::DailyRecord& r : cleanRecord())
+  std::vector<records::DailyRecord> days;
+  for (const records::DailyRecord& r : cleanRecord())
     if (r.month == 1 && r.year == 1995) days.push_back(r);
-  std::vector<core::DailyRecord> januaries;
+  std::vector<records::DailyRecord> januaries;
   for (int year = 1960; year < 2000; ++year)
-    for (core::DailyRecord r : days) {
+    for (records::DailyRecord r : days) {
       r.year = year;
       if (januaries.size() % 37 == 5) r.maxTemp += 20;
       januaries.push_back(computed(r));

@@ -65,10 +65,10 @@ TEST_F(CorrectDays, TypedExportGivesTheColumnsImportReads) {
   ASSERT_EQ(typed.exitStatus, 0) << typed.err;
   EXPECT_EQ(typed.out,
             "data,bulbo seco,bulbo úmido,temperatura máxima,temperatura mínima,insolação,precipitação,ECA,vento\n"
-            "2/1/1995,19.1,15.7,32.25,12.125,1.7,0,5.05,1.5\n"
-            "3/1/1995,20.2,16.14,33.25,12.125,2.7,0,5.05,2.05\n");
+            "1995-01-02,19.1,15.7,32.25,12.125,1.7,0,5.05,1.5\n"
+            "1995-01-03,20.2,16.14,33.25,12.125,2.7,0,5.05,2.05\n");
   auto semicolon = runCommand(session, {"export", "Rio", "--typed", "--sep", ";", "--to", "1/1/1995"});
-  EXPECT_EQ(lines(semicolon.out).at(1), "1/1/1995;18;14;31,25;12,125;0,7;23,4;5,05;0");
+  EXPECT_EQ(lines(semicolon.out).at(1), "1995-01-01;18;14;31,25;12,125;0,7;23,4;5,05;0");
 }
 
 TEST_F(CorrectDays, TypedExportImportedBackWithReplaceLeavesTheFileAsItWas) {

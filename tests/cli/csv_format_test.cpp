@@ -79,19 +79,19 @@ TEST(CsvFormat, TheHeaderDecidesTheConvention) {
 TEST(DateText, BothFormsAndNothingElse) {
   struct Case {
     const char* text;
-    std::optional<core::Date> date;
+    std::optional<records::Date> date;
   };
   const Case cases[] = {
-      {"31/12/1995", core::Date{31, 12, 1995}}, {"1/1/95", core::Date{1, 1, 95}},
-      {"1995-12-31", core::Date{31, 12, 1995}}, {" 01/02/1996 ", core::Date{1, 2, 1996}},
-      {"0/0/1995", core::Date{0, 0, 1995}},     {"31/12", std::nullopt},
+      {"31/12/1995", records::Date{31, 12, 1995}}, {"1/1/95", records::Date{1, 1, 95}},
+      {"1995-12-31", records::Date{31, 12, 1995}}, {" 01/02/1996 ", records::Date{1, 2, 1996}},
+      {"0/0/1995", records::Date{0, 0, 1995}},     {"31/12", std::nullopt},
       {"31/12/1995/1", std::nullopt},           {"1.5/1/1995", std::nullopt},
       {"-1/1/1995", std::nullopt},              {"1995-12", std::nullopt},
       {"31.12.1995", std::nullopt},             {"", std::nullopt},
       {"1/1/1234567890", std::nullopt},
   };
   for (const Case& c : cases) {
-    std::optional<core::Date> got = parseDateText(c.text);
+    std::optional<records::Date> got = parseDateText(c.text);
     ASSERT_EQ(got.has_value(), c.date.has_value()) << c.text;
     if (got) {
       EXPECT_EQ(compareDates(*got, *c.date), 0) << c.text;

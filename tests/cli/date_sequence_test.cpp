@@ -19,7 +19,7 @@ struct Expected {
 
 struct SequenceCase {
   const char* name;
-  std::vector<core::Date> dates;  // lines 1, 2, ...
+  std::vector<records::Date> dates;  // lines 1, 2, ...
   std::vector<Expected> findings;
 };
 

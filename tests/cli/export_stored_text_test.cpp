@@ -9,8 +9,8 @@
 
 #include "cli/csv_format.h"
 #include "cli/export_command.h"
-#include "core/number_reader.h"
-#include "core/station_file.h"
+#include "records/number_reader.h"
+#include "records/station_file.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ double randomValue(std::mt19937_64& random) {
 
 // A written line, then some of its characters changed within the layout.
 std::string randomLine(std::mt19937_64& random) {
-  core::DailyRecord record;
-  for (double* field : core::fields(record)) *field = randomValue(random);
-  std::string line = *core::formatStationLine(record);
+  records::DailyRecord record;
+  for (double* field : records::fields(record)) *field = randomValue(random);
+  std::string line = *records::formatStationLine(record);
   const int edits = std::uniform_int_distribution<int>(0, 4)(random);
   for (int e = 0; e < edits; ++e) {
     const std::size_t field = std::uniform_int_distribution<std::size_t>(0, 18)(random) * 18;
@@ -48,9 +48,9 @@ TEST(ExportStoredText, RowsFromTheStoredCharactersAreTheRowsOfTheValues) {
   int fromText = 0;
   for (int sample = 0; sample < 20000; ++sample) {
     const std::string line = randomLine(random);
-    core::NumberReader reader(line);
-    core::DailyRecord day;
-    if (!core::readStoredStationLine(reader, day)) continue;  // an exponent beyond the quick range
+    records::NumberReader reader(line);
+    records::DailyRecord day;
+    if (!records::readStoredStationLine(reader, day)) continue;  // an exponent beyond the quick range
     ASSERT_NE(reader.storedLineText(), nullptr);
     ++fromText;
     for (cli::Separator sep : {cli::Separator::comma, cli::Separator::semicolon}) {

@@ -6,11 +6,11 @@
 
 #include "cli/csv_format.h"
 #include "cli/export_command.h"
-#include "cli/plain_number.h"
+#include "numbers/plain_number.h"
 #include "cli_run.h"
-#include "core/config_file.h"
-#include "core/station_file.h"
-#include "core/station_scan.h"
+#include "records/config_file.h"
+#include "records/station_file.h"
+#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 #include "support/scripted_session.h"
 
@@ -50,14 +50,14 @@ class Export : public ::testing::Test {
     }
     session.writeFile("dias.csv", csv);
     ASSERT_EQ(runCommand(session, {"import", "Lagoa", "dias.csv"}).exitStatus, 0);
-    core::StationFileScan scan((session.dir() / "Lagoa.agm").string());
-    for (core::DailyRecord r; scan.next(r);) stored.push_back(r);
+    records::StationFileScan scan((session.dir() / "Lagoa.agm").string());
+    for (records::DailyRecord r; scan.next(r);) stored.push_back(r);
     ASSERT_EQ(stored.size(), days.size());
   }
-  core::SiteConfig site() const { return core::loadSiteConfig((session.dir() / "Config.agm").string()).config; }
+  records::SiteConfig site() const { return records::loadSiteConfig((session.dir() / "Config.agm").string()).config; }
   ScriptedSession session;
   std::vector<std::vector<std::string>> days = sampleDays();
-  std::vector<core::DailyRecord> stored;
+  std::vector<records::DailyRecord> stored;
 };
 
 TEST_F(Export, GivesBackTheObservationsAndTheDerivedValues) {
@@ -75,12 +75,12 @@ TEST_F(Export, GivesBackTheObservationsAndTheDerivedValues) {
     for (std::size_t k = 1; k < 8; ++k) EXPECT_DOUBLE_EQ(std::stod(values[k + 2]), std::stod(days[i][k]));
     EXPECT_NEAR(std::stod(values[10]), std::stod(days[i][8]) * 1.15, 1e-9);
     // Every value, derived ones included, is exactly what the file holds.
-    const auto file = core::values(stored[i]);
+    const auto file = records::values(stored[i]);
     for (std::size_t k = 0; k < 19; ++k) EXPECT_EQ(std::stod(values[k]), file[k]) << "field " << k;
     // FAO-56 with the current Config.agm, to the eleven digits of the other columns.
     const std::optional<double> fao56 = eto::fao56EtoOfStoredDay(stored[i], site(), 2);
     ASSERT_TRUE(fao56.has_value());
-    EXPECT_EQ(values[19], cli::plainStoredValue(*fao56));
+    EXPECT_EQ(values[19], numbers::plainStoredValue(*fao56));
   }
 }
 
@@ -126,16 +126,16 @@ TEST(ExportLargeFile, RowsWrittenInBlocksAreTheRowsOfEveryDayInOrder) {
   // Some 300 kB of CSV: several output blocks, each row as its fields joined give it.
   ScriptedSession session;
   std::string file;
-  std::vector<core::DailyRecord> days;
+  std::vector<records::DailyRecord> days;
   for (int i = 0; i < 1500; ++i) {
-    core::DailyRecord r;
+    records::DailyRecord r;
     r.day = 1 + i % 28, r.month = 1 + i / 28 % 12, r.year = 1950 + i / 336;
     double* values[] = {&r.dryBulbTemp, &r.wetBulbTemp, &r.maxTemp, &r.minTemp, &r.sunshineHours,
                         &r.precipitation, &r.panEvaporation, &r.wind, &r.meanTemp, &r.relativeHumidity,
                         &r.panCoefficient, &r.etoPan, &r.etoPenman, &r.etoRadiation, &r.etoLinacre,
                         &r.etoHargreaves};
-    for (std::size_t k = 0; k < std::size(values); ++k) *values[k] = (i % 7 - 3) * (k + 1) / 3.0 + i * 1e-3;
-    file += *core::formatStationLine(r);
+    for (std::size_t k = 0; k < std::size(values); ++k) *values[k] = (i % 7 - 3) * static_cast<double>(k + 1) / 3.0 + i * 1e-3;
+    file += *records::formatStationLine(r);
     days.push_back(r);
   }
   session.writeFile("Grande.agm", file);  // no Config.agm: the FAO-56 column stays empty
@@ -144,13 +144,13 @@ TEST(ExportLargeFile, RowsWrittenInBlocksAreTheRowsOfEveryDayInOrder) {
     header.push_back("etoFao56");
     std::string expected = cli::formatRow(header, sep);
     // Each row as fields, each quoted where needed: plain numbers never are.
-    for (const core::DailyRecord& day : days) {
+    for (const records::DailyRecord& day : days) {
       std::vector<std::string> fields;
-      for (double value : core::values(day)) fields.push_back(cli::withDecimalMark(cli::plainStoredValue(value), sep));
+      for (double value : records::values(day)) fields.push_back(cli::withDecimalMark(numbers::plainStoredValue(value), sep));
       fields.push_back("");
       expected += cli::formatRow(fields, sep);
       ASSERT_EQ(cli::exportRow(day, std::nullopt, sep), cli::formatRow(fields, sep));
-      fields.back() = cli::withDecimalMark(cli::plainStoredValue(day.etoPenman / 3), sep);
+      fields.back() = cli::withDecimalMark(numbers::plainStoredValue(day.etoPenman / 3), sep);
       ASSERT_EQ(cli::exportRow(day, day.etoPenman / 3, sep), cli::formatRow(fields, sep));
     }
     auto result = runCommand(session, {"export", "Grande", "--sep", option});
@@ -172,9 +172,9 @@ TEST(PlainNumber, TheSeventeenCharacterFormAsAPlainDecimal) {
       {" 1.0000000000E+12", "1000000000000"}, {"-9.9999999999E-05", "-0.000099999999999"},
       {" 7.4635731763E+01", "74.635731763"},
   };
-  for (const Case& c : cases) EXPECT_EQ(cli::plainFromValue17(c.form), c.plain) << c.form;
-  EXPECT_EQ(cli::plainStoredValue(1234567890.25), "1234567890.3");  // eleven digits, as stored
-  EXPECT_EQ(cli::plainStoredValue(1e200), "1.0000000000e+200");       // only a hand-edited file
+  for (const Case& c : cases) EXPECT_EQ(numbers::plainFromValue17(c.form), c.plain) << c.form;
+  EXPECT_EQ(numbers::plainStoredValue(1234567890.25), "1234567890.3");  // eleven digits, as stored
+  EXPECT_EQ(numbers::plainStoredValue(1e200), "1.0000000000e+200");       // only a hand-edited file
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "balance/water_balance.h"
-#include "cli/day_computation.h"
-#include "cli/plain_number.h"
+#include "eto/day_intake.h"
+#include "numbers/plain_number.h"
 #include "cli/table_csv.h"
 #include "cli_run.h"
-#include "core/config_file.h"
-#include "core/station_file.h"
+#include "records/config_file.h"
+#include "records/station_file.h"
 #include "eto/fao56_eto.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
@@ -29,8 +29,8 @@ namespace {
 
 // A station at 70 degrees north: days of June under the midnight sun, days of December in
 // the polar night, where FAO-56 has no value (Rso = 0).
-core::SiteConfig arcticSite() {
-  core::SiteConfig site = testsupport::fixtureSite();
+records::SiteConfig arcticSite() {
+  records::SiteConfig site = testsupport::fixtureSite();
   site.latitude = 70;
   site.altitude = 40;
   return site;
@@ -40,13 +40,13 @@ constexpr int kJune = 5, kDecember = 11;  // month slots
 
 // 1-10 June and 15-24 December of 1995 and 1996, computed as the import stores them; rain
 // falls in June only.
-std::vector<core::DailyRecord> arcticDays() {
-  std::vector<core::DailyRecord> days;
+std::vector<records::DailyRecord> arcticDays() {
+  std::vector<records::DailyRecord> days;
   int i = 0;
   for (int year : {1995, 1996}) {
     for (int month : {6, 12}) {
       for (int d = month == 6 ? 1 : 15, end = d + 10; d < end; ++d, ++i) {
-        core::DailyRecord r{};
+        records::DailyRecord r{};
         r.day = d;
         r.month = month;
         r.year = year;
@@ -59,9 +59,7 @@ std::vector<core::DailyRecord> arcticDays() {
         r.precipitation = summer && i % 4 == 0 ? 7.5 : 0;
         r.panEvaporation = summer ? 3 + (i % 4) * 0.5 : 0.5;
         r.wind = 100 + 10 * (i % 7);
-        days.push_back(std::get<core::DailyRecord>(cli::computeDayAsImported(
-            r, {static_cast<std::int16_t>(d), static_cast<std::int16_t>(month), static_cast<std::int16_t>(year)},
-            arcticSite())));
+        days.push_back(std::get<eto::TakenDay>(eto::DayIntake(arcticSite()).recompute(r)).record);
       }
     }
   }
@@ -71,9 +69,9 @@ std::vector<core::DailyRecord> arcticDays() {
 class Fao56Commands : public ::testing::Test {
  protected:
   void SetUp() override {
-    session.writeFile("Config.agm", *core::formatConfigLine(arcticSite()));
+    session.writeFile("Config.agm", *records::formatConfigLine(arcticSite()));
     std::string station;
-    for (const core::DailyRecord& r : days) station += *core::formatStationLine(r);
+    for (const records::DailyRecord& r : days) station += *records::formatStationLine(r);
     session.writeFile("Polo.agm", station);
   }
   // Sums over the days of each month of the FAO-56 ETo and the rain, over the two years.
@@ -83,7 +81,7 @@ class Fao56Commands : public ::testing::Test {
   };
   MonthSums monthSums(double windHeight = 2) const {
     MonthSums sums;
-    for (const core::DailyRecord& r : days) {
+    for (const records::DailyRecord& r : days) {
       const auto slot = static_cast<std::size_t>(r.month) - 1;
       sums.eto[slot] += eto::fao56EtoOfStoredDay(r, arcticSite(), windHeight).value_or(0);
       sums.rain[slot] += r.precipitation;
@@ -91,7 +89,7 @@ class Fao56Commands : public ::testing::Test {
     return sums;
   }
   ScriptedSession session;
-  std::vector<core::DailyRecord> days = arcticDays();
+  std::vector<records::DailyRecord> days = arcticDays();
 };
 
 const char* const kTwentyDaysWithoutValue =
@@ -115,7 +113,7 @@ TEST_F(Fao56Commands, ExportEndsWithTheFao56OfEachDayAndEmptyCellsInThePolarNigh
       ASSERT_EQ(values.size(), 20u);
       const std::optional<double> expected = eto::fao56EtoOfStoredDay(days[i], arcticSite(), height);
       EXPECT_EQ(expected.has_value(), days[i].month == 6);
-      EXPECT_EQ(values[19], expected ? cli::plainStoredValue(*expected) : "");
+      EXPECT_EQ(values[19], expected ? numbers::plainStoredValue(*expected) : "");
     }
   }
   // The wind brought down from 10 m is weaker: a lower estimate on every June day.
@@ -146,7 +144,7 @@ TEST_F(Fao56Commands, ReportColumnIsTheMonthlySumPerYearAndCountsTheDaysWithoutV
                                       "--wind-height", "10"});
   ASSERT_EQ(oneYear.exitStatus, 0) << oneYear.err;
   double june1996 = 0;
-  for (const core::DailyRecord& r : days)
+  for (const records::DailyRecord& r : days)
     if (r.year == 1996 && r.month == 6) june1996 += *eto::fao56EtoOfStoredDay(r, arcticSite(), 10);
   EXPECT_EQ(fields(lines(oneYear.out)[kJune + 1], ';').back(), cli::tableNumber(june1996, cli::Separator::semicolon));
 }

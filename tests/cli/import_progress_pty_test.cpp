@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "core/calendar.h"
+#include "records/calendar.h"
 #include "support/pty_run.h"
 #include "support/temp_dir.h"
 
@@ -21,7 +21,7 @@ std::string daysCsv(int count) {
   int day = 1, month = 1, year = 1990;
   for (int i = 0; i < count; ++i) {
     csv += std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year) + ",25,20,30,18,8,0,5,10\n";
-    if (++day > core::daysInMonth(month, year)) {
+    if (++day > records::daysInMonth(month, year)) {
       day = 1;
       if (++month > 12) {
         month = 1;

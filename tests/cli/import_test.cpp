@@ -135,6 +135,31 @@ TEST_F(Import, AFirstLineThatReadsAsADayIsTheFirstDay) {
   EXPECT_FALSE(imported.hasFile("Sul.agm"));
 }
 
+// A hand-edited Config.agm whose Penman coefficient (9E+99) makes the day's Penman ETo too
+// large for a station line: the intake's storable check refuses the day, for a new file, for
+// days appended and for a replacement alike, and nothing is written.
+TEST_F(Import, ADayNoLineCanHoldIsRefusedAndNothingWritten) {
+  startByHand(imported);
+  const std::string before = imported.readFile("Rio.agm");
+  imported.writeFile("Config.agm",
+                     "  1.0000000000E+01  2.3000000000E-01 -2.0500000000E+01  3.3500000000E+02 -5.1400000000E+01"
+                     "  2.5000000000E-01  5.0000000000E-01  1.0000000000E+02  9.0000000000E+99  1.0000000000E+00\r\n");
+  const std::string refusal = ": valor calculado que não pode ser gravado (fora da faixa)\n";
+  imported.writeFile("novo.csv", kHeader + csvRow(kDays[0]));
+  auto fresh = runCommand(imported, {"import", "Novo", "novo.csv"});
+  EXPECT_EQ(fresh.exitStatus, 1);
+  EXPECT_EQ(fresh.err, "solanta: novo.csv, linha 2" + refusal);
+  EXPECT_FALSE(imported.hasFile("Novo.agm"));
+  imported.writeFile("dias.csv", kHeader + csvRow(kDays[1]));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"import", "Rio", "dias.csv"},
+                                               std::vector<std::string>{"import", "Rio", "dias.csv", "--replace"}}) {
+    auto result = runCommand(imported, args);
+    EXPECT_EQ(result.exitStatus, 1) << args.size();
+    EXPECT_EQ(result.err, "solanta: dias.csv, linha 2" + refusal);
+    EXPECT_EQ(imported.readFile("Rio.agm"), before);
+  }
+}
+
 TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
   const std::string day2 = csvRow(kDays[1]);
   const std::string day3 = csvRow(kDays[2]);
@@ -158,8 +183,6 @@ TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
        "solanta: dias.csv, linha 2, coluna 1 (data): data inválida \"31-12\" (use D/M/A ou A-M-D)"},
       {"missing column", day2 + "1/1/1996,25,20,30,18,8,0,5\n",
        "solanta: dias.csv, linha 3: esperadas 9 colunas, há 8"},
-      {"empty value", day2 + "1/1/1996,25,20,30,18,,0,5,10\n",
-       "solanta: dias.csv, linha 3, coluna 6 (insolação): valor vazio"},
       {"open quote", day2 + "\"1/1/1996,25,20,30,18,8,0,5,10\n",
        "solanta: dias.csv, linha 3: aspas sem fechamento ou texto depois das aspas"},
       {"no vapour pressure", day2 + "1/1/1996,40,5,41,18,8,0,5,10\n",

@@ -10,7 +10,7 @@
 namespace {
 
 struct Day {
-  core::DailyRecord record;
+  records::DailyRecord record;
   long line;
 };
 
@@ -26,7 +26,7 @@ std::vector<Day> julys(int spikes, double spikeDistance) {
   long line = 0;
   for (int year = 1900; year < 2000; ++year)
     for (int d = 1; d <= 31; ++d) {
-      core::DailyRecord r{};
+      records::DailyRecord r{};
       r.day = d;
       r.month = 7;
       r.year = year;
@@ -51,12 +51,12 @@ std::vector<cli::Outlier> twoPasses(const std::vector<Day>& days) {
   std::vector<cli::Outlier> found;
   for (std::size_t field : cli::kOutlierFields) {
     double sum = 0, squares = 0;
-    for (const Day& d : days) sum += core::values(d.record)[field];
+    for (const Day& d : days) sum += records::values(d.record)[field];
     const double mean = sum / static_cast<double>(days.size());
-    for (const Day& d : days) squares += std::pow(core::values(d.record)[field] - mean, 2);
+    for (const Day& d : days) squares += std::pow(records::values(d.record)[field] - mean, 2);
     const double deviation = std::sqrt(squares / static_cast<double>(days.size()));
     for (const Day& d : days) {
-      const double value = core::values(d.record)[field];
+      const double value = records::values(d.record)[field];
       if (std::fabs(value - mean) > 4 * deviation) found.push_back({d.line, {}, field, value, 6, mean, deviation});
     }
   }
@@ -105,7 +105,7 @@ TEST(MonthlyOutliers, MoreOutliersThanKeptAreSaid) {
 
 TEST(MonthlyOutliers, FlatOrShortMonthsAndMonthsOutsideTheCalendarFlagNothing) {
   cli::MonthlyOutliers outliers;
-  core::DailyRecord r{};
+  records::DailyRecord r{};
   r.month = 3;
   r.maxTemp = 30;
   for (long line = 1; line <= 40; ++line) outliers.add(r, line);  // no spread at all

@@ -160,9 +160,9 @@ TEST_F(Reports, BalanceWithAnotherCapacityIsTheBalanceOfThatCapacity) {
   // The same file and method, in this process, with CAD 100 and 37.5.
   const std::string path = (session.dir() / "Lagoa.agm").string();
   const balance::BalanceRun standard =
-      balance::runBalanceOverFile(path, balance::BalanceMode::whole, balance::EtoMethod::linacre, {});
+      balance::runBalanceOverFile(path, balance::BalanceMode::whole, eto::EtoMethod::linacre, {});
   const balance::BalanceRun shallow = balance::runBalanceOverFile(
-      path, balance::BalanceMode::whole, balance::EtoMethod::linacre, {}, balance::kMonthlyStep, 37.5);
+      path, balance::BalanceMode::whole, eto::EtoMethod::linacre, {}, balance::kMonthlyStep, 37.5);
   ASSERT_EQ(shallow.status, balance::BalanceRunStatus::ok);
 
   for (const char* sep : {",", ";"}) {

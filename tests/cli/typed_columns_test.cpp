@@ -6,23 +6,23 @@
 
 #include <string>
 
-#include "cli/plain_number.h"
-#include "core/daily_record.h"
-#include "core/number_parse.h"
-#include "core/number_syntax.h"
-#include "core/value_form.h"
+#include "numbers/plain_number.h"
+#include "records/record_fields.h"
+#include "numbers/number_parse.h"
+#include "numbers/number_syntax.h"
+#include "numbers/value_form.h"
 
 namespace {
 
 // The wind as the station file holds it after `typed` was entered.
 double storedWindOf(const char* typed) {
-  const std::string form = core::formatValue17(core::scaledWind(*core::parseTypedNumber(typed)));
-  return *core::parseFileNumber(form.substr(form[0] == ' ' ? 1 : 0));  // the token without its sign column
+  const std::string form = numbers::formatValue17(records::scaledWind(*numbers::parseTypedNumber(typed)));
+  return *numbers::parseFileNumber(form.substr(form[0] == ' ' ? 1 : 0));  // the token without its sign column
 }
 
 bool storesTheSame(const std::string& text, double storedWind) {
-  std::optional<double> read = core::parseTypedNumber(text);
-  return read && core::formatValue17(core::scaledWind(*read)) == core::formatValue17(storedWind);
+  std::optional<double> read = numbers::parseTypedNumber(text);
+  return read && numbers::formatValue17(records::scaledWind(*read)) == numbers::formatValue17(storedWind);
 }
 
 TEST(TypedWind, AWindTypedWithFewDigitsComesBackAsTyped) {
@@ -38,20 +38,29 @@ TEST(TypedWind, AnyWindComesBackAsTheSameStoredValue) {
     const std::string text = cli::typedWindText(stored);
     EXPECT_TRUE(storesTheSame(text, stored)) << typed << " -> " << text;
   }
-  EXPECT_FALSE(storesTheSame(cli::plainStoredValue(storedWindOf("278.08944956119") / 1.15),
+  EXPECT_FALSE(storesTheSame(numbers::plainStoredValue(storedWindOf("278.08944956119") / 1.15),
                              storedWindOf("278.08944956119")));
 }
 
 TEST(TypedRow, ADateThatCannotBeWrittenAsTypedGivesNoRow) {
-  core::DailyRecord day{};
+  records::DailyRecord day{};
   day.day = 1;
   day.month = 1;
   day.year = 1995;
-  EXPECT_EQ(cli::typedRow(day, cli::Separator::comma), "1/1/1995,0,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(cli::typedRow(day, cli::Separator::comma), "1995-01-01,0,0,0,0,0,0,0,0\n");
   day.day = 1.4;
   EXPECT_EQ(cli::typedRow(day, cli::Separator::comma), std::nullopt);
   day.day = -3;
   EXPECT_EQ(cli::typedRow(day, cli::Separator::comma), std::nullopt);
+}
+
+// A reading not observed is an empty cell; the date is never missing.
+TEST(TypedRow, AMissingReadingIsAnEmptyCell) {
+  records::DailyRecord day = records::missingDay({7, 1, 2024});
+  EXPECT_EQ(cli::typedRow(day, cli::Separator::semicolon), "2024-01-07;;;;;;;;\n");
+  day.wind = 11.5;
+  day.minTemp = -1.5;
+  EXPECT_EQ(cli::typedRow(day, cli::Separator::semicolon), "2024-01-07;;;;-1,5;;;;10\n");
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "core/config_file.h"
-#include "core/file_store.h"
+#include "records/config_file.h"
+#include "store/file_store.h"
 #include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "support/temp_dir.h"
 
-using core::WriteFault;
+using store::WriteFault;
 using testing_support::readBytes;
 using testing_support::writeBytes;
 using testsupport::matchesGolden;
@@ -32,7 +32,7 @@ class EditScreenSave : public ::testing::Test {
     ASSERT_EQ(::chdir(dir.path().c_str()), 0);
   }
   void TearDown() override {
-    core::setWriteFaultForTesting(WriteFault::None);
+    store::setWriteFaultForTesting(WriteFault::None);
     ASSERT_EQ(::chdir(previous), 0);
   }
 
@@ -58,9 +58,9 @@ TEST_F(EditScreenSave, AFailedSaveSaysWhyWaitsAndKeepsTheOldFile) {
   for (const Case& c : cases) {
     writeBytes("Config.agm", kOldFile);
     device.type(kTenValues + "1");
-    core::setWriteFaultForTesting(c.fault);
+    store::setWriteFaultForTesting(c.fault);
     screens::editSiteConfig(con, state);
-    core::setWriteFaultForTesting(WriteFault::None);
+    store::setWriteFaultForTesting(WriteFault::None);
     const std::string screen = con.screen().text();
     EXPECT_EQ(readBytes("Config.agm"), kOldFile) << c.message;
     EXPECT_EQ(screenRow(screen, 17).rfind(c.message, 0), 0u) << screenRow(screen, 17);
@@ -75,16 +75,16 @@ TEST_F(EditScreenSave, AFailedSaveSaysWhyWaitsAndKeepsTheOldFile) {
 TEST_F(EditScreenSave, TheMessageScreen) {
   writeBytes("Config.agm", kOldFile);
   device.type(kTenValues + "1");
-  core::setWriteFaultForTesting(WriteFault::NoSpace);
+  store::setWriteFaultForTesting(WriteFault::NoSpace);
   screens::editSiteConfig(con, state);
   EXPECT_TRUE(matchesGolden(con.screen().text(), "config_screens", "edit_save_failed"));
 }
 
 TEST_F(EditScreenSave, AFailedFirstSaveLeavesNoFile) {
   device.type(kTenValues + "1");
-  core::setWriteFaultForTesting(WriteFault::ShortWrite);
+  store::setWriteFaultForTesting(WriteFault::ShortWrite);
   screens::editSiteConfig(con, state);
-  core::setWriteFaultForTesting(WriteFault::None);
+  store::setWriteFaultForTesting(WriteFault::None);
   EXPECT_FALSE(::access("Config.agm", F_OK) == 0);
   EXPECT_EQ(screenRow(con.screen().text(), 17).rfind(" ║   Erro ao gravar Config.agm: ", 0), 0u);
 }
@@ -94,6 +94,6 @@ TEST_F(EditScreenSave, ASuccessfulSaveShowsNothingAndDoesNotWait) {
   device.type(kTenValues + "1");
   screens::editSiteConfig(con, state);
   EXPECT_EQ(device.keysLeft(), 1u);  // the "1" was never looked at
-  EXPECT_EQ(core::loadSiteConfig().config.latitude, -20.5);
+  EXPECT_EQ(records::loadSiteConfig().config.latitude, -20.5);
   EXPECT_EQ(con.screen().text().find("Erro"), std::string::npos);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/file_store.h"
+#include "store/file_store.h"
 #include "dialog_rows.h"
 #include "entry_screens/append_days.h"
 #include "entry_session.h"
@@ -27,7 +27,7 @@ class AppendFault : public ::testing::Test {
     testing_support::writeBytes("Config.agm", std::string(entrysession::kConfig));
   }
   void TearDown() override {
-    core::setWriteFaultForTesting(core::WriteFault::None);
+    store::setWriteFaultForTesting(store::WriteFault::None);
     ASSERT_EQ(::chdir(previous_), 0);
   }
 
@@ -39,9 +39,9 @@ TEST_F(AppendFault, AFullDiskLeavesTheFileAsItWas) {
   const std::string before =
       entrysession::storedLine(" 3.1000000000E+01", " 1.2000000000E+01", " 1.9950000000E+03");
   testing_support::writeBytes("Rio.agm", before);
-  for (core::WriteFault fault : {core::WriteFault::NoSpace, core::WriteFault::ShortWrite,
-                                    core::WriteFault::SyncFailure}) {
-    core::setWriteFaultForTesting(fault);
+  for (store::WriteFault fault : {store::WriteFault::NoSpace, store::WriteFault::ShortWrite,
+                                    store::WriteFault::SyncFailure}) {
+    store::setWriteFaultForTesting(fault);
     testsupport::FakeDevice device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings +
                                    "S\rS\r" + "x");
     console::Console con(device);
@@ -121,14 +121,14 @@ TEST_F(AppendFault, ADayStoredMeanwhileByAnotherWriterIsNotStoredTwice) {
 
 TEST_F(AppendFault, AFileKeptBusyByAnotherWriterIsRefusedAfterTheWait) {
   testing_support::writeBytes("Rio.agm", kLast);
-  core::setLockWaitForTesting(std::chrono::milliseconds(50));
-  std::unique_ptr<core::StationLock> held;
+  store::setLockWaitForTesting(std::chrono::milliseconds(50));
+  std::unique_ptr<store::StationLock> held;
   AnotherWriter device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings + "S\rS\r" + "x",
-                       [&] { held = std::make_unique<core::StationLock>("Rio.agm"); });
+                       [&] { held = std::make_unique<store::StationLock>("Rio.agm"); });
   console::Console con(device);
   kit::ProgramState state;
   screens::appendDaysDialog(con, state);
-  core::setLockWaitForTesting(std::chrono::milliseconds(0));
+  store::setLockWaitForTesting(std::chrono::milliseconds(0));
   EXPECT_EQ(testing_support::readBytes("Rio.agm"), kLast);
   const std::string screen = con.screen().text();
   EXPECT_EQ(testsupport::screenRow(screen, 10),

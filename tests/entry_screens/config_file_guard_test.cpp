@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/station_file.h"
+#include "records/station_file.h"
 #include "entry_session.h"
 #include "support/scripted_session.h"
 
@@ -38,14 +38,14 @@ TEST(ConfigFileGuard, NamesTheConfigurationUnderAnySpelling) {
   std::filesystem::current_path(session.dir());
   std::filesystem::create_directory("sub");
   // Before Config.agm exists, a new station file must not take its place either.
-  EXPECT_TRUE(core::isSiteConfigFile("./Config.agm"));
+  EXPECT_TRUE(records::isSiteConfigFile("./Config.agm"));
   session.writeFile("Config.agm", std::string(kConfig));
   std::filesystem::create_symlink("Config.agm", "Link.agm");
   std::filesystem::create_hard_link("Config.agm", "sub/Hard.agm");
   for (const char* name : {"Config.agm", "./Config.agm", "sub/../Config.agm", "Link.agm", "sub/Hard.agm"})
-    EXPECT_TRUE(core::isSiteConfigFile(name)) << name;
+    EXPECT_TRUE(records::isSiteConfigFile(name)) << name;
   for (const char* name : {"config.agm", "Config.agm.agm", "sub/Config.agm", "Rio.agm", ""})
-    EXPECT_FALSE(core::isSiteConfigFile(name)) << name;
+    EXPECT_FALSE(records::isSiteConfigFile(name)) << name;
   std::filesystem::current_path(previous);
 }
 

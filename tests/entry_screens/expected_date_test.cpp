@@ -27,7 +27,7 @@ class FindExpectedDate : public ::testing::Test {
 TEST_F(FindExpectedDate, TakesTheLastLine) {
   testing_support::writeBytes("Rio.agm", "30 12 1995 1 2 3\r\n31 12 1995 4 5 6\r\n");
   screens::ExpectedDateScan scan = screens::findExpectedDate(state_);
-  ASSERT_EQ(scan.status, core::FileStatus::Ok) << scan.error;
+  ASSERT_EQ(scan.status, records::FileStatus::Ok) << scan.error;
   EXPECT_EQ(state_.lastStoredDate.day, 31);
   EXPECT_EQ(state_.expectedDate.day, 1);
   EXPECT_EQ(state_.expectedDate.month, 1);
@@ -39,7 +39,7 @@ TEST_F(FindExpectedDate, TakesTheLastLine) {
 TEST_F(FindExpectedDate, AnEmptyFileScansAsZeroDate) {
   testing_support::writeBytes("Rio.agm", "");
   state_.expectedDate = {9, 9, 9};
-  ASSERT_EQ(screens::findExpectedDate(state_).status, core::FileStatus::Ok);
+  ASSERT_EQ(screens::findExpectedDate(state_).status, records::FileStatus::Ok);
   EXPECT_EQ(state_.expectedDate.day, 0);
   EXPECT_EQ(state_.expectedDate.month, 0);
   EXPECT_EQ(state_.expectedDate.year, 0);
@@ -49,7 +49,7 @@ TEST_F(FindExpectedDate, ADamagedFileNamesFileAndLineAndSetsNothing) {
   testing_support::writeBytes("Rio.agm", "1 1 1995\r\n2 x 1995\r\n");
   state_.expectedDate = {9, 9, 9};
   screens::ExpectedDateScan scan = screens::findExpectedDate(state_);
-  EXPECT_EQ(scan.status, core::FileStatus::Damaged);
+  EXPECT_EQ(scan.status, records::FileStatus::Damaged);
   EXPECT_NE(scan.error.find("Rio.agm"), std::string::npos) << scan.error;
   EXPECT_NE(scan.error.find("linha 2"), std::string::npos) << scan.error;
   EXPECT_EQ(state_.expectedDate.day, 9);
@@ -58,7 +58,7 @@ TEST_F(FindExpectedDate, ADamagedFileNamesFileAndLineAndSetsNothing) {
 TEST_F(FindExpectedDate, ADirectoryIsUnreadable) {
   ASSERT_EQ(::mkdir("Rio.agm", 0700), 0);
   screens::ExpectedDateScan scan = screens::findExpectedDate(state_);
-  EXPECT_EQ(scan.status, core::FileStatus::Unreadable);
+  EXPECT_EQ(scan.status, records::FileStatus::Unreadable);
   EXPECT_NE(scan.error.find("Rio.agm"), std::string::npos) << scan.error;
 }
 

@@ -13,7 +13,7 @@ using eto::EstimateStatus;
 using eto_test::Expected;
 
 TEST(DailyEstimates, WorkedDay) {
-  core::DailyRecord record = eto_test::workedRecord();
+  records::DailyRecord record = eto_test::workedRecord();
   ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), record),
             EstimateStatus::ok);
   const Expected expected[] = {
@@ -28,16 +28,45 @@ TEST(DailyEstimates, WorkedDay) {
   };
   for (const Expected& e : expected) EXPECT_NEAR(e.actual, e.worked, e.tolerance) << e.name;
   // The observations are read, never changed.
-  const core::DailyRecord typed = eto_test::workedRecord();
+  const records::DailyRecord typed = eto_test::workedRecord();
   EXPECT_EQ(record.wind, typed.wind);
   EXPECT_EQ(record.precipitation, typed.precipitation);
 }
 
+// With one reading missing, the derived values that read it are missing and every other
+// one is what the complete day gives, bit for bit.
+TEST(DailyEstimates, AMissingReadingMakesMissingOnlyTheValuesThatReadIt) {
+  records::DailyRecord complete = eto_test::workedRecord();
+  ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), complete), EstimateStatus::ok);
+  for (std::size_t r : records::kReadingFields) {
+    const records::RecordField& reading = records::kRecordFields[r];
+    records::DailyRecord record = eto_test::workedRecord();
+    record.*reading.member = records::kMissing;
+    ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), record), EstimateStatus::ok)
+        << reading.csvName;
+    for (std::size_t d : records::kDerivedFields) {
+      const records::RecordField& derived = records::kRecordFields[d];
+      const bool reads = (records::inputBits(derived) & records::fieldBit(reading.member)) != 0;
+      if (reads) {
+        EXPECT_TRUE(records::isMissing(record.*derived.member)) << derived.csvName << " without " << reading.csvName;
+      } else {
+        EXPECT_EQ(record.*derived.member, complete.*derived.member) << derived.csvName << " without " << reading.csvName;
+      }
+    }
+  }
+}
+
+TEST(DailyEstimates, ADayNotObservedHasNoDerivedValue) {
+  records::DailyRecord record = records::missingDay({15, 7, 1995});
+  ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), record), EstimateStatus::ok);
+  for (std::size_t d : records::kDerivedFields) EXPECT_TRUE(records::isMissing(records::values(record)[d]));
+}
+
 TEST(DailyEstimates, PolarDaysAreComputed) {
-  core::SiteConfig site = eto_test::workedSite();
+  records::SiteConfig site = eto_test::workedSite();
   site.latitude = 80;
-  for (const core::RoundedDate date : {core::RoundedDate{21, 6, 1995}, core::RoundedDate{21, 12, 1995}}) {
-    core::DailyRecord record = eto_test::workedRecord();
+  for (const records::RoundedDate date : {records::RoundedDate{21, 6, 1995}, records::RoundedDate{21, 12, 1995}}) {
+    records::DailyRecord record = eto_test::workedRecord();
     record.sunshineHours = 0;
     EXPECT_EQ(eto::computeDailyEstimates(date, site, record), EstimateStatus::ok) << date.monthInt;
   }
@@ -61,41 +90,41 @@ TEST(DailyEstimates, RefusedDaysLeaveTheRecordUntouched) {
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.why);
-    core::SiteConfig site = eto_test::workedSite();
+    records::SiteConfig site = eto_test::workedSite();
     site.latitude = c.latitude;
-    core::DailyRecord record = eto_test::workedRecord();
+    records::DailyRecord record = eto_test::workedRecord();
     record.dryBulbTemp = c.dryBulbTemp;
     record.wetBulbTemp = c.wetBulbTemp;
     record.maxTemp = c.maxTemp;
     // Derived values of an earlier day stay where they are.
     record.meanTemp = 1, record.relativeHumidity = 2, record.panCoefficient = 3, record.etoPan = 4;
     record.etoPenman = 5, record.etoRadiation = 6, record.etoLinacre = 7, record.etoHargreaves = 8;
-    const core::DailyRecord before = record;
+    const records::DailyRecord before = record;
     EXPECT_EQ(eto::computeDailyEstimates(eto_test::workedDate, site, record), c.status);
-    EXPECT_EQ(core::values(record), core::values(before));
+    EXPECT_EQ(records::values(record), records::values(before));
   }
 }
 
 TEST(DailyEstimates, SameInputsGiveTheSameOutputsWhateverRanBefore) {
-  const core::SiteConfig site = eto_test::workedSite();
-  core::DailyRecord first = eto_test::workedRecord();
+  const records::SiteConfig site = eto_test::workedSite();
+  records::DailyRecord first = eto_test::workedRecord();
   ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, site, first), EstimateStatus::ok);
 
   // A different day at a high site and a refused day in between.
-  core::SiteConfig highSite = site;
+  records::SiteConfig highSite = site;
   highSite.altitude = 5200;
   highSite.latitude = 45;
-  core::DailyRecord other = eto_test::workedRecord();
+  records::DailyRecord other = eto_test::workedRecord();
   other.dryBulbTemp = 4, other.wetBulbTemp = 1, other.maxTemp = 9, other.minTemp = -3;
   EXPECT_EQ(eto::computeDailyEstimates({2, 2, 2000}, highSite, other), EstimateStatus::ok);
-  core::DailyRecord refused = eto_test::workedRecord();
+  records::DailyRecord refused = eto_test::workedRecord();
   refused.dryBulbTemp = 35, refused.wetBulbTemp = 12;
   EXPECT_EQ(eto::computeDailyEstimates(eto_test::workedDate, site, refused),
             EstimateStatus::noVapourPressure);
 
-  core::DailyRecord again = eto_test::workedRecord();
+  records::DailyRecord again = eto_test::workedRecord();
   ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, site, again), EstimateStatus::ok);
-  EXPECT_EQ(core::values(again), core::values(first));
+  EXPECT_EQ(records::values(again), records::values(first));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ eto::DailyTerms workedTerms() {
 }
 
 TEST(EstimateMethods, WorkedDay) {
-  const core::SiteConfig site = eto_test::workedSite();
+  const records::SiteConfig site = eto_test::workedSite();
   const eto::DailyTerms terms = workedTerms();
   const Expected expected[] = {
       {"wind speed, m/s", eto::computeWindSpeed(115), 1.33, 0.005},
@@ -71,7 +71,7 @@ TEST(DewPoint, InvertsTheSaturationCurveWithinTwoThousandths) {
 }
 
 TEST(EstimateMethods, NoSunLeavesTheInterceptAndNoHargreaves) {
-  core::SiteConfig site = eto_test::workedSite();
+  records::SiteConfig site = eto_test::workedSite();
   site.radiationC = 1.2;
   eto::DailyTerms terms = workedTerms();
   terms.solarRadiation = 0;

@@ -15,8 +15,8 @@ using eto_test::Expected;
 
 // FAO-56 Example 18: Brussels (50.8 N, 100 m), 6 July (J 187). The dry bulb 16.9 and wet
 // bulb 14.23 give ea 1.409 kPa by the psychrometric equation; u2 2.078 m/s as a wind run.
-core::SiteConfig brussels() {
-  core::SiteConfig site{};
+records::SiteConfig brussels() {
+  records::SiteConfig site{};
   site.latitude = 50.8;
   site.altitude = 100;
   site.angstromA = 0.25;
@@ -27,8 +27,8 @@ core::SiteConfig brussels() {
   return site;
 }
 
-core::DailyRecord brusselsDay() {
-  core::DailyRecord day{};
+records::DailyRecord brusselsDay() {
+  records::DailyRecord day{};
   day.day = 6;
   day.month = 7;
   day.year = 1995;
@@ -41,7 +41,7 @@ core::DailyRecord brusselsDay() {
   return day;
 }
 
-constexpr core::RoundedDate kSixthOfJuly{6, 7, 1995};
+constexpr records::RoundedDate kSixthOfJuly{6, 7, 1995};
 
 TEST(Fao56, Example18Chain) {
   const eto::Fao56Terms t = eto::computeFao56Terms(brusselsDay(), kSixthOfJuly, brussels());
@@ -75,7 +75,7 @@ TEST(Fao56, Example18Chain) {
 struct NoValueCase {
   const char* name;
   double latitude;
-  core::RoundedDate date;
+  records::RoundedDate date;
   double wetBulbTemp;
   bool hasValue;
 };
@@ -91,9 +91,9 @@ TEST(Fao56, NoValueWhereVapourPressureOrClearSkyRadiationIsNotPositive) {
   };
   for (const NoValueCase& c : cases) {
     SCOPED_TRACE(c.name);
-    core::SiteConfig site = brussels();
+    records::SiteConfig site = brussels();
     site.latitude = c.latitude;
-    core::DailyRecord day = brusselsDay();
+    records::DailyRecord day = brusselsDay();
     day.wetBulbTemp = c.wetBulbTemp;
     const eto::Fao56Terms t = eto::computeFao56Terms(day, c.date, site);
     EXPECT_EQ(t.eto.has_value(), c.hasValue);
@@ -104,7 +104,7 @@ TEST(Fao56, NoValueWhereVapourPressureOrClearSkyRadiationIsNotPositive) {
 }
 
 TEST(Fao56, PolarNightAndMidnightSunHoursOfDaylight) {
-  core::SiteConfig site = brussels();
+  records::SiteConfig site = brussels();
   site.latitude = 70;
   const eto::Fao56Terms night = eto::computeFao56Terms(brusselsDay(), {21, 12, 1995}, site);
   EXPECT_EQ(night.sunsetHourAngle, 0);
@@ -116,7 +116,7 @@ TEST(Fao56, PolarNightAndMidnightSunHoursOfDaylight) {
 }
 
 TEST(Fao56, StoredDayTakesItsRoundedDate) {
-  core::DailyRecord day = brusselsDay();
+  records::DailyRecord day = brusselsDay();
   day.day = 5.6;  // rounds to the 6th, as the dialogs round it
   const std::optional<double> eto = eto::fao56EtoOfStoredDay(day, brussels());
   ASSERT_TRUE(eto.has_value());
@@ -170,17 +170,17 @@ TEST(Fao56, SiteKeptOverManyDaysGivesTheTermsOfEachDayAlone) {
   // Days of a leap year and of the next, every fourth warmer and drier, a few days past the
   // year's end (J over 366) and a polar site; the kept site must give what a fresh one gives.
   for (double latitude : {50.8, -20.4, 70.0}) {
-    core::SiteConfig site = brussels();
+    records::SiteConfig site = brussels();
     site.latitude = latitude;
     const eto::Fao56Site kept(site, 10);
-    for (std::int16_t year : {1996, 1997}) {
+    for (std::int16_t year : {std::int16_t{1996}, std::int16_t{1997}}) {
       for (std::int16_t month = 1; month <= 12; ++month) {
         for (std::int16_t dayOfMonth = 1; dayOfMonth <= (month == 12 ? 40 : 28); dayOfMonth += 3) {
           SCOPED_TRACE(testing::Message() << latitude << " " << dayOfMonth << "/" << month << "/" << year);
-          core::DailyRecord day = brusselsDay();
+          records::DailyRecord day = brusselsDay();
           day.maxTemp += dayOfMonth % 4 == 0 ? 10 : 0;
           day.wetBulbTemp -= dayOfMonth % 4 == 0 ? 20 : 0;
-          const core::RoundedDate date{dayOfMonth, month, year};
+          const records::RoundedDate date{dayOfMonth, month, year};
           expectSameTerms(kept.terms(day, date), eto::Fao56Site(site, 10).terms(day, date));
         }
       }

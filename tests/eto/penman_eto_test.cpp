@@ -35,7 +35,7 @@ TEST(WindFunction, CalmDayKeepsTheConstant) {
 
 TEST(PenmanEto, WorkedDay) {
   // Altitude 335 m, 115 km/day, es about 23.8 and ea about 14.6 mmHg, C = 1.
-  const core::SiteConfig site = eto_test::workedSite();
+  const records::SiteConfig site = eto_test::workedSite();
   eto::DailyTerms terms{};
   eto::computeHumidity(25, 20, terms);
   eto::computeRadiationTerms(eto_test::workedDate, site, 8, 23, terms);
@@ -49,7 +49,7 @@ TEST(PenmanEto, WorkedDay) {
 }
 
 TEST(PenmanEto, SaturatedAirLeavesOnlyTheRadiationTerm) {
-  core::SiteConfig site = eto_test::workedSite();
+  records::SiteConfig site = eto_test::workedSite();
   site.penmanC = 1.1;
   eto::DailyTerms terms{};
   terms.saturationVapourPressure = terms.actualVapourPressure = 17.5;

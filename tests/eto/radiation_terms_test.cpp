@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/calendar.h"
+#include "records/calendar.h"
 
 #include "eto/humidity.h"
 #include "eto/radiation_terms.h"
@@ -18,7 +18,7 @@ namespace {
 using eto_test::Expected;
 
 struct DayOfYearCase {
-  core::RoundedDate date;
+  records::RoundedDate date;
   int dayOfYear;
 };
 
@@ -35,10 +35,10 @@ TEST(DayOfYear, EveryYearDivisibleByFourIsALeapYear) {
 }
 
 // The day of the year as the month lengths add up, one month after the other.
-std::int16_t dayOfYearByMonths(const core::RoundedDate& date) {
+std::int16_t dayOfYearByMonths(const records::RoundedDate& date) {
   std::int16_t dayOfYear = date.dayInt;
   for (std::int16_t month = 1; month < date.monthInt; ++month)
-    dayOfYear = static_cast<std::int16_t>(dayOfYear + core::daysInMonth(month, date.yearInt));
+    dayOfYear = static_cast<std::int16_t>(dayOfYear + records::daysInMonth(month, date.yearInt));
   return dayOfYear;
 }
 
@@ -46,7 +46,7 @@ TEST(DayOfYear, TheTableGivesWhatTheMonthsAddUpTo) {
   for (int year : {-5, -4, -1, 0, 1, 1900, 1995, 1996, 2000, 32767})
     for (int month = -3; month <= 20; ++month)
       for (int day : {-32768, -40, -1, 0, 1, 15, 28, 29, 30, 31, 32, 400, 32500, 32767}) {
-        const core::RoundedDate date{static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+        const records::RoundedDate date{static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
                                      static_cast<std::int16_t>(year)};
         ASSERT_EQ(eto::computeDayOfYear(date), dayOfYearByMonths(date)) << day << "/" << month << "/" << year;
       }
@@ -105,10 +105,10 @@ class RadiationTerms : public testing::Test {
  protected:
   // The worked day's vapour pressure comes from its psychrometer readings (about 14.6 mmHg).
   void SetUp() override { eto::computeHumidity(25, 20, terms); }
-  void compute(const core::RoundedDate& date, double sunshineHours) {
+  void compute(const records::RoundedDate& date, double sunshineHours) {
     eto::computeRadiationTerms(date, site, sunshineHours, 23, terms);
   }
-  core::SiteConfig site = eto_test::workedSite();
+  records::SiteConfig site = eto_test::workedSite();
   eto::DailyTerms terms{};
 };
 
@@ -172,7 +172,7 @@ TEST_F(RadiationTerms, PolarDayLastsTwentyFourHours) {
 TEST_F(RadiationTerms, PolarNightKeepsTheFirstCandidate) {
   for (double latitude : {80.0, -80.0}) {
     site.latitude = latitude;
-    compute(latitude > 0 ? core::RoundedDate{21, 12, 1995} : core::RoundedDate{21, 6, 1995}, 0);
+    compute(latitude > 0 ? records::RoundedDate{21, 12, 1995} : records::RoundedDate{21, 6, 1995}, 0);
     EXPECT_GT(terms.cosSunsetAngle, 1) << latitude;
     EXPECT_NEAR(terms.sunsetHourAngle, 0.001, 1e-12) << latitude;
     EXPECT_NEAR(terms.dayLength, 0.0076, 0.00005) << latitude;
@@ -222,13 +222,13 @@ bool asTheFormulas(const eto::DailyTerms& t, double latitudeDegrees) {
 TEST(RadiationTermsOfManyDays, AsTheFormulasGiveThemInAnyOrder) {
   const double latitudes[] = {-20.4, 80, -66.5, 0, 45.123456789};
   // Days of the year 1 to 366, and dates that give 0 or less.
-  std::vector<core::RoundedDate> dates;
+  std::vector<records::RoundedDate> dates;
   for (std::int16_t month = 1; month <= 12; ++month)
-    for (std::int16_t day = 1; day <= core::daysInMonth(month, 1996); ++day) dates.push_back({day, month, 1996});
+    for (std::int16_t day = 1; day <= records::daysInMonth(month, 1996); ++day) dates.push_back({day, month, 1996});
   dates.push_back({0, 1, 1995});
   dates.push_back({-3, 0, 1995});
-  auto check = [](const core::RoundedDate& date, double latitude) {
-    core::SiteConfig site = eto_test::workedSite();
+  auto check = [](const records::RoundedDate& date, double latitude) {
+    records::SiteConfig site = eto_test::workedSite();
     site.latitude = latitude;
     eto::DailyTerms t{};
     eto::computeHumidity(25, 20, t);
@@ -239,8 +239,8 @@ TEST(RadiationTermsOfManyDays, AsTheFormulasGiveThemInAnyOrder) {
   };
   for (int round = 0; round < 2; ++round)  // the second time the kept terms serve
     for (double latitude : latitudes)
-      for (const core::RoundedDate& date : dates) check(date, latitude);
-  for (const core::RoundedDate& date : dates)
+      for (const records::RoundedDate& date : dates) check(date, latitude);
+  for (const records::RoundedDate& date : dates)
     for (double latitude : latitudes) check(date, latitude);
 }
 

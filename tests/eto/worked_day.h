@@ -2,14 +2,14 @@
 // year not divisible by 4 at latitude -20.4, altitude 335 m.
 #pragma once
 
-#include "core/daily_record.h"
-#include "core/rounded_date.h"
-#include "core/site_config.h"
+#include "records/daily_record.h"
+#include "records/rounded_date.h"
+#include "records/site_config.h"
 
 namespace eto_test {
 
-inline core::SiteConfig workedSite() {
-  core::SiteConfig site{};
+inline records::SiteConfig workedSite() {
+  records::SiteConfig site{};
   site.panFetch = 10;
   site.albedo = 0.23;
   site.latitude = -20.4;
@@ -21,12 +21,12 @@ inline core::SiteConfig workedSite() {
   return site;
 }
 
-inline constexpr core::RoundedDate workedDate{15, 7, 1995};
+inline constexpr records::RoundedDate workedDate{15, 7, 1995};
 
 // Dry bulb 25, wet bulb 20, extremes 28 and 18 (mean 23), 8 h of sunshine,
 // 5 mm in the pan, a stored wind run of 115 km/day.
-inline core::DailyRecord workedRecord() {
-  core::DailyRecord record{};
+inline records::DailyRecord workedRecord() {
+  records::DailyRecord record{};
   record.day = 15;
   record.month = 7;
   record.year = 1995;

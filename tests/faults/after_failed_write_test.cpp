@@ -11,10 +11,10 @@
 
 #include "app/main_menu.h"
 #include "console/console.h"
-#include "core/config_file.h"
-#include "core/file_store.h"
-#include "core/station_file.h"
-#include "core/station_store.h"
+#include "records/config_file.h"
+#include "store/file_store.h"
+#include "records/station_file.h"
+#include "records/station_store.h"
 #include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/station_fixture.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using core::WriteFault;
+using store::WriteFault;
 using testing_support::readBytes;
 using testing_support::writeBytes;
 
@@ -40,7 +40,7 @@ class AfterFailedWrite : public ::testing::Test {
     writeBytes("Config.agm", testsupport::fixtureConfigFile());
   }
   void TearDown() override {
-    core::setWriteFaultForTesting(WriteFault::None);
+    store::setWriteFaultForTesting(WriteFault::None);
     ASSERT_EQ(::chdir(previous), 0);
   }
 
@@ -80,9 +80,9 @@ TEST_F(AfterFailedWrite, ConfigSaveWorksAgainAndScreensStillDraw) {
   for (WriteFault fault : faults) {
     SCOPED_TRACE(static_cast<int>(fault));
     const std::string before = readBytes("Config.agm");
-    core::setWriteFaultForTesting(fault);
+    store::setWriteFaultForTesting(fault);
     session(editKeys("-7.5"));
-    core::setWriteFaultForTesting(WriteFault::None);
+    store::setWriteFaultForTesting(WriteFault::None);
     EXPECT_EQ(readBytes("Config.agm"), before);
     EXPECT_TRUE(shown("Erro ao gravar Config.agm"));
 
@@ -90,10 +90,10 @@ TEST_F(AfterFailedWrite, ConfigSaveWorksAgainAndScreensStillDraw) {
     session("2");
     EXPECT_TRUE(shown("Latitude")) << device.screens.back();
     session(editKeys("-8.25"));
-    core::SiteConfigLoad load = core::loadSiteConfig();
-    ASSERT_EQ(load.status, core::FileStatus::Ok);
+    records::SiteConfigLoad load = records::loadSiteConfig();
+    ASSERT_EQ(load.status, records::FileStatus::Ok);
     EXPECT_EQ(load.config.latitude, -8.25);
-    EXPECT_EQ(readBytes("Config.agm").size(), core::kConfigLineWidth + 2);
+    EXPECT_EQ(readBytes("Config.agm").size(), records::kConfigLineWidth + 2);
     session("2");
     EXPECT_TRUE(shown("-8.25")) << device.screens.back();
     EXPECT_EQ(names(), (std::vector<std::string>{"Config.agm", "Fazenda.agm"}));
@@ -107,18 +107,18 @@ TEST_F(AfterFailedWrite, AppendWorksAgainAndTheFileStaysWhole) {
                                WriteFault::NoPermission};
   for (WriteFault fault : faults) {
     SCOPED_TRACE(static_cast<int>(fault));
-    core::DailyRecord next{};
+    records::DailyRecord next{};
     next.day = day;
     next.month = month;
     next.year = year;
     next.dryBulbTemp = 24;
     const std::string before = readBytes("Fazenda.agm");
-    core::setWriteFaultForTesting(fault);
-    EXPECT_EQ(core::appendStationDay("Fazenda.agm", next).outcome, core::DayStored::failed);
-    core::setWriteFaultForTesting(WriteFault::None);
+    store::setWriteFaultForTesting(fault);
+    EXPECT_EQ(records::appendStationDay("Fazenda.agm", next).outcome, records::DayStored::failed);
+    store::setWriteFaultForTesting(WriteFault::None);
     EXPECT_EQ(readBytes("Fazenda.agm"), before);
 
-    ASSERT_EQ(core::appendStationDay("Fazenda.agm", next).outcome, core::DayStored::stored);
+    ASSERT_EQ(records::appendStationDay("Fazenda.agm", next).outcome, records::DayStored::stored);
     EXPECT_EQ(testsupport::stationFileProblem(readBytes("Fazenda.agm")), "");
     testsupport::nextDay(day, month, year);
   }

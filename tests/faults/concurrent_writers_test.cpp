@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-#include "core/number_reader.h"
-#include "core/station_lock.h"
-#include "core/station_file.h"
+#include "records/number_reader.h"
+#include "store/station_lock.h"
+#include "records/station_file.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
 
@@ -74,9 +74,9 @@ bool reportsSuccess(const Writer& w, const CommandResult& result) {
 // The dry bulb of every stored date.
 std::map<std::string, double> storedDryBulbs(const std::string& bytes) {
   std::map<std::string, double> stored;
-  core::NumberReader reader(bytes);
-  core::DailyRecord r;
-  while (!reader.atEnd() && core::readStationLine(reader, r))
+  records::NumberReader reader(bytes);
+  records::DailyRecord r;
+  while (!reader.atEnd() && records::readStationLine(reader, r))
     stored[dateText({static_cast<int>(r.day), static_cast<int>(r.month), static_cast<int>(r.year)})] = r.dryBulbTemp;
   return stored;
 }
@@ -140,7 +140,7 @@ TEST(ConcurrentWriters, AnImportWaitsWhileAnotherWriterHoldsTheLock) {
   ScriptedSession session;
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
   session.writeFile("Rio.agm", testsupport::fixtureStationFile(1));
-  auto lock = std::make_unique<core::StationLock>((session.dir() / "Rio.agm").string());
+  auto lock = std::make_unique<store::StationLock>((session.dir() / "Rio.agm").string());
   ASSERT_TRUE(lock->held());
   const auto began = std::chrono::steady_clock::now();
   StartedCommand import = start(session, {Writer::import, {kFollowing[0]}, 21.5}, "a");
@@ -176,7 +176,7 @@ TEST(ConcurrentWriters, TheLockFileHolderWaitsForAWriterWithoutDirectoryPermissi
     ::alarm(30);
     if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
       ::_exit(1);
-    core::StationLock lock((session.dir() / "Rio.agm").string());
+    store::StationLock lock((session.dir() / "Rio.agm").string());
     const char answer = lock.held() ? 'y' : 'n';
     if (::write(held[1], &answer, 1) != 1) ::_exit(1);
     char ignored;

@@ -1,6 +1,8 @@
 // The screen kit in-process: frames, the message area, the numeric field, yes/no answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -30,6 +32,12 @@ struct Dialog {
     for (int c = 22; c <= 32; ++c) s += static_cast<char>(con.screen().at(c, 8).code);
     return s;
   }
+  // The field as the dialogs take it: the value only when one was given.
+  void read(bool reading = false) {
+    const std::optional<double> got = reading ? kit::readReading(con) : kit::readNumber(con);
+    accepted = got.has_value();
+    if (got) value = *got;
+  }
   FakeDevice device;
   Console con;
   double value = -99;
@@ -54,20 +62,20 @@ TEST(ReadNumber, OutcomesAndTheWindowLeftCurrent) {
       {"1" + kLeft + "\r", -99, false, ""},
       {"\b" + kLeft + "7\r", 7, true, "7"},    // erasing an empty field does nothing
       {".\r", 0, true, "."},
-      {"-\r", 0, false, "-"},
-      {"1.2.3\r", 0, false, "1.2.3"},
-      {"--1\r", 0, false, "--1"},
+      {"-\r", -99, false, "-"},               // malformed: refused, no value given
+      {"1.2.3\r", -99, false, "1.2.3"},
+      {"--1\r", -99, false, "--1"},
       {"4a\x1b\tK;" + std::string("\0;", 2) + "2\r", 42, true, "42"},  // ignored keys, Esc included
       {"12" + kLeft + "3\r", 13, true, "13"},
       {"-3.5\b\b\r", -3, true, "-3"},
       {"6,2\r", 6.2, true, "6,2"},            // the decimal comma, echoed as typed
       {"-,5\r", -0.5, true, "-,5"},
-      {"1,2.3\r", 0, false, "1,2.3"},
-      {"1,2,3\r", 0, false, "1,2,3"},
+      {"1,2.3\r", -99, false, "1,2.3"},
+      {"1,2,3\r", -99, false, "1,2,3"},
   };
   for (const Case& c : cases) {
     Dialog d(c.keys);
-    kit::readNumber(d.con, d.value, d.accepted);
+    d.read();
     EXPECT_EQ(d.value, c.value) << c.keys;
     EXPECT_EQ(d.accepted, c.accepted) << c.keys;
     EXPECT_EQ(d.field(), pad(c.shown)) << c.keys;
@@ -88,7 +96,7 @@ TEST(ReadNumber, EchoesInTheCallersColoursAndLeavesTheFieldUncleared) {
   d.con.write("abcdefghijklm");  // old text where the field will be
   d.con.gotoXY(20, 5);
   d.con.textColor(kit::kLightCyan);
-  kit::readNumber(d.con, d.value, d.accepted);
+  d.read();
   EXPECT_EQ(d.field(), "7bcdefghijk");
   EXPECT_EQ(d.con.screen().at(22, 8).text, kit::kLightCyan);
   EXPECT_EQ(d.con.screen().at(22, 8).background, kit::kBlue);
@@ -96,12 +104,12 @@ TEST(ReadNumber, EchoesInTheCallersColoursAndLeavesTheFieldUncleared) {
 
 TEST(ReadNumber, EleventhCharacterBlanksTheFieldYetAllAreConverted) {
   Dialog d("-22.123456");
-  EXPECT_THROW(kit::readNumber(d.con, d.value, d.accepted), console::InputExhausted);
+  EXPECT_THROW(d.read(), console::InputExhausted);
   EXPECT_EQ(d.field(), "-22.123456 ");
   EXPECT_EQ(d.con.whereX(), 11);  // ten characters: the cursor on the last column
 
   Dialog e("-22.1234567\r");  // a latitude with seven decimals
-  kit::readNumber(e.con, e.value, e.accepted);
+  e.read();
   EXPECT_TRUE(e.accepted);
   EXPECT_DOUBLE_EQ(e.value, -22.1234567);
   EXPECT_EQ(e.field(), pad(""));
@@ -110,7 +118,7 @@ TEST(ReadNumber, EleventhCharacterBlanksTheFieldYetAllAreConverted) {
 
 TEST(ReadNumber, LaterCharactersAppearFromTheFirstColumn) {
   Dialog d("123456789012\r");
-  kit::readNumber(d.con, d.value, d.accepted);
+  d.read();
   EXPECT_TRUE(d.accepted);
   EXPECT_EQ(d.value, 123456789012.0);
   EXPECT_EQ(d.field(), pad("2"));
@@ -119,7 +127,7 @@ TEST(ReadNumber, LaterCharactersAppearFromTheFirstColumn) {
 
 TEST(ReadNumber, BackspaceAtTheFirstColumnClearsTheRowAndStillErases) {
   Dialog d("12345678901234\b\b\b\b\r");
-  kit::readNumber(d.con, d.value, d.accepted);
+  d.read();
   EXPECT_TRUE(d.accepted);
   EXPECT_EQ(d.value, 1234567890.0);
   EXPECT_EQ(d.field(), pad(""));
@@ -128,7 +136,7 @@ TEST(ReadNumber, BackspaceAtTheFirstColumnClearsTheRowAndStillErases) {
 TEST(ReadNumber, KeysTypedBeforeTheFieldOpensAreDiscarded) {
   Dialog d("9" "5\r");
   d.con.waitForKey();  // "9" typed while an earlier message waited
-  kit::readNumber(d.con, d.value, d.accepted);
+  d.read();
   EXPECT_EQ(d.value, 5);
   EXPECT_EQ(d.field(), pad("5"));
 }
@@ -138,10 +146,9 @@ TEST(ReadNumber, WiderCallerWindowGetsTheWorkWindowBack) {
   Console con(device);
   con.setWindow(3, 4, 79, 20);
   con.gotoXY(40, 2);
-  double v = 0;
-  bool ok = false;
-  kit::readNumber(con, v, ok);
-  EXPECT_TRUE(ok);
+  const std::optional<double> got = kit::readNumber(con);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, 3);
   EXPECT_EQ(con.screen().window(), kit::kWorkWindow);
   EXPECT_EQ(con.whereY(), 3);
   EXPECT_EQ(con.screen().at(42, 5).code, '3');
@@ -149,7 +156,7 @@ TEST(ReadNumber, WiderCallerWindowGetsTheWorkWindowBack) {
 
 TEST(ReadNumber, MoreThanTheTextLimitKeepsTheFirstCharacters) {
   Dialog d(std::string(254, '0') + "12345\r");
-  kit::readNumber(d.con, d.value, d.accepted);
+  d.read();
   EXPECT_TRUE(d.accepted);
   EXPECT_EQ(d.value, 1);  // 254 zeros and "1": the rest was not taken
 }
@@ -159,12 +166,51 @@ TEST(ReadNumber, FieldPastColumnSixtyEightIsCutAtTheScreenEdge) {
   Console con(device);
   kit::openWindow(con, kit::kWorkWindow);
   con.gotoXY(74, 1);  // screen column 76: only five columns left
-  double v = 0;
-  bool ok = false;
-  kit::readNumber(con, v, ok);
-  EXPECT_TRUE(ok);
+  const std::optional<double> got = kit::readNumber(con);
+  ASSERT_TRUE(got);
+  const double v = *got;
   EXPECT_EQ(v, 123456);
   EXPECT_EQ(con.screen().rowText(4), std::string(75, ' ') + "6");
+}
+
+// A reading field takes the missing key: "NA" in place of what was typed, Enter gives the
+// missing value; an erase key takes the mark away. Enter on an empty field still cancels,
+// and a number field ignores the key.
+TEST(ReadReading, TheMissingKeyMarksTheReadingNotObserved) {
+  struct Case {
+    std::string keys;
+    bool reading;       // readReading rather than readNumber
+    bool accepted;
+    bool missing;       // the value given is the missing value
+    double value;       // otherwise
+    std::string shown;  // the field after the entry
+  };
+  const Case cases[] = {
+      {"*\r", true, true, true, 0, "NA"},
+      {"12.5*\r", true, true, true, 0, "NA"},       // the mark replaces what was typed
+      {"**\r", true, true, true, 0, "NA"},
+      {"*7\r", true, true, true, 0, "NA"},          // digits after the mark are not taken
+      {"*\b\r", true, false, false, -99, ""},       // the mark erased: an empty field cancels
+      {"*" + kLeft + "4\r", true, true, false, 4, "4"},
+      {"\r", true, false, false, -99, ""},
+      {"-*\r", true, true, true, 0, "NA"},          // a malformed start is replaced too
+      {"3*\r", false, true, false, 3, "3"},          // a number field ignores the key
+      {"*\r", false, false, false, -99, ""},
+  };
+  for (const Case& c : cases) {
+    Dialog d(c.keys);
+    d.read(c.reading);
+    EXPECT_EQ(d.accepted, c.accepted) << c.keys;
+    EXPECT_EQ(std::isnan(d.value), c.missing) << c.keys;
+    if (!c.missing) {
+      EXPECT_EQ(d.value, c.value) << c.keys;
+    }
+    EXPECT_EQ(d.field(), pad(c.shown)) << c.keys;
+    if (c.accepted) {
+      EXPECT_EQ(d.con.screen().window(), kit::kWorkWindow) << c.keys;
+      EXPECT_EQ(d.con.whereY(), 6) << c.keys;
+    }
+  }
 }
 
 TEST(DrawFrame, OuterFrameInTheMenuAreaDoesNotScroll) {

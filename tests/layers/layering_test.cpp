@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,24 +15,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What each folder may include besides itself: a whole folder, or one header of it.
-// The platform and the core draw nothing; the core and the command line take from the
-// platform only its code page conversions.
-const std::map<std::string, std::set<std::string>> kAllowed = {
-    {"console", {}},
-    {"core", {"console/cp850.h"}},
-    {"eto", {"core"}},
-    {"report", {"core"}},
-    {"balance", {"core"}},
-    {"kit", {"console", "core"}},
-    {"config_screens", {"kit", "console", "core"}},
-    {"entry_screens", {"kit", "console", "core", "eto"}},
-    {"report_screens", {"kit", "console", "core", "report"}},
-    {"balance_screens", {"kit", "console", "core", "balance"}},
-    {"cli", {"console/cp850.h", "core", "eto", "report", "balance"}},
-    {"app", {"kit", "console", "config_screens", "entry_screens", "report_screens", "balance_screens",
-             "cli"}},
-};
+// The layers and what each may use come from the build's own table (src/CMakeLists.txt,
+// one `solanta_layer(NAME USES LOWER...)` line a layer), so the link order and this test
+// read the same statement.
+std::map<std::string, std::set<std::string>> layerTable() {
+  std::ifstream in(fs::path(SOLANTA_TEST_DIR) / ".." / "src" / "CMakeLists.txt");
+  std::map<std::string, std::set<std::string>> table;
+  std::string line;
+  const std::string opening = "solanta_layer(";
+  while (std::getline(in, line)) {
+    if (line.rfind(opening, 0) != 0) continue;
+    std::istringstream words(line.substr(opening.size(), line.find(')') - opening.size()));
+    std::string name, word;
+    words >> name;
+    std::set<std::string>& uses = table[name];
+    while (words >> word)
+      if (word != "USES") uses.insert(word);
+  }
+  return table;
+}
+
+const std::map<std::string, std::set<std::string>> kAllowed = layerTable();
+
+// Layers that use the platform only for its code page conversions, never to draw.
+const std::map<std::string, std::string> kOnlyHeaderOf = {
+    {"store", "console/cp850.h"}, {"records", "console/cp850.h"}, {"cli", "console/cp850.h"}};
 
 std::string folderOf(const std::string& includePath) {
   const std::size_t slash = includePath.find('/');
@@ -42,8 +50,9 @@ bool allowed(const std::string& from, const std::string& includePath) {
   const std::string to = folderOf(includePath);
   if (to == from) return true;
   const auto rule = kAllowed.find(from);
-  if (rule == kAllowed.end()) return false;
-  return rule->second.count(to) > 0 || rule->second.count(includePath) > 0;
+  if (rule == kAllowed.end() || rule->second.count(to) == 0) return false;
+  const auto only = kOnlyHeaderOf.find(from);
+  return only == kOnlyHeaderOf.end() || to != folderOf(only->second) || includePath == only->second;
 }
 
 struct Include {
@@ -97,6 +106,14 @@ TEST(Layers, EveryIncludeOfTheSourcesPointsDown) {
   EXPECT_EQ(report, "");
 }
 
+TEST(Layers, TheBuildTableNamesEveryLayerOnce) {
+  ASSERT_GE(kAllowed.size(), 10u) << "no solanta_layer lines read from src/CMakeLists.txt";
+  for (const auto& [layer, uses] : kAllowed) {
+    EXPECT_TRUE(fs::is_directory(kSourceRoot / layer)) << layer << " has a row but no folder";
+    for (const std::string& lower : uses) EXPECT_TRUE(kAllowed.count(lower)) << layer << " uses unknown " << lower;
+  }
+}
+
 TEST(Layers, EveryFolderOfTheSourcesHasARow) {
   for (const fs::directory_entry& entry : fs::directory_iterator(kSourceRoot)) {
     if (!entry.is_directory()) continue;
@@ -120,13 +137,14 @@ TEST(Layers, TheTableHasNoCycle) {
 }
 
 TEST(Layers, AForbiddenIncludeIsNamedWithItsFileAndLine) {
-  const std::vector<Include> planted = {{"console/screen.h", 7, "core/daily_record.h"},
-                                        {"core/station_file.cpp", 12, "console/console.h"},
+  const std::vector<Include> planted = {{"console/screen.h", 7, "records/daily_record.h"},
+                                        {"records/station_file.cpp", 12, "console/console.h"},
                                         {"cli/import_command.cpp", 3, "entry_screens/day_entry.h"},
-                                        {"core/value_form.cpp", 5, "console/cp850.h"}};
-  const std::vector<std::string> expected = {"console/screen.h:7: console may not include core/daily_record.h",
-                                             "core/station_file.cpp:12: core may not include console/console.h",
-                                             "cli/import_command.cpp:3: cli may not include entry_screens/day_entry.h"};
+                                        {"numbers/value_form.cpp", 5, "console/cp850.h"}};
+  const std::vector<std::string> expected = {"console/screen.h:7: console may not include records/daily_record.h",
+                                             "records/station_file.cpp:12: records may not include console/console.h",
+                                             "cli/import_command.cpp:3: cli may not include entry_screens/day_entry.h",
+                                             "numbers/value_form.cpp:5: numbers may not include console/cp850.h"};
   EXPECT_EQ(violations(planted), expected);
 }
 

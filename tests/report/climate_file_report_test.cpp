@@ -14,7 +14,7 @@
 namespace report {
 namespace {
 
-using core::FileStatus;
+using records::FileStatus;
 using testing_support::TempDir;
 using testing_support::writeBytes;
 
@@ -41,10 +41,10 @@ TEST(BuildClimateTable, SumsEveryLineOfTheFileOnce) {
 TEST(BuildClimateTable, TheReportsFieldsAloneGiveTheSameTableAndTheHookWhatFao56Takes) {
   TempDir dir;
   const std::string name = dir.file("Fazenda.agm");
-  const std::vector<core::DailyRecord> days = reportfixture::smallRecord();
+  const std::vector<records::DailyRecord> days = reportfixture::smallRecord();
   writeBytes(name, reportfixture::fileText(days));
-  std::vector<core::DailyRecord> seen;
-  const DailyFao56 hook = [&seen](const core::DailyRecord& day) -> std::optional<double> {
+  std::vector<records::DailyRecord> seen;
+  const DailyFao56 hook = [&seen](const records::DailyRecord& day) -> std::optional<double> {
     seen.push_back(day);
     return day.maxTemp - day.minTemp + day.dryBulbTemp - day.wetBulbTemp + day.sunshineHours + day.wind;
   };
@@ -57,10 +57,10 @@ TEST(BuildClimateTable, TheReportsFieldsAloneGiveTheSameTableAndTheHookWhatFao56
   EXPECT_EQ(std::memcmp(&whole.table.annual, &part.table.annual, sizeof(ClimateValues)), 0);
   ASSERT_EQ(seen.size(), 5u);  // the days of the period
   for (std::size_t i = 0; i < seen.size(); ++i) {
-    core::DailyRecord expected = days[i];
+    records::DailyRecord expected = days[i];
     expected.meanTemp = 0;  // not converted
     expected.panCoefficient = 0;
-    EXPECT_EQ(core::values(seen[i]), core::values(expected)) << i;
+    EXPECT_EQ(records::values(seen[i]), records::values(expected)) << i;
   }
 }
 
@@ -88,7 +88,7 @@ TEST(BuildClimateTable, AnEmptyFileIsOneLineOfZeros) {
 TEST(BuildClimateTable, ALineWithAMonthOutsideTheYearIsCountedButJoinsNoMonth) {
   TempDir dir;
   const std::string name = dir.file("Mes.agm");
-  std::vector<core::DailyRecord> days = reportfixture::smallRecord();
+  std::vector<records::DailyRecord> days = reportfixture::smallRecord();
   days[0].month = 0;   // first counted line: its date is still the first counted date
   days[1].month = 13;
   writeBytes(name, reportfixture::fileText(days));
@@ -105,7 +105,7 @@ TEST(BuildClimateTable, AFileThatCannotBeReadToItsEndGivesTheReasonOnly) {
   TempDir dir;
   std::string lines = reportfixture::fileText(reportfixture::smallRecord());
   std::string damaged = lines;
-  damaged.replace(core::kStationLineWidth + 2 + 18, 17, "  1,5000000000E+0");  // line 2, value 2
+  damaged.replace(records::kStationLineWidth + 2 + 18, 17, "  1,5000000000E+0");  // line 2, value 2
   writeBytes(dir.file("Danificado.agm"), damaged);
   std::filesystem::create_directory(dir.file("Pasta.agm"));
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/daily_record.h"
-#include "core/station_file.h"
+#include "records/daily_record.h"
+#include "records/station_file.h"
 
 namespace reportfixture {
 
-inline core::DailyRecord day(double d, double m, double y, std::vector<double> shown) {
+inline records::DailyRecord day(double d, double m, double y, std::vector<double> shown) {
   // shown: Tbs Tbu Tmax Tmin INS Chu ECA Vento UR TCA Penman Radiation Linacre Hargreaves
-  core::DailyRecord r;
+  records::DailyRecord r;
   r.day = d, r.month = m, r.year = y;
   r.dryBulbTemp = shown[0], r.wetBulbTemp = shown[1], r.maxTemp = shown[2], r.minTemp = shown[3];
   r.sunshineHours = shown[4], r.precipitation = shown[5], r.panEvaporation = shown[6];
@@ -23,7 +23,7 @@ inline core::DailyRecord day(double d, double m, double y, std::vector<double> s
   return r;
 }
 
-inline std::vector<core::DailyRecord> smallRecord() {
+inline std::vector<records::DailyRecord> smallRecord() {
   return {
       day(1, 1, 1995, {20, 16, 28, 12, 7, 10, 5, 115, 70, 4, 4.5, 5, 5.5, 6}),
       day(2, 1, 1995, {22, 18, 30, 14, 9, 0, 7, 230, 80, 6, 5.5, 6, 6.5, 7}),
@@ -34,9 +34,9 @@ inline std::vector<core::DailyRecord> smallRecord() {
   };
 }
 
-inline std::string fileText(const std::vector<core::DailyRecord>& days) {
+inline std::string fileText(const std::vector<records::DailyRecord>& days) {
   std::string text;
-  for (const core::DailyRecord& r : days) text += *core::formatStationLine(r);
+  for (const records::DailyRecord& r : days) text += *records::formatStationLine(r);
   return text;
 }
 

@@ -5,20 +5,20 @@
 #include <cmath>
 #include <vector>
 
-#include "core/calendar.h"
+#include "records/calendar.h"
 #include "report/climate_table.h"
 
 namespace report {
 namespace {
 
-using core::DailyRecord;
+using records::DailyRecord;
 
 // One line per day of the year from 1 January to lastDay/lastMonth. Every field has its
 // own value, so a swapped field shows: the mean Tbs of a month is 20 + (days + 1) / 2.
 std::vector<DailyRecord> yearOfDays(int year, int lastMonth = 12, int lastDay = 31) {
   std::vector<DailyRecord> out;
   for (int m = 1; m <= lastMonth; ++m) {
-    const int length = core::daysInMonth(m, year);
+    const int length = records::daysInMonth(m, year);
     const int end = m == lastMonth ? std::min(lastDay, length) : length;
     for (int d = 1; d <= end; ++d) {
       DailyRecord r;
@@ -109,7 +109,7 @@ TEST_P(ClimatePeriodTest, DividesTotalsByTheYearsOfThePeriod) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, ClimatePeriodTest, testing::ValuesIn(kPeriodCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ClimateReport, PartYearMeansAreOverTwelveMonths) {
   const ClimateTable t = report({1995, 1995}, yearOfDays(1995, 3));

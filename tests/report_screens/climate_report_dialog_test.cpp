@@ -153,7 +153,7 @@ TEST_F(ClimateReportRun, ColoursOfTheSecondScreen) {
 
 TEST_F(ClimateReportRun, ADamagedFileGivesItsLineAndNoReport) {
   std::string text = reportfixture::fileText(reportfixture::smallRecord());
-  text.replace(3 * (core::kStationLineWidth + 2), 17, "               xx");  // line 4, day
+  text.replace(3 * (records::kStationLineWidth + 2), 17, "               xx");  // line 4, day
   testing_support::writeBytes("Fazenda.agm", text);
   state.firstCountedDay = 9;
 

@@ -76,7 +76,7 @@ TEST_F(ClimateReportSession, TheLastQuestionFollowsBothYears) {
 
 TEST_F(ClimateReportSession, ADamagedFileNamesItsLineAndGivesNoReport) {
   std::string text = reportfixture::fileText(reportfixture::smallRecord());
-  text.replace(2 * (core::kStationLineWidth + 2) + 18 * 3, 17, "      25,00000000");  // line 3, Tbs
+  text.replace(2 * (records::kStationLineWidth + 2) + 18 * 3, 17, "      25,00000000");  // line 3, Tbs
   session.writeFile("Fazenda.agm", text);
   auto run = session.run("1" + report("Fazenda", "1995", "1996") + "x" + std::string(kLeave));
   EXPECT_EQ(run.exitStatus, 0);

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config_file.h"
+#include "records/config_file.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
 
@@ -77,7 +77,7 @@ TEST(Soak, RandomKeyScriptsEndInTimeAndLeaveFilesWhole) {
     SCOPED_TRACE("run " + std::to_string(run) + ", keys: " + ::testing::PrintToString(keys));
     testsupport::ScriptedSession session;
     session.writeFile("Fazenda.agm", station);
-    session.writeFile(core::kConfigFileName, site);
+    session.writeFile(records::kConfigFileName, site);
     testsupport::SessionResult result = session.run(keys, kSecondsPerRun);
     ASSERT_TRUE(result.exitStatus == 0 || result.exitStatus == 3)
         << "exit status " << result.exitStatus << "\n" << result.errors;
@@ -85,8 +85,8 @@ TEST(Soak, RandomKeyScriptsEndInTimeAndLeaveFilesWhole) {
       std::string name = entry.path().filename().string();
       if (!entry.is_regular_file() || !endsInAgm(name)) continue;
       std::string bytes = testsupport::readWholeFile(entry.path());
-      if (name == core::kConfigFileName) {
-        EXPECT_EQ(bytes.size(), core::kConfigLineWidth + 2) << name;
+      if (name == records::kConfigFileName) {
+        EXPECT_EQ(bytes.size(), records::kConfigLineWidth + 2) << name;
       } else {
         EXPECT_EQ(testsupport::stationFileProblem(bytes), "") << name;
       }

@@ -8,18 +8,18 @@
 #include <string>
 #include <string_view>
 
-#include "core/calendar.h"
-#include "core/config_file.h"
-#include "core/daily_record.h"
-#include "core/number_reader.h"
-#include "core/site_config.h"
-#include "core/station_file.h"
+#include "records/calendar.h"
+#include "records/config_file.h"
+#include "records/daily_record.h"
+#include "records/number_reader.h"
+#include "records/site_config.h"
+#include "records/station_file.h"
 #include "eto/daily_estimates.h"
 
 namespace testsupport {
 
-inline core::SiteConfig fixtureSite() {
-  core::SiteConfig site{};
+inline records::SiteConfig fixtureSite() {
+  records::SiteConfig site{};
   site.panFetch = 10;
   site.albedo = 0.23;
   site.latitude = -20.4;
@@ -33,11 +33,11 @@ inline core::SiteConfig fixtureSite() {
   return site;
 }
 
-inline std::string fixtureConfigFile() { return *core::formatConfigLine(fixtureSite()); }
+inline std::string fixtureConfigFile() { return *records::formatConfigLine(fixtureSite()); }
 
 // The day after day/month/year by the station's calendar.
 inline void nextDay(int& day, int& month, int& year) {
-  if (++day <= core::daysInMonth(month, year)) return;
+  if (++day <= records::daysInMonth(month, year)) return;
   day = 1;
   if (++month <= 12) return;
   month = 1;
@@ -49,7 +49,7 @@ inline std::string fixtureStationFile(int days = 5) {
   std::string bytes;
   int day = 28, month = 12, year = 1994;
   for (int i = 0; i < days; ++i) {
-    core::DailyRecord r{};
+    records::DailyRecord r{};
     r.day = day;
     r.month = month;
     r.year = year;
@@ -64,7 +64,7 @@ inline std::string fixtureStationFile(int days = 5) {
     eto::computeDailyEstimates({static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
                                 static_cast<std::int16_t>(year)},
                                fixtureSite(), r);
-    bytes += *core::formatStationLine(r);
+    bytes += *records::formatStationLine(r);
     nextDay(day, month, year);
   }
   return bytes;
@@ -73,18 +73,18 @@ inline std::string fixtureStationFile(int days = 5) {
 // Empty when the bytes are whole station lines (341 characters and CR LF each), each day
 // the one after the day before; otherwise what is wrong.
 inline std::string stationFileProblem(std::string_view bytes) {
-  constexpr std::size_t width = core::kStationLineWidth + 2;
+  constexpr std::size_t width = records::kStationLineWidth + 2;
   if (bytes.size() % width != 0) return "size " + std::to_string(bytes.size()) + " is not whole lines";
   std::optional<int> day, month, year;
   for (std::size_t at = 0; at < bytes.size(); at += width) {
     std::string where = "line " + std::to_string(at / width + 1) + ": ";
     std::string_view line = bytes.substr(at, width);
-    if (line.substr(core::kStationLineWidth) != "\r\n") return where + "no CR LF at column 342";
-    if (line.substr(0, core::kStationLineWidth).find_first_of("\r\n\x1a") != std::string_view::npos)
+    if (line.substr(records::kStationLineWidth) != "\r\n") return where + "no CR LF at column 342";
+    if (line.substr(0, records::kStationLineWidth).find_first_of("\r\n\x1a") != std::string_view::npos)
       return where + "line end inside the line";
-    core::NumberReader reader(line);
-    core::DailyRecord r;
-    if (!core::readStationLine(reader, r) || !reader.atEnd()) return where + "unreadable";
+    records::NumberReader reader(line);
+    records::DailyRecord r;
+    if (!records::readStationLine(reader, r) || !reader.atEnd()) return where + "unreadable";
     if (std::fabs(r.day) > 1e6 || std::fabs(r.month) > 1e6 || std::fabs(r.year) > 1e6)
       return where + "date out of range";
     // Dates count as the program rounds them: halves away from zero.

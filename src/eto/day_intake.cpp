@@ -1,0 +1,64 @@
+// The intake of a day: plausibility, the wind rule, the computation and the storable check.
+#include "eto/day_intake.h"
+
+#include <optional>
+
+#include "records/date_fields.h"
+#include "records/station_file.h"
+
+namespace eto {
+
+namespace {
+
+DayRefusal refusal(RefusalKind kind) { return DayRefusal{kind, {}}; }
+
+}  // namespace
+
+std::variant<DayIntake, DayRefusal> DayIntake::forStation(const std::string& cp850Name,
+                                                          const records::SiteConfig& site) {
+  if (records::isSiteConfigFile(cp850Name)) return refusal(RefusalKind::configFileAsStation);
+  return DayIntake(site);
+}
+
+std::variant<TakenDay, DayRefusal> DayIntake::take(const TypedDay& typed, ImplausibleReadings implausible) const {
+  const std::optional<records::RoundedDate> date = records::roundDate(typed.date.day, typed.date.month, typed.date.year);
+  if (!date) return refusal(RefusalKind::dateNotRounded);
+  records::DailyRecord day;
+  day.day = typed.date.day;
+  day.month = typed.date.month;
+  day.year = typed.date.year;
+  for (std::size_t i = 0; i < records::kReadings; ++i)
+    day.*records::kRecordFields[records::kReadingFields[i]].member = typed.readings[i];
+
+  // The rules judge the wind as typed (its rule does not tell the two apart).
+  std::vector<ImplausibleReading> broken = implausibleReadings(day, *date, site_);
+  if (!broken.empty() && implausible == ImplausibleReadings::refuse)
+    return DayRefusal{RefusalKind::implausible, std::move(broken)};
+  // Each rule is completed by its later reading; without it the rule has nothing to judge.
+  for (const ImplausibleReading& rule : broken) day.*readingField(rule.reading).member = records::kMissing;
+
+  day.wind = records::scaledWind(day.wind);
+  std::variant<TakenDay, DayRefusal> computed = computeStorable(day);
+  if (auto* taken = std::get_if<TakenDay>(&computed)) taken->madeMissing = std::move(broken);
+  return computed;
+}
+
+std::variant<TakenDay, DayRefusal> DayIntake::recompute(const records::DailyRecord& stored) const {
+  return computeStorable(stored);
+}
+
+std::variant<TakenDay, DayRefusal> DayIntake::computeStorable(records::DailyRecord day) const {
+  const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
+  if (!date) return refusal(RefusalKind::dateNotRounded);
+  switch (computeDailyEstimates(*date, site_, day)) {
+    case EstimateStatus::ok: break;
+    case EstimateStatus::noVapourPressure: return refusal(RefusalKind::noVapourPressure);
+    case EstimateStatus::notFinite: return refusal(RefusalKind::notFinite);
+  }
+  // The line the file will hold: the writer's rule is the one test of what can be stored.
+  std::optional<std::string> line = records::formatStationLine(day);
+  if (!line) return refusal(RefusalKind::notStorable);
+  return TakenDay{day, std::move(*line), {}};
+}
+
+}  // namespace eto

@@ -1,0 +1,99 @@
+// Opening files for the number reader, refusing anything but regular files.
+#include "records/input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/cp850.h"
+#include "store/system_error.h"
+
+namespace records {
+
+InputFile::InputFile(const std::string& path) {
+  // O_NONBLOCK: a pipe of this name must not hang the program waiting for a writer.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) {
+    openStatus_ = errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable;
+    openReason_ = store::systemErrorText(errno, store::FileAccess::read);
+    return;
+  }
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) {
+    openStatus_ = FileStatus::Unreadable;
+    openReason_ = store::systemErrorText(errno, store::FileAccess::read);
+    return;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    openStatus_ = FileStatus::Unreadable;
+    openReason_ = S_ISDIR(st.st_mode) ? console::cp("é um diretório")
+                                      : console::cp("näo é um arquivo comum");
+    return;
+  }
+  identity_ = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+               static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
+               static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec};
+  reader_.emplace(fd_);
+}
+
+bool InputFile::readAll(std::string& bytes) {
+  if (!reader_) return false;
+  bytes.clear();
+  char block[64 * 1024];
+  for (;;) {
+    ssize_t got = ::read(fd_, block, sizeof block);
+    if (got > 0) {
+      bytes.append(block, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      return true;
+    } else if (errno != EINTR) {
+      return failRead(errno);
+    }
+  }
+}
+
+bool InputFile::readAll(ByteBuffer& bytes) {
+  if (!reader_) return false;
+  bytes.setSize(0);
+  // One byte beyond the size, so that a file grown since it was opened is read on.
+  std::size_t want = static_cast<std::size_t>(identity_.size) + 1;
+  for (;;) {
+    if (bytes.capacity() - bytes.size() < 64 * 1024 && !bytes.reserve(want)) return failRead(ENOMEM);
+    ssize_t got = ::read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
+    if (got > 0) {
+      bytes.setSize(bytes.size() + static_cast<std::size_t>(got));
+      want = bytes.size() * 2;
+    } else if (got == 0) {
+      return true;
+    } else if (errno != EINTR) {
+      return failRead(errno);
+    }
+  }
+}
+
+bool InputFile::failRead(int error) {
+  reader_.reset();
+  openStatus_ = FileStatus::Unreadable;
+  openReason_ = store::systemErrorText(error, store::FileAccess::read);
+  return false;
+}
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileStatus InputFile::status() const {
+  if (!reader_) return openStatus_;
+  switch (reader_->problem()) {
+    case ReadProblem::None: return FileStatus::Ok;
+    case ReadProblem::BadNumber: return FileStatus::Damaged;
+    case ReadProblem::ReadError: return FileStatus::Unreadable;
+  }
+  return FileStatus::Unreadable;
+}
+
+std::string InputFile::reason() const { return reader_ ? reader_->error() : openReason_; }
+
+}  // namespace records

@@ -1,0 +1,69 @@
+// A file opened for reading numbers: opened by path, closed when the object goes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "records/byte_buffer.h"
+#include "records/number_reader.h"
+
+namespace records {
+
+// How reading a whole file went.
+enum class FileStatus {
+  Ok,
+  Missing,     // no entry of that name
+  Unreadable,  // exists but cannot be opened or read (a directory, no permission, I/O error)
+  Damaged,     // holds a token that is not a number
+};
+
+// What tells one state of a file from another without reading it: the file (device and
+// inode), its size and the times of its last change to data and to its entry.
+struct FileIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  long long modifiedSeconds = 0;
+  long modifiedNanoseconds = 0;
+  long long changedSeconds = 0;
+  long changedNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+class InputFile {
+ public:
+  // The path in file system form (see stationPath). Only regular files are read: a
+  // directory or a device is Unreadable, and opening never waits on a pipe.
+  explicit InputFile(const std::string& path);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Ok (so far), Missing, Unreadable or Damaged, taking the reader's failures into account.
+  FileStatus status() const;
+  // Why the file could not be opened or read, in CP850; empty while Ok.
+  std::string reason() const;
+  // The reader of the open file; only when the file opened (status() was Ok after opening).
+  NumberReader& reader() { return *reader_; }
+  bool isOpen() const { return reader_.has_value(); }
+  // The open file as it was when opened.
+  const FileIdentity& identity() const { return identity_; }
+
+  // The whole file into `bytes`, for a caller that needs the bytes themselves; the reader is
+  // then not to be used. False when the file did not open or a read failed (status() and
+  // reason() then say why).
+  bool readAll(std::string& bytes);
+  // The same into a buffer, in as few reads as the system allows.
+  bool readAll(ByteBuffer& bytes);
+
+ private:
+  int fd_ = -1;
+  FileStatus openStatus_ = FileStatus::Ok;
+  std::string openReason_;
+  bool failRead(int error);
+
+  std::optional<NumberReader> reader_;
+  FileIdentity identity_;
+};
+
+}  // namespace records

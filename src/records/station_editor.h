@@ -1,0 +1,85 @@
+// Stored days corrected or removed: a station file rewritten whole under its lock, with its
+// old bytes kept first as a numbered backup and every byte not named left as it was.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/date.h"
+#include "store/station_lock.h"
+#include "store/write_result.h"
+
+namespace records {
+
+// A stored day: its date and the line of the file it starts on.
+struct StoredDay {
+  Date date;
+  long line = 0;
+};
+
+// Takes the file's lock and reads the whole file; then days may be replaced, days after a
+// given one dropped, and days added behind the last one, and commit() writes it all at once:
+// the old file as its next numbered backup first, then the new contents by an atomic rename.
+// Until then nothing is written, and nothing is when the editor goes without commit().
+//
+//   StationEditor editor(name);
+//   if (!editor.status().ok) ...;                   // busy, missing, unreadable, damaged ...
+//   editor.replace(*editor.find(date), line);  editor.append(nextLine, next);  editor.keepFirst(n);
+//   std::string backup;  editor.commit(backup);
+class StationEditor {
+ public:
+  // The station file (CP850 name) must exist.
+  explicit StationEditor(const std::string& cp850Name);
+
+  // Ok, or why the file cannot be edited; the reason names the file (CP850).
+  const store::WriteResult& status() const { return status_; }
+  // The stored days in file order (none for a file with nothing before its end).
+  const std::vector<StoredDay>& days() const { return days_; }
+  // The index of the one stored day with this date (compared as numbers, as the dialogs
+  // compare dates); nothing when no day, or more than one, carries it (see storedTwice).
+  std::optional<std::size_t> find(const Date& date) const;
+  bool storedTwice(const Date& date) const;
+  // The date a day appended now must carry: the day after the last added or stored one.
+  const Date& expected() const { return expected_; }
+
+  // The day at `index` becomes this station line (CR LF ended, see formatStationLine).
+  void replace(std::size_t index, std::string line);
+  // The station line of the day `date` after the last stored day (and those appended before it).
+  void append(std::string_view line, const Date& date);
+  // Only the first `count` days stay (at least one); what stood behind the last day (blanks,
+  // an end mark) goes with the rest. Days appended come after them.
+  void keepFirst(std::size_t count);
+
+  // The numbered backup, then the edited file in its place. `backupPath` receives the
+  // backup's path (file system form). The reason names the file (CP850).
+  store::WriteResult commit(std::string& backupPath);
+
+ private:
+  struct Extent {
+    std::size_t begin = 0;
+    std::size_t end = 0;  // behind the day's line end
+  };
+
+  static constexpr std::size_t kStoredTwice = static_cast<std::size_t>(-1);
+
+  void readFile();
+
+  std::string name_;
+  store::StationLock lock_;
+  store::WriteResult status_;
+  std::string bytes_;
+  std::vector<StoredDay> days_;
+  std::vector<Extent> extents_;
+  std::map<std::array<double, 3>, std::size_t> byDate_;  // kStoredTwice for a date on two days
+  std::map<std::size_t, std::string> replaced_;
+  std::string appended_;
+  std::size_t kept_ = 0;
+  Date expected_{};
+};
+
+}  // namespace records

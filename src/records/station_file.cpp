@@ -1,0 +1,191 @@
+// Station file names, lines, listing and writes.
+#include "records/station_file.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstring>
+
+#include <array>
+#include <filesystem>
+
+#include "console/cp850.h"
+#include "store/backed_up_replacement.h"
+#include "numbers/value_form.h"
+
+namespace records {
+
+namespace {
+
+bool endsInAgm(const char* name) {
+  std::string_view text(name);
+  if (text.size() < 4) return false;
+  std::string_view tail = text.substr(text.size() - 4);
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return tail[0] == '.' && lower(tail[1]) == 'a' && lower(tail[2]) == 'g' && lower(tail[3]) == 'm';
+}
+
+bool isRegularFile(const std::string& directory, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat st;
+  std::string path = directory + "/" + entry.d_name;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+store::WriteResult named(const std::string& cp850Name, store::WriteResult result) {
+  if (!result.ok) result.reason = cp850Name + ": " + result.reason;
+  return result;
+}
+
+// The values a line may leave missing ("NA"): all but the date.
+constexpr RecordFields kMayBeMissing = kAllRecordFields & ~kDateFields;
+
+store::WriteResult unstorable(const std::string& cp850Name) {
+  return {false, cp850Name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
+}
+
+}  // namespace
+
+void stationFileName(std::string& name) {
+  if (name.empty() || name.find('.') != std::string::npos) return;
+  name += ".agm";
+}
+
+std::string stationPath(const std::string& cp850Name) { return console::cp850ToUtf8(cp850Name); }
+
+std::string displayName(const std::string& fileSystemName) {
+  return console::utf8ToCp850(fileSystemName);
+}
+
+bool fileExists(const std::string& cp850Name) {
+  if (cp850Name.empty()) return false;
+  struct stat st;
+  return ::lstat(stationPath(cp850Name).c_str(), &st) == 0;
+}
+
+std::string notAStationFileReason(const std::string& cp850Name) {
+  struct stat st;
+  if (::stat(stationPath(cp850Name).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return S_ISDIR(st.st_mode) ? console::cp("é um diretório") : console::cp("näo é um arquivo comum");
+}
+
+bool nameFitsFileSystem(const std::string& cp850Name) {
+  const std::string path = stationPath(cp850Name);
+  if (path.size() >= PATH_MAX) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = std::min(path.find('/', start), path.size());
+    const std::string directory = start == 0 ? "." : path.substr(0, start);
+    long longest = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    if (slash - start > static_cast<std::size_t>(longest)) return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+bool isSiteConfigFile(const std::string& cp850Name) {
+  namespace fs = std::filesystem;
+  const fs::path path = stationPath(cp850Name);
+  const fs::path configPath = "Config.agm";
+  std::error_code error;
+  if (fs::equivalent(path, configPath, error)) return true;  // also hard and symbolic links
+  // Neither may exist yet: compare the absolute paths with "..", "." and links resolved.
+  const fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
+  if (error) return false;
+  return canonical == fs::weakly_canonical(fs::absolute(configPath, error), error) && !error;
+}
+
+std::vector<std::string> listStationFileNames(const std::string& directory) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (endsInAgm(entry->d_name) && isRegularFile(directory, *entry))
+      names.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+std::optional<std::string> formatStationLine(const DailyRecord& record) {
+  // Each value and the space behind it; CR LF takes the place of the last space.
+  std::string line(kStationLineWidth + 2, ' ');
+  char* field = line.data();
+  const std::array<double, kDailyRecordFields> all = values(record);
+  for (std::size_t i = 0; i < kDailyRecordFields; ++i) {
+    const double value = all[i];
+    if (isMissing(value) && kRecordFields[i].kind != FieldKind::date) {
+      numbers::kMissingValueForm.copy(field, numbers::kValueFormWidth);
+    } else {
+      if (!numbers::isStorable(value)) return std::nullopt;
+      numbers::writeValue17(value, field);
+    }
+    field += numbers::kValueFormWidth + 1;
+  }
+  line[kStationLineWidth] = '\r';
+  line[kStationLineWidth + 1] = '\n';
+  return line;
+}
+
+bool readStoredStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
+  // The record's nineteen reals lie in file order without gaps, so the line's values are
+  // its bytes.
+  static_assert(sizeof(DailyRecord) == kDailyRecordFields * sizeof(double));
+  static_assert(offsetof(DailyRecord, etoHargreaves) == (kDailyRecordFields - 1) * sizeof(double));
+  double read[kDailyRecordFields];
+  if (!reader.readStoredLine(needed, kMayBeMissing, read)) return false;
+  std::memcpy(&record, read, sizeof read);
+  return true;
+}
+
+bool readStationLineByValues(NumberReader& reader, DailyRecord& record) {
+  DailyRecord read;
+  const std::array<double*, kDailyRecordFields> readFields = fields(read);
+  // The date is always there; a reading or a derived value may be "NA".
+  for (std::size_t i = 0; i < kDailyRecordFields; ++i) {
+    const bool taken = kRecordFields[i].kind == FieldKind::date ? reader.readValue(*readFields[i])
+                                                                : reader.readValueOrMissing(*readFields[i]);
+    if (!taken) return false;
+  }
+  reader.skipLine();
+  if (reader.failed()) return false;
+  record = read;
+  return true;
+}
+
+bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
+  return readStoredStationLine(reader, record, needed) || readStationLineByValues(reader, record);
+}
+
+bool readLineDate(NumberReader& reader, double& day, double& month, double& year) {
+  std::array<double, 3> date{};
+  for (double& value : date)
+    if (!reader.readValue(value)) return false;
+  reader.skipLine();
+  if (reader.failed()) return false;
+  day = date[0];
+  month = date[1];
+  year = date[2];
+  return true;
+}
+
+store::WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,
+                              std::string* backupName) {
+  std::optional<std::string> line = formatStationLine(record);
+  if (!line) return unstorable(cp850Name);
+  store::StationLock lock(stationPath(cp850Name));
+  if (!lock.held()) return named(cp850Name, lock.failure());
+  std::string backupPath;
+  store::WriteResult written = store::replaceKeepingBackup(
+      lock, [&](store::FileReplacement& file) { return file.write(*line); }, backupPath);
+  if (backupName != nullptr) *backupName = displayName(backupPath);
+  return named(cp850Name, written);
+}
+
+}  // namespace records

@@ -1,0 +1,66 @@
+// Whole-file reading of station files.
+#include "records/station_scan.h"
+
+#include "records/station_file.h"
+
+namespace records {
+
+StationFileScan::StationFileScan(const std::string& cp850Name)
+    : name_(cp850Name), file_(stationPath(cp850Name)) {}
+
+StationFileScan::StationFileScan(const std::string& cp850Name, StationFileCache& cache)
+    : StationFileScan(cp850Name) {
+  if (!file_.isOpen() || file_.identity().size > StationFileCache::kLargestKept) return;
+  const ByteBuffer* bytes = cache.bytesOf(file_.identity());
+  if (bytes == nullptr) bytes = cache.readAndKeep(file_);
+  if (bytes != nullptr) cached_.emplace(bytes->view());
+}
+
+bool StationFileScan::readable() const {
+  return cached_ ? !cached_->failed() : file_.isOpen() && file_.status() == FileStatus::Ok;
+}
+
+bool StationFileScan::mayRead() {
+  if (!readable()) return false;
+  if (started_ && reader().onlySeparatorsRemain()) return false;
+  started_ = true;
+  return true;
+}
+
+bool StationFileScan::holdsNoDay() { return readable() && reader().onlySeparatorsRemain(); }
+
+bool StationFileScan::next(DailyRecord& record, RecordFields needed) {
+  // A line as the program writes it holds a number, so the end-of-file questions are asked
+  // only of other lines.
+  storedLine_ = nullptr;
+  if ((cached_ || file_.isOpen()) && readStoredStationLine(reader(), record, needed)) {
+    started_ = true;
+    storedLine_ = reader().storedLineText();
+    return true;
+  }
+  return mayRead() && readStationLineByValues(reader(), record);
+}
+
+bool StationFileScan::nextDate(double& day, double& month, double& year) {
+  storedLine_ = nullptr;
+  return mayRead() && readLineDate(reader(), day, month, year);
+}
+
+bool StationFileScan::textBehindEndMark() {
+  return readable() && reader().atEnd() && reader().textBehindEndMark();
+}
+
+FileStatus StationFileScan::status() const {
+  if (!cached_) return file_.status();
+  return cached_->failed() ? FileStatus::Damaged : FileStatus::Ok;
+}
+
+std::string StationFileScan::error() const {
+  switch (status()) {
+    case FileStatus::Ok: return {};
+    case FileStatus::Damaged: return name_ + ", " + (cached_ ? cached_->error() : file_.reason());
+    default: return name_ + ": " + file_.reason();
+  }
+}
+
+}  // namespace records

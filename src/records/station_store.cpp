@@ -1,0 +1,75 @@
+// Storing days behind the last line of a station file, under its lock.
+#include "records/station_store.h"
+
+#include <sys/stat.h>
+
+#include "console/cp850.h"
+#include "records/date_rules.h"
+#include "records/station_file.h"
+
+namespace records {
+
+namespace {
+
+store::WriteResult named(const std::string& cp850Name, const store::WriteResult& result) {
+  return {false, cp850Name + ": " + result.reason};
+}
+
+}  // namespace
+
+StationDayWriter::StationDayWriter(const std::string& cp850Name, MissingFile missing)
+    : name_(cp850Name), lock_(stationPath(cp850Name)) {
+  if (!lock_.held()) {
+    status_ = named(name_, lock_.failure());
+    return;
+  }
+  struct stat st;
+  if (missing == MissingFile::start && ::lstat(lock_.path().c_str(), &st) != 0) {
+    replacement_.emplace(lock_);
+    if (!replacement_->status().ok) status_ = named(name_, replacement_->status());
+    return;
+  }
+  dates_ = readStoredDates(name_);
+  if (dates_.status != FileStatus::Ok) {
+    status_ = {false, dates_.error};
+    return;
+  }
+  expected_ = dates_.next;
+  append_.emplace(lock_);
+  if (!append_->status().ok) status_ = named(name_, append_->status());
+}
+
+store::WriteResult StationDayWriter::fail(const store::WriteResult& result) {
+  if (status_.ok && !result.ok) status_ = named(name_, result);
+  return status_;
+}
+
+store::WriteResult StationDayWriter::add(const DailyRecord& record) {
+  if (!status_.ok) return status_;
+  std::optional<std::string> line = formatStationLine(record);
+  if (!line) return fail({false, console::cp("valor que näo pode ser gravado (fora da faixa)")});
+  return addLine(*line, {record.day, record.month, record.year});
+}
+
+store::WriteResult StationDayWriter::addLine(std::string_view line, const Date& date) {
+  if (!status_.ok) return status_;
+  expected_ = nextExpectedDate(date);
+  return fail(append_ ? append_->write(line) : replacement_->write(line));
+}
+
+store::WriteResult StationDayWriter::commit() {
+  if (!status_.ok) return status_;
+  return fail(append_ ? append_->commit() : replacement_->commit());
+}
+
+DayStoreResult appendStationDay(const std::string& cp850Name, const DailyRecord& record) {
+  StationDayWriter writer(cp850Name, MissingFile::refuse);
+  if (!writer.status().ok) return {DayStored::failed, writer.status().reason, {}};
+  if (!(Date{record.day, record.month, record.year} == writer.expected()))
+    return {DayStored::notExpected, {}, writer.dates()};
+  if (writer.add(record).ok) writer.commit();
+  if (!writer.status().ok) return {DayStored::failed, writer.status().reason, {}};
+  return {};
+}
+
+}  // namespace records

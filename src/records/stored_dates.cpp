@@ -1,0 +1,23 @@
+// The last stored date of a station file and the next expected one.
+#include "records/stored_dates.h"
+
+#include "records/date_rules.h"
+#include "records/station_scan.h"
+
+namespace records {
+
+StoredDates readStoredDates(const std::string& cp850Name) {
+  StationFileScan scan(cp850Name);
+  StoredDates dates;
+  const bool empty = scan.holdsNoDay();  // it still reads one line of zeros, as every reader does
+  while (scan.nextDate(dates.last.day, dates.last.month, dates.last.year)) {
+    if (++dates.days == 1) dates.first = dates.last;
+  }
+  if (scan.status() != FileStatus::Ok) return {scan.status(), scan.error(), {}, {}, false, {}, 0};
+  if (empty) dates.days = 0;
+  dates.next = nextExpectedDate(dates.last);
+  dates.textBehindEndMark = scan.textBehindEndMark();
+  return dates;
+}
+
+}  // namespace records

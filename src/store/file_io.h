@@ -1,0 +1,48 @@
+// The system calls under the file store, with the test faults acting on them. Only for the
+// file store's own files.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include "store/write_fault.h"
+#include "store/write_result.h"
+
+namespace store::file_io {
+
+inline constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
+
+WriteFault activeFault();
+
+WriteResult failure(int error);
+WriteResult failure(const char* utf8Reason);
+
+// Writes all bytes at the offset.
+WriteResult writeAllAt(int fd, std::string_view bytes, off_t offset);
+// Fills the buffer from the offset; false (errno set, EIO for a file that shrank) otherwise.
+bool readAllAt(int fd, char* buffer, std::size_t length, off_t offset);
+// Copies `length` bytes from `from` (from offset 0) to `to` at `toOffset`, a block at a time.
+WriteResult copyBytes(int from, off_t length, int to, off_t toOffset);
+WriteResult syncFile(int fd);
+// open(2) for a write; NoPermission and FileRemoved act here.
+int openForWrite(const std::string& path, int flags, mode_t mode = 0);
+void syncDirectory(const std::string& directory);
+
+// Bytes gathered and written a block at a time at a running offset of an open file.
+struct GatheredWrites {
+  off_t offset = 0;
+  std::string pending;
+
+  // Adds the bytes, writing what is gathered once a block is full. Nothing is done once
+  // `status` holds a failure; a failure of the write goes there.
+  void add(int fd, std::string_view bytes, WriteResult& status);
+  // Writes what is gathered.
+  void flush(int fd, WriteResult& status);
+};
+
+// "näo é um arquivo comum" (CP850), for an existing file that is not a regular one.
+WriteResult notARegularFile();
+
+}  // namespace store::file_io

@@ -1,0 +1,153 @@
+// Taking and letting go of a file's write lock, and clearing what a killed writer left.
+#include "store/station_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <thread>
+
+#include "console/cp850.h"
+#include "store/append_note.h"
+#include "store/system_error.h"
+
+namespace store {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{5};
+
+std::chrono::milliseconds waitForTesting{0};
+
+// Takes the flock, polling until the deadline. False with errno EWOULDBLOCK when it stayed taken.
+bool lockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+// True when the name still leads to the open file (it was not removed or replaced meanwhile).
+bool nameLeadsTo(int fd, const std::string& path, bool followLinks) {
+  struct stat held, named;
+  if (::fstat(fd, &held) != 0) return false;
+  if ((followLinks ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named)) != 0) return false;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+WriteResult lockFailure(int error) {
+  return {false, error == EWOULDBLOCK ? lockBusyReason() : systemErrorText(error)};
+}
+
+}  // namespace
+
+std::string writeTarget(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) != nullptr) return resolved;
+  }
+  return path;
+}
+
+std::string lockBusyReason() { return console::cp("em uso por outro programa; tente de novo"); }
+
+void setLockWaitForTesting(std::chrono::milliseconds wait) { waitForTesting = wait; }
+
+StationLock::StationLock(const std::string& path)
+    : StationLock(path, waitForTesting.count() > 0 ? waitForTesting : kLockWait) {}
+
+StationLock::StationLock(const std::string& path, std::chrono::milliseconds wait)
+    : path_(path), target_(writeTarget(path)), place_(placeOf(target_)) {
+  // Only regular files are written through the lock: nothing is ever made beside a device.
+  struct stat st;
+  if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    failure_ = {false, S_ISDIR(st.st_mode) ? systemErrorText(EISDIR) : console::cp("näo é um arquivo comum")};
+    return;
+  }
+  if (!lockSideFile(std::chrono::steady_clock::now() + wait)) return;
+  removeStaleTemporaries(place_);
+  undoUnfinishedAppend(place_, target_);
+}
+
+StationLock::~StationLock() {
+  if (targetFd_ >= 0) ::close(targetFd_);
+  if (fd_ < 0) return;
+  if (!lockPath_.empty()) ::unlink(lockPath_.c_str());  // while still held: see the header
+  ::close(fd_);
+}
+
+bool StationLock::lockSideFile(std::chrono::steady_clock::time_point deadline) {
+  const std::string lockPath = place_.sibling(lockFileName(place_.base));
+  for (;;) {
+    int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      const int error = errno;
+      struct stat st;
+      if ((error == EACCES || error == EPERM || error == EROFS) && ::stat(target_.c_str(), &st) == 0)
+        return lockTargetItself(deadline);
+      failure_ = {false, error == ENOENT ? systemErrorText(error) : directoryErrorText(error, place_.directory)};
+      return false;
+    }
+    switch (holdOpenFile(fd, lockPath, false, deadline)) {
+      case Hold::held: lockPath_ = lockPath; return alsoLockTarget(deadline);
+      case Hold::failed: return false;
+      case Hold::gone: break;  // the writer before removed it while we waited: take the new one
+    }
+  }
+}
+
+bool StationLock::lockTargetItself(std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    int fd = ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      failure_ = lockFailure(errno);
+      return false;
+    }
+    if (Hold hold = holdOpenFile(fd, target_, true, deadline); hold != Hold::gone) return hold == Hold::held;
+  }
+}
+
+bool StationLock::alsoLockTarget(std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    int fd = ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;  // no file yet, or one nobody else can lock either
+    if (!lockUntil(fd, deadline)) {
+      failure_ = lockFailure(errno);
+      ::close(fd);
+      ::unlink(lockPath_.c_str());  // while still held: see the header
+      ::close(fd_);
+      fd_ = -1;
+      lockPath_.clear();
+      return false;
+    }
+    if (nameLeadsTo(fd, target_, true)) {
+      targetFd_ = fd;
+      return true;
+    }
+    ::close(fd);  // replaced meanwhile: lock the file that stands there now
+  }
+}
+
+StationLock::Hold StationLock::holdOpenFile(int fd, const std::string& path, bool followLinks,
+                                            std::chrono::steady_clock::time_point deadline) {
+  if (!lockUntil(fd, deadline)) {
+    failure_ = lockFailure(errno);
+    ::close(fd);
+    return Hold::failed;
+  }
+  if (!nameLeadsTo(fd, path, followLinks)) {
+    ::close(fd);
+    return Hold::gone;
+  }
+  fd_ = fd;
+  return Hold::held;
+}
+
+}  // namespace store
