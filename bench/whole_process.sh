@@ -22,19 +22,22 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/solanta-whole-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/1" "$work/4"
+mkdir -p "$work/1" "$work/holes" "$work/4"
 "$writer" "$work/1" 1
+"$writer" "$work/holes" 1 --holes  # 5 % of the readings and 0.5 % of the days missing
 "$writer" "$work/4" 4
 
-# Clima, "Relatório Geral" over the century, both screens; back to the main menu; then
-# Balanço Hídrico "Geral" with Penman, "Mensal" on the same file, and out of every menu.
-printf '12Century\rS\r1901\r2000\rS\rxok\r4' >"$work/1/screens.keys"
-printf '411' >>"$work/1/screens.keys"
-printf '1Century\rS\rx2635' >>"$work/1/screens.keys"
+for dir in "$work/1" "$work/holes"; do
+  # Clima, "Relatório Geral" over the century, both screens; back to the main menu; then
+  # Balanço Hídrico "Geral" with Penman, "Mensal" on the same file, and out of every menu.
+  printf '12Century\rS\r1901\r2000\rS\rxok\r4' >"$dir/screens.keys"
+  printf '411' >>"$dir/screens.keys"
+  printf '1Century\rS\rx2635' >>"$dir/screens.keys"
 
-# Without Config.agm the report has no FAO-56 column, so it computes nothing per day.
-mkdir "$work/1/bare"
-ln "$work/1/Century.agm" "$work/1/bare/Century.agm"
+  # Without Config.agm the report has no FAO-56 column, so it computes nothing per day.
+  mkdir "$dir/bare"
+  ln "$dir/Century.agm" "$dir/bare/Century.agm"
+done
 
 # One hyperfine run over the station file and the CSV of a directory: each command many
 # times, so that the fastest run (the one the machine did not disturb) stands beside the
@@ -93,6 +96,8 @@ summary() {  # title, times CSV
 
 measure "$work/1" "$work/times.csv"
 summary "The century" "$work/times.csv"
+measure "$work/holes" "$work/holes-times.csv"
+summary "The century with 5 % of its readings and 0.5 % of its days missing" "$work/holes-times.csv"
 
 # Peak resident memory of one run over one and over four centuries.
 if [ ! -x /usr/bin/time ]; then
