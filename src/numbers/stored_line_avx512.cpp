@@ -20,9 +20,9 @@
 #include "numbers/powers_of_ten.h"
 
 // Only these functions use the instructions; the reader chooses them at run time.
-#define SOLANTA_AVX512 [[gnu::target("avx512f,avx512bw,avx512dq,avx512vl,bmi,bmi2")]]
+#define SOLANTA_AVX512 [[gnu::target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi,bmi,bmi2")]]
 // The helpers are inlined into the reader, so that the line stays in registers.
-#define SOLANTA_AVX512_INLINE [[gnu::target("avx512f,avx512bw,avx512dq,avx512vl,bmi,bmi2"), gnu::always_inline]] inline
+#define SOLANTA_AVX512_INLINE [[gnu::target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi,bmi,bmi2"), gnu::always_inline]] inline
 
 namespace numbers::stored_line_detail {
 
@@ -35,23 +35,10 @@ alignas(64) constexpr auto kSecond = secondAllowed<kWidth>();
 constexpr auto kDigits = digitPlaces<kWidth>();
 constexpr auto kLine = linePlaces<kWidth>();
 constexpr auto kBodies = bodyPlaces<kWidth>();
-constexpr auto kSigns = fieldPlaces<kWidth>(0);
-constexpr auto kExponentSigns = fieldPlaces<kWidth>(kExponentSignPlace);
 constexpr std::uint32_t kAllFields = (std::uint32_t{1} << kStoredLineValues) - 1;
 // 1E16 to 1E22, and one more place that no quick value uses.
 constexpr std::array<double, 8> kPowersFrom16 = {1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e22};
 static_assert(kLargestExactPowerOfTen == 22);
-
-// The bits of `places` in `bits`, one per field in field order.
-SOLANTA_AVX512_INLINE std::uint32_t perField(const std::uint64_t (&bits)[kBlocks], const std::array<std::uint64_t, kBlocks>& places) {
-  std::uint32_t fields = 0;
-  int before = 0;
-  for (std::size_t b = 0; b < kBlocks; ++b) {
-    fields |= static_cast<std::uint32_t>(_pext_u64(bits[b], places[b])) << before;
-    before += std::popcount(places[b]);
-  }
-  return fields;
-}
 
 // The fields that hold at least one set bit.
 std::uint32_t fieldsWith(const std::uint64_t (&bits)[kBlocks]) {
@@ -68,8 +55,44 @@ std::uint32_t fieldsWith(const std::uint64_t (&bits)[kBlocks]) {
   return fields;
 }
 
-// Four bodies (the sixteen characters behind the sign position) from field `first` on, one
-// per 128-bit lane; a lane past the last field repeats it.
+// Four fields from field 4 * group on, one per 128-bit lane: the first digit, the sign
+// position in place of the point (which the layout check has seen), the ten digits, "E", the
+// exponent's sign and its two digits. They lie within 128 bytes of the group's first field,
+// taken by one permutation of two loads that stop at CR LF; a lane past the last field holds
+// what no field needs.
+constexpr std::array<std::uint8_t, 64> kFieldPermutation = [] {
+  std::array<std::uint8_t, 64> places{};
+  for (std::size_t lane = 0; lane < 4; ++lane)
+    for (std::size_t j = 0; j < 16; ++j)
+      places[16 * lane + j] = static_cast<std::uint8_t>(kFieldStride * lane + (j == 0 ? 1 : j == 1 ? 0 : j + 1));
+  return places;
+}();
+
+// The bytes of the line from `start` on, as a mask of up to 64.
+constexpr std::uint64_t lineBytesFrom(std::size_t start) {
+  if (start >= kStoredLineBytes) return 0;
+  const std::size_t count = kStoredLineBytes - start;
+  return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+}
+
+SOLANTA_AVX512_INLINE __m512i fourFields(const char* line, std::size_t group) {
+  const std::size_t start = group * 4 * kFieldStride;
+  const __m512i first = _mm512_maskz_loadu_epi8(lineBytesFrom(start), line + start);
+  const __m512i second = _mm512_maskz_loadu_epi8(lineBytesFrom(start + 64), line + start + 64);
+  return _mm512_permutex2var_epi8(first, _mm512_loadu_si512(kFieldPermutation.data()), second);
+}
+
+// Of four fields: the lanes whose value (bit 1 of each lane) and whose exponent (bit 13) are
+// negative, four bits each.
+SOLANTA_AVX512_INLINE void negativeLanes(__m512i text, std::uint32_t& value, std::uint32_t& exponent) {
+  const std::uint64_t minus = _mm512_cmpeq_epi8_mask(text, _mm512_set1_epi8('-'));
+  value = static_cast<std::uint32_t>(_pext_u64(minus, 0x0002000200020002));
+  exponent = static_cast<std::uint32_t>(_pext_u64(minus, 0x2000200020002000));
+}
+
+// The sixteen characters behind the sign position of four fields from field `first` on, one
+// per 128-bit lane, for the lines that hold a missing value; a lane past the last field
+// repeats it.
 SOLANTA_AVX512_INLINE __m512i fourBodies(const char* line, std::size_t first) {
   auto body = [line](std::size_t field) {
     if (field >= kStoredLineValues) field = kStoredLineValues - 1;
@@ -147,7 +170,6 @@ SOLANTA_AVX512 bool readStoredLineAvx512(const char* line, std::uint32_t needed,
                                          double* values) {
   // Every byte against what its place allows; the last block is loaded only up to CR LF.
   std::uint64_t bad[kBlocks];
-  std::uint64_t minus[kBlocks];
   std::uint64_t anyBad = 0;
   std::uint64_t badOutsideBodies = 0;
   const __m512i zeroDigit = _mm512_set1_epi8('0');
@@ -160,28 +182,40 @@ SOLANTA_AVX512 bool readStoredLineAvx512(const char* line, std::uint32_t needed,
     const std::uint64_t fits = _mm512_cmpeq_epi8_mask(text, first) | _mm512_cmpeq_epi8_mask(text, second) |
                                (_mm512_cmplt_epu8_mask(_mm512_sub_epi8(text, zeroDigit), ten) & kDigits[b]);
     bad[b] = ~fits & kLine[b];
-    minus[b] = _mm512_cmpeq_epi8_mask(text, _mm512_set1_epi8('-'));
     anyBad |= bad[b];
     badOutsideBodies |= bad[b] & ~kBodies[b];
   }
   if (badOutsideBodies != 0) return false;
-  const std::uint32_t negative = perField(minus, kSigns);
-  const std::uint32_t negativeExponent = perField(minus, kExponentSigns);
 
-  const __m512i bodies[5] = {fourBodies(line, 0), fourBodies(line, 4), fourBodies(line, 8), fourBodies(line, 12),
-                             fourBodies(line, 16)};
-  // A field off its layout must be a missing value where one may stand.
+  const __m512i fields[5] = {fourFields(line, 0), fourFields(line, 1), fourFields(line, 2), fourFields(line, 3),
+                             fourFields(line, 4)};
+  std::uint32_t negative = 0;
+  std::uint32_t negativeExponent = 0;
+  for (std::size_t r = 0; r < 5; ++r) {
+    std::uint32_t value, exponent;
+    negativeLanes(fields[r], value, exponent);
+    negative |= value << (4 * r);
+    negativeExponent |= exponent << (4 * r);
+  }
+  // A field off its layout must be a missing value (with a blank sign position) where one
+  // may stand.
   std::uint32_t missing = 0;
   if (anyBad != 0) {
-    for (std::size_t r = 0; r < 5; ++r) missing |= missingLanes(bodies[r]) << (4 * r);
+    for (std::size_t r = 0; r < 5; ++r) missing |= missingLanes(fourBodies(line, 4 * r)) << (4 * r);
     missing &= kAllFields & ~negative & mayBeMissing;
     if ((fieldsWith(bad) & ~missing) != 0) return false;
   }
 
-  std::uint32_t quickLow, quickMiddle, quickHigh;
-  const __m512d low = eightValues(bodies[0], bodies[1], negative, negativeExponent, quickLow);
-  const __m512d middle = eightValues(bodies[2], bodies[3], negative >> 8, negativeExponent >> 8, quickMiddle);
-  const __m512d high = eightValues(bodies[4], bodies[4], negative >> 16, negativeExponent >> 16, quickHigh);
+  // Eight values at a time, where any of them is needed.
+  std::uint32_t quickLow = 0xFF, quickMiddle = 0xFF, quickHigh = 0xFF;
+  const __m512d none = _mm512_setzero_pd();
+  const __m512d low = (needed & 0xFF) != 0 ? eightValues(fields[0], fields[1], negative, negativeExponent, quickLow) : none;
+  const __m512d middle = (needed >> 8 & 0xFF) != 0
+                             ? eightValues(fields[2], fields[3], negative >> 8, negativeExponent >> 8, quickMiddle)
+                             : none;
+  const __m512d high = (needed >> 16 & 0xFF) != 0
+                           ? eightValues(fields[4], fields[4], negative >> 16, negativeExponent >> 16, quickHigh)
+                           : none;
   const std::uint32_t quick = quickLow | quickMiddle << 8 | quickHigh << 16;
   if ((needed & ~missing & ~quick & kAllFields) != 0) return false;
 
