@@ -41,18 +41,21 @@ done
 
 # One hyperfine run over the station file and the CSV of a directory: each command many
 # times, so that the fastest run (the one the machine did not disturb) stands beside the
-# median; this machine doubles some runs of every reader at random.
+# median; this machine doubles some runs of every reader at random. The commands run without
+# a shell (hyperfine's correction for one is coarser than these times); the screens, which
+# read their keys from standard input, and the report in bare/ run under "sh -c", so the
+# shell's start counts against them.
 measure() {  # directory, CSV file of the times
-  (cd "$1" && hyperfine --style basic --warmup 3 --min-runs 30 --export-csv "$2" \
+  (cd "$1" && hyperfine -N --style basic --warmup 3 --min-runs 30 --export-csv "$2" \
     -p true -n "wc -l" "wc -l Century.agm" \
     -p true -n "report" "$solanta report Century --from 1901 --to 2000" \
-    -p true -n "report without FAO-56" "cd bare && $solanta report Century --from 1901 --to 2000" \
+    -p true -n "report without FAO-56" "sh -c 'cd bare && exec $solanta report Century --from 1901 --to 2000'" \
     -p true -n "balance" "$solanta balance Century --method penman" \
-    -p true -n "screens" "$solanta <screens.keys" \
+    -p true -n "screens" "sh -c 'exec $solanta <screens.keys'" \
     -p true -n "awk screens" "awk -f $here/awk/screens.awk Century.agm Century.agm" \
     -p "rm -f Imported.agm" -n "import" "$solanta import Imported century.csv" \
     -p true -n "export" "$solanta export Century" \
-    -p true -n "awk csv sums" "awk -F, -f $here/awk/csv_sums.awk century.csv" >"$1/hyperfine.log")
+    -p true -n "awk csv sums" "awk -F, -f $here/awk/csv_sums.awk century.csv" >"$1/hyperfine.log" 2>&1)
 }
 
 # The fastest and the median run of a command, in ms: "fastest median".
