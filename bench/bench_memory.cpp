@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "records/config_file.h"
 #include "records/station_file.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "records/daily_record.h"
 
 namespace benchfixture {

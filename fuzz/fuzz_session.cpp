@@ -24,7 +24,7 @@
 #include "console/device.h"
 #include "fuzz_check.h"
 #include "key_device.h"
-#include "kit/program_state.h"
+#include "app/session_state.h"
 #include "support/station_fixture.h"
 #include "support/temp_dir.h"
 
@@ -115,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   resetWorkDir();
   fuzzsupport::KeyDevice device(data, size);
   console::Console con(device);
-  kit::ProgramState state;
+  app::SessionState session;
   try {
-    app::runMainMenu(con, state);
+    app::runMainMenu(con, session);
   } catch (const console::InputExhausted&) {
   }
   con.finish();

@@ -13,7 +13,6 @@
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "console/terminal_device.h"
-#include "kit/program_state.h"
 
 namespace app {
 
@@ -26,9 +25,9 @@ constexpr int kExitInputExhausted = 3;
 // Runs the main menu on `device`; 0 after "5. Sair", 3 when the key script ran out.
 int runOn(console::Device& device) {
   console::Console con(device);
-  kit::ProgramState state;
+  SessionState session;
   try {
-    runMainMenu(con, state);
+    runMainMenu(con, session);
   } catch (const console::InputExhausted&) {
     con.finish();
     return kExitInputExhausted;

@@ -18,30 +18,31 @@ constexpr int kClimaExit = 4;
 
 }  // namespace
 
-void runMainMenu(console::Console& con, kit::ProgramState& state) {
+void runMainMenu(console::Console& con, SessionState& session) {
   kit::showTitleBar(con);
+  int choice;
   do {
-    state.mainChoice = static_cast<std::uint8_t>(kit::showMenuScreen(con, kit::kMainMenu));
-    switch (state.mainChoice) {
-      case 1: runClimaMenu(con, state); break;
-      case 2: screens::viewSiteConfig(con, state); break;
-      case 3: screens::editSiteConfig(con, state); break;
-      case 4: screens::waterBalanceMenu(con, state); break;
+    choice = kit::showMenuScreen(con, kit::kMainMenu);
+    switch (choice) {
+      case 1: runClimaMenu(con, session); break;
+      case 2: screens::viewSiteConfig(con); break;
+      case 3: screens::editSiteConfig(con); break;
+      case 4: screens::waterBalanceMenu(con, session.balance); break;
       default: break;
     }
-  } while (state.mainChoice != kMainExit);
+  } while (choice != kMainExit);
   showClosingScreen(con);
 }
 
-void runClimaMenu(console::Console& con, kit::ProgramState& state) {
+void runClimaMenu(console::Console& con, SessionState& session) {
   kit::showTitleBar(con);
   int choice;
   do {
     choice = kit::showMenuScreen(con, kit::kClimaMenu);
     switch (choice) {
-      case 1: screens::appendDaysDialog(con, state); break;
-      case 2: screens::climateReportDialog(con, state); break;
-      case 3: screens::startStationFileDialog(con, state); break;
+      case 1: screens::appendDaysDialog(con, session.entry); break;
+      case 2: screens::climateReportDialog(con, session.climateReport); break;
+      case 3: screens::startStationFileDialog(con, session.entry); break;
       default: break;
     }
   } while (choice != kClimaExit);

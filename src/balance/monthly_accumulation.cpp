@@ -4,14 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include "records/calendar.h"
+#include "records/date.h"
 
 namespace balance {
 namespace {
-
-bool sameDate(const records::Date& a, const records::Date& b) {
-  return a.day == b.day && a.month == b.month && a.year == b.year;
-}
 
 // Day, month and year each within the period on its own, not as a calendar date.
 bool insidePeriodByComponent(const records::Date& d, const BalancePeriod& p) {
@@ -35,7 +31,7 @@ void MonthlyAccumulator::add(const records::DailyRecord& record) {
   if (result_.recordCount == 1) {
     result_.firstRecordDate = date;
     previousYear_ = record.year;
-    if (mode_ == BalanceMode::period && sameDate(period_.start, date) &&
+    if (mode_ == BalanceMode::period && period_.start == date &&
         period_.start.year != period_.end.year) {
       ++result_.yearCount;
     }

@@ -16,7 +16,7 @@ constexpr int kMonthlyPeriodLength = 31;
 
 }  // namespace
 
-void waterBalanceMenu(console::Console& con, kit::ProgramState& state) {
+void waterBalanceMenu(console::Console& con, BalanceState& state) {
   kit::showTitleBar(con);
   int choice;
   while ((choice = kit::showMenuScreen(con, kit::kBalanceModeMenu)) != kModeExit) {
@@ -25,7 +25,7 @@ void waterBalanceMenu(console::Console& con, kit::ProgramState& state) {
   }
 }
 
-void etoMethodMenu(console::Console& con, kit::ProgramState& state) {
+void etoMethodMenu(console::Console& con, BalanceState& state) {
   kit::showTitleBar(con);
   int choice;
   while ((choice = kit::showMenuScreen(con, kit::kEtoMethodMenu)) != kMethodExit) {
@@ -34,7 +34,7 @@ void etoMethodMenu(console::Console& con, kit::ProgramState& state) {
   }
 }
 
-void stepMenu(console::Console& con, kit::ProgramState& state) {
+void stepMenu(console::Console& con, BalanceState& state) {
   kit::showTitleBar(con);
   int choice;
   while ((choice = kit::showMenuScreen(con, kit::kStepMenu)) != kStepExit) {

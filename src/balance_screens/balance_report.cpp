@@ -47,7 +47,7 @@ void writeCut(console::Console& con, const std::string& cp850, int width) {
   con.write(std::string_view(cp850).substr(0, static_cast<std::size_t>(width)));
 }
 
-void writeHeading(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run) {
+void writeHeading(console::Console& con, const BalanceState& state, const balance::BalanceRun& run) {
   records::Date start = run.means.firstRecordDate;
   records::Date end = run.means.lastRecordDate;
   if (state.balanceMode == static_cast<int>(balance::BalanceMode::period)) {
@@ -113,7 +113,7 @@ void writeRule(console::Console& con, int row, char glyph) {
   con.write(std::string(kRuleWidth, glyph));
 }
 
-void writeTitle(console::Console& con, const kit::ProgramState& state) {
+void writeTitle(console::Console& con, const BalanceState& state) {
   const std::string label = console::cp(eto::methodLabel(static_cast<eto::EtoMethod>(state.etoMethod)));
   // One column wider than the title's 77 cells, so that a text that fills
   // them does not wrap and scroll the one-row window blank.
@@ -125,7 +125,7 @@ void writeTitle(console::Console& con, const kit::ProgramState& state) {
 
 }  // namespace
 
-void showBalanceReport(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run) {
+void showBalanceReport(console::Console& con, const BalanceState& state, const balance::BalanceRun& run) {
   kit::openWindow(con, kit::kMenuArea);
   con.textBackground(kit::kBlue);
   con.clearWindow();

@@ -7,7 +7,7 @@
 #include "balance/balance_run.h"
 #include "eto/eto_method.h"
 #include "console/console.h"
-#include "kit/program_state.h"
+#include "balance_screens/balance_state.h"
 
 namespace screens {
 
@@ -15,6 +15,6 @@ namespace screens {
 // 23), from the selections, the typed period and locationName of `state`, then
 // waits until a key is pending. Rows 1, 2, 24 and 25 are not touched. A title
 // line longer than the screen is cut at column 79.
-void showBalanceReport(console::Console& con, const kit::ProgramState& state, const balance::BalanceRun& run);
+void showBalanceReport(console::Console& con, const BalanceState& state, const balance::BalanceRun& run);
 
 }  // namespace screens

@@ -25,7 +25,7 @@ bool readField(console::Console& con, std::string_view prompt, double& value) {
 }
 
 // The start and end dates of "Parcial"; false as soon as one field is refused.
-bool readPeriod(console::Console& con, kit::ProgramState& state) {
+bool readPeriod(console::Console& con, BalanceState& state) {
   kit::showDialogFrame(con);
   kit::openWindow(con, kPeriodWindow);
   con.clearWindow();
@@ -63,21 +63,25 @@ void showRefusal(console::Console& con, std::string_view headline, std::string_v
   con.waitForKey();
 }
 
-balance::BalancePeriod typedPeriod(const kit::ProgramState& state) {
+balance::BalancePeriod typedPeriod(const BalanceState& state) {
   return {{state.periodStartDay, state.periodStartMonth, state.periodStartYear},
           {state.periodEndDay, state.periodEndMonth, state.periodEndYear}};
 }
 
 }  // namespace
 
-void runWaterBalance(console::Console& con, kit::ProgramState& state) {
-  if (!kit::openStationFileDialog(con, state, kit::QuestionWording::waterBalance)) return;
+void runWaterBalance(console::Console& con, BalanceState& state) {
+  std::optional<std::string> fileName = kit::openStationFileDialog(con, kit::QuestionWording::waterBalance);
+  if (!fileName) return;
+  state.locationName = *fileName;
   balanceConfirmedFile(con, state);
 }
 
-void balanceConfirmedFile(console::Console& con, kit::ProgramState& state) {
+void balanceConfirmedFile(console::Console& con, BalanceState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
-  records::StationFileScan scan(state.locationName, state.stationCache);
+  records::StationFileScan scan = state.stationFiles != nullptr
+                                      ? records::StationFileScan(state.locationName, *state.stationFiles)
+                                      : records::StationFileScan(state.locationName);
   if (scan.status() != records::FileStatus::Ok) {
     showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), scan.error());
     return;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "kit/program_state.h"
+#include "balance_screens/balance_state.h"
 
 namespace screens {
 
@@ -12,10 +12,10 @@ namespace screens {
 // report is dismissed (the key left pending), when the user abandons the
 // dialog, or after a message that no year falls in the period or that the
 // file cannot be read.
-void runWaterBalance(console::Console& con, kit::ProgramState& state);
+void runWaterBalance(console::Console& con, BalanceState& state);
 
 // The part after the opening dialog, for a station file already named by
 // locationName.
-void balanceConfirmedFile(console::Console& con, kit::ProgramState& state);
+void balanceConfirmedFile(console::Console& con, BalanceState& state);
 
 }  // namespace screens

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/calendar.h"
+#include "records/date_text.h"
 #include "numbers/fixed_format.h"
 
 namespace chart {

@@ -95,7 +95,7 @@ Failure readSeparator(const Words& words, Invocation& inv) {
 
 // A date option: D/M/Y or Y-M-D of a real calendar day (1-31, 1-12).
 std::optional<records::Date> dateOption(const std::string& text) {
-  std::optional<records::Date> date = parseDateText(text);
+  std::optional<records::Date> date = records::parseDateText(text);
   if (!date || date->day < 1 || date->day > 31 || date->month < 1 || date->month > 12)
     return std::nullopt;
   return date;

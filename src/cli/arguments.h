@@ -11,7 +11,7 @@
 #include "eto/eto_method.h"
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
-#include "cli/date_text.h"
+#include "records/date_text.h"
 #include "eto/fao56_eto.h"
 
 namespace cli {

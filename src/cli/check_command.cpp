@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "cli/command_site.h"
-#include "cli/date_text.h"
+#include "records/date_text.h"
 #include "cli/exit_status.h"
 #include "cli/monthly_outliers.h"
 #include "numbers/plain_number.h"
-#include "records/date_format.h"
 #include "cli/record_check.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
@@ -48,7 +47,7 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   records::StationFileScan scan(*name);
   records::DailyRecord day;
   for (long line = 1; scan.next(day); ++line)
-    if (withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day, line);
+    if (records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day, line);
   // A damaged line ends the check with its reason and no half list.
   if (scan.status() != records::FileStatus::Ok) {
     output.errorCp850(scan.error());

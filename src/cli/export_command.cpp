@@ -19,6 +19,7 @@ namespace cli {
 const std::vector<std::string>& dailyRecordFieldNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
+    all.reserve(records::kRecordFields.size());
     for (const records::RecordField& field : records::kRecordFields) all.emplace_back(field.csvName);
     return all;
   }();
@@ -71,7 +72,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     records::StationFileScan check(*name);
     records::DailyRecord day;
     while (check.next(day)) {
-      if (!invocation.typed || !withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
+      if (!invocation.typed || !records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
         output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
@@ -94,7 +95,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   records::StationFileScan scan(*name);
   records::DailyRecord day;
   while (scan.next(day)) {
-    if (!withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
+    if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
     } else {

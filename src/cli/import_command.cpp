@@ -13,7 +13,7 @@
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
 #include "store/system_error.h"
@@ -55,7 +55,7 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
 
 ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " fora de sequência: esperada " + formatDate(expected) +
+                       "data " + records::formatDate(day.date) + " fora de sequência: esperada " + records::formatDate(expected) +
                            " (os dias seguem sem falhas)"};
 }
 
@@ -141,8 +141,8 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + formatDate(days.first()) +
-               " a " + formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
+               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
   return output.finish() ? kExitOk : kExitBadData;
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/calendar.h"
+#include "records/date.h"
 
 namespace cli {
 

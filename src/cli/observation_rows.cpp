@@ -34,7 +34,7 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
 
 bool isHeaderLine(std::string_view line, Separator sep) {
   std::optional<std::vector<std::string>> fields = splitRow(line, sep);
-  return !(fields && !fields->empty() && parseDateText(trimmed(fields->front())).has_value());
+  return !(fields && !fields->empty() && records::parseDateText(trimmed(fields->front())).has_value());
 }
 
 std::string_view importColumnName(int column) {
@@ -69,7 +69,7 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
   ObservedDay day;
   day.line = row.line;
   std::string_view dateText = trimmed(row.fields[0]);
-  std::optional<records::Date> date = parseDateText(dateText);
+  std::optional<records::Date> date = records::parseDateText(dateText);
   if (!date)
     return ImportProblem{row.line, 1,
                          "data inválida " + numbers::quotedExcerpt(dateText, numbers::TextEncoding::utf8) +

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/csv_format.h"
-#include "cli/date_text.h"
+#include "records/date_text.h"
 #include "records/record_fields.h"
 
 namespace cli {

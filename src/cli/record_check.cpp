@@ -6,10 +6,11 @@
 #include <utility>
 #include <variant>
 
+#include "cli/date_findings.h"
 #include "cli/refusal_text.h"
 #include "cli/export_command.h"
 #include "numbers/plain_number.h"
-#include "records/date_fields.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
 #include "eto/plausibility.h"
 
@@ -63,10 +64,12 @@ void RecordCheck::addFinding(CheckRule kind, const records::DailyRecord& day, st
 void RecordCheck::add(const records::DailyRecord& day, long line) {
   line_ = line;
   ++days_;
-  if (std::optional<DateFinding> found = dates_.next({day.day, day.month, day.year}, line_)) {
+  if (std::optional<records::DateFinding> found = dates_.next({day.day, day.month, day.year}, line_)) {
     static constexpr CheckRule kRuleOf[] = {CheckRule::notACalendarDate, CheckRule::outOfOrder,
                                             CheckRule::missingDays, CheckRule::storedTwice};
-    addFinding(kRuleOf[static_cast<std::size_t>(found->fault)], day, "date", found->value, found->rule);
+    DateFindingText text = describeDateFinding(*found);
+    addFinding(kRuleOf[static_cast<std::size_t>(found->fault)], day, "date", std::move(text.value),
+               std::move(text.rule));
   }
 
   // A date that does not round is found above; its sunshine is held against a day of 0/0/0.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/date_sequence.h"
+#include "records/date_sequence.h"
 #include "cli/monthly_outliers.h"
 #include "records/record_fields.h"
 #include "records/date.h"
@@ -68,7 +68,7 @@ class RecordCheck {
   records::SiteConfig site_;
   long line_ = 0;  // of the day being checked
   long days_ = 0;
-  DateSequence dates_;
+  records::DateSequence dates_;
   std::unique_ptr<MonthlyOutliers> outliers_;  // large: kept off the stack
   std::vector<Finding> findings_;
 };

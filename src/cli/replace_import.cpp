@@ -4,7 +4,7 @@
 #include <optional>
 #include <variant>
 
-#include "cli/date_text.h"
+#include "records/date_text.h"
 #include "cli/exit_status.h"
 #include "cli/import_command.h"
 #include "cli/import_rows.h"
@@ -23,23 +23,23 @@ struct Placement {
 std::variant<Placement, ImportProblem> place(const ObservedDay& day, const records::StationEditor& editor,
                                               const std::optional<records::Date>& previousRow) {
   const records::Date& d = day.date;
-  if (previousRow && compareDates(d, *previousRow) <= 0)
+  if (previousRow && records::compareDates(d, *previousRow) <= 0)
     return ImportProblem{day.line, 1,
-                         compareDates(d, *previousRow) == 0
-                             ? "data " + formatDate(d) + " repetida: com --replace cada data vem uma vez só"
-                             : "data " + formatDate(d) + " fora de ordem: vem depois de " + formatDate(*previousRow) +
+                         records::compareDates(d, *previousRow) == 0
+                             ? "data " + records::formatDate(d) + " repetida: com --replace cada data vem uma vez só"
+                             : "data " + records::formatDate(d) + " fora de ordem: vem depois de " + records::formatDate(*previousRow) +
                                    " (com --replace as linhas seguem o calendário)"};
   const std::vector<records::StoredDay>& stored = editor.days();
-  if (stored.empty() || compareDates(d, stored.back().date) > 0) {
+  if (stored.empty() || records::compareDates(d, stored.back().date) > 0) {
     if (!(d == editor.expected())) return outOfSequence(day, editor.expected());
     return Placement{};
   }
   if (std::optional<std::size_t> index = editor.find(d)) return Placement{index};
   if (editor.storedTwice(d))
-    return ImportProblem{day.line, 1, "data " + formatDate(d) + " gravada mais de uma vez no arquivo: qual substituir?"};
+    return ImportProblem{day.line, 1, "data " + records::formatDate(d) + " gravada mais de uma vez no arquivo: qual substituir?"};
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(d) + " não está no arquivo (--replace substitui dias gravados e " +
-                           "acrescenta depois do último, " + formatDate(stored.back().date) + ")"};
+                       "data " + records::formatDate(d) + " não está no arquivo (--replace substitui dias gravados e " +
+                           "acrescenta depois do último, " + records::formatDate(stored.back().date) + ")"};
 }
 
 }  // namespace

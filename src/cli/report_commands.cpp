@@ -123,7 +123,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     const records::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
     const records::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
     const chart::BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(eto::methodTitle(invocation.method)),
-                                    formatDate(start) + " a " + formatDate(end)};
+                                    records::formatDate(start) + " a " + records::formatDate(end)};
     const double capacity = invocation.soilWaterCapacity;
     if (!writeChart(invocation.svgPath,
                     chart::balanceChartProblem(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity),

@@ -5,7 +5,7 @@
 
 #include "numbers/plain_number.h"
 #include "numbers/fixed_format.h"
-#include "records/calendar.h"
+#include "records/date_text.h"
 
 namespace cli {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "cli/date_text.h"
+#include "records/date_text.h"
 #include "cli/exit_status.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
@@ -31,18 +31,18 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   const std::vector<records::StoredDay>& days = editor.days();
   const std::optional<std::size_t> index = editor.find(after);
   if (!index) {
-    std::string reason = shownName + ": a data " + formatDate(after);
+    std::string reason = shownName + ": a data " + records::formatDate(after);
     if (editor.storedTwice(after)) reason += " está gravada mais de uma vez: depois de qual cortar?";
     else if (days.empty()) reason += " não está gravada: o arquivo não tem dias";
-    else reason += " não está gravada (o arquivo vai de " + formatDate(days.front().date) + " a " +
-                   formatDate(days.back().date) + ")";
+    else reason += " não está gravada (o arquivo vai de " + records::formatDate(days.front().date) + " a " +
+                   records::formatDate(days.back().date) + ")";
     output.error(reason);
     return kExitBadData;
   }
 
   const std::size_t kept = *index + 1;
   if (kept == days.size()) {
-    output.write(shownName + ": nenhum dia depois de " + formatDate(after) + "; o arquivo ficou como estava\n");
+    output.write(shownName + ": nenhum dia depois de " + records::formatDate(after) + "; o arquivo ficou como estava\n");
     return output.finish() ? kExitOk : kExitBadData;
   }
   editor.keepFirst(kept);
@@ -52,8 +52,8 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   output.write(shownName + ": " + countText(static_cast<long>(days.size() - kept), "dia removido", "dias removidos") +
-               ", de " + formatDate(days[kept].date) + " a " + formatDate(days.back().date) +
-               "; o último dia agora é " + formatDate(after) + "; o arquivo anterior ficou em " + backup + "\n");
+               ", de " + records::formatDate(days[kept].date) + " a " + records::formatDate(days.back().date) +
+               "; o último dia agora é " + records::formatDate(after) + "; o arquivo anterior ficou em " + backup + "\n");
   return output.finish() ? kExitOk : kExitBadData;
 }
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "cli/date_text.h"
+#include "records/date_text.h"
 #include "cli/observation_rows.h"
 #include "numbers/plain_number.h"
 #include "numbers/number_syntax.h"
@@ -44,7 +44,7 @@ std::string typedWindText(double storedWind) {
 std::optional<std::string> typedRow(const records::DailyRecord& day, Separator sep) {
   const records::Date date{day.day, day.month, day.year};
   const std::string dateText = records::formatIsoDate(date);
-  std::optional<records::Date> readBack = parseDateText(dateText);
+  std::optional<records::Date> readBack = records::parseDateText(dateText);
   if (!readBack || !(*readBack == date)) return std::nullopt;
   std::vector<std::string> fields{dateText};
   for (std::size_t i : records::kReadingFields) {

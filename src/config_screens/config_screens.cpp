@@ -80,13 +80,12 @@ void showLoadFailure(console::Console& con, const records::SiteConfigLoad& load)
 
 }  // namespace
 
-void viewSiteConfig(console::Console& con, kit::ProgramState& state) {
+void viewSiteConfig(console::Console& con) {
   records::SiteConfigLoad load = records::loadFirstSiteConfigRecord();
   openConfigScreen(con);
   con.lineEnd();  // row 1 stays empty
   if (load.status == records::FileStatus::Ok) {
-    state.siteConfig = load.config;
-    showValues(con, state.siteConfig);
+    showValues(con, load.config);
   } else {
     showLoadFailure(con, load);
   }
@@ -95,11 +94,14 @@ void viewSiteConfig(console::Console& con, kit::ProgramState& state) {
   con.waitForKey();
 }
 
-void editSiteConfig(console::Console& con, kit::ProgramState& state) {
+void editSiteConfig(console::Console& con) {
   openConfigScreen(con);
   con.lineEnd();
   con.lineEnd();  // the first label on row 3
-  auto values = records::fields(state.siteConfig);
+  // Every value is typed before anything is saved, so the edit starts from nothing: the
+  // daily computations load Config.agm afresh and never see a half-typed configuration.
+  records::SiteConfig entered{};
+  auto values = records::fields(entered);
   for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
     con.write(console::cp(kEditLabels[i]));
     const std::optional<double> typed = kit::readNumber(con);
@@ -107,7 +109,7 @@ void editSiteConfig(console::Console& con, kit::ProgramState& state) {
     *values[i] = *typed;
   }
 
-  store::WriteResult saved = records::saveSiteConfig(state.siteConfig);
+  store::WriteResult saved = records::saveSiteConfig(entered);
   if (saved.ok) return;
   con.gotoXY(1, kSaveErrorRow);
   con.write(oneRow(console::cp(kNotSaved) + saved.reason));

@@ -2,7 +2,7 @@
 #include "entry_screens/append_days.h"
 
 #include "console/cp850.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
@@ -34,7 +34,7 @@ void showLastStoredDate(console::Console& con, const records::Date& last) {
 }
 
 // Two empty lines, the message, the expected-date box and a key left unread.
-void refuseDate(console::Console& con, const kit::ProgramState& state, std::string_view message,
+void refuseDate(console::Console& con, const EntryState& state, std::string_view message,
                 bool textBehindEndMark) {
   con.lineEnd();
   con.lineEnd();
@@ -43,14 +43,14 @@ void refuseDate(console::Console& con, const kit::ProgramState& state, std::stri
   con.waitForKey();
 }
 
-bool isExpectedDate(const kit::ProgramState& state) {
+// The date as typed against the expected one, as numbers: "1.0" is the expected 1.
+bool isExpectedDate(const EntryState& state) {
   const records::DailyRecord& r = state.record;
-  const records::Date& e = state.expectedDate;
-  return r.day == e.day && r.month == e.month && r.year == e.year;
+  return records::Date{r.day, r.month, r.year} == state.expectedDate;
 }
 
 // One cycle; true when the dialog goes on to the next day.
-bool appendOneDay(console::Console& con, kit::ProgramState& state) {
+bool appendOneDay(console::Console& con, EntryState& state) {
   ExpectedDateScan scan = findExpectedDate(state);
   if (scan.status != records::FileStatus::Ok) {
     std::string_view prefix = scan.status == records::FileStatus::Damaged ? kit::kDamagedFilePrefix : kit::kCannotReadPrefix;
@@ -89,8 +89,10 @@ bool appendOneDay(console::Console& con, kit::ProgramState& state) {
 
 }  // namespace
 
-void appendDaysDialog(console::Console& con, kit::ProgramState& state) {
-  if (!kit::openStationFileDialog(con, state)) return;
+void appendDaysDialog(console::Console& con, EntryState& state) {
+  std::optional<std::string> fileName = kit::openStationFileDialog(con);
+  if (!fileName) return;
+  state.locationName = *fileName;
   if (records::isSiteConfigFile(state.locationName)) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return;

@@ -6,10 +6,9 @@
 #include <utility>
 
 #include "console/cp850.h"
+#include "records/date.h"
 #include "records/record_fields.h"
-#include "records/calendar.h"
 #include "records/config_file.h"
-#include "records/date_fields.h"
 #include "numbers/fixed_format.h"
 #include "numbers/value_form.h"
 #include "eto/day_intake.h"
@@ -84,18 +83,17 @@ void clearReadingProblem(console::Console& con) {
 // The first rule the reading just typed breaks, its message naming the wind as typed. Without
 // a site (Config.agm gone since the dialog checked it) the day-length rule is left out: the
 // computation refuses such a day.
-std::optional<eto::ImplausibleReading> brokenRule(const kit::ProgramState& state, eto::Reading reading,
+std::optional<eto::ImplausibleReading> brokenRule(const EntryState& state, eto::Reading reading,
                                                   const std::optional<records::SiteConfig>& site) {
   if (!site && reading == eto::Reading::sunshine) return std::nullopt;
-  const records::RoundedDate date{state.dayInt, state.monthInt, state.yearInt};
   records::DailyRecord typed = state.record;
   typed.wind = state.windEntered;
-  return eto::firstImplausibleAt(reading, typed, date, site.value_or(records::SiteConfig{}));
+  return eto::firstImplausibleAt(reading, typed, state.roundedDate, site.value_or(records::SiteConfig{}));
 }
 
 // One reading on its row, asked again there while it breaks a rule; false when its field
 // was refused (an empty or malformed field ends the dialog, as always).
-bool enterReading(console::Console& con, kit::ProgramState& state, eto::Reading reading,
+bool enterReading(console::Console& con, EntryState& state, eto::Reading reading,
                   const std::optional<records::SiteConfig>& site) {
   const int row = con.whereY();
   const records::RecordField& field = eto::readingField(reading);
@@ -142,7 +140,7 @@ std::string refusalMessage(const eto::DayRefusal& refusal) {
 }
 
 // The day as typed: the date and the readings, the wind as typed.
-eto::TypedDay typedDay(const kit::ProgramState& state) {
+eto::TypedDay typedDay(const EntryState& state) {
   eto::TypedDay typed{{state.record.day, state.record.month, state.record.year}, {}};
   for (std::size_t r = 0; r < records::kReadings; ++r)
     typed.readings[r] = state.record.*records::kRecordFields[records::kReadingFields[r]].member;
@@ -152,22 +150,22 @@ eto::TypedDay typedDay(const kit::ProgramState& state) {
 
 }  // namespace
 
-bool enterDate(console::Console& con, kit::ProgramState& state, EntryForm form) {
+bool enterDate(console::Console& con, EntryState& state, EntryForm form) {
   con.setWindow(3, 4, 79, 20);
   con.writeLine(rightAligned("Data: ", 10));
   records::DailyRecord& r = state.record;
   const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
   const std::string_view dayPrompt = form == EntryForm::startFile ? "  dia" : "  dia ";
   if (!promptNumber(con, rightAligned(dayPrompt, dayWidth), r.day)) return false;
-  state.dayInt = rounded(r.day);
+  state.roundedDate.dayInt = rounded(r.day);
   if (!promptNumber(con, rightAligned("  mês ", 10), r.month)) return false;
-  state.monthInt = rounded(r.month);
+  state.roundedDate.monthInt = rounded(r.month);
   if (!promptNumber(con, rightAligned("  ano ", 10), r.year)) return false;
-  state.yearInt = rounded(r.year);
+  state.roundedDate.yearInt = rounded(r.year);
   return true;
 }
 
-bool enterObservations(console::Console& con, kit::ProgramState& state) {
+bool enterObservations(console::Console& con, EntryState& state) {
   con.lineEnd();
   const records::SiteConfigLoad load = records::loadSiteConfig();  // the day length of the date
   std::optional<records::SiteConfig> site;
@@ -180,11 +178,10 @@ bool enterObservations(console::Console& con, kit::ProgramState& state) {
 
 std::string siteConfigProblem() { return configMessage(records::loadSiteConfig().status); }
 
-std::string computeEnteredDay(kit::ProgramState& state) {
-  records::SiteConfigLoad load = records::loadSiteConfig();
-  state.siteConfig = load.config;
+std::string computeEnteredDay(EntryState& state) {
+  const records::SiteConfigLoad load = records::loadSiteConfig();
   if (load.status != records::FileStatus::Ok) return configMessage(load.status);
-  std::variant<eto::DayIntake, eto::DayRefusal> intake = eto::DayIntake::forStation(state.locationName, state.siteConfig);
+  std::variant<eto::DayIntake, eto::DayRefusal> intake = eto::DayIntake::forStation(state.locationName, load.config);
   if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
   std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
   if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);
@@ -192,7 +189,7 @@ std::string computeEnteredDay(kit::ProgramState& state) {
   return {};
 }
 
-bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
+bool enterAndComputeDay(console::Console& con, EntryState& state) {
   if (!enterObservations(con, state)) return false;
   std::string refusal = computeEnteredDay(state);
   if (refusal.empty()) return true;
@@ -202,7 +199,7 @@ bool enterAndComputeDay(console::Console& con, kit::ProgramState& state) {
   return false;
 }
 
-void showDailyResults(console::Console& con, kit::ProgramState& state, EntryForm form) {
+void showDailyResults(console::Console& con, EntryState& state, EntryForm form) {
   const records::DailyRecord& r = state.record;
   kit::showDialogFrame(con);
 

@@ -2,23 +2,23 @@
 #include "entry_screens/expected_date.h"
 
 #include "console/cp850.h"
-#include "records/date_fields.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
 #include "records/stored_dates.h"
 #include "kit/screen_kit.h"
 
 namespace screens {
 
-ExpectedDateScan findExpectedDate(kit::ProgramState& state) {
+ExpectedDateScan findExpectedDate(EntryState& state) {
   const records::StoredDates dates = records::readStoredDates(state.locationName);
   if (dates.status != records::FileStatus::Ok) return {dates.status, dates.error};
   takeStoredDates(state, dates);
   return {records::FileStatus::Ok, {}, dates.textBehindEndMark};
 }
 
-void takeStoredDates(kit::ProgramState& state, const records::StoredDates& dates) {
-  state.monthInt = records::roundDateField(dates.last.month).value_or(0);
-  state.yearInt = records::roundDateField(dates.last.year).value_or(0);
+void takeStoredDates(EntryState& state, const records::StoredDates& dates) {
+  state.roundedDate.monthInt = records::roundDateField(dates.last.month).value_or(0);
+  state.roundedDate.yearInt = records::roundDateField(dates.last.year).value_or(0);
   state.lastStoredDate = dates.last;
   state.expectedDate = dates.next;
 }

@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "records/input_file.h"
 #include "records/stored_dates.h"
-#include "kit/program_state.h"
+#include "entry_screens/entry_state.h"
 
 namespace screens {
 
@@ -19,11 +19,11 @@ struct ExpectedDateScan {
 };
 
 // Reads the date of every line of the file named by locationName; the last one becomes
-// lastStoredDate, and expectedDate the day after it; monthInt and yearInt hold its month
+// lastStoredDate, and expectedDate the day after it; the rounded date holds its month
 // and year rounded (0 when they do not fit). On a failed scan nothing is set.
-ExpectedDateScan findExpectedDate(kit::ProgramState& state);
+ExpectedDateScan findExpectedDate(EntryState& state);
 // The same from dates already read (the last one and the next expected).
-void takeStoredDates(kit::ProgramState& state, const records::StoredDates& dates);
+void takeStoredDates(EntryState& state, const records::StoredDates& dates);
 
 // The expected-date box on the right half of the screen (white heading, light cyan date),
 // with a note under the date when the file has text behind a Ctrl-Z: the date follows the

@@ -2,9 +2,9 @@
 #include "entry_screens/start_station_file.h"
 
 #include "console/cp850.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "numbers/fixed_format.h"
-#include "records/date_format.h"
+#include "records/date_text.h"
 #include "store/numbered_backup.h"
 #include "records/station_file.h"
 #include "records/stored_dates.h"
@@ -22,7 +22,7 @@ std::string daysText(long days) { return std::to_string(days) + (days == 1 ? " d
 
 // A file of the name exists: what it holds, the backup it will leave, and whether to replace
 // it; true on "S". Nothing is written here: the backup is made when the new day is saved.
-bool confirmReplacement(console::Console& con, kit::ProgramState& state) {
+bool confirmReplacement(console::Console& con, const EntryState& state) {
   const records::StoredDates stored = records::readStoredDates(state.locationName);
   if (stored.status != records::FileStatus::Ok) {
     con.writeLine(console::cp(kit::kExistingUnreadablePrefix));
@@ -40,13 +40,12 @@ bool confirmReplacement(console::Console& con, kit::ProgramState& state) {
   con.lineEnd();
   con.write(console::cp(kit::kReplaceQuestion));
   kit::flushKeyboard(con);
-  state.confirmAnswer = kit::readAnswer(con);
-  return state.confirmAnswer == 'S';
+  return kit::readAnswer(con) == 'S';
 }
 
 // The location and its file name; false when the location was left empty, or names a file
 // the user chose not to replace.
-bool askLocation(console::Console& con, kit::ProgramState& state) {
+bool askLocation(console::Console& con, EntryState& state) {
   kit::showDialogFrame(con);
   kit::openWindow(con, kit::kWorkWindow);
   con.clearWindow();
@@ -80,7 +79,7 @@ bool askLocation(console::Console& con, kit::ProgramState& state) {
 }
 
 // One day; true when the dialog goes on to another.
-bool takeOneDay(console::Console& con, kit::ProgramState& state) {
+bool takeOneDay(console::Console& con, EntryState& state) {
   kit::showDialogFrame(con);
   if (!enterDate(con, state, EntryForm::startFile)) return false;
   const records::DateCheck check = records::validateEntryDate(state.record.day, state.record.month, state.record.year);
@@ -103,7 +102,7 @@ bool takeOneDay(console::Console& con, kit::ProgramState& state) {
 
 }  // namespace
 
-void startStationFileDialog(console::Console& con, kit::ProgramState& state) {
+void startStationFileDialog(console::Console& con, EntryState& state) {
   if (!askLocation(con, state)) return;
   if (std::string problem = siteConfigProblem(); !problem.empty()) {
     con.lineEnd();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "kit/program_state.h"
+#include "entry_screens/entry_state.h"
 
 namespace screens {
 
@@ -11,6 +11,6 @@ namespace screens {
 // says what it holds and asks whether to replace it; anything but "S" returns at once, and
 // on "S" the old file is kept as its next numbered backup when the day is saved. Returns
 // to the Clima menu when it ends.
-void startStationFileDialog(console::Console& con, kit::ProgramState& state);
+void startStationFileDialog(console::Console& con, EntryState& state);
 
 }  // namespace screens

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "eto/daily_terms.h"
 #include "eto/hargreaves_eto.h"
 #include "eto/humidity.h"
 #include "eto/linacre_eto.h"
@@ -30,24 +29,27 @@ EstimateStatus computeDailyEstimates(const records::RoundedDate& date, const rec
                                      records::DailyRecord& record) {
   // Work on a copy so a refused day leaves the caller's record untouched.
   records::DailyRecord day = record;
-  DailyTerms terms{};
 
   day.meanTemp = computeMeanTemp(day.maxTemp, day.minTemp);
-  day.relativeHumidity = computeHumidity(day.dryBulbTemp, day.wetBulbTemp, terms);
+  const Humidity humidity = computeHumidity(day.dryBulbTemp, day.wetBulbTemp);
+  day.relativeHumidity = humidity.relativeHumidity;
   // Longwave radiation needs its square root, the dew point its logarithm. (Without one of
   // the bulbs there is no vapour pressure, and the values that need it are missing.)
-  if (terms.actualVapourPressure <= 0) return EstimateStatus::noVapourPressure;
+  if (humidity.actualVapourPressure <= 0) return EstimateStatus::noVapourPressure;
 
   const PanEstimate pan =
       computePanEto(day.relativeHumidity, day.wind, site.panFetch, day.panEvaporation);
   day.panCoefficient = pan.panCoefficient;
   day.etoPan = pan.etoPan;
 
-  computeRadiationTerms(date, site, day.sunshineHours, day.meanTemp, terms);
-  day.etoPenman = computePenmanEto(site, day.wind, day.meanTemp, terms);
-  day.etoRadiation = computeRadiationEto(site, day.wind, day.relativeHumidity, terms);
-  day.etoLinacre = computeLinacreEto(site, day.dryBulbTemp, terms);
-  day.etoHargreaves = computeHargreavesEto(terms.solarRadiation, day.meanTemp);
+  const RadiationTerms radiation = computeRadiationTerms(date, site, day.sunshineHours, day.meanTemp,
+                                                         humidity.actualVapourPressure);
+  const PenmanEstimate penman = computePenmanEto(site, day.wind, day.meanTemp, humidity, radiation.netRadiation);
+  day.etoPenman = penman.etoPenman;
+  day.etoRadiation = computeRadiationEto(site, day.wind, day.relativeHumidity, penman.weightingFactor,
+                                         radiation.solarRadiation);
+  day.etoLinacre = computeLinacreEto(site, day.dryBulbTemp, humidity.actualVapourPressure);
+  day.etoHargreaves = computeHargreavesEto(radiation.solarRadiation, day.meanTemp);
 
   // The formulas carry a missing reading as NaN, but not through every step (a class table
   // takes NaN for its last class): the field table decides what is missing.

@@ -2,8 +2,8 @@
 // ETo estimates of one day, from its observations and the site parameters.
 #pragma once
 
+#include "records/date.h"
 #include "records/record_fields.h"
-#include "records/rounded_date.h"
 #include "records/site_config.h"
 
 namespace eto {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "records/date_fields.h"
+#include "records/date.h"
 #include "records/station_file.h"
 
 namespace eto {

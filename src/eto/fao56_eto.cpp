@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "records/date_fields.h"
+#include "records/date.h"
 #include "eto/radiation_terms.h"
 #include "eto/units.h"
 

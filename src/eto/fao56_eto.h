@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "records/daily_record.h"
-#include "records/rounded_date.h"
+#include "records/date.h"
 #include "records/site_config.h"
 #include "eto/day_of_year_table.h"
 

@@ -12,15 +12,16 @@ double saturationVapourPressureAt(double temperature) {
   return 4.5812267 * std::exp(17.269 * temperature / (237.3 + temperature));
 }
 
-double computeHumidity(double dryBulbTemp, double wetBulbTemp, DailyTerms& terms) {
+Humidity computeHumidity(double dryBulbTemp, double wetBulbTemp) {
   const double wetBulbSaturation = saturationVapourPressureAt(wetBulbTemp);  // mmHg
   // Psychrometer coefficient, mmHg per degC of wet-bulb depression: one value for
   // every altitude, and for a frozen wet bulb too.
   constexpr double psychrometerCoefficient = 0.584;
-  terms.actualVapourPressure =
-      wetBulbSaturation - psychrometerCoefficient * (dryBulbTemp - wetBulbTemp);
-  terms.saturationVapourPressure = saturationVapourPressureAt(dryBulbTemp);
-  return terms.actualVapourPressure / terms.saturationVapourPressure * 100;  // %
+  Humidity humidity;
+  humidity.actualVapourPressure = wetBulbSaturation - psychrometerCoefficient * (dryBulbTemp - wetBulbTemp);
+  humidity.saturationVapourPressure = saturationVapourPressureAt(dryBulbTemp);
+  humidity.relativeHumidity = humidity.actualVapourPressure / humidity.saturationVapourPressure * 100;
+  return humidity;
 }
 
 }  // namespace eto

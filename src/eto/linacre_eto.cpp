@@ -18,9 +18,8 @@ double computeSeaLevelTemp(double dryBulbTemp, double altitude) {
   return dryBulbTemp + 0.006 * altitude;
 }
 
-double computeLinacreEto(const records::SiteConfig& site, double dryBulbTemp,
-                         const DailyTerms& terms) {
-  const double dewPoint = computeDewPoint(terms.actualVapourPressure);         // degC
+double computeLinacreEto(const records::SiteConfig& site, double dryBulbTemp, double actualVapourPressure) {
+  const double dewPoint = computeDewPoint(actualVapourPressure);               // degC
   const double seaLevelTemp = computeSeaLevelTemp(dryBulbTemp, site.altitude);  // degC
   return (500 * seaLevelTemp / (100 - site.latitude) + 15 * (dryBulbTemp - dewPoint)) /
          (80 - dryBulbTemp);

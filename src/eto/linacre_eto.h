@@ -3,7 +3,6 @@
 #pragma once
 
 #include "records/site_config.h"
-#include "eto/daily_terms.h"
 
 namespace eto {
 
@@ -14,9 +13,8 @@ double computeDewPoint(double actualVapourPressure);
 // Dry-bulb temperature (degC) reduced to sea level from the altitude (m).
 double computeSeaLevelTemp(double dryBulbTemp, double altitude);
 
-// Reads site.altitude and site.latitude (degrees, with its sign), dryBulbTemp (degC)
-// and terms.actualVapourPressure (mmHg, positive); returns the estimate, mm/day.
-double computeLinacreEto(const records::SiteConfig& site, double dryBulbTemp,
-                         const DailyTerms& terms);
+// From the site's altitude (m) and latitude (degrees, with its sign), the dry-bulb
+// temperature (degC) and the actual vapour pressure (mmHg, positive); mm/day.
+double computeLinacreEto(const records::SiteConfig& site, double dryBulbTemp, double actualVapourPressure);
 
 }  // namespace eto

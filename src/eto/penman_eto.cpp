@@ -18,20 +18,22 @@ double computeWeightingFactor(double altitude, double meanTemp) {
   return band->base + band->slope * (meanTemp - 2);
 }
 
-double computePenmanEto(const records::SiteConfig& site, double wind, double meanTemp,
-                        DailyTerms& terms) {
-  terms.windFunction = computeWindFunction(wind);
-  terms.weightingFactor = computeWeightingFactor(site.altitude, meanTemp);
-  const double weightingFactor = terms.weightingFactor;  // W
+PenmanEstimate computePenmanEto(const records::SiteConfig& site, double wind, double meanTemp,
+                                const Humidity& humidity, double netRadiation) {
+  PenmanEstimate penman;
+  penman.windFunction = computeWindFunction(wind);
+  penman.weightingFactor = computeWeightingFactor(site.altitude, meanTemp);
+  const double weightingFactor = penman.weightingFactor;  // W
   // 1.33 mbar per mmHg, where Linacre's dew point divides by 0.75 (x 1.333...): the two
   // differ in the third digit, and stored values were computed with each, so both stay.
   constexpr double mbarPerMmHg = 1.33;
-  const double radiationTerm = kMmPerMegajoule * weightingFactor * terms.netRadiation;  // mm/day
+  const double radiationTerm = kMmPerMegajoule * weightingFactor * netRadiation;  // mm/day
   const double vapourPressureDeficit =
-      mbarPerMmHg * (terms.saturationVapourPressure - terms.actualVapourPressure);  // mbar
+      mbarPerMmHg * (humidity.saturationVapourPressure - humidity.actualVapourPressure);  // mbar
   const double aerodynamicTerm =
-      (1 - weightingFactor) * terms.windFunction * vapourPressureDeficit;  // mm/day
-  return site.penmanC * (radiationTerm + aerodynamicTerm);
+      (1 - weightingFactor) * penman.windFunction * vapourPressureDeficit;  // mm/day
+  penman.etoPenman = site.penmanC * (radiationTerm + aerodynamicTerm);
+  return penman;
 }
 
 }  // namespace eto

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "records/site_config.h"
-#include "eto/daily_terms.h"
+#include "eto/humidity.h"
 
 namespace eto {
 
@@ -32,10 +32,16 @@ double computeWindFunction(double wind);
 // W for altitude (m) and mean temperature (degC); the line is extended beyond 2-40 degC.
 double computeWeightingFactor(double altitude, double meanTemp);
 
-// Reads site.altitude and site.penmanC, wind (km/day), meanTemp (degC) and the vapour
-// pressures and net radiation of terms; writes windFunction and weightingFactor of
-// terms; returns the Penman estimate, mm/day.
-double computePenmanEto(const records::SiteConfig& site, double wind, double meanTemp,
-                        DailyTerms& terms);
+// The Penman estimate with the two factors it is built from.
+struct PenmanEstimate {
+  double windFunction = 0;     // f(u), mm/day/mbar
+  double weightingFactor = 0;  // W
+  double etoPenman = 0;        // mm/day
+};
+
+// From the site's altitude (m) and correction C, the wind run (km/day), the mean temperature
+// (degC), the day's vapour pressures and its net radiation (MJ/m2/day).
+PenmanEstimate computePenmanEto(const records::SiteConfig& site, double wind, double meanTemp,
+                                const Humidity& humidity, double netRadiation);
 
 }  // namespace eto

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/date.h"
 #include "records/record_fields.h"
-#include "records/rounded_date.h"
 #include "records/site_config.h"
 
 namespace eto {

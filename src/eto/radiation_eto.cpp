@@ -28,12 +28,12 @@ double computeRadiationSlope(double relativeHumidity, double windSpeed) {
 }
 
 double computeRadiationEto(const records::SiteConfig& site, double wind, double relativeHumidity,
-                           const DailyTerms& terms) {
+                           double weightingFactor, double solarRadiation) {
   const double windSpeed = computeWindSpeed(wind);  // m/s
   const double radiationSlope = computeRadiationSlope(relativeHumidity, windSpeed);  // b
   constexpr double intercept = -0.3;        // mm/day
   return site.radiationC *
-         (radiationSlope * kMmPerMegajoule * terms.weightingFactor * terms.solarRadiation +
+         (radiationSlope * kMmPerMegajoule * weightingFactor * solarRadiation +
           intercept);
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "records/site_config.h"
-#include "eto/daily_terms.h"
 
 namespace eto {
 
@@ -25,9 +24,9 @@ double computeWindSpeed(double wind);
 // b from radiationSlopeTable for relative humidity (%) and wind speed (m/s).
 double computeRadiationSlope(double relativeHumidity, double windSpeed);
 
-// Reads site.radiationC, wind (km/day), relativeHumidity (%) and the weighting factor
-// and solar radiation of terms; returns the estimate, mm/day (negative on dull days).
+// From the site's correction C, the wind run (km/day), the relative humidity (%), the
+// Penman weighting factor W and the solar radiation (MJ/m2/day); mm/day, negative on dull days.
 double computeRadiationEto(const records::SiteConfig& site, double wind, double relativeHumidity,
-                           const DailyTerms& terms);
+                           double weightingFactor, double solarRadiation);
 
 }  // namespace eto

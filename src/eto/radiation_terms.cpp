@@ -10,7 +10,7 @@
 #include <numbers>
 #include <vector>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "eto/day_of_year_table.h"
 
 namespace eto {
@@ -145,7 +145,13 @@ const SkyTerms& skyTerms(std::int16_t dayOfYear, double latitudeDegrees) {
 
 }  // namespace
 
-void computeDayLength(const records::RoundedDate& date, const records::SiteConfig& site, DailyTerms& terms) {
+double dayLengthHours(const records::RoundedDate& date, const records::SiteConfig& site) {
+  return skyTerms(computeDayOfYear(date), site.latitude).dayLength;
+}
+
+RadiationTerms computeRadiationTerms(const records::RoundedDate& date, const records::SiteConfig& site,
+                                     double sunshineHours, double meanTemp, double actualVapourPressure) {
+  RadiationTerms terms;
   terms.dayOfYear = computeDayOfYear(date);
   const SkyTerms& sky = skyTerms(terms.dayOfYear, site.latitude);
   terms.dayAngle = sky.dayAngle;
@@ -154,18 +160,6 @@ void computeDayLength(const records::RoundedDate& date, const records::SiteConfi
   terms.cosSunsetAngle = sky.cosSunsetAngle;
   terms.sunsetHourAngle = sky.sunsetHourAngle;
   terms.dayLength = sky.dayLength;
-}
-
-double dayLengthHours(const records::RoundedDate& date, const records::SiteConfig& site) {
-  DailyTerms terms{};
-  computeDayLength(date, site, terms);
-  return terms.dayLength;
-}
-
-void computeRadiationTerms(const records::RoundedDate& date, const records::SiteConfig& site,
-                           double sunshineHours, double meanTemp, DailyTerms& terms) {
-  computeDayLength(date, site, terms);
-  const SkyTerms& sky = skyTerms(terms.dayOfYear, site.latitude);
   terms.eccentricityFactor = sky.eccentricityFactor;
   terms.extraterrestrialRadiation = sky.extraterrestrialRadiation;
 
@@ -178,12 +172,13 @@ void computeRadiationTerms(const records::RoundedDate& date, const records::Site
   // Brunt-type net longwave emission with ea in mmHg (the vapour factor is negative
   // below about 38.7 mmHg: a loss), Stefan-Boltzmann constant in MJ/m2/day/K^4.
   const double cloudFactor = 0.1 + 0.9 * sunshineFraction;
-  const double vapourFactor = 0.09 * std::sqrt(terms.actualVapourPressure) - 0.56;
+  const double vapourFactor = 0.09 * std::sqrt(actualVapourPressure) - 0.56;
   constexpr double stefanBoltzmann = 4.8989e-9;
   const double absoluteTemp = meanTemp + 273.16;  // K
   terms.netLongwaveRadiation =
       cloudFactor * vapourFactor * stefanBoltzmann * std::pow(absoluteTemp, 4);
   terms.netRadiation = terms.netShortwaveRadiation + terms.netLongwaveRadiation;
+  return terms;
 }
 
 }  // namespace eto

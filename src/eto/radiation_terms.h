@@ -4,9 +4,8 @@
 
 #include <cstdint>
 
-#include "records/rounded_date.h"
+#include "records/date.h"
 #include "records/site_config.h"
-#include "eto/daily_terms.h"
 
 namespace eto {
 
@@ -18,17 +17,29 @@ std::int16_t computeDayOfYear(const records::RoundedDate& date);
 // not exceed cosSunsetAngle; pi (a 24-hour day) where the sun does not set.
 double computeSunsetHourAngle(double cosSunsetAngle);
 
-// Reads site.latitude (degrees); writes dayOfYear, dayAngle, solarDeclination,
-// latitudeRadians, cosSunsetAngle, sunsetHourAngle and dayLength of terms.
-void computeDayLength(const records::RoundedDate& date, const records::SiteConfig& site, DailyTerms& terms);
-
-// The day length (h) of the date at the site, as the radiation terms use it.
+// The day length (h) of the date at the site (its latitude), as the radiation terms use it.
 double dayLengthHours(const records::RoundedDate& date, const records::SiteConfig& site);
 
-// Reads site.latitude (degrees), albedo and the Angstrom coefficients, sunshineHours (h),
-// meanTemp (degC) and terms.actualVapourPressure (mmHg, must be positive); writes the
-// astronomical and radiation fields of terms, radiation in MJ/m2/day.
-void computeRadiationTerms(const records::RoundedDate& date, const records::SiteConfig& site,
-                           double sunshineHours, double meanTemp, DailyTerms& terms);
+// Every term of the radiation step, in the order it is computed.
+struct RadiationTerms {
+  std::int16_t dayOfYear = 0;            // J, normally 1-366
+  double dayAngle = 0;                   // rad
+  double solarDeclination = 0;           // rad
+  double latitudeRadians = 0;            // rad
+  double cosSunsetAngle = 0;             // plain number
+  double sunsetHourAngle = 0;            // rad
+  double dayLength = 0;                  // h
+  double eccentricityFactor = 0;         // inverse square of the relative Earth-Sun distance
+  double extraterrestrialRadiation = 0;  // Ra, MJ/m2/day
+  double solarRadiation = 0;             // Rs, MJ/m2/day
+  double netShortwaveRadiation = 0;      // Rns, MJ/m2/day
+  double netLongwaveRadiation = 0;       // Rnl, MJ/m2/day (negative: a loss)
+  double netRadiation = 0;               // Rn, MJ/m2/day
+};
+
+// From the site's latitude (degrees), albedo and Angstrom coefficients, the sunshine (h),
+// the mean temperature (degC) and the actual vapour pressure (mmHg, must be positive).
+RadiationTerms computeRadiationTerms(const records::RoundedDate& date, const records::SiteConfig& site,
+                                     double sunshineHours, double meanTemp, double actualVapourPressure);
 
 }  // namespace eto

@@ -19,7 +19,7 @@ std::string question(QuestionWording wording) {
 
 }  // namespace
 
-bool openStationFileDialog(console::Console& con, kit::ProgramState& state, QuestionWording wording) {
+std::optional<std::string> openStationFileDialog(console::Console& con, QuestionWording wording) {
   kit::showDialogFrame(con);
   kit::openWindow(con, kit::kWorkWindow);
   con.clearWindow();
@@ -28,26 +28,25 @@ bool openStationFileDialog(console::Console& con, kit::ProgramState& state, Ques
   con.write(" Localidade dos dados --> ");
   kit::flushKeyboard(con);
   listStationFiles(con);  // the box of existing files stays until the message area is cleared
-  state.locationName = con.readLine();
+  std::string locationName = con.readLine();
   kit::clearMessageArea(con);
-  if (state.locationName.empty()) return false;
-  records::stationFileName(state.locationName);
+  if (locationName.empty()) return std::nullopt;
+  records::stationFileName(locationName);
 
   con.lineEnd();
-  con.writeLine(console::cp(" O nome do arquivo é: ") + state.locationName);
+  con.writeLine(console::cp(" O nome do arquivo é: ") + locationName);
   con.lineEnd();
   con.writeLine(question(wording));
   con.lineEnd();
   con.write(" Digite (S) - para continuar ou (N) - para voltar --> ");
   kit::flushKeyboard(con);
-  state.confirmAnswer = kit::readAnswer(con);
-  if (state.confirmAnswer == 'N') return false;
+  if (kit::readAnswer(con) == 'N') return std::nullopt;
 
-  if (!records::fileExists(state.locationName)) {
+  if (!records::fileExists(locationName)) {
     showMissingFileScreen(con);
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return locationName;
 }
 
 }  // namespace kit

@@ -2,8 +2,10 @@
 // its file name, the confirmation and the existence test.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "console/console.h"
-#include "kit/program_state.h"
 
 namespace kit {
 
@@ -14,12 +16,11 @@ enum class QuestionWording {
   waterBalance,  // " Tem certeza que este arquivo ja foi iniciado?"
 };
 
-// True when the user confirmed and the file exists: locationName then holds the file
-// name, and the work window is current and still shows the dialog's lines. False when
-// the caller must return to its menu: an empty location, "N" to the question, or a
-// missing file (after the "Arquivo inexistente" screen and a key left unread).
-// Sets locationName and confirmAnswer.
-bool openStationFileDialog(console::Console& con, kit::ProgramState& state,
-                           QuestionWording wording = QuestionWording::accented);
+// The station file name (CP850) when the user confirmed and the file exists; the work
+// window is then current and still shows the dialog's lines. Nothing when the caller
+// must return to its menu: an empty location, "N" to the question, or a missing file
+// (after the "Arquivo inexistente" screen and a key left unread).
+std::optional<std::string> openStationFileDialog(console::Console& con,
+                                                 QuestionWording wording = QuestionWording::accented);
 
 }  // namespace kit

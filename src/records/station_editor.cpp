@@ -3,7 +3,7 @@
 
 #include "console/cp850.h"
 #include "store/backed_up_replacement.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/input_file.h"
 #include "records/number_reader.h"
 #include "records/station_file.h"

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "console/cp850.h"
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/station_file.h"
 
 namespace records {

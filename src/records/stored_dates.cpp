@@ -1,7 +1,7 @@
 // The last stored date of a station file and the next expected one.
 #include "records/stored_dates.h"
 
-#include "records/date_rules.h"
+#include "records/date.h"
 #include "records/station_scan.h"
 
 namespace records {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "records/calendar.h"
+#include "records/date.h"
 
 namespace report {
 namespace {

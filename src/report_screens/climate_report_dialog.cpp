@@ -1,9 +1,7 @@
 // The climate report dialog: period entry, the pass over the file, the screens and their keys.
 #include "report_screens/climate_report_dialog.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,18 +17,9 @@ namespace screens {
 
 namespace {
 
-// The 16-bit month index of a stored month: rounded half away from zero, held to the range
-// of the type so that a hand-edited value cannot overflow it.
-std::int16_t roundedMonth(double month) {
-  const double rounded = std::round(month);
-  if (!(rounded >= std::numeric_limits<std::int16_t>::min())) return std::numeric_limits<std::int16_t>::min();
-  if (rounded > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(rounded);
-}
-
 // The first and last year, typed in the work window, and the go-ahead. False when the user
 // cancelled (an empty or malformed year, or "N").
-bool askPeriod(console::Console& con, kit::ProgramState& state) {
+bool askPeriod(console::Console& con, ClimateReportState& state) {
   con.textColor(kit::kWhite);
   con.textBackground(kit::kBlue);
   con.clearWindow();
@@ -51,8 +40,7 @@ bool askPeriod(console::Console& con, kit::ProgramState& state) {
 
   con.write(" Digite (S) - para continuar ou (N) - para voltar --> ");
   kit::flushKeyboard(con);
-  state.confirmAnswer = kit::readAnswer(con);
-  return state.confirmAnswer != 'N';
+  return kit::readAnswer(con) != 'N';
 }
 
 void showReport(console::Console& con, const report::ClimateTable& table, const ClimateReportHeading& heading) {
@@ -65,13 +53,13 @@ void showReport(console::Console& con, const report::ClimateTable& table, const 
 
 }  // namespace
 
-void runClimateReport(console::Console& con, kit::ProgramState& state) {
+void runClimateReport(console::Console& con, ClimateReportState& state) {
   if (!askPeriod(con, state)) return;
 
   const report::ClimatePeriod period{state.periodStartYear, state.periodEndYear};
   const report::ClimateFileReport report =
       report::buildClimateTable(state.locationName, period, {state.firstCountedDay, state.firstCountedMonth}, {},
-                                records::kAllRecordFields, &state.stationCache);
+                                records::kAllRecordFields, state.stationFiles);
   if (!report.ok()) {  // no report from a file that cannot be read to its end
     const std::string_view prefix = report.status == records::FileStatus::Damaged
                                         ? kit::kDamagedFilePrefix
@@ -79,19 +67,19 @@ void runClimateReport(console::Console& con, kit::ProgramState& state) {
     kit::showFileProblemScreen(con, console::cp(prefix) + report.error);
     return;
   }
-  state.record = report.lastRecord;
-  state.monthInt = roundedMonth(report.lastRecord.month);
   state.firstCountedDay = report.table.firstCountedDate.day;
   state.firstCountedMonth = report.table.firstCountedDate.month;
 
   showReport(con, report.table, {state.locationName, period});
 }
 
-void climateReportDialog(console::Console& con, kit::ProgramState& state) {
+void climateReportDialog(console::Console& con, ClimateReportState& state) {
   // The period is typed afresh for every report; only the first counted date is remembered.
   state.periodStartYear = 0;
   state.periodEndYear = 0;
-  if (!kit::openStationFileDialog(con, state)) return;
+  std::optional<std::string> fileName = kit::openStationFileDialog(con);
+  if (!fileName) return;
+  state.locationName = *fileName;
   runClimateReport(con, state);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "balance/monthly_accumulation.h"
-#include "records/calendar.h"
+#include "records/date.h"
 
 namespace balance {
 namespace {

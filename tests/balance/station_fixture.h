@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "records/daily_record.h"
 #include "records/station_file.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "balance_screens/balance_report.h"
+#include "balance_screens/balance_state.h"
 #include "console/console.h"
 #include "console/cp850.h"
 #include "kit/screen_kit.h"
@@ -16,7 +17,7 @@ namespace {
 struct ReportFixture : ::testing::Test {
   testsupport::FakeDevice device{"x"};
   console::Console con{device};
-  kit::ProgramState state;
+  screens::BalanceState state;
   BalanceRun run;
 
   void SetUp() override {

@@ -12,7 +12,7 @@
 #include "eto/day_intake.h"
 #include "numbers/plain_number.h"
 #include "cli_run.h"
-#include "records/calendar.h"
+#include "records/date.h"
 #include "records/config_file.h"
 #include "numbers/fixed_format.h"
 #include "records/station_file.h"

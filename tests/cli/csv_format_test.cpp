@@ -1,8 +1,7 @@
-// CSV rows and dates as the command line splits, quotes and reads them.
+// CSV rows as the command line splits, quotes and reads them.
 #include <gtest/gtest.h>
 
 #include "cli/csv_format.h"
-#include "cli/date_text.h"
 
 namespace cli {
 namespace {
@@ -74,32 +73,6 @@ TEST(CsvFormat, TheHeaderDecidesTheConvention) {
   EXPECT_EQ(withDecimalMarkInText("Config.agm atual: 4.5, de 12.8 h + 0.1 h.", Separator::semicolon),
             "Config.agm atual: 4,5, de 12,8 h + 0,1 h.");
   EXPECT_EQ(withDecimalMarkInText("média 23.79", Separator::comma), "média 23.79");
-}
-
-TEST(DateText, BothFormsAndNothingElse) {
-  struct Case {
-    const char* text;
-    std::optional<records::Date> date;
-  };
-  const Case cases[] = {
-      {"31/12/1995", records::Date{31, 12, 1995}}, {"1/1/95", records::Date{1, 1, 95}},
-      {"1995-12-31", records::Date{31, 12, 1995}}, {" 01/02/1996 ", records::Date{1, 2, 1996}},
-      {"0/0/1995", records::Date{0, 0, 1995}},     {"31/12", std::nullopt},
-      {"31/12/1995/1", std::nullopt},           {"1.5/1/1995", std::nullopt},
-      {"-1/1/1995", std::nullopt},              {"1995-12", std::nullopt},
-      {"31.12.1995", std::nullopt},             {"", std::nullopt},
-      {"1/1/1234567890", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    std::optional<records::Date> got = parseDateText(c.text);
-    ASSERT_EQ(got.has_value(), c.date.has_value()) << c.text;
-    if (got) {
-      EXPECT_EQ(compareDates(*got, *c.date), 0) << c.text;
-    }
-  }
-  EXPECT_EQ(formatDate({1, 1, 1995}), "1/1/1995");
-  EXPECT_LT(compareDates({31, 12, 1995}, {1, 1, 1996}), 0);
-  EXPECT_GT(compareDates({2, 2, 1996}, {31, 1, 1996}), 0);
 }
 
 }  // namespace

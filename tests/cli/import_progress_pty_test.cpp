@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "records/calendar.h"
+#include "records/date.h"
 #include "support/pty_run.h"
 #include "support/temp_dir.h"
 

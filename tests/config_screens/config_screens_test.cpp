@@ -9,7 +9,6 @@
 
 #include "records/config_file.h"
 #include "store/file_store.h"
-#include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "support/temp_dir.h"
@@ -40,7 +39,6 @@ class EditScreenSave : public ::testing::Test {
   char previous[4096] = {};
   testsupport::FakeDevice device;
   console::Console con{device};
-  kit::ProgramState state;
 };
 
 }  // namespace
@@ -59,7 +57,7 @@ TEST_F(EditScreenSave, AFailedSaveSaysWhyWaitsAndKeepsTheOldFile) {
     writeBytes("Config.agm", kOldFile);
     device.type(kTenValues + "1");
     store::setWriteFaultForTesting(c.fault);
-    screens::editSiteConfig(con, state);
+    screens::editSiteConfig(con);
     store::setWriteFaultForTesting(WriteFault::None);
     const std::string screen = con.screen().text();
     EXPECT_EQ(readBytes("Config.agm"), kOldFile) << c.message;
@@ -76,14 +74,14 @@ TEST_F(EditScreenSave, TheMessageScreen) {
   writeBytes("Config.agm", kOldFile);
   device.type(kTenValues + "1");
   store::setWriteFaultForTesting(WriteFault::NoSpace);
-  screens::editSiteConfig(con, state);
+  screens::editSiteConfig(con);
   EXPECT_TRUE(matchesGolden(con.screen().text(), "config_screens", "edit_save_failed"));
 }
 
 TEST_F(EditScreenSave, AFailedFirstSaveLeavesNoFile) {
   device.type(kTenValues + "1");
   store::setWriteFaultForTesting(WriteFault::ShortWrite);
-  screens::editSiteConfig(con, state);
+  screens::editSiteConfig(con);
   store::setWriteFaultForTesting(WriteFault::None);
   EXPECT_FALSE(::access("Config.agm", F_OK) == 0);
   EXPECT_EQ(screenRow(con.screen().text(), 17).rfind(" ║   Erro ao gravar Config.agm: ", 0), 0u);
@@ -92,7 +90,7 @@ TEST_F(EditScreenSave, AFailedFirstSaveLeavesNoFile) {
 TEST_F(EditScreenSave, ASuccessfulSaveShowsNothingAndDoesNotWait) {
   writeBytes("Config.agm", kOldFile);
   device.type(kTenValues + "1");
-  screens::editSiteConfig(con, state);
+  screens::editSiteConfig(con);
   EXPECT_EQ(device.keysLeft(), 1u);  // the "1" was never looked at
   EXPECT_EQ(records::loadSiteConfig().config.latitude, -20.5);
   EXPECT_EQ(con.screen().text().find("Erro"), std::string::npos);

@@ -12,7 +12,7 @@
 #include "dialog_rows.h"
 #include "entry_screens/append_days.h"
 #include "entry_session.h"
-#include "kit/program_state.h"
+#include "entry_screens/entry_state.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "support/temp_dir.h"
@@ -45,7 +45,7 @@ TEST_F(AppendFault, AFullDiskLeavesTheFileAsItWas) {
     testsupport::FakeDevice device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings +
                                    "S\rS\r" + "x");
     console::Console con(device);
-    kit::ProgramState state;
+    screens::EntryState state;
     screens::appendDaysDialog(con, state);
     EXPECT_EQ(device.keysLeft(), 0u);  // the dialog ended after the key that dismissed the message
     EXPECT_EQ(testing_support::readBytes("Rio.agm"), before);
@@ -75,7 +75,7 @@ TEST_F(AppendFault, TheConfigurationIsCheckedAgainForTheDay) {
   testing_support::writeBytes("Rio.agm", before);
   ConfigVanishes device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings + "S\rS\r");
   console::Console con(device);
-  kit::ProgramState state;
+  screens::EntryState state;
   screens::appendDaysDialog(con, state);
   EXPECT_EQ(testing_support::readBytes("Rio.agm"), before);
   EXPECT_EQ(testsupport::screenRow(con.screen().text(), 19),
@@ -109,7 +109,7 @@ TEST_F(AppendFault, ADayStoredMeanwhileByAnotherWriterIsNotStoredTwice) {
   AnotherWriter device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings + "S\rS\r" + "x",
                        [] { testing_support::writeBytes("Rio.agm", kLast + kOther); });
   console::Console con(device);
-  kit::ProgramState state;
+  screens::EntryState state;
   screens::appendDaysDialog(con, state);
   EXPECT_EQ(testing_support::readBytes("Rio.agm"), kLast + kOther);
   // The date message with the date the file expects now.
@@ -126,7 +126,7 @@ TEST_F(AppendFault, AFileKeptBusyByAnotherWriterIsRefusedAfterTheWait) {
   AnotherWriter device("Rio\rS\r" + entrysession::date("1", "1", "1996") + entrysession::kReadings + "S\rS\r" + "x",
                        [&] { held = std::make_unique<store::StationLock>("Rio.agm"); });
   console::Console con(device);
-  kit::ProgramState state;
+  screens::EntryState state;
   screens::appendDaysDialog(con, state);
   store::setLockWaitForTesting(std::chrono::milliseconds(0));
   EXPECT_EQ(testing_support::readBytes("Rio.agm"), kLast);

@@ -11,7 +11,7 @@
 #include "entry_screens/append_days.h"
 #include "entry_screens/start_station_file.h"
 #include "entry_session.h"
-#include "kit/program_state.h"
+#include "entry_screens/entry_state.h"
 #include "kit/screen_kit.h"
 #include "support/fake_device.h"
 #include "support/temp_dir.h"
@@ -44,7 +44,7 @@ class EntryColours : public ::testing::Test {
   void expectColours(Dialog dialog, const std::string& keys, std::initializer_list<ColourAt> cells) {
     testsupport::FakeDevice device(keys);
     console::Console con(device);
-    kit::ProgramState state;
+    screens::EntryState state;
     dialog(con, state);
     for (const ColourAt& c : cells)
       EXPECT_EQ(con.screen().at(c.column, c.row).text, c.colour) << c.what << "\n" << con.screen().text();

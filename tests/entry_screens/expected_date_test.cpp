@@ -20,7 +20,7 @@ class FindExpectedDate : public ::testing::Test {
   void TearDown() override { ASSERT_EQ(::chdir(previous_), 0); }
 
   testing_support::TempDir dir_;
-  kit::ProgramState state_;
+  screens::EntryState state_;
   char previous_[4096] = {};
 };
 
@@ -32,8 +32,8 @@ TEST_F(FindExpectedDate, TakesTheLastLine) {
   EXPECT_EQ(state_.expectedDate.day, 1);
   EXPECT_EQ(state_.expectedDate.month, 1);
   EXPECT_EQ(state_.expectedDate.year, 1996);
-  EXPECT_EQ(state_.monthInt, 12);
-  EXPECT_EQ(state_.yearInt, 1995);
+  EXPECT_EQ(state_.roundedDate.monthInt, 12);
+  EXPECT_EQ(state_.roundedDate.yearInt, 1995);
 }
 
 TEST_F(FindExpectedDate, AnEmptyFileScansAsZeroDate) {

@@ -37,26 +37,23 @@ TEST(WindSpeed, RunsOnTheColumnBoundariesConvertExactly) {
   EXPECT_EQ(eto::computeWindSpeed(172.8), 2);
 }
 
-// The worked day after its radiation terms: W about 0.672, Rs about 15.2 MJ/m2/day.
-eto::DailyTerms workedTerms() {
-  eto::DailyTerms terms{};
-  eto::computeHumidity(25, 20, terms);  // ea about 14.6 mmHg
-  terms.weightingFactor = 0.672105;
-  terms.solarRadiation = 15.2455;
-  return terms;
-}
+// The worked day after its radiation terms: ea about 14.6 mmHg, W about 0.672, Rs about
+// 15.2 MJ/m2/day.
+const double workedVapourPressure = eto::computeHumidity(25, 20).actualVapourPressure;
+constexpr double workedWeightingFactor = 0.672105;
+constexpr double workedSolarRadiation = 15.2455;
 
 TEST(EstimateMethods, WorkedDay) {
   const records::SiteConfig site = eto_test::workedSite();
-  const eto::DailyTerms terms = workedTerms();
   const Expected expected[] = {
       {"wind speed, m/s", eto::computeWindSpeed(115), 1.33, 0.005},
       {"radiation slope", eto::computeRadiationSlope(61.5, eto::computeWindSpeed(115)), 0.76, 0},
-      {"radiation method, mm/day", eto::computeRadiationEto(site, 115, 61.5, terms), 2.88, 0.005},
-      {"dew point, degC", eto::computeDewPoint(terms.actualVapourPressure), 17.1, 0.05},
+      {"radiation method, mm/day", eto::computeRadiationEto(site, 115, 61.5, workedWeightingFactor, workedSolarRadiation), 2.88,
+       0.005},
+      {"dew point, degC", eto::computeDewPoint(workedVapourPressure), 17.1, 0.05},
       {"sea-level temperature, degC", eto::computeSeaLevelTemp(25, 335), 27.01, 1e-12},
-      {"Linacre, mm/day", eto::computeLinacreEto(site, 25, terms), 4.20, 0.005},
-      {"Hargreaves, mm/day", eto::computeHargreavesEto(terms.solarRadiation, 23), 3.42, 0.005},
+      {"Linacre, mm/day", eto::computeLinacreEto(site, 25, workedVapourPressure), 4.20, 0.005},
+      {"Hargreaves, mm/day", eto::computeHargreavesEto(workedSolarRadiation, 23), 3.42, 0.005},
   };
   for (const Expected& e : expected) EXPECT_NEAR(e.actual, e.worked, e.tolerance) << e.name;
 }
@@ -73,9 +70,7 @@ TEST(DewPoint, InvertsTheSaturationCurveWithinTwoThousandths) {
 TEST(EstimateMethods, NoSunLeavesTheInterceptAndNoHargreaves) {
   records::SiteConfig site = eto_test::workedSite();
   site.radiationC = 1.2;
-  eto::DailyTerms terms = workedTerms();
-  terms.solarRadiation = 0;
-  EXPECT_NEAR(eto::computeRadiationEto(site, 115, 61.5, terms), -0.3 * 1.2, 1e-12);
+  EXPECT_NEAR(eto::computeRadiationEto(site, 115, 61.5, workedWeightingFactor, 0), -0.3 * 1.2, 1e-12);
   EXPECT_EQ(eto::computeHargreavesEto(0, 23), 0);
 }
 

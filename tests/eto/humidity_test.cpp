@@ -28,19 +28,18 @@ TEST(Humidity, PsychrometerReadings) {
   };
   for (const HumidityCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dryBulb << "/" << c.wetBulb);
-    eto::DailyTerms terms{};
-    const double relativeHumidity = eto::computeHumidity(c.dryBulb, c.wetBulb, terms);
-    EXPECT_NEAR(terms.actualVapourPressure, c.actual, c.tolerance);
-    EXPECT_NEAR(terms.saturationVapourPressure, c.saturation, c.tolerance);
-    EXPECT_NEAR(relativeHumidity, c.relativeHumidity, c.tolerance);
+    const eto::Humidity humidity = eto::computeHumidity(c.dryBulb, c.wetBulb);
+    EXPECT_NEAR(humidity.actualVapourPressure, c.actual, c.tolerance);
+    EXPECT_NEAR(humidity.saturationVapourPressure, c.saturation, c.tolerance);
+    EXPECT_NEAR(humidity.relativeHumidity, c.relativeHumidity, c.tolerance);
   }
 }
 
 TEST(Humidity, EqualBulbsGiveExactlyOneHundredPercent) {
   for (double temperature : {-5.0, 0.0, 18.3, 25.0, 41.7}) {
-    eto::DailyTerms terms{};
-    EXPECT_EQ(eto::computeHumidity(temperature, temperature, terms), 100) << temperature;
-    EXPECT_EQ(terms.actualVapourPressure, terms.saturationVapourPressure);
+    const eto::Humidity humidity = eto::computeHumidity(temperature, temperature);
+    EXPECT_EQ(humidity.relativeHumidity, 100) << temperature;
+    EXPECT_EQ(humidity.actualVapourPressure, humidity.saturationVapourPressure);
   }
 }
 

@@ -36,14 +36,14 @@ TEST(WindFunction, CalmDayKeepsTheConstant) {
 TEST(PenmanEto, WorkedDay) {
   // Altitude 335 m, 115 km/day, es about 23.8 and ea about 14.6 mmHg, C = 1.
   const records::SiteConfig site = eto_test::workedSite();
-  eto::DailyTerms terms{};
-  eto::computeHumidity(25, 20, terms);
-  eto::computeRadiationTerms(eto_test::workedDate, site, 8, 23, terms);
-  const double etoPenman = eto::computePenmanEto(site, 115, 23, terms);
+  const eto::Humidity humidity = eto::computeHumidity(25, 20);
+  const eto::RadiationTerms radiation =
+      eto::computeRadiationTerms(eto_test::workedDate, site, 8, 23, humidity.actualVapourPressure);
+  const eto::PenmanEstimate penman = eto::computePenmanEto(site, 115, 23, humidity, radiation.netRadiation);
   const Expected expected[] = {
-      {"wind function", terms.windFunction, 0.581, 0.0005},
-      {"W", terms.weightingFactor, 0.672, 0.0005},
-      {"Penman, mm/day", etoPenman, 3.83, 0.005},
+      {"wind function", penman.windFunction, 0.581, 0.0005},
+      {"W", penman.weightingFactor, 0.672, 0.0005},
+      {"Penman, mm/day", penman.etoPenman, 3.83, 0.005},
   };
   for (const Expected& e : expected) EXPECT_NEAR(e.actual, e.worked, e.tolerance) << e.name;
 }
@@ -51,11 +51,10 @@ TEST(PenmanEto, WorkedDay) {
 TEST(PenmanEto, SaturatedAirLeavesOnlyTheRadiationTerm) {
   records::SiteConfig site = eto_test::workedSite();
   site.penmanC = 1.1;
-  eto::DailyTerms terms{};
-  terms.saturationVapourPressure = terms.actualVapourPressure = 17.5;
-  terms.netRadiation = 6;
-  const double etoPenman = eto::computePenmanEto(site, 300, 20, terms);
-  EXPECT_NEAR(etoPenman, 1.1 * 0.408 * terms.weightingFactor * 6, 1e-12);
+  eto::Humidity saturated{};
+  saturated.saturationVapourPressure = saturated.actualVapourPressure = 17.5;
+  const eto::PenmanEstimate penman = eto::computePenmanEto(site, 300, 20, saturated, 6);
+  EXPECT_NEAR(penman.etoPenman, 1.1 * 0.408 * penman.weightingFactor * 6, 1e-12);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "eto/daily_terms.h"
 #include "eto/plausibility.h"
 #include "eto/radiation_terms.h"
 #include "worked_day.h"
@@ -127,9 +126,7 @@ TEST(Plausibility, DayLengthIsTheRadiationTermsOwn) {
     site.latitude = latitude;
     for (const records::RoundedDate& date : dates) {
       SCOPED_TRACE(testing::Message() << latitude << " " << date.dayInt << "/" << date.monthInt);
-      eto::DailyTerms terms{};
-      terms.actualVapourPressure = 14.6;
-      eto::computeRadiationTerms(date, site, 8, 23, terms);
+      const eto::RadiationTerms terms = eto::computeRadiationTerms(date, site, 8, 23, 14.6);
       EXPECT_EQ(eto::dayLengthHours(date, site), terms.dayLength);
     }
   }

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "records/calendar.h"
+#include "records/date.h"
 
 #include "eto/humidity.h"
 #include "eto/radiation_terms.h"
@@ -103,13 +103,13 @@ TEST(SunsetHourAngle, BisectionFindsTheCandidateTheStepsReach) {
 
 class RadiationTerms : public testing::Test {
  protected:
-  // The worked day's vapour pressure comes from its psychrometer readings (about 14.6 mmHg).
-  void SetUp() override { eto::computeHumidity(25, 20, terms); }
   void compute(const records::RoundedDate& date, double sunshineHours) {
-    eto::computeRadiationTerms(date, site, sunshineHours, 23, terms);
+    terms = eto::computeRadiationTerms(date, site, sunshineHours, 23, actualVapourPressure);
   }
   records::SiteConfig site = eto_test::workedSite();
-  eto::DailyTerms terms{};
+  // The worked day's vapour pressure comes from its psychrometer readings (about 14.6 mmHg).
+  const double actualVapourPressure = eto::computeHumidity(25, 20).actualVapourPressure;
+  eto::RadiationTerms terms{};
 };
 
 TEST_F(RadiationTerms, WorkedDay) {
@@ -207,7 +207,7 @@ Sky skyByTheFormulas(std::int16_t dayOfYear, double latitudeDegrees) {
   return s;
 }
 
-bool asTheFormulas(const eto::DailyTerms& t, double latitudeDegrees) {
+bool asTheFormulas(const eto::RadiationTerms& t, double latitudeDegrees) {
   const Sky s = skyByTheFormulas(t.dayOfYear, latitudeDegrees);
   const double expected[] = {s.dayAngle, s.declination, s.latitude, s.cosSunsetAngle,
                              s.sunsetHourAngle, s.dayLength, s.eccentricity, s.ra};
@@ -230,9 +230,8 @@ TEST(RadiationTermsOfManyDays, AsTheFormulasGiveThemInAnyOrder) {
   auto check = [](const records::RoundedDate& date, double latitude) {
     records::SiteConfig site = eto_test::workedSite();
     site.latitude = latitude;
-    eto::DailyTerms t{};
-    eto::computeHumidity(25, 20, t);
-    eto::computeRadiationTerms(date, site, 8, 23, t);
+    const eto::RadiationTerms t =
+        eto::computeRadiationTerms(date, site, 8, 23, eto::computeHumidity(25, 20).actualVapourPressure);
     ASSERT_EQ(t.dayOfYear, eto::computeDayOfYear(date));
     ASSERT_TRUE(asTheFormulas(t, latitude)) << latitude << " " << date.dayInt << "/" << date.monthInt;
     ASSERT_EQ(eto::dayLengthHours(date, site), t.dayLength);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "records/daily_record.h"
-#include "records/rounded_date.h"
+#include "records/date.h"
 #include "records/site_config.h"
 
 namespace eto_test {

@@ -15,7 +15,7 @@
 #include "store/file_store.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
-#include "kit/program_state.h"
+#include "app/session_state.h"
 #include "support/fake_device.h"
 #include "support/station_fixture.h"
 #include "support/temp_dir.h"
@@ -44,7 +44,7 @@ class AfterFailedWrite : public ::testing::Test {
     ASSERT_EQ(::chdir(previous), 0);
   }
 
-  // Runs the main menu on the keys until they run out, with the program state kept.
+  // Runs the main menu on the keys until they run out, with the session's state kept.
   void session(const std::string& keys) {
     firstScreen = device.screens.size();
     device.type(keys);
@@ -70,7 +70,7 @@ class AfterFailedWrite : public ::testing::Test {
   char previous[4096] = {};
   testsupport::FakeDevice device;
   console::Console con{device};
-  kit::ProgramState state;
+  app::SessionState state;
   std::size_t firstScreen = 0;
 };
 

@@ -143,11 +143,11 @@ TEST(ClosingScreen, LeavesRows22To25LightGreyOnBlackWithTheCursorThere) {
   EXPECT_EQ(colours(con, 17, 6).text, kit::kWhite);
 }
 
-TEST(MainMenu, ChoiceIsKeptInTheProgramState) {
+TEST(MainMenu, FiveEndsTheLoopAfterTheChoicesBeforeIt) {
   FakeDevice device("1" "4" "5");
   Console con(device);
-  kit::ProgramState state;
-  app::runMainMenu(con, state);
-  EXPECT_EQ(state.mainChoice, 5);
+  app::SessionState session;
+  app::runMainMenu(con, session);  // returns: "5" ended it, the Clima menu's "4" did not
+  EXPECT_EQ(device.keysLeft(), 0u);
   EXPECT_EQ(device.pauses.size(), 3u);
 }

@@ -3,12 +3,12 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "entry_screens/dialog_rows.h"
 #include "kit/open_station_dialog.h"
-#include "kit/program_state.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
 #include "support/temp_dir.h"
@@ -26,18 +26,19 @@ class OpenStationFileDialog : public ::testing::Test {
   }
   void TearDown() override { ASSERT_EQ(::chdir(previous_), 0); }
 
-  // Runs the dialog on `keys`; the screen as it stands at the end.
+  // Runs the dialog on `keys`; true when it gave a file name (kept in fileName_), and the
+  // screen as it stands at the end.
   bool run(const std::string& keys, QuestionWording wording = QuestionWording::accented) {
     testsupport::FakeDevice device(keys);
     console::Console con(device);
-    bool proceed = kit::openStationFileDialog(con, state_, wording);
+    fileName_ = kit::openStationFileDialog(con, wording);
     screen_ = con.screen().text();
-    return proceed;
+    return fileName_.has_value();
   }
   std::string row(int r) const { return testsupport::screenRow(screen_, r); }
 
   testing_support::TempDir dir_;
-  kit::ProgramState state_;
+  std::optional<std::string> fileName_;
   std::string screen_;
   char previous_[4096] = {};
 };
@@ -45,8 +46,7 @@ class OpenStationFileDialog : public ::testing::Test {
 TEST_F(OpenStationFileDialog, ConfirmedExistingFileProceeds) {
   testing_support::writeBytes("Rio.agm", "");
   EXPECT_TRUE(run("Rio\rs\r"));
-  EXPECT_EQ(state_.locationName, "Rio.agm");
-  EXPECT_EQ(state_.confirmAnswer, 'S');
+  EXPECT_EQ(fileName_, "Rio.agm");
   // The dialog's lines stand on work-window rows 1, 3, 5, 7 and 9 (screen rows 4 to 12).
   EXPECT_EQ(row(4), framed(" A localidade deve estar necessarimente já cadastrada."));
   EXPECT_EQ(row(6), framed(" Localidade dos dados --> Rio"));
@@ -68,7 +68,6 @@ TEST_F(OpenStationFileDialog, AnswersThatEndOrGoOn) {
   EXPECT_FALSE(run("Rio\rn\r"));
   EXPECT_FALSE(run(std::string("Rio\rN\xc6o\r")));
   EXPECT_FALSE(run("\r"));  // an empty location ends at once
-  EXPECT_EQ(state_.locationName, "");
 }
 
 TEST_F(OpenStationFileDialog, MissingFileShowsItsScreen) {
@@ -80,7 +79,7 @@ TEST_F(OpenStationFileDialog, MissingFileShowsItsScreen) {
 TEST_F(OpenStationFileDialog, ANameWithItsOwnExtensionIsLookedUpAsTyped) {
   testing_support::writeBytes("dados.txt", "");
   EXPECT_TRUE(run("dados.txt\rS\r"));
-  EXPECT_EQ(state_.locationName, "dados.txt");
+  EXPECT_EQ(fileName_, "dados.txt");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "records/date_fields.h"
+#include "records/date.h"
 
 namespace {
 

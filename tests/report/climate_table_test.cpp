@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "report/climate_table.h"
 
 namespace report {

@@ -12,6 +12,7 @@
 #include "report/climate_file_report.h"
 #include "report/climate_fixture.h"
 #include "report_screens/climate_report_dialog.h"
+#include "report_screens/climate_report_state.h"
 #include "report_screens/climate_report_screens.h"
 #include "support/fake_device.h"
 #include "support/scripted_session.h"
@@ -56,7 +57,7 @@ class ClimateReportRun : public ::testing::Test {
   std::filesystem::path previous_;
   FakeDevice device;
   console::Console con{device};
-  kit::ProgramState state;
+  screens::ClimateReportState state;
 };
 
 const std::string kBothYears = "1995\r" "1996\r" "S\r";
@@ -111,10 +112,9 @@ TEST_F(ClimateReportRun, TheReportEndsOnEnterAfterTheFirstKey) {
     return screenRow(s, 3).find("OU TOTAIS, Fazenda.agm") != std::string::npos;
   }));
   EXPECT_NE(screenRow(device.screens.back(), 3).find("EVAPOTRANSPIRA"), std::string::npos);
-  // The file's last line stays the current record.
-  EXPECT_DOUBLE_EQ(state.record.year, 1997);
-  EXPECT_EQ(state.monthInt, 1);
-  EXPECT_EQ(state.confirmAnswer, 'S');
+  // The end date takes its day and month from the file's last line, 1/1/1997, outside the
+  // period, and its year from the period.
+  EXPECT_EQ(row(5), "                 DATA INICIAL: 1/1/1995 DATA FINAL: 1/1/1996");
 }
 
 TEST_F(ClimateReportRun, ColoursOfTheFirstScreen) {

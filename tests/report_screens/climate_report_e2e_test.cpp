@@ -103,6 +103,21 @@ TEST_F(ClimateReportSession, APeriodWithoutLinesShowsTheFirstDateOfThePreviousRe
   EXPECT_EQ(screenRow(second, 21), "   M/T    0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0");
 }
 
+TEST_F(ClimateReportSession, TheFirstDateOfAReportOutlivesAWaterBalanceInBetween) {
+  session.writeFile("Sitio.agm", reportfixture::fileText({
+                                     reportfixture::day(20, 3, 1995, std::vector<double>(14, 1)),
+                                     reportfixture::day(1, 1, 1996, std::vector<double>(14, 3)),
+                                 }));
+  // Main menu "4": a "Parcial" Penman balance of 1995, then "Sair" up to the main menu.
+  const std::string balance = "4" "2" "1" "1" "Sitio\rS\r" "1\r1\r1995\r" "31\r12\r1995\r" "x" "2" "6" "3";
+  auto run = session.run("1" + report("Sitio", "1995", "1995") + "x\r" + "4" + balance + "1" +
+                         report("Sitio", "2001", "2002") + "x\r" + std::string(kLeave));
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(screenWith(run, "BALANÇO HÍDRICO"), "");
+  EXPECT_EQ(screenRow(screenWith(run, "OU TOTAIS", true), 5),
+            "                 DATA INICIAL: 20/3/2001 DATA FINAL: 1/1/2002");
+}
+
 TEST_F(ClimateReportSession, ThePrintKeyPrintsEachScreenWhileItWaits) {
   auto run = session.run("1" + report("Fazenda", "1995", "1996") + "\x10" "x" "\x10" "\r" + std::string(kLeave));
   EXPECT_EQ(run.exitStatus, 0);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/calendar.h"
+#include "records/date.h"
 #include "records/config_file.h"
 #include "records/daily_record.h"
 #include "records/number_reader.h"

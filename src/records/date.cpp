@@ -1,12 +1,9 @@
-// The calendar rules of a day's date and the date that follows a stored day.
-#include "records/date_rules.h"
+// The rules of a day's date: its checks, the date that follows it, its calendar order.
+#include "records/date.h"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
-
-#include "records/calendar.h"
-#include "records/date_fields.h"
 
 namespace records {
 
@@ -67,6 +64,17 @@ Date nextExpectedDate(const Date& last) {
     next.day = length;
   }
   return next;
+}
+
+int compareDates(const Date& a, const Date& b) {
+  if (a.year != b.year) return a.year < b.year ? -1 : 1;
+  if (a.month != b.month) return a.month < b.month ? -1 : 1;
+  if (a.day != b.day) return a.day < b.day ? -1 : 1;
+  return 0;
+}
+
+bool withinPeriod(const Date& date, const std::optional<Date>& from, const std::optional<Date>& to) {
+  return !(from && compareDates(date, *from) < 0) && !(to && compareDates(date, *to) > 0);
 }
 
 }  // namespace records

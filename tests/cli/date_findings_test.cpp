@@ -1,14 +1,16 @@
-// The order of a record's dates: each stray date found once, the days after it judged as before.
+// The order of a record's dates, each stray date found once and the days after it judged as
+// before, and the words the check gives each finding.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cli/date_sequence.h"
+#include "cli/date_findings.h"
+#include "records/date_sequence.h"
 
 namespace {
 
-using cli::DateFault;
+using records::DateFault;
 
 struct Expected {
   long line;
@@ -47,12 +49,15 @@ const SequenceCase kCases[] = {
 TEST(DateSequence, FindsEachFaultOnce) {
   for (const SequenceCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    cli::DateSequence sequence;
+    records::DateSequence sequence;
     std::vector<Expected> found;
     for (std::size_t i = 0; i < c.dates.size(); ++i) {
       const long line = static_cast<long>(i) + 1;
-      if (std::optional<cli::DateFinding> f = sequence.next(c.dates[i], line))
-        found.push_back({line, f->fault, f->value, f->rule});
+      if (std::optional<records::DateFinding> f = sequence.next(c.dates[i], line)) {
+        EXPECT_EQ(f->date, c.dates[i]);
+        const cli::DateFindingText text = cli::describeDateFinding(*f);
+        found.push_back({line, f->fault, text.value, text.rule});
+      }
     }
     ASSERT_EQ(found.size(), c.findings.size());
     for (std::size_t i = 0; i < found.size(); ++i) {

@@ -1,11 +1,12 @@
-// Parsing and writing the two date forms.
-#include "cli/date_text.h"
+// Writing a date as D/M/A and reading it from D/M/A or ISO A-M-D.
+#include "records/date_text.h"
 
 #include <array>
 
 #include "numbers/fixed_format.h"
+#include "numbers/plain_number.h"
 
-namespace cli {
+namespace records {
 
 namespace {
 
@@ -43,31 +44,37 @@ std::optional<std::array<double, 3>> threeParts(std::string_view text, char mark
 
 }  // namespace
 
-std::optional<records::Date> parseDateText(std::string_view text) {
+std::string formatDate(const Date& date) {
+  return numbers::formatWhole(date.day) + "/" + numbers::formatWhole(date.month) + "/" +
+         numbers::formatWhole(date.year);
+}
+
+std::string formatIsoDate(const Date& date) {
+  auto twoDigits = [](double value) {
+    std::string text = numbers::formatWhole(value);
+    return text.size() < 2 ? "0" + text : text;
+  };
+  return numbers::formatWhole(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+}
+
+std::string storedDateText(const Date& date) {
+  return numbers::plainStoredValue(date.day) + "/" + numbers::plainStoredValue(date.month) + "/" +
+         numbers::plainStoredValue(date.year);
+}
+
+std::optional<Date> parseDateText(std::string_view text) {
   text = trimmed(text);
   if (text.find('/') != std::string_view::npos) {
     auto parts = threeParts(text, '/');
     if (!parts) return std::nullopt;
-    return records::Date{(*parts)[0], (*parts)[1], (*parts)[2]};
+    return Date{(*parts)[0], (*parts)[1], (*parts)[2]};
   }
   if (text.find('-') != std::string_view::npos) {
     auto parts = threeParts(text, '-');
     if (!parts) return std::nullopt;
-    return records::Date{(*parts)[2], (*parts)[1], (*parts)[0]};
+    return Date{(*parts)[2], (*parts)[1], (*parts)[0]};
   }
   return std::nullopt;
 }
 
-int compareDates(const records::Date& a, const records::Date& b) {
-  if (a.year != b.year) return a.year < b.year ? -1 : 1;
-  if (a.month != b.month) return a.month < b.month ? -1 : 1;
-  if (a.day != b.day) return a.day < b.day ? -1 : 1;
-  return 0;
-}
-
-bool withinPeriod(const records::Date& date, const std::optional<records::Date>& from,
-                  const std::optional<records::Date>& to) {
-  return !(from && compareDates(date, *from) < 0) && !(to && compareDates(date, *to) > 0);
-}
-
-}  // namespace cli
+}  // namespace records

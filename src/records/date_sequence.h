@@ -1,20 +1,24 @@
 // The dates of a record as it is read, line after line: a date outside the calendar, out of
-// calendar order, after a gap, or stored twice.
+// calendar order, after a gap, or stored twice. The findings are data; the command line
+// words them (cli/date_findings.h).
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "records/date.h"
 
-namespace cli {
+namespace records {
 
 enum class DateFault { notACalendarDate, outOfOrder, missingDays, storedTwice };
 
 struct DateFinding {
   DateFault fault = DateFault::notACalendarDate;
-  std::string value;  // the date, or the number of missing days
-  std::string rule;   // in words, UTF-8
+  Date date{};  // the date of the line
+  // The latest date read before it and its line: the date it is out of order against or
+  // repeats, or the last one before the gap. Unset for a date outside the calendar.
+  Date latestDate{};
+  long latestLine = 0;
+  long missingDays = 0;  // the days of the gap
 };
 
 // Each date is held against the latest date read so far (not just the line before), so that
@@ -22,12 +26,12 @@ struct DateFinding {
 class DateSequence {
  public:
   // The finding of the date of the given line, or nothing for a date in order.
-  std::optional<DateFinding> next(const records::Date& date, long line);
+  std::optional<DateFinding> next(const Date& date, long line);
 
  private:
   std::optional<long> latestDayNumber_;
-  records::Date latestDate_{};
+  Date latestDate_{};
   long latestLine_ = 0;
 };
 
-}  // namespace cli
+}  // namespace records
