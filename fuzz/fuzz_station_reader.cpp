@@ -1,13 +1,16 @@
 // Station file bytes: the number form, and station lines read until the file is at its end.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "records/record_fields.h"
 #include "records/number_reader.h"
 #include "records/station_file.h"
+#include "numbers/stored_line.h"
 #include "numbers/value_form.h"
 #include "fuzz_check.h"
 
@@ -38,18 +41,40 @@ void checkToken(std::string_view token) {
   }
 }
 
+// Every way of reading a line in one go, on the first bytes as a line: the same answer and
+// the same values, bit for bit, as the portable one.
+void checkLineVariants(std::string_view bytes) {
+  if (bytes.size() < numbers::kStoredLineBytes) return;
+  const std::string line(bytes.substr(0, numbers::kStoredLineBytes));
+  const auto needed = static_cast<std::uint32_t>(bytes.size() * 2654435761u) & records::kAllRecordFields;
+  const records::RecordFields mayBeMissing = records::kAllRecordFields & ~records::kDateFields;
+  double portable[numbers::kStoredLineValues] = {};
+  const bool accepted = numbers::storedLineVariants()[0].read(line.data(), needed, mayBeMissing, portable);
+  for (const numbers::StoredLineVariant& variant : numbers::storedLineVariants()) {
+    if (!variant.supported) continue;
+    double values[numbers::kStoredLineValues] = {};
+    FUZZ_CHECK(variant.read(line.data(), needed, mayBeMissing, values) == accepted);
+    FUZZ_CHECK(std::memcmp(values, portable, sizeof values) == 0);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   checkToken(bytes);
+  checkLineVariants(bytes);
 
   records::NumberReader reader(bytes);
   std::size_t lines = 0;
   while (!reader.atEnd()) {
     records::DailyRecord record;
     if (!records::readStationLine(reader, record)) break;
-    for (double value : records::values(record)) FUZZ_CHECK(std::isfinite(value));
+    // Every value is a number, or missing ("NA") where a value may be: never in the date.
+    const std::array<double, records::kDailyRecordFields> values = records::values(record);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      FUZZ_CHECK(std::isfinite(values[i]) ||
+                 (records::isMissing(values[i]) && records::kRecordFields[i].kind != records::FieldKind::date));
     checkRoundTrip(record);
     FUZZ_CHECK(++lines <= size);  // every line takes at least one byte
   }
