@@ -54,6 +54,7 @@ bool isMissingBody(const char* body) { return std::memcmp(body, kMissingBody, si
 SOLANTA_AVX2 bool readStoredLineAvx2(const char* line, std::uint32_t needed, std::uint32_t mayBeMissing,
                                      double* values) {
   std::uint32_t badFields = 0;
+#pragma GCC unroll 11
   for (std::size_t b = 0; b < kBlocks; ++b) {
     const std::uint32_t fits =
         b + 1 < kBlocks ? fitting(line, b * kWidth, static_cast<std::uint32_t>(kDigits[b]))
