@@ -24,7 +24,7 @@ bool allZero(records::SiteConfig c) {
 void checkLoad(const records::SiteConfigLoad& load, const records::SiteConfig* expected) {
   records::SiteConfig c = load.config;
   if (load.status == records::FileStatus::Ok) {
-    FUZZ_CHECK(load.reason.empty());
+    FUZZ_CHECK(!load.reason.any());
     for (double* field : records::fields(c)) FUZZ_CHECK(std::isfinite(*field));
     if (expected) FUZZ_CHECK(records::formatConfigLine(c) == records::formatConfigLine(*expected));
     std::optional<std::string> line = records::formatConfigLine(c);
@@ -38,7 +38,7 @@ void checkLoad(const records::SiteConfigLoad& load, const records::SiteConfig* e
   } else {
     // Anything but a good load gives zeros, never half a configuration.
     FUZZ_CHECK(allZero(c));
-    FUZZ_CHECK(!load.reason.empty());
+    FUZZ_CHECK(load.reason.any());
   }
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "records/record_fields.h"
-#include "records/number_reader.h"
-#include "records/station_file.h"
+#include "fuzz_check.h"
 #include "numbers/stored_line.h"
 #include "numbers/value_form.h"
-#include "fuzz_check.h"
+#include "records/number_reader.h"
+#include "records/record_fields.h"
+#include "records/station_file.h"
 
 namespace {
 
@@ -70,15 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!reader.atEnd()) {
     records::DailyRecord record;
     if (!records::readStationLine(reader, record)) break;
-    // Every value is a number, or missing ("NA") where a value may be: never in the date.
-    const std::array<double, records::kDailyRecordFields> values = records::values(record);
+    // A number, or "NA" (missing) anywhere but in the date.
+    const auto values = records::values(record);
     for (std::size_t i = 0; i < values.size(); ++i)
       FUZZ_CHECK(std::isfinite(values[i]) ||
                  (records::isMissing(values[i]) && records::kRecordFields[i].kind != records::FieldKind::date));
     checkRoundTrip(record);
     FUZZ_CHECK(++lines <= size);  // every line takes at least one byte
   }
-  FUZZ_CHECK(reader.failed() == !reader.error().empty());
+  FUZZ_CHECK(reader.failed() == reader.error().any());
 
   records::NumberReader dates(bytes);
   while (!dates.atEnd()) {

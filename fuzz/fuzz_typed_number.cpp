@@ -9,10 +9,10 @@
 
 #include "console/console.h"
 #include "console/device.h"
-#include "numbers/number_syntax.h"
 #include "fuzz_check.h"
 #include "key_device.h"
 #include "kit/screen_kit.h"
+#include "numbers/number_syntax.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ void checkFieldSyntax(std::string_view text) {
   if (value) FUZZ_CHECK(*value == *reference);
 }
 
-// Fields one after another until the keys run out; the first byte picks the field's column.
+// Fields one after another until the keys run out, number fields and reading fields (which
+// also take the missing key) in turn; the first byte picks the field's column.
 void typeIntoFields(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return;
   int column = 1 + data[0] % 76;
@@ -79,18 +80,15 @@ void typeIntoFields(const std::uint8_t* data, std::size_t size) {
     for (std::size_t fields = 0; fields < size; ++fields) {
       kit::openWindow(con, kit::kWorkWindow);
       con.gotoXY(column, 1 + static_cast<int>(fields % 17));
-      double value = 12345;
-      bool accepted = true;
-      kit::readNumber(con, value, accepted);
-      if (accepted) {
-        FUZZ_CHECK(std::isfinite(value) && std::fabs(value) <= numbers::kLargestTypedNumber);
+      const bool reading = fields % 2 == 1;
+      const std::optional<double> value = reading ? kit::readReading(con) : kit::readNumber(con);
+      if (value) {
+        const bool missing = std::isnan(*value);
+        FUZZ_CHECK(missing ? reading : std::isfinite(*value) && std::fabs(*value) <= numbers::kLargestTypedNumber);
         FUZZ_CHECK(con.screen().window() == kit::kWorkWindow);
-      } else {
-        FUZZ_CHECK(value == 0 || value == 12345);
       }
     }
-  } catch (const console::InputExhausted&) {
-  }
+  } catch (const console::InputExhausted&) {}
 }
 
 }  // namespace

@@ -45,15 +45,15 @@ BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, 
   return runOverScan(scan, mode, dailyEto, records::kAllRecordFields, period, periodLength, capacity);
 }
 
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, eto::EtoMethod method,
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength, double capacity) {
-  records::StationFileScan scan(cp850Name);
+  records::StationFileScan scan(path);
   return runBalanceOverScan(scan, mode, method, period, periodLength, capacity);
 }
 
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const eto::DailyEto& dailyEto,
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength, double capacity) {
-  records::StationFileScan scan(cp850Name);
+  records::StationFileScan scan(path);
   return runBalanceOverScan(scan, mode, dailyEto, period, periodLength, capacity);
 }
 

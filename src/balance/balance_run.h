@@ -7,6 +7,7 @@
 #include "balance/monthly_accumulation.h"
 #include "balance/water_balance.h"
 #include "records/station_scan.h"
+#include "store/problem.h"
 
 namespace balance {
 
@@ -20,7 +21,7 @@ struct BalanceRun {
   BalanceRunStatus status = BalanceRunStatus::ok;
   MonthlyMeans means{};
   BalanceTable table{};  // computed only when status is ok
-  std::string error;     // CP850, naming the file (and the line when one is damaged)
+  store::Problem error;  // naming the file (and the line when one is damaged)
 };
 
 // The step of the balance the menus set: a month.
@@ -37,11 +38,11 @@ BalanceRun runBalanceOverScan(records::StationFileScan& scan, BalanceMode mode, 
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 
-// The same for a station file known by its CP850 name (as locationName holds it).
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, eto::EtoMethod method,
+// The same for the station file at `path`.
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, eto::EtoMethod method,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
-BalanceRun runBalanceOverFile(const std::string& cp850Name, BalanceMode mode, const eto::DailyEto& dailyEto,
+BalanceRun runBalanceOverFile(const std::string& path, BalanceMode mode, const eto::DailyEto& dailyEto,
                               BalancePeriod period, int periodLength = kMonthlyStep,
                               double capacity = kSoilWaterCapacity);
 

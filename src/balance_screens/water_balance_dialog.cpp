@@ -10,6 +10,8 @@
 #include "records/station_scan.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
+#include "kit/file_names.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 namespace {
@@ -79,11 +81,11 @@ void runWaterBalance(console::Console& con, BalanceState& state) {
 
 void balanceConfirmedFile(console::Console& con, BalanceState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
-  records::StationFileScan scan = state.stationFiles != nullptr
-                                      ? records::StationFileScan(state.locationName, *state.stationFiles)
-                                      : records::StationFileScan(state.locationName);
+  const std::string path = kit::stationPath(state.locationName);
+  records::StationFileScan scan = state.stationFiles != nullptr ? records::StationFileScan(path, *state.stationFiles)
+                                                                : records::StationFileScan(path);
   if (scan.status() != records::FileStatus::Ok) {
-    showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), scan.error());
+    showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), kit::describe(scan.error()));
     return;
   }
   const auto mode = static_cast<balance::BalanceMode>(state.balanceMode);
@@ -93,7 +95,7 @@ void balanceConfirmedFile(console::Console& con, BalanceState& state) {
                                             typedPeriod(state), state.periodLength);
   switch (run.status) {
     case balance::BalanceRunStatus::fileError:
-      showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), run.error);
+      showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), kit::describe(run.error));
       return;
     case balance::BalanceRunStatus::noYears:
       // Years of the file may lie in the period and still not count: a year counts

@@ -175,7 +175,17 @@ Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
 Failure checkImport(Words& words, Invocation& inv) {
   inv.csvPath = words.positional[1];
   inv.replace = words.flags.count("--replace") > 0;
-  return readLocation(words, inv);
+  inv.fillGaps = words.flags.count("--fill-gaps") > 0;
+  return firstFailure({[&] { return readLocation(words, inv); },
+                       [&]() -> Failure {
+                         auto implausible = words.values.find("--implausible");
+                         if (implausible == words.values.end()) return {};
+                         if (implausible->second != "missing")
+                           return "--implausible aceita só missing (a leitura implausível gravada como faltante), "
+                                  "não '" + implausible->second + "'";
+                         inv.implausibleMissing = true;
+                         return {};
+                       }});
 }
 
 // check: the location, the separator and an optional period.
@@ -233,7 +243,7 @@ Failure checkBalance(Words& words, Invocation& inv) {
 // One row per command: its name, its positional arguments, its options and its check.
 const std::vector<CommandRow>& commandTable() {
   static const std::vector<CommandRow> rows = {
-      {"import", CommandKind::importDays, 2, {}, {"--replace"}, checkImport},
+      {"import", CommandKind::importDays, 2, {"--implausible"}, {"--replace", "--fill-gaps"}, checkImport},
       {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep", "--wind-height"}, {"--typed"}, checkExport},
       {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep", "--method", "--svg", "--wind-height"}, {},
        checkReport},

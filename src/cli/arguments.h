@@ -24,6 +24,8 @@ struct Invocation {
   std::string csvPath;   // import: the CSV file, as the file system names it
   Separator separator = Separator::comma;
   bool replace = false;  // import --replace: stored days are replaced by the rows of their date
+  bool fillGaps = false;  // import --fill-gaps: the days a row skips are stored as days not observed
+  bool implausibleMissing = false;  // import --implausible missing: such a reading is stored as missing
   bool typed = false;    // export --typed: the columns import reads, as they were typed
   std::optional<records::Date> afterDate;  // truncate: the last day that stays
   std::optional<records::Date> fromDate;  // export, balance and check

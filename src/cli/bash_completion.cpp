@@ -23,13 +23,15 @@ std::string valueCompletions(const std::vector<CommandSyntax>& commands) {
   std::vector<std::string_view> others;
   for (const CommandSyntax& c : commands)
     for (std::string_view option : c.valueOptions) {
-      if (option == "--method" || option == "--sep" || option == "--svg") continue;
+      if (option == "--method" || option == "--sep" || option == "--svg" || option == "--implausible") continue;
       bool seen = false;
       for (std::string_view o : others) seen = seen || o == option;
       if (!seen) others.push_back(option);
     }
-  std::string text = "    --method) COMPREPLY=($(compgen -W \"" + joined(eto::methodNames()) + "\" -- \"$cur\")); return ;;\n"
+  std::string text = "    --method) COMPREPLY=($(compgen -W \"" + joined(eto::methodNames()) +
+                     "\" -- \"$cur\")); return ;;\n"
                      "    --sep) COMPREPLY=(',' '\\;'); return ;;  # typed as it must be typed: \\; for ;\n"
+                     "    --implausible) COMPREPLY=($(compgen -W \"missing\" -- \"$cur\")); return ;;\n"
                      "    --svg) compopt -o filenames; mapfile -t COMPREPLY < <(compgen -f -- \"$cur\"); return ;;\n";
   if (!others.empty()) {
     text += "    ";
@@ -55,7 +57,9 @@ std::string bashCompletionScript() {
       "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
       "  COMPREPLY=()\n"
       "  if [[ $COMP_CWORD -eq 1 ]]; then\n"
-      "    COMPREPLY=($(compgen -W \"" + joined(names) + " --help --version\" -- \"$cur\"))\n"
+      "    COMPREPLY=($(compgen -W \"" +
+      joined(names) +
+      " --help --version\" -- \"$cur\"))\n"
       "    return\n"
       "  fi\n"
       "  local options takesValue\n"
@@ -64,8 +68,8 @@ std::string bashCompletionScript() {
     std::vector<std::string_view> all = c.valueOptions;
     all.insert(all.end(), c.flagOptions.begin(), c.flagOptions.end());
     all.push_back("--help");
-    script += "    " + std::string(c.name) + ") options=\"" + joined(all) + "\" takesValue=\"" + joined(c.valueOptions) +
-              "\" ;;\n";
+    script += "    " + std::string(c.name) + ") options=\"" + joined(all) + "\" takesValue=\"" +
+              joined(c.valueOptions) + "\" ;;\n";
   }
   script +=
       "    *) return ;;\n"

@@ -7,11 +7,10 @@
 #include "cli/command_site.h"
 #include "records/date_text.h"
 #include "cli/exit_status.h"
-#include "cli/monthly_outliers.h"
+#include "check/monthly_outliers.h"
 #include "numbers/plain_number.h"
 #include "cli/record_check.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "records/station_scan.h"
 
 namespace cli {
@@ -23,7 +22,7 @@ std::string counted(long count, const char* one, const char* many) {
 }
 
 // "Lagoa.agm: 730 dias verificados, 2 ocorrências (plausibilidade 1, ..., 4 desvios-padrão 0)".
-std::string summaryLine(const std::string& cp850Name, const RecordCheck::Result& result) {
+std::string summaryLine(const std::string& path, const RecordCheck::Result& result) {
   long total = 0;
   std::string perRule;
   for (std::size_t r = 0; r < kCheckRules; ++r) {
@@ -31,7 +30,7 @@ std::string summaryLine(const std::string& cp850Name, const RecordCheck::Result&
     perRule += std::string(r == 0 ? "" : ", ") + checkRuleName(static_cast<CheckRule>(r)) + " " +
                std::to_string(result.counts[r]);
   }
-  return console::cp850ToUtf8(cp850Name) + ": " + counted(result.days, "dia verificado", "dias verificados") +
+  return path + ": " + counted(result.days, "dia verificado", "dias verificados") +
          ", " + counted(total, "ocorrência", "ocorrências") + " (" + perRule + ")";
 }
 
@@ -50,7 +49,7 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
     if (records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day, line);
   // A damaged line ends the check with its reason and no half list.
   if (scan.status() != records::FileStatus::Ok) {
-    output.errorCp850(scan.error());
+    output.error(scan.error());
     return kExitBadData;
   }
   const RecordCheck::Result result = check.finish();
@@ -63,8 +62,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
                      sep);
   output.write(csv);
   for (const std::string& where : result.unlistedOutliers)
-    output.error(where + ": mais de " + std::to_string(kKeptExtremes) +
-                 " valores além de 4 desvios-padrão; só os " + std::to_string(kKeptExtremes) +
+    output.error(where + ": mais de " + std::to_string(check::kKeptExtremes) +
+                 " valores além de 4 desvios-padrão; só os " + std::to_string(check::kKeptExtremes) +
                  " mais afastados estão listados");
   output.error(summaryLine(*name, result));
   if (!output.finish()) return kExitBadData;

@@ -26,7 +26,6 @@ int runCli(int argc, char** argv) {
     return kExitUsage;
   }
   const Invocation& invocation = *parsed.invocation;
-  output.keepSpellingOf(invocation.location);
   switch (invocation.kind) {
     case CommandKind::help: output.write(helpText()); break;
     case CommandKind::version: output.write(versionText()); break;

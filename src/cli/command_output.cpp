@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "console/cp850.h"
+#include "cli/problem_text.h"
 
 namespace cli {
 
@@ -21,33 +21,7 @@ void CommandOutput::error(std::string_view utf8Text) {
   std::fflush(err_);
 }
 
-std::string commandLineText(std::string_view cp850Text) {
-  std::string text = console::cp850ToUtf8(cp850Text);
-  for (std::size_t at = text.find("äo"); at != std::string::npos; at = text.find("äo", at))
-    text.replace(at, std::string_view("äo").size(), "ão");
-  return text;
-}
-
-void CommandOutput::keepSpellingOf(const std::string& cp850Location) {
-  // Only a name that holds the screens' "äo" could be changed by the spelling.
-  keptSpelling_ = cp850Location.find(console::cp("äo")) != std::string::npos ? cp850Location : std::string();
-}
-
-void CommandOutput::errorCp850(std::string_view cp850Text) {
-  if (keptSpelling_.empty()) {
-    error(commandLineText(cp850Text));
-    return;
-  }
-  // The spelling changes only outside the location's own text.
-  std::string text;
-  std::size_t from = 0;
-  for (std::size_t at = cp850Text.find(keptSpelling_); at != std::string_view::npos;
-       at = cp850Text.find(keptSpelling_, from)) {
-    text += commandLineText(cp850Text.substr(from, at - from)) + console::cp850ToUtf8(keptSpelling_);
-    from = at + keptSpelling_.size();
-  }
-  error(text + commandLineText(cp850Text.substr(from)));
-}
+void CommandOutput::error(const store::Problem& problem) { error(describe(problem)); }
 
 void CommandOutput::progress(std::string_view utf8Text) {
   // Padded so that a shorter line covers a longer one, and no wider than that, so that a

@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+#include "store/problem.h"
 
-// A CP850 text of the file layers or the screens in UTF-8 with the command line's spelling:
-// the screens write "ã" as "ä" ("näo", "gravaçäo"), the command line "não".
-std::string commandLineText(std::string_view cp850Text);
+namespace cli {
 
 class CommandOutput {
  public:
@@ -20,11 +18,8 @@ class CommandOutput {
   void write(std::string_view text);
   // One line on standard error: "solanta: " + the text (UTF-8) + line end.
   void error(std::string_view utf8Text);
-  // The same for a text in CP850, such as a file name or a reason from the station files,
-  // through commandLineText; the location named by keepSpellingOf stays as it was typed.
-  void errorCp850(std::string_view cp850Text);
-  // The command's location (CP850): a station named "Feijäo" must not read "Feijão".
-  void keepSpellingOf(const std::string& cp850Location);
+  // The same for a problem of the files, in the command line's words (problem_text.h).
+  void error(const store::Problem& problem);
   // A line on standard error that the next one overwrites (progress on a terminal); it is
   // erased before anything else is written.
   void progress(std::string_view utf8Text);
@@ -39,7 +34,6 @@ class CommandOutput {
   std::FILE* out_;
   std::FILE* err_;
   int progressWidth_ = 0;  // bytes of the widest progress line shown; 0 when none is
-  std::string keptSpelling_;
 };
 
 }  // namespace cli

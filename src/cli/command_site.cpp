@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp850.h"
+#include "cli/problem_text.h"
 #include "records/config_file.h"
 
 namespace cli {
@@ -16,7 +16,7 @@ namespace {
 std::optional<records::SiteConfig> loadSite(CommandOutput& output, std::string_view consequence) {
   const records::SiteConfigLoad load = records::loadSiteConfig();
   if (load.status == records::FileStatus::Ok) return load.config;
-  output.errorCp850(load.reason + console::cp(consequence));
+  output.error(describe(load.reason) + std::string(consequence));
   return std::nullopt;
 }
 

@@ -7,10 +7,9 @@
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
 #include "numbers/plain_number.h"
+#include "numbers/value_form.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
-#include "console/cp850.h"
-#include "numbers/value_form.h"
 #include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 
@@ -75,14 +74,14 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
       if (!invocation.typed || !records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
         continue;
       if (!typedRow(day, sep)) {
-        output.error(console::cp850ToUtf8(*name) + ": a data " + numbers::plainStoredValue(day.day) + "/" +
+        output.error(*name + ": a data " + numbers::plainStoredValue(day.day) + "/" +
                      numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
                      " não se escreve em A-M-D de números inteiros, que --typed usa para o import");
         return kExitBadData;
       }
     }
     if (check.status() != records::FileStatus::Ok) {
-      output.errorCp850(check.error());
+      output.error(check.error());
       return kExitBadData;
     }
   }
@@ -111,7 +110,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   output.write(block);
   // Only a file changed between the two passes fails here.
   if (scan.status() != records::FileStatus::Ok) {
-    output.errorCp850(scan.error());
+    output.error(scan.error());
     return kExitBadData;
   }
   return output.finish() ? kExitOk : kExitBadData;

@@ -10,13 +10,11 @@
 #include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "numbers/fixed_format.h"
 #include "records/config_file.h"
 #include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
-#include "store/system_error.h"
 
 namespace cli {
 
@@ -47,16 +45,60 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
   const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
   if (!twoDigits || fileYear < 1000) return std::nullopt;
   return ImportProblem{day.line, 1,
-                       "data " + formatDate(day.date) + " com ano de dois dígitos, num arquivo de anos de quatro (" +
+                       "data " + records::formatDate(day.date) +
+                           " com ano de dois dígitos, num arquivo de anos de quatro (" +
                            numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
 }
 
 }  // namespace
 
-ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected) {
+ImportOptions importOptions(const Invocation& invocation) {
+  return {invocation.fillGaps,
+          invocation.implausibleMissing ? eto::ImplausibleReadings::makeMissing : eto::ImplausibleReadings::refuse};
+}
+
+std::string holesText(const ImportedDays& days) {
+  std::string text;
+  if (days.filledDays() > 0) {
+    text += "; " + std::to_string(days.filledDays()) +
+            (days.filledDays() == 1 ? " dia sem observação preenchido (--fill-gaps): "
+                                    : " dias sem observação preenchidos (--fill-gaps): ");
+    for (std::size_t i = 0; i < days.filledRuns().size(); ++i)
+      text += (i > 0 ? ", " : "") + runText(days.filledRuns()[i]);
+  }
+  if (!days.madeMissing().empty()) {
+    const std::size_t count = days.madeMissing().size();
+    text += "; " + std::to_string(count) +
+            (count == 1 ? " leitura implausível gravada como faltante (veja a saída de erros)"
+                        : " leituras implausíveis gravadas como faltantes (veja a saída de erros)");
+  }
+  return text;
+}
+
+void reportMadeMissing(const ImportedDays& days, const std::string& csvName, CommandOutput& output) {
+  for (const ImportProblem& reading : days.madeMissing())
+    output.error(problemText(csvName, reading) + "; gravada como faltante");
+}
+
+bool comesAfter(const records::Date& later, const records::Date& earlier) {
+  const std::optional<long> a = records::calendarDayNumber(later);
+  const std::optional<long> b = records::calendarDayNumber(earlier);
+  return a && b && *a > *b;
+}
+
+ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected, bool fillGaps) {
+  const bool gap = comesAfter(day.date, expected) && !fillGaps;
   return ImportProblem{day.line, 1,
-                       "data " + records::formatDate(day.date) + " fora de sequência: esperada " + records::formatDate(expected) +
-                           " (os dias seguem sem falhas)"};
+                       "data " + records::formatDate(day.date) + " fora de sequência: esperada " +
+                           records::formatDate(expected) +
+                           (gap ? " (os dias seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados "
+                                  "como não observados)"
+                                : " (os dias seguem sem falhas)")};
+}
+
+std::string runText(const FilledRun& run) {
+  if (run.first == run.last) return records::formatDate(run.first);
+  return records::formatDate(run.first) + " a " + records::formatDate(run.last);
 }
 
 std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
@@ -70,29 +112,69 @@ std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row
   return read;
 }
 
-std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings});
-  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
-  if (count_ == 0) first_ = day.date;
-  last_ = day.date;
+void ImportedDays::counted(const records::Date& date) {
+  if (count_ == 0) first_ = date;
+  last_ = date;
   ++count_;
-  return std::move(std::get<eto::TakenDay>(taken).line);
 }
 
-std::variant<std::string, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                            const std::optional<records::Date>& expected) {
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(const ObservedDay& day,
+                                                                             const records::Date& from) {
+  std::vector<DatedLine> filled;
+  if (!options_.fillGaps || !comesAfter(day.date, from)) return filled;
+  // Both are calendar dates, so the next-day rule walks from one to the other.
+  const long count = *records::calendarDayNumber(day.date) - *records::calendarDayNumber(from);
+  // A year typed wrong (2095 for 1995) would otherwise fill a century, or a disk.
+  if (count > kLongestFilledGap)
+    return ImportProblem{day.line, 1,
+                         "data " + records::formatDate(day.date) + ": faltariam " + std::to_string(count) +
+                             " dias desde " + records::formatDate(from) + ", e --fill-gaps preenche no máximo " +
+                             std::to_string(kLongestFilledGap) + " (dez anos) de uma vez; a data está certa?"};
+  records::Date date = from;
+  for (long i = 0; i < count; ++i) {
+    filled.push_back({date, *records::formatStationLine(records::missingDay(date))});
+    counted(date);
+    date = records::nextExpectedDate(date);
+  }
+  filledDays_ += count;
+  filledRuns_.push_back({filled.front().date, filled.back().date});
+  return filled;
+}
+
+std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
+  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings}, options_.implausible);
+  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
+  eto::TakenDay& computed = std::get<eto::TakenDay>(taken);
+  for (const eto::ImplausibleReading& rule : computed.madeMissing)
+    madeMissing_.push_back({day.line, readingColumn(static_cast<std::size_t>(rule.reading)), rule.message});
+  counted(day.date);
+  return std::move(computed.line);
+}
+
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
+                                                                       const std::optional<records::Date>& expected) {
   std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
   if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
   const ObservedDay& day = std::get<ObservedDay>(read);
-  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does.
-  if (expected && !(day.date == *expected)) return outOfSequence(day, *expected);
-  return compute(day);
+  std::vector<DatedLine> lines;
+  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does; with
+  // --fill-gaps a later one after the days between.
+  if (expected && !(day.date == *expected)) {
+    std::variant<std::vector<DatedLine>, ImportProblem> filled = daysBefore(day, *expected);
+    if (auto* problem = std::get_if<ImportProblem>(&filled)) return *problem;
+    lines = std::move(std::get<std::vector<DatedLine>>(filled));
+    if (lines.empty()) return outOfSequence(day, *expected, options_.fillGaps);
+  }
+  std::variant<std::string, ImportProblem> computed = compute(day);
+  if (auto* problem = std::get_if<ImportProblem>(&computed)) return *problem;
+  lines.push_back({day.date, std::move(std::get<std::string>(computed))});
+  return lines;
 }
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
   if (records::isSiteConfigFile(name)) {
-    output.errorCp850(name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
+    output.error(name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
   }
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
@@ -105,44 +187,48 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   // Config.agm is read once: nothing changes it while the days are computed.
   records::SiteConfigLoad site = records::loadSiteConfig();
   if (site.status != records::FileStatus::Ok) {
-    output.errorCp850(site.reason);
+    output.error(site.reason);
     return kExitBadData;
   }
 
   if (invocation.replace && records::fileExists(name))
-    return runReplacingImport(name, csv.file, csvName, site.config, output);
+    return runReplacingImport(name, csv.file, csvName, site.config, importOptions(invocation), output);
 
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
-    output.errorCp850(writer.status().reason);
+    output.error(writer.status().reason);
     return kExitBadData;
   }
-  ImportedDays days(site.config);
+  ImportedDays days(site.config, importOptions(invocation));
   if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
   const bool taken = forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
     std::optional<records::Date> expected;
     if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
-    std::variant<std::string, ImportProblem> day = days.take(row, sep, expected);
+    std::variant<std::vector<DatedLine>, ImportProblem> day = days.take(row, sep, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {
       output.error(problemText(csvName, *problem));
       return false;
     }
-    if (!writer.addLine(std::get<std::string>(day), days.last()).ok) {
-      output.errorCp850(writer.status().reason);
-      return false;
+    for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
+      if (!writer.addLine(line.line, line.date).ok) {
+        output.error(writer.status().reason);
+        return false;
+      }
     }
     showProgress(output, days.count());
     return true;
   });
   if (!taken) return kExitBadData;
   if (!writer.commit().ok) {
-    output.errorCp850(writer.status().reason);
+    output.error(writer.status().reason);
     return kExitBadData;
   }
-  output.write(console::cp850ToUtf8(name) + ": " + std::to_string(days.count()) +
+  reportMadeMissing(days, csvName, output);
+  output.write(name + ": " + std::to_string(days.count()) +
                (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
-               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + "\n");
+               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") +
+               holesText(days) + "\n");
   return output.finish() ? kExitOk : kExitBadData;
 }
 

@@ -4,8 +4,7 @@
 #include <variant>
 
 #include "cli/csv_lines.h"
-#include "console/cp850.h"
-#include "store/system_error.h"
+#include "cli/problem_text.h"
 
 namespace cli {
 
@@ -23,9 +22,7 @@ std::string problemText(const std::string& csvName, const ImportProblem& problem
   return text + ": " + problem.reason;
 }
 
-std::string readErrorText(int error) {
-  return commandLineText(store::systemErrorText(error, store::FileAccess::read));
-}
+std::string readErrorText(int error) { return describe(store::systemProblem(error, store::FileAccess::read)); }
 
 void showProgress(CommandOutput& output, long days) {
   constexpr long kProgressEvery = 1000;

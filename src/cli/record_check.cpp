@@ -54,7 +54,7 @@ const char* checkRuleName(CheckRule rule) {
 }
 
 RecordCheck::RecordCheck(const records::SiteConfig& site)
-    : site_(site), outliers_(std::make_unique<MonthlyOutliers>()) {}
+    : site_(site), outliers_(std::make_unique<check::MonthlyOutliers>()) {}
 
 void RecordCheck::addFinding(CheckRule kind, const records::DailyRecord& day, std::string field, std::string value,
                              std::string rule) {
@@ -106,8 +106,8 @@ RecordCheck::Result RecordCheck::finish() const {
   Result result;
   result.days = days_;
   result.findings = findings_;
-  const OutlierResult outliers = outliers_->finish();
-  for (const Outlier& o : outliers.outliers) {
+  const check::OutlierResult outliers = outliers_->finish();
+  for (const check::Outlier& o : outliers.outliers) {
     const double deviations = std::fabs(o.value - o.mean) / o.deviation;
     result.findings.push_back({o.line, o.date, fieldName(o.field), numbers::plainStoredValue(o.value),
                                numbers::formatFixed(deviations, 1) + " desvios-padrão da média de " +
@@ -115,7 +115,7 @@ RecordCheck::Result RecordCheck::finish() const {
                                    ", desvio-padrão " + numbers::formatFixed(o.deviation, 2) + ")",
                                CheckRule::outlier});
   }
-  for (const OutlierResult::Overflow& more : outliers.more)
+  for (const check::OutlierResult::Overflow& more : outliers.more)
     result.unlistedOutliers.push_back(std::string(kMonthNames[more.month]) + " (" + fieldName(more.field) + "), " +
                                       (more.high ? "acima da média" : "abaixo da média"));
   // The outliers join their lines after the findings made while reading them.

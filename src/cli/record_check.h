@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "records/date_sequence.h"
-#include "cli/monthly_outliers.h"
+#include "check/monthly_outliers.h"
 #include "records/record_fields.h"
 #include "records/date.h"
 #include "records/site_config.h"
@@ -69,7 +69,7 @@ class RecordCheck {
   long line_ = 0;  // of the day being checked
   long days_ = 0;
   records::DateSequence dates_;
-  std::unique_ptr<MonthlyOutliers> outliers_;  // large: kept off the stack
+  std::unique_ptr<check::MonthlyOutliers> outliers_;  // large: kept off the stack
   std::vector<Finding> findings_;
 };
 

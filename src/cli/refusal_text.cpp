@@ -5,7 +5,7 @@ namespace cli {
 
 std::string refusalReason(const eto::DayRefusal& refusal) {
   switch (refusal.kind) {
-    case eto::RefusalKind::configFileAsStation: return "é o arquivo de configuração, não de uma estação";
+    case eto::RefusalKind::configFileAsStation: return std::string(kConfigFileAsStation);
     case eto::RefusalKind::dateNotRounded: return "data inválida: número grande demais";
     case eto::RefusalKind::implausible:
       if (!refusal.broken.empty()) return refusal.broken.front().message;

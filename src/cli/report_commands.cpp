@@ -7,11 +7,10 @@
 #include "chart/climate_chart.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
-#include "eto/eto_method.h"
+#include "cli/problem_text.h"
 #include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
-#include "console/cp850.h"
 #include "store/file_store.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
@@ -31,7 +30,7 @@ bool writeChart(const std::string& path, const std::string& problem, const std::
     return false;
   }
   store::WriteResult written = store::writeOutputFile(path, draw());
-  if (!written.ok) output.error(path + ": " + commandLineText(written.reason));
+  if (!written.ok) output.error(path + ": " + describe(written.reason));
   return written.ok;
 }
 
@@ -55,12 +54,12 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   report::ClimateFileReport result = report::buildClimateTable(
       *name, {invocation.fromYear, invocation.toYear}, report::DayMonth{}, fao56, report::kClimateReportFields);
   if (!result.ok()) {
-    output.errorCp850(result.error);
+    output.error(result.error);
     return kExitBadData;
   }
   // The screen shows a table of zeros; on the command line that would read as data.
   if (result.table.countedDays == 0) {
-    output.error(console::cp850ToUtf8(*name) + ": nenhum dia do arquivo cai nos anos de " +
+    output.error(*name + ": nenhum dia do arquivo cai nos anos de " +
                  numbers::plainStoredValue(invocation.fromYear) + " a " + numbers::plainStoredValue(invocation.toYear) +
                  "; não há médias");
     return kExitBadData;
@@ -68,7 +67,7 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   if (!invocation.svgPath.empty()) {
     const std::string from = numbers::plainStoredValue(invocation.fromYear);
     const std::string to = numbers::plainStoredValue(invocation.toYear);
-    const chart::ClimateChartTitles titles{console::cp850ToUtf8(*name),
+    const chart::ClimateChartTitles titles{*name,
                                     from == to ? "ano de " + from : "anos de " + from + " a " + to};
     if (!writeChart(invocation.svgPath, chart::climateChartProblem(result.table, invocation.method),
                     [&] { return chart::climateChartSvg(result.table, invocation.method, titles); }, output))
@@ -109,10 +108,10 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
                                         invocation.soilWaterCapacity);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
-    case balance::BalanceRunStatus::fileError: output.errorCp850(run.error); return kExitBadData;
+    case balance::BalanceRunStatus::fileError: output.error(run.error); return kExitBadData;
     case balance::BalanceRunStatus::noYears:
-      output.errorCp850(*name + console::cp(": nenhum ano foi contado no período (comece-o na primeira "
-                                            "data do arquivo ou em 1/1); não há médias"));
+      output.error(*name + ": nenhum ano foi contado no período (comece-o na primeira data do arquivo ou em 1/1); "
+                           "não há médias");
       return kExitBadData;
   }
 
@@ -122,7 +121,7 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
     // The heading of the report screen: the typed period, or the first and last line.
     const records::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
     const records::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
-    const chart::BalanceChartTitles titles{console::cp850ToUtf8(*name), std::string(eto::methodTitle(invocation.method)),
+    const chart::BalanceChartTitles titles{*name, std::string(eto::methodTitle(invocation.method)),
                                     records::formatDate(start) + " a " + records::formatDate(end)};
     const double capacity = invocation.soilWaterCapacity;
     if (!writeChart(invocation.svgPath,

@@ -7,18 +7,18 @@
 namespace cli {
 
 std::string stationFileFor(const std::string& cp850Location) {
-  std::string name = cp850Location;
-  records::stationFileName(name);
-  return name;
+  std::string path = console::cp850ToUtf8(cp850Location);
+  records::stationFileName(path);
+  return path;
 }
 
 std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output) {
-  std::string name = stationFileFor(cp850Location);
-  if (!records::fileExists(name)) {
-    output.errorCp850(name + console::cp(": arquivo de estação inexistente"));
+  std::string path = stationFileFor(cp850Location);
+  if (!records::fileExists(path)) {
+    output.error(path + ": arquivo de estação inexistente");
     return std::nullopt;
   }
-  return name;
+  return path;
 }
 
 }  // namespace cli

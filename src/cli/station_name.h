@@ -8,10 +8,11 @@
 
 namespace cli {
 
-// The location through stationFileName ("Fazenda" -> "Fazenda.agm"), CP850.
+// The path of the location's station file, through stationFileName ("Fazenda" ->
+// "Fazenda.agm"): the location (CP850, as the arguments hold it) in the file system's UTF-8.
 std::string stationFileFor(const std::string& cp850Location);
 
-// The file name when the station file exists; otherwise reports it and gives nothing.
+// The path when the station file exists; otherwise reports it and gives nothing.
 std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output);
 
 }  // namespace cli

@@ -5,9 +5,9 @@
 
 #include "records/date_text.h"
 #include "cli/exit_status.h"
+#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
-#include "console/cp850.h"
 #include "records/station_editor.h"
 #include "records/station_file.h"
 
@@ -17,14 +17,14 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
   if (records::isSiteConfigFile(*name)) {
-    output.errorCp850(*name + console::cp(": é o arquivo de configuraçäo, näo de uma estaçäo"));
+    output.error(*name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
   }
-  const std::string shownName = console::cp850ToUtf8(*name);
+  const std::string& shownName = *name;
   // Under the station file's lock from here.
   records::StationEditor editor(*name);
   if (!editor.status().ok) {
-    output.errorCp850(editor.status().reason);
+    output.error(editor.status().reason);
     return kExitBadData;
   }
   const records::Date& after = *invocation.afterDate;
@@ -48,7 +48,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   editor.keepFirst(kept);
   std::string backup;
   if (store::WriteResult written = editor.commit(backup); !written.ok) {
-    output.errorCp850(written.reason);
+    output.error(written.reason);
     return kExitBadData;
   }
   output.write(shownName + ": " + countText(static_cast<long>(days.size() - kept), "dia removido", "dias removidos") +

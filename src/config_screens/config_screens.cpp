@@ -9,6 +9,7 @@
 #include "records/config_file.h"
 #include "numbers/fixed_format.h"
 #include "kit/screen_kit.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 
@@ -73,7 +74,7 @@ void showValues(console::Console& con, records::SiteConfig& shown) {
 // Why there is nothing to show; a missing file needs no more than the headline.
 void showLoadFailure(console::Console& con, const records::SiteConfigLoad& load) {
   con.writeLine(console::cp(kNoConfig));
-  if (load.status != records::FileStatus::Missing) con.write(oneRow("    " + load.reason));
+  if (load.status != records::FileStatus::Missing) con.write(oneRow("    " + kit::describe(load.reason)));
   con.gotoXY(1, 5);
   con.write(console::cp(kHowToCreate));
 }
@@ -112,7 +113,7 @@ void editSiteConfig(console::Console& con) {
   store::WriteResult saved = records::saveSiteConfig(entered);
   if (saved.ok) return;
   con.gotoXY(1, kSaveErrorRow);
-  con.write(oneRow(console::cp(kNotSaved) + saved.reason));
+  con.write(oneRow(console::cp(kNotSaved) + kit::describe(saved.reason)));
   con.gotoXY(1, kEditPromptRow);
   con.write(console::cp(kEditPrompt));
   con.waitForKey();

@@ -12,6 +12,8 @@
 #include "kit/entry_messages.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
+#include "kit/file_names.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 
@@ -54,7 +56,7 @@ bool appendOneDay(console::Console& con, EntryState& state) {
   ExpectedDateScan scan = findExpectedDate(state);
   if (scan.status != records::FileStatus::Ok) {
     std::string_view prefix = scan.status == records::FileStatus::Damaged ? kit::kDamagedFilePrefix : kit::kCannotReadPrefix;
-    kit::showFileProblemScreen(con, console::cp(prefix) + scan.error);
+    kit::showFileProblemScreen(con, console::cp(prefix) + kit::describe(scan.error));
     return false;
   }
   kit::showDialogFrame(con);
@@ -73,14 +75,14 @@ bool appendOneDay(console::Console& con, EntryState& state) {
   if (state.saveAnswer == 'S') {
     kit::flushKeyboard(con);
     // Checked again at the moment of writing: another writer may have stored days meanwhile.
-    records::DayStoreResult stored = records::appendStationDay(state.locationName, state.record);
+    records::DayStoreResult stored = records::appendStationDay(kit::stationPath(state.locationName), state.record);
     if (stored.outcome == records::DayStored::notExpected) {
       takeStoredDates(state, stored.dates);
       refuseDate(con, state, kit::kNotExpectedDateMessage, stored.dates.textBehindEndMark);
       return false;
     }
     if (stored.outcome == records::DayStored::failed) {
-      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + stored.reason);
+      kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(stored.reason));
       return false;
     }
   }
@@ -93,7 +95,7 @@ void appendDaysDialog(console::Console& con, EntryState& state) {
   std::optional<std::string> fileName = kit::openStationFileDialog(con);
   if (!fileName) return;
   state.locationName = *fileName;
-  if (records::isSiteConfigFile(state.locationName)) {
+  if (records::isSiteConfigFile(kit::stationPath(state.locationName))) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return;
   }
@@ -104,7 +106,7 @@ void appendDaysDialog(console::Console& con, EntryState& state) {
   }
   // The dialog itself found the file for the first cycle; each later one looks again.
   while (appendOneDay(con, state)) {
-    if (!records::fileExists(state.locationName)) {
+    if (!records::fileExists(kit::stationPath(state.locationName))) {
       kit::showMissingFileScreen(con);
       return;
     }

@@ -6,21 +6,21 @@
 #include <utility>
 
 #include "console/cp850.h"
-#include "records/date.h"
-#include "records/record_fields.h"
-#include "records/config_file.h"
-#include "numbers/fixed_format.h"
-#include "numbers/value_form.h"
 #include "eto/day_intake.h"
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
+#include "kit/file_names.h"
 #include "kit/screen_kit.h"
+#include "numbers/fixed_format.h"
+#include "numbers/value_form.h"
+#include "records/config_file.h"
+#include "records/date.h"
+#include "records/record_fields.h"
 
 namespace screens {
 
 namespace {
-
 
 std::string rightAligned(std::string_view text, std::size_t width) {
   std::string field = console::cp(text);
@@ -54,8 +54,7 @@ constexpr int kReadingMessageRow = 16;
 std::string screenSpelling(std::string_view utf8) {
   std::string text(utf8);
   for (auto [from, to] : {std::pair{"ã", "ä"}, {"õ", "ö"}, {"Ã", "Ä"}, {"Õ", "Ö"}})
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-      text.replace(at, 2, to);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) text.replace(at, 2, to);
   return text;
 }
 
@@ -181,7 +180,8 @@ std::string siteConfigProblem() { return configMessage(records::loadSiteConfig()
 std::string computeEnteredDay(EntryState& state) {
   const records::SiteConfigLoad load = records::loadSiteConfig();
   if (load.status != records::FileStatus::Ok) return configMessage(load.status);
-  std::variant<eto::DayIntake, eto::DayRefusal> intake = eto::DayIntake::forStation(state.locationName, load.config);
+  std::variant<eto::DayIntake, eto::DayRefusal> intake =
+      eto::DayIntake::forStation(kit::stationPath(state.locationName), load.config);
   if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
   std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
   if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);
@@ -226,10 +226,12 @@ void showDailyResults(console::Console& con, EntryState& state, EntryForm form) 
   for (std::size_t i = records::fieldIndex(&records::DailyRecord::dryBulbTemp); i < records::kDailyRecordFields; ++i) {
     const records::RecordField& field = records::kRecordFields[i];
     std::string label = console::cp(labelOf(field, indent));
-    if (appending && field.member == &records::DailyRecord::etoPan) label = std::string(indent) + "ETo Tanque Classe A : ";
+    if (appending && field.member == &records::DailyRecord::etoPan)
+      label = std::string(indent) + "ETo Tanque Classe A : ";
     const double value = r.*field.member;
     // A value not observed (or resting on one) shows the field's missing mark, never 0.00.
-    con.writeLine(label + (records::isMissing(value) ? std::string(kit::kMissingMark) : numbers::formatFixed(value, 2)));
+    con.writeLine(label +
+                  (records::isMissing(value) ? std::string(kit::kMissingMark) : numbers::formatFixed(value, 2)));
   }
 
   con.textColor(kit::kWhite);

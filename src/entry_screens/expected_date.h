@@ -14,7 +14,7 @@ namespace screens {
 // line for a damaged file).
 struct ExpectedDateScan {
   records::FileStatus status = records::FileStatus::Ok;
-  std::string error;
+  store::Problem error;
   bool textBehindEndMark = false;  // days behind a Ctrl-Z, which are not read
 };
 

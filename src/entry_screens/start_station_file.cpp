@@ -13,6 +13,8 @@
 #include "kit/entry_messages.h"
 #include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
+#include "kit/file_names.h"
+#include "kit/problem_text.h"
 
 namespace screens {
 
@@ -23,10 +25,10 @@ std::string daysText(long days) { return std::to_string(days) + (days == 1 ? " d
 // A file of the name exists: what it holds, the backup it will leave, and whether to replace
 // it; true on "S". Nothing is written here: the backup is made when the new day is saved.
 bool confirmReplacement(console::Console& con, const EntryState& state) {
-  const records::StoredDates stored = records::readStoredDates(state.locationName);
+  const records::StoredDates stored = records::readStoredDates(kit::stationPath(state.locationName));
   if (stored.status != records::FileStatus::Ok) {
     con.writeLine(console::cp(kit::kExistingUnreadablePrefix));
-    con.writeLine(" " + stored.error);
+    con.writeLine(" " + kit::describe(stored.error));
   } else if (stored.days == 0) {
     con.writeLine(console::cp(kit::kExistingEmptyMessage));
   } else {
@@ -35,7 +37,7 @@ bool confirmReplacement(console::Console& con, const EntryState& state) {
                                  : "de " + records::formatDate(stored.first) + " a " + records::formatDate(stored.last);
     con.writeLine(console::cp(kit::kExistingFilePrefix) + daysText(stored.days) + ", " + span + ".");
   }
-  const std::string backup = records::displayName(store::nextBackupPath(records::stationPath(state.locationName)));
+  const std::string backup = kit::displayName(store::nextBackupPath(kit::stationPath(state.locationName)));
   con.writeLine(console::cp(kit::kBackupNoticePrefix) + backup + ".");
   con.lineEnd();
   con.write(console::cp(kit::kReplaceQuestion));
@@ -56,23 +58,23 @@ bool askLocation(console::Console& con, EntryState& state) {
   kit::clearMessageArea(con);
   if (state.locationName.empty()) return false;
   records::stationFileName(state.locationName);
-  if (records::isSiteConfigFile(state.locationName)) {
+  if (records::isSiteConfigFile(kit::stationPath(state.locationName))) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return false;
   }
-  if (!records::nameFitsFileSystem(state.locationName)) {  // said now, not after a whole day
+  if (!records::nameFitsFileSystem(kit::stationPath(state.locationName))) {  // said now, not after a whole day
     kit::showFileProblemScreen(con, console::cp(kit::kLocationTooLongMessage));
     return false;
   }
   con.lineEnd();
   con.writeLine(console::cp(" Este arquivo será gravado com o nome: ") + state.locationName);
   con.lineEnd();
-  if (std::string reason = records::notAStationFileReason(state.locationName); !reason.empty()) {
+  if (store::Problem reason = records::notAStationFileReason(kit::stationPath(state.locationName)); reason.any()) {
     // Said now: a directory or a device is never replaced, so no day should be typed for it.
-    kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + state.locationName + ": " + reason);
+    kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(reason));
     return false;
   }
-  if (records::fileExists(state.locationName)) return confirmReplacement(con, state);
+  if (records::fileExists(kit::stationPath(state.locationName))) return confirmReplacement(con, state);
   con.writeLine(console::cp(" Pressione <Barra Espaço> para continuar."));
   con.waitForKey();  // left unread: the first number field discards it
   return true;
@@ -93,8 +95,8 @@ bool takeOneDay(console::Console& con, EntryState& state) {
   if (!enterAndComputeDay(con, state)) return false;
   showDailyResults(con, state, EntryForm::startFile);
   if (state.saveAnswer == 'S') {
-    store::WriteResult written = records::createStationFile(state.locationName, state.record);
-    if (!written.ok) kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + written.reason);
+    store::WriteResult written = records::createStationFile(kit::stationPath(state.locationName), state.record);
+    if (!written.ok) kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(written.reason));
     return false;
   }
   return state.continueAnswer != 'N';

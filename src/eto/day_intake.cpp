@@ -14,14 +14,15 @@ DayRefusal refusal(RefusalKind kind) { return DayRefusal{kind, {}}; }
 
 }  // namespace
 
-std::variant<DayIntake, DayRefusal> DayIntake::forStation(const std::string& cp850Name,
+std::variant<DayIntake, DayRefusal> DayIntake::forStation(const std::string& path,
                                                           const records::SiteConfig& site) {
-  if (records::isSiteConfigFile(cp850Name)) return refusal(RefusalKind::configFileAsStation);
+  if (records::isSiteConfigFile(path)) return refusal(RefusalKind::configFileAsStation);
   return DayIntake(site);
 }
 
 std::variant<TakenDay, DayRefusal> DayIntake::take(const TypedDay& typed, ImplausibleReadings implausible) const {
-  const std::optional<records::RoundedDate> date = records::roundDate(typed.date.day, typed.date.month, typed.date.year);
+  const std::optional<records::RoundedDate> date =
+      records::roundDate(typed.date.day, typed.date.month, typed.date.year);
   if (!date) return refusal(RefusalKind::dateNotRounded);
   records::DailyRecord day;
   day.day = typed.date.day;

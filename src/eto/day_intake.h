@@ -61,7 +61,7 @@ struct TakenDay {
 class DayIntake {
  public:
   // Refuses the site configuration file as a station (configFileAsStation).
-  static std::variant<DayIntake, DayRefusal> forStation(const std::string& cp850Name, const records::SiteConfig& site);
+  static std::variant<DayIntake, DayRefusal> forStation(const std::string& path, const records::SiteConfig& site);
   // For a day already stored, whose station is known (check).
   explicit DayIntake(const records::SiteConfig& site) : site_(site) {}
 

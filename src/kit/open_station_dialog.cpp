@@ -6,6 +6,7 @@
 #include "kit/dialog_screens.h"
 #include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
+#include "kit/file_names.h"
 
 namespace kit {
 
@@ -42,7 +43,7 @@ std::optional<std::string> openStationFileDialog(console::Console& con, Question
   kit::flushKeyboard(con);
   if (kit::readAnswer(con) == 'N') return std::nullopt;
 
-  if (!records::fileExists(locationName)) {
+  if (!records::fileExists(stationPath(locationName))) {
     showMissingFileScreen(con);
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 
 #include "console/cp850.h"
 #include "records/station_file.h"
+#include "kit/file_names.h"
 #include "kit/screen_kit.h"
 
 namespace kit {
@@ -33,7 +34,7 @@ void showStationFileList(console::Console& con, const std::vector<std::string>& 
   con.write("  ");
   int written = 0;
   for (const std::string& name : names) {
-    std::string shown = records::displayName(name);  // CP850; every code has a glyph
+    std::string shown = displayName(name);  // CP850; every code has a glyph
     if (shown.size() < kNameWidth) con.write(std::string(kNameWidth - shown.size(), ' '));
     con.write(shown);
     con.write(" ");

@@ -9,7 +9,7 @@ namespace numbers {
 inline constexpr std::size_t kLongestExcerpt = 20;
 
 // How the quoted bytes are encoded: one byte per character, or UTF-8.
-enum class TextEncoding { cp850, utf8 };
+enum class TextEncoding { singleByte, utf8 };
 
 // The text in double quotes, cut to kLongestExcerpt characters ("..." after the cut), every
 // control byte (below 32, and 127) shown as "?".

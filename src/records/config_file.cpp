@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "console/cp850.h"
 #include "numbers/value_form.h"
 
 namespace records {
@@ -21,7 +20,6 @@ std::array<double, kSiteConfigFields> valuesOf(const SiteConfig& c) {
 SiteConfigLoad load(const std::string& path, bool allRecords) {
   SiteConfigLoad result;
   records::InputFile file(path);
-  std::string name = console::utf8ToCp850(path);
   if (file.isOpen()) {
     SiteConfig read;
     do {
@@ -35,7 +33,8 @@ SiteConfigLoad load(const std::string& path, bool allRecords) {
   if (result.status == records::FileStatus::Ok && numbers < static_cast<long>(kSiteConfigFields)) {
     result.config = SiteConfig{};
     result.status = records::FileStatus::Damaged;
-    result.reason = name + console::cp(": menos de dez números (há ") + std::to_string(numbers) + ")";
+    result.reason = store::about(path, store::Problem(store::ProblemKind::tooFewNumbers));
+    result.reason.count = numbers;
     return result;
   }
   if (result.status == records::FileStatus::Ok) return result;
@@ -43,7 +42,7 @@ SiteConfigLoad load(const std::string& path, bool allRecords) {
   result.config = SiteConfig{};
   bool damaged = result.status == records::FileStatus::Damaged;
   result.line = damaged ? file.reader().line() : 0;
-  result.reason = name + (damaged ? ", " : ": ") + file.reason();
+  result.reason = file.reason();
   return result;
 }
 
@@ -62,13 +61,10 @@ std::optional<std::string> formatConfigLine(const SiteConfig& config) {
 }
 
 store::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& path) {
-  std::string name = console::utf8ToCp850(path);
   std::optional<std::string> line = formatConfigLine(config);
-  if (!line) return {false, name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
+  if (!line) return store::named(path, store::failed(store::ProblemKind::unstorable));
   store::StationLock lock(path);
-  store::WriteResult result = lock.held() ? store::replaceFile(lock, *line) : lock.failure();
-  if (!result.ok) result.reason = name + ": " + result.reason;
-  return result;
+  return store::named(path, lock.held() ? store::replaceFile(lock, *line) : lock.failure());
 }
 
 bool readSiteConfigRecord(records::NumberReader& reader, SiteConfig& config) {

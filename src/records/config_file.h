@@ -35,7 +35,7 @@ struct SiteConfigLoad {
   SiteConfig config{};
   records::FileStatus status = records::FileStatus::Ok;
   long line = 0;       // for Damaged: the line of the bad token
-  std::string reason;  // CP850, names the file; empty when Ok
+  store::Problem reason;  // names the file; none when Ok
 };
 
 // Reads records until the file is at its end (at least one); the last record wins, so an

@@ -7,29 +7,25 @@
 
 #include <cerrno>
 
-#include "console/cp850.h"
-#include "store/system_error.h"
-
 namespace records {
 
-InputFile::InputFile(const std::string& path) {
+InputFile::InputFile(const std::string& path) : path_(path) {
   // O_NONBLOCK: a pipe of this name must not hang the program waiting for a writer.
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) {
     openStatus_ = errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable;
-    openReason_ = store::systemErrorText(errno, store::FileAccess::read);
+    openReason_ = store::systemProblem(errno, store::FileAccess::read);
     return;
   }
   struct stat st;
   if (::fstat(fd_, &st) != 0) {
     openStatus_ = FileStatus::Unreadable;
-    openReason_ = store::systemErrorText(errno, store::FileAccess::read);
+    openReason_ = store::systemProblem(errno, store::FileAccess::read);
     return;
   }
-  if (!S_ISREG(st.st_mode)) {
+  if (store::Problem kind = store::fileKindProblem(st.st_mode); kind.any()) {
     openStatus_ = FileStatus::Unreadable;
-    openReason_ = S_ISDIR(st.st_mode) ? console::cp("é um diretório")
-                                      : console::cp("näo é um arquivo comum");
+    openReason_ = kind;
     return;
   }
   identity_ = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
@@ -76,7 +72,7 @@ bool InputFile::readAll(ByteBuffer& bytes) {
 bool InputFile::failRead(int error) {
   reader_.reset();
   openStatus_ = FileStatus::Unreadable;
-  openReason_ = store::systemErrorText(error, store::FileAccess::read);
+  openReason_ = store::systemProblem(error, store::FileAccess::read);
   return false;
 }
 
@@ -94,6 +90,9 @@ FileStatus InputFile::status() const {
   return FileStatus::Unreadable;
 }
 
-std::string InputFile::reason() const { return reader_ ? reader_->error() : openReason_; }
+store::Problem InputFile::reason() const {
+  const store::Problem& problem = reader_ ? reader_->error() : openReason_;
+  return problem.any() ? store::about(path_, problem) : store::Problem();
+}
 
 }  // namespace records

@@ -6,6 +6,7 @@
 
 #include "records/byte_buffer.h"
 #include "records/number_reader.h"
+#include "store/problem.h"
 
 namespace records {
 
@@ -32,7 +33,7 @@ struct FileIdentity {
 
 class InputFile {
  public:
-  // The path in file system form (see stationPath). Only regular files are read: a
+  // The path as the file system takes it. Only regular files are read: a
   // directory or a device is Unreadable, and opening never waits on a pipe.
   explicit InputFile(const std::string& path);
   ~InputFile();
@@ -41,11 +42,13 @@ class InputFile {
 
   // Ok (so far), Missing, Unreadable or Damaged, taking the reader's failures into account.
   FileStatus status() const;
-  // Why the file could not be opened or read, in CP850; empty while Ok.
-  std::string reason() const;
+  // Why the file could not be opened or read, naming the file by its path; none while Ok.
+  store::Problem reason() const;
   // The reader of the open file; only when the file opened (status() was Ok after opening).
   NumberReader& reader() { return *reader_; }
   bool isOpen() const { return reader_.has_value(); }
+  // The path it was opened by.
+  const std::string& path() const { return path_; }
   // The open file as it was when opened.
   const FileIdentity& identity() const { return identity_; }
 
@@ -57,9 +60,10 @@ class InputFile {
   bool readAll(ByteBuffer& bytes);
 
  private:
+  std::string path_;
   int fd_ = -1;
   FileStatus openStatus_ = FileStatus::Ok;
-  std::string openReason_;
+  store::Problem openReason_;
   bool failRead(int error);
 
   std::optional<NumberReader> reader_;

@@ -8,10 +8,7 @@
 #include <cstring>
 #include <limits>
 
-#include "console/cp850.h"
-#include "numbers/quoted_excerpt.h"
 #include "numbers/stored_line.h"
-#include "store/system_error.h"
 #include "numbers/value_form.h"
 
 namespace records {
@@ -60,8 +57,10 @@ bool NumberReader::holdInView(std::size_t bytes) {
     }
     if (got == 0) return false;
     if (errno == EINTR) continue;
-    fail(ReadProblem::ReadError, line_,
-         console::cp("erro de leitura: ") + store::systemErrorText(errno, store::FileAccess::read));
+    store::Problem error(store::ProblemKind::readError);
+    error.systemError = errno;
+    error.access = store::FileAccess::read;
+    fail(ReadProblem::ReadError, line_, std::move(error));
     return false;
   }
   return true;
@@ -82,10 +81,10 @@ void NumberReader::consume(int c) {
   afterCarriageReturn_ = c == '\r';
 }
 
-void NumberReader::fail(ReadProblem problem, long line, std::string message) {
+void NumberReader::fail(ReadProblem problem, long line, store::Problem error) {
   problem_ = problem;
   errorLine_ = line;
-  error_ = std::move(message);
+  error_ = std::move(error);
 }
 
 bool NumberReader::readValue(double& value) { return readToken(value, false); }
@@ -137,11 +136,11 @@ bool NumberReader::readToken(double& value, bool missingAllowed) {
   }
   std::optional<double> number = numbers::parseFileNumber(text);
   if (length > numbers::kMaxNumberLength || !number) {
-    std::string what = length > numbers::kMaxNumberLength
-                           ? console::cp("número com mais de 64 caracteres")
-                           : console::cp("número inválido ") + numbers::quotedExcerpt(text, numbers::TextEncoding::cp850);
-    fail(ReadProblem::BadNumber, tokenLine,
-         console::cp("linha ") + std::to_string(tokenLine) + ": " + what);
+    const bool tooLong = length > numbers::kMaxNumberLength;
+    store::Problem error(tooLong ? store::ProblemKind::numberTooLong : store::ProblemKind::badNumber);
+    error.line = tokenLine;
+    if (!tooLong) error.token = std::string(text);
+    fail(ReadProblem::BadNumber, tokenLine, std::move(error));
     return false;
   }
   value = *number;

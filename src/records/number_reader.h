@@ -7,6 +7,7 @@
 #pragma once
 
 #include "numbers/number_parse.h"
+#include "store/problem.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -78,8 +79,9 @@ class NumberReader {
   ReadProblem problem() const { return problem_; }
   // Line of the next character, counting from 1; on a bad number, the line of that number.
   long line() const { return failed() ? errorLine_ : line_; }
-  // What went wrong, in CP850, such as "linha 3: número inválido "1,5"". Empty while fine.
-  const std::string& error() const { return error_; }
+  // What went wrong (badNumber with its line and token, numberTooLong, readError); none
+  // while fine. It names no file.
+  const store::Problem& error() const { return error_; }
 
  private:
   static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
@@ -90,7 +92,7 @@ class NumberReader {
   bool refill();
   bool holdInView(std::size_t bytes);
   bool readToken(double& value, bool missingAllowed);
-  void fail(ReadProblem problem, long line, std::string message);
+  void fail(ReadProblem problem, long line, store::Problem error);
 
   const char* next_ = nullptr;
   const char* limit_ = nullptr;
@@ -104,7 +106,7 @@ class NumberReader {
   bool afterCarriageReturn_ = false;
   ReadProblem problem_ = ReadProblem::None;
   long errorLine_ = 0;
-  std::string error_;
+  store::Problem error_;
 };
 
 }  // namespace records

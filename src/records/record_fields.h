@@ -38,6 +38,8 @@ struct RecordField {
 
 inline constexpr std::size_t kDailyRecordFields = 19;
 
+// One field to a row, as a table reads.
+// clang-format off
 inline constexpr std::array<RecordField, kDailyRecordFields> kRecordFields{{
     {&DailyRecord::day, "day", "dia", "dia", "", FieldKind::date},
     {&DailyRecord::month, "month", "mês", "mês", "", FieldKind::date},
@@ -76,6 +78,7 @@ inline constexpr std::array<RecordField, kDailyRecordFields> kRecordFields{{
     {&DailyRecord::etoHargreaves, "etoHargreaves", "ETo Hargreaves", "ETo Hargreaves", "mm/dia",
      FieldKind::derived, {&DailyRecord::maxTemp, &DailyRecord::minTemp, &DailyRecord::sunshineHours}},
 }};
+// clang-format on
 
 // Where a field stands in kRecordFields (its position on a line less one); kDailyRecordFields
 // for a member that is not one of them.

@@ -1,7 +1,6 @@
 // Rewriting a station file with stored days replaced, dropped or added, under its lock.
 #include "records/station_editor.h"
 
-#include "console/cp850.h"
 #include "store/backed_up_replacement.h"
 #include "records/date.h"
 #include "records/input_file.h"
@@ -12,11 +11,6 @@ namespace records {
 
 namespace {
 
-store::WriteResult named(const std::string& cp850Name, store::WriteResult result) {
-  if (!result.ok) result.reason = cp850Name + ": " + result.reason;
-  return result;
-}
-
 std::array<double, 3> key(const Date& date) { return {date.year, date.month, date.day}; }
 
 bool endsLine(std::string_view bytes) {
@@ -25,10 +19,9 @@ bool endsLine(std::string_view bytes) {
 
 }  // namespace
 
-StationEditor::StationEditor(const std::string& cp850Name)
-    : name_(cp850Name), lock_(stationPath(cp850Name)) {
+StationEditor::StationEditor(const std::string& path) : lock_(path) {
   if (!lock_.held()) {
-    status_ = named(name_, lock_.failure());
+    status_ = store::named(lock_.path(), lock_.failure());
     return;
   }
   readFile();
@@ -40,7 +33,7 @@ StationEditor::StationEditor(const std::string& cp850Name)
 void StationEditor::readFile() {
   InputFile file(lock_.path());
   if (!file.readAll(bytes_)) {
-    status_ = {false, name_ + ": " + file.reason()};
+    status_ = store::failed(file.reason());
     return;
   }
   NumberReader reader(bytes_);
@@ -58,7 +51,7 @@ void StationEditor::readFile() {
     days_.push_back(day);
   }
   if (reader.failed()) {
-    status_ = {false, name_ + ", " + reader.error()};
+    status_ = store::failed(store::about(lock_.path(), reader.error()));
     return;
   }
   kept_ = days_.size();
@@ -83,6 +76,12 @@ void StationEditor::append(std::string_view line, const Date& date) {
   expected_ = nextExpectedDate(date);
 }
 
+void StationEditor::prepend(std::string_view line) { prepended_ += line; }
+
+std::string_view StationEditor::storedBytes(std::size_t index) const {
+  return std::string_view(bytes_).substr(extents_[index].begin, extents_[index].end - extents_[index].begin);
+}
+
 void StationEditor::keepFirst(std::size_t count) {
   if (count >= 1 && count < kept_) kept_ = count;
 }
@@ -91,6 +90,8 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
   backupPath.clear();
   if (!status_.ok) return status_;
   auto fill = [&](store::FileReplacement& file) -> store::WriteResult {
+    if (!prepended_.empty())
+      if (store::WriteResult written = file.write(prepended_); !written.ok) return written;
     std::string_view last;  // the bytes written last, for the line end before appended days
     for (std::size_t i = 0; i < kept_; ++i) {
       auto replacement = replaced_.find(i);
@@ -109,7 +110,7 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
     if (extents_.empty()) return file.write(bytes_);  // an empty file keeps what it held
     return {};
   };
-  return named(name_, store::replaceKeepingBackup(lock_, fill, backupPath));
+  return store::named(lock_.path(), store::replaceKeepingBackup(lock_, fill, backupPath));
 }
 
 }  // namespace records

@@ -33,10 +33,10 @@ struct StoredDay {
 //   std::string backup;  editor.commit(backup);
 class StationEditor {
  public:
-  // The station file (CP850 name) must exist.
-  explicit StationEditor(const std::string& cp850Name);
+  // The station file (its path) must exist.
+  explicit StationEditor(const std::string& path);
 
-  // Ok, or why the file cannot be edited; the reason names the file (CP850).
+  // Ok, or why the file cannot be edited; the problem names the file.
   const store::WriteResult& status() const { return status_; }
   // The stored days in file order (none for a file with nothing before its end).
   const std::vector<StoredDay>& days() const { return days_; }
@@ -51,12 +51,18 @@ class StationEditor {
   void replace(std::size_t index, std::string line);
   // The station line of the day `date` after the last stored day (and those appended before it).
   void append(std::string_view line, const Date& date);
+  // Station lines put before the first stored day, in the order given (older days).
+  void prepend(std::string_view line);
+  // The bytes the day at `index` has in the file now (its line, and blank lines before it).
+  std::string_view storedBytes(std::size_t index) const;
+  // True when commit() would write something other than what the file holds.
+  bool changesFile() const { return !replaced_.empty() || !appended_.empty() || !prepended_.empty() || kept_ < days_.size(); }
   // Only the first `count` days stay (at least one); what stood behind the last day (blanks,
   // an end mark) goes with the rest. Days appended come after them.
   void keepFirst(std::size_t count);
 
   // The numbered backup, then the edited file in its place. `backupPath` receives the
-  // backup's path (file system form). The reason names the file (CP850).
+  // backup's path. The problem names the file.
   store::WriteResult commit(std::string& backupPath);
 
  private:
@@ -69,7 +75,6 @@ class StationEditor {
 
   void readFile();
 
-  std::string name_;
   store::StationLock lock_;
   store::WriteResult status_;
   std::string bytes_;
@@ -78,6 +83,7 @@ class StationEditor {
   std::map<std::array<double, 3>, std::size_t> byDate_;  // kStoredTwice for a date on two days
   std::map<std::size_t, std::string> replaced_;
   std::string appended_;
+  std::string prepended_;
   std::size_t kept_ = 0;
   Date expected_{};
 };

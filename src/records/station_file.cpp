@@ -13,7 +13,6 @@
 #include <array>
 #include <filesystem>
 
-#include "console/cp850.h"
 #include "store/backed_up_replacement.h"
 #include "numbers/value_form.h"
 
@@ -37,17 +36,8 @@ bool isRegularFile(const std::string& directory, const dirent& entry) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-store::WriteResult named(const std::string& cp850Name, store::WriteResult result) {
-  if (!result.ok) result.reason = cp850Name + ": " + result.reason;
-  return result;
-}
-
 // The values a line may leave missing ("NA"): all but the date.
 constexpr RecordFields kMayBeMissing = kAllRecordFields & ~kDateFields;
-
-store::WriteResult unstorable(const std::string& cp850Name) {
-  return {false, cp850Name + console::cp(": valor que näo pode ser gravado (fora da faixa)")};
-}
 
 }  // namespace
 
@@ -56,26 +46,19 @@ void stationFileName(std::string& name) {
   name += ".agm";
 }
 
-std::string stationPath(const std::string& cp850Name) { return console::cp850ToUtf8(cp850Name); }
-
-std::string displayName(const std::string& fileSystemName) {
-  return console::utf8ToCp850(fileSystemName);
-}
-
-bool fileExists(const std::string& cp850Name) {
-  if (cp850Name.empty()) return false;
+bool fileExists(const std::string& path) {
+  if (path.empty()) return false;
   struct stat st;
-  return ::lstat(stationPath(cp850Name).c_str(), &st) == 0;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::string notAStationFileReason(const std::string& cp850Name) {
+store::Problem notAStationFileReason(const std::string& path) {
   struct stat st;
-  if (::stat(stationPath(cp850Name).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-  return S_ISDIR(st.st_mode) ? console::cp("é um diretório") : console::cp("näo é um arquivo comum");
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return store::about(path, store::fileKindProblem(st.st_mode));
 }
 
-bool nameFitsFileSystem(const std::string& cp850Name) {
-  const std::string path = stationPath(cp850Name);
+bool nameFitsFileSystem(const std::string& path) {
   if (path.size() >= PATH_MAX) return false;
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -89,9 +72,9 @@ bool nameFitsFileSystem(const std::string& cp850Name) {
   return true;
 }
 
-bool isSiteConfigFile(const std::string& cp850Name) {
+bool isSiteConfigFile(const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path path = stationPath(cp850Name);
+  const fs::path path = name;
   const fs::path configPath = "Config.agm";
   std::error_code error;
   if (fs::equivalent(path, configPath, error)) return true;  // also hard and symbolic links
@@ -175,17 +158,17 @@ bool readLineDate(NumberReader& reader, double& day, double& month, double& year
   return true;
 }
 
-store::WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,
-                              std::string* backupName) {
+store::WriteResult createStationFile(const std::string& path, const DailyRecord& record,
+                                     std::string* backupPath) {
   std::optional<std::string> line = formatStationLine(record);
-  if (!line) return unstorable(cp850Name);
-  store::StationLock lock(stationPath(cp850Name));
-  if (!lock.held()) return named(cp850Name, lock.failure());
-  std::string backupPath;
+  if (!line) return store::named(path, store::failed(store::ProblemKind::unstorable));
+  store::StationLock lock(path);
+  if (!lock.held()) return store::named(path, lock.failure());
+  std::string backup;
   store::WriteResult written = store::replaceKeepingBackup(
-      lock, [&](store::FileReplacement& file) { return file.write(*line); }, backupPath);
-  if (backupName != nullptr) *backupName = displayName(backupPath);
-  return named(cp850Name, written);
+      lock, [&](store::FileReplacement& file) { return file.write(*line); }, backup);
+  if (backupPath != nullptr) *backupPath = backup;
+  return store::named(path, written);
 }
 
 }  // namespace records

@@ -1,9 +1,9 @@
 // Station files: one day per line, nineteen values in the 17-character form.
 //
-// Names: a location is typed in CP850 and a station file is known by that CP850 name
-// (as locationName holds it); the file system sees its UTF-8 form (stationPath). Names
-// are matched exactly, letter case included; only the listing of station files takes
-// ".agm" in any letter case, so files copied from systems that upper-case names show up.
+// Names: a station file is known here by its path as the file system takes it; the screens
+// and the command line turn the typed location into that path and back. Names are matched
+// exactly, letter case included; only the listing of station files takes ".agm" in any
+// letter case, so files copied from systems that upper-case names show up.
 #pragma once
 
 #include <optional>
@@ -23,33 +23,27 @@ inline constexpr std::size_t kStationLineWidth = 341;
 // stays as typed, otherwise ".agm" is appended ("Fazenda" -> "Fazenda.agm").
 void stationFileName(std::string& name);
 
-// The file system path of a CP850 name.
-std::string stationPath(const std::string& cp850Name);
-// A name as the file system gives it, in CP850 for the screen (bytes that are not UTF-8
-// are kept as codes).
-std::string displayName(const std::string& fileSystemName);
-
 // True when an entry of that exact name exists, of any kind (file, directory, link...).
 // The name is taken literally: "*.agm" is no pattern.
-bool fileExists(const std::string& cp850Name);
+bool fileExists(const std::string& path);
 
-// Why an existing entry of the name cannot hold days (CP850: "é um diretório", "näo é um
-// arquivo comum" for a pipe, a device or a link to one); empty for a regular file, a link
-// to one, or a name that does not exist.
-std::string notAStationFileReason(const std::string& cp850Name);
+// Why an existing entry of the name cannot hold days (a directory; a pipe, a device or a
+// link to one), naming it; none for a regular file, a link to one, or a name that does not
+// exist.
+store::Problem notAStationFileReason(const std::string& path);
 
 // True when the file system can take the name as a path: no part of it longer than the
-// directory allows (255 bytes as a rule, in UTF-8), nor the whole beyond PATH_MAX.
-bool nameFitsFileSystem(const std::string& cp850Name);
+// directory allows (255 bytes as a rule), nor the whole beyond PATH_MAX.
+bool nameFitsFileSystem(const std::string& path);
 
 // True when the name is the site configuration file, Config.agm of the working directory,
 // under any spelling of its path ("./Config.agm", a link to it). The station dialogs never
 // write a station line there: the configuration would be lost.
-bool isSiteConfigFile(const std::string& cp850Name);
+bool isSiteConfigFile(const std::string& path);
 
 // Regular files of the directory (symbolic links to them included) whose names end in
 // ".agm" in any letter case, in the order the directory gives, unsorted, as file system
-// names (see displayName). An unreadable directory lists nothing.
+// names. An unreadable directory lists nothing.
 std::vector<std::string> listStationFileNames(const std::string& directory = ".");
 
 // One line: the nineteen values with single spaces between them, then CR LF
@@ -72,11 +66,11 @@ bool readLineDate(NumberReader& reader, double& day, double& month, double& year
 
 // "Inicia Arquivo": the file made anew with this day as its only line. An existing file of
 // the name is first kept as its next numbered backup ("Rio.agm.~1~"), then replaced
-// atomically; a backup that cannot be made stops the change (backed_up_replacement.h). backupName gets
-// the backup's name (CP850), or empty when there was no file. The reason names the file it
-// concerns.
-store::WriteResult createStationFile(const std::string& cp850Name, const DailyRecord& record,
-                              std::string* backupName = nullptr);
+// atomically; a backup that cannot be made stops the change (backed_up_replacement.h).
+// backupPath gets the backup's path, or empty when there was no file. The problem names the
+// file it concerns.
+store::WriteResult createStationFile(const std::string& path, const DailyRecord& record,
+                                     std::string* backupPath = nullptr);
 // "Arquiva Dados" appends through station_store.h, which checks the date under the lock.
 
 }  // namespace records

@@ -5,11 +5,9 @@
 
 namespace records {
 
-StationFileScan::StationFileScan(const std::string& cp850Name)
-    : name_(cp850Name), file_(stationPath(cp850Name)) {}
+StationFileScan::StationFileScan(const std::string& path) : file_(path) {}
 
-StationFileScan::StationFileScan(const std::string& cp850Name, StationFileCache& cache)
-    : StationFileScan(cp850Name) {
+StationFileScan::StationFileScan(const std::string& path, StationFileCache& cache) : StationFileScan(path) {
   if (!file_.isOpen() || file_.identity().size > StationFileCache::kLargestKept) return;
   const ByteBuffer* bytes = cache.bytesOf(file_.identity());
   if (bytes == nullptr) bytes = cache.readAndKeep(file_);
@@ -55,12 +53,9 @@ FileStatus StationFileScan::status() const {
   return cached_->failed() ? FileStatus::Damaged : FileStatus::Ok;
 }
 
-std::string StationFileScan::error() const {
-  switch (status()) {
-    case FileStatus::Ok: return {};
-    case FileStatus::Damaged: return name_ + ", " + (cached_ ? cached_->error() : file_.reason());
-    default: return name_ + ": " + file_.reason();
-  }
+store::Problem StationFileScan::error() const {
+  if (status() == FileStatus::Ok) return store::Problem();
+  return cached_ ? store::about(file_.path(), cached_->error()) : file_.reason();
 }
 
 }  // namespace records

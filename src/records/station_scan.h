@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "records/record_fields.h"
 #include "records/input_file.h"
+#include "records/record_fields.h"
 #include "records/station_cache.h"
-#include "numbers/stored_line.h"
+#include "store/problem.h"
 
 namespace records {
 
@@ -15,16 +15,17 @@ namespace records {
 // a Ctrl-Z behind the last line that holds a number are no day. At least one line is read,
 // so a file without any number yields one record of zeros. Use:
 //
-//   StationFileScan scan(state.locationName);
+//   StationFileScan scan(path);
 //   DailyRecord day;
 //   while (scan.next(day)) { ... }
 //   if (scan.status() != FileStatus::Ok) { ... scan.error() ... }
 class StationFileScan {
  public:
-  explicit StationFileScan(const std::string& cp850Name);
+  // The path as the file system takes it.
+  explicit StationFileScan(const std::string& path);
   // The same, reading the file in one go into the cache unless it holds the file already,
   // unchanged; the scan then reads from the cache, which must outlive it.
-  StationFileScan(const std::string& cp850Name, StationFileCache& cache);
+  StationFileScan(const std::string& path, StationFileCache& cache);
 
   // The next record; false once the file is at its end, or when it cannot be opened or a
   // line cannot be read (the record then stays as it was).
@@ -33,9 +34,9 @@ class StationFileScan {
   // The same for readers that need only the date (the first three values of each line).
   bool nextDate(double& day, double& month, double& year);
 
-  // The written text of the record next() gave last (kStoredLineBytes bytes: its values' 17
-  // characters each, 18 apart) when the line was read in one go; null otherwise, and after
-  // any other call. Valid until the next call.
+  // The written text of the record next() gave last (numbers::kStoredLineBytes bytes: its
+  // values' 17 characters each, 18 apart) when the line was read in one go; null otherwise,
+  // and after any other call. Valid until the next call.
   const char* storedLineText() const { return storedLine_; }
 
   // After the last record: true when the file has text behind a Ctrl-Z, which is never read.
@@ -46,16 +47,15 @@ class StationFileScan {
 
   // Ok, or why the scan stopped early.
   FileStatus status() const;
-  // "Fazenda.agm: No such file or directory", "Fazenda.agm, linha 3: número inválido "x"".
-  // Empty while Ok. CP850.
-  std::string error() const;
+  // Why: the file's path with what the system refused or the line of a bad number; none
+  // while Ok.
+  store::Problem error() const;
 
  private:
   bool mayRead();
   bool readable() const;
   NumberReader& reader() { return cached_ ? *cached_ : file_.reader(); }
 
-  std::string name_;
   InputFile file_;
   std::optional<NumberReader> cached_;  // over the cache's bytes
   bool started_ = false;

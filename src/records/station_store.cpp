@@ -3,51 +3,43 @@
 
 #include <sys/stat.h>
 
-#include "console/cp850.h"
 #include "records/date.h"
 #include "records/station_file.h"
 
 namespace records {
 
-namespace {
+using store::named;
 
-store::WriteResult named(const std::string& cp850Name, const store::WriteResult& result) {
-  return {false, cp850Name + ": " + result.reason};
-}
-
-}  // namespace
-
-StationDayWriter::StationDayWriter(const std::string& cp850Name, MissingFile missing)
-    : name_(cp850Name), lock_(stationPath(cp850Name)) {
+StationDayWriter::StationDayWriter(const std::string& path, MissingFile missing) : lock_(path) {
   if (!lock_.held()) {
-    status_ = named(name_, lock_.failure());
+    status_ = named(lock_.path(), lock_.failure());
     return;
   }
   struct stat st;
   if (missing == MissingFile::start && ::lstat(lock_.path().c_str(), &st) != 0) {
     replacement_.emplace(lock_);
-    if (!replacement_->status().ok) status_ = named(name_, replacement_->status());
+    if (!replacement_->status().ok) status_ = named(lock_.path(), replacement_->status());
     return;
   }
-  dates_ = readStoredDates(name_);
+  dates_ = readStoredDates(lock_.path());
   if (dates_.status != FileStatus::Ok) {
-    status_ = {false, dates_.error};
+    status_ = store::failed(dates_.error);
     return;
   }
   expected_ = dates_.next;
   append_.emplace(lock_);
-  if (!append_->status().ok) status_ = named(name_, append_->status());
+  if (!append_->status().ok) status_ = named(lock_.path(), append_->status());
 }
 
 store::WriteResult StationDayWriter::fail(const store::WriteResult& result) {
-  if (status_.ok && !result.ok) status_ = named(name_, result);
+  if (status_.ok && !result.ok) status_ = named(lock_.path(), result);
   return status_;
 }
 
 store::WriteResult StationDayWriter::add(const DailyRecord& record) {
   if (!status_.ok) return status_;
   std::optional<std::string> line = formatStationLine(record);
-  if (!line) return fail({false, console::cp("valor que näo pode ser gravado (fora da faixa)")});
+  if (!line) return fail(store::failed(store::ProblemKind::unstorable));
   return addLine(*line, {record.day, record.month, record.year});
 }
 
@@ -62,8 +54,8 @@ store::WriteResult StationDayWriter::commit() {
   return fail(append_ ? append_->commit() : replacement_->commit());
 }
 
-DayStoreResult appendStationDay(const std::string& cp850Name, const DailyRecord& record) {
-  StationDayWriter writer(cp850Name, MissingFile::refuse);
+DayStoreResult appendStationDay(const std::string& path, const DailyRecord& record) {
+  StationDayWriter writer(path, MissingFile::refuse);
   if (!writer.status().ok) return {DayStored::failed, writer.status().reason, {}};
   if (!(Date{record.day, record.month, record.year} == writer.expected()))
     return {DayStored::notExpected, {}, writer.dates()};

@@ -26,10 +26,10 @@ enum class MissingFile { refuse, start };
 //   writer.add(record); ...; writer.commit();
 class StationDayWriter {
  public:
-  // Takes the file's lock and reads the dates of an existing file (CP850 name).
-  StationDayWriter(const std::string& cp850Name, MissingFile missing);
+  // Takes the file's lock and reads the dates of an existing file (its path).
+  StationDayWriter(const std::string& path, MissingFile missing);
 
-  // Ok, or why no day can be stored; the reason names the file (CP850).
+  // Ok, or why no day can be stored; the problem names the file.
   const store::WriteResult& status() const { return status_; }
   // True when the file did not exist: the first day starts it.
   bool startsFile() const { return replacement_.has_value(); }
@@ -47,7 +47,6 @@ class StationDayWriter {
  private:
   store::WriteResult fail(const store::WriteResult& result);
 
-  std::string name_;
   store::StationLock lock_;
   std::optional<store::FileAppend> append_;
   std::optional<store::FileReplacement> replacement_;
@@ -61,9 +60,9 @@ class StationDayWriter {
 enum class DayStored { stored, notExpected, failed };
 struct DayStoreResult {
   DayStored outcome = DayStored::stored;
-  std::string reason;  // failed: names the file (CP850)
+  store::Problem reason;  // failed: names the file
   StoredDates dates;   // notExpected: the file's dates now
 };
-DayStoreResult appendStationDay(const std::string& cp850Name, const DailyRecord& record);
+DayStoreResult appendStationDay(const std::string& path, const DailyRecord& record);
 
 }  // namespace records

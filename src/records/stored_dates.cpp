@@ -6,8 +6,8 @@
 
 namespace records {
 
-StoredDates readStoredDates(const std::string& cp850Name) {
-  StationFileScan scan(cp850Name);
+StoredDates readStoredDates(const std::string& path) {
+  StationFileScan scan(path);
   StoredDates dates;
   const bool empty = scan.holdsNoDay();  // it still reads one line of zeros, as every reader does
   while (scan.nextDate(dates.last.day, dates.last.month, dates.last.year)) {

@@ -5,12 +5,13 @@
 
 #include "records/date.h"
 #include "records/input_file.h"
+#include "store/problem.h"
 
 namespace records {
 
 struct StoredDates {
   FileStatus status = FileStatus::Ok;
-  std::string error;  // names the file, and the line for a damaged file (CP850)
+  store::Problem error;  // names the file, and the line for a damaged file
   Date last{};        // all zero for a file without lines
   Date next{};        // nextExpectedDate(last)
   bool textBehindEndMark = false;  // a Ctrl-Z before text: the days behind it are not read
@@ -18,8 +19,8 @@ struct StoredDates {
   long days = 0;      // lines read; 0 for a file with nothing before its end
 };
 
-// Reads the date of every line of the station file (CP850 name); on a failed scan
-// only status and error are set.
-StoredDates readStoredDates(const std::string& cp850Name);
+// Reads the date of every line of the station file (its path); on a failed scan only
+// status and error are set.
+StoredDates readStoredDates(const std::string& path);
 
 }  // namespace records

@@ -10,6 +10,8 @@
 #include "kit/entry_messages.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
+#include "kit/file_names.h"
+#include "kit/problem_text.h"
 #include "report/climate_file_report.h"
 #include "report_screens/climate_report_screens.h"
 
@@ -58,13 +60,14 @@ void runClimateReport(console::Console& con, ClimateReportState& state) {
 
   const report::ClimatePeriod period{state.periodStartYear, state.periodEndYear};
   const report::ClimateFileReport report =
-      report::buildClimateTable(state.locationName, period, {state.firstCountedDay, state.firstCountedMonth}, {},
-                                records::kAllRecordFields, state.stationFiles);
+      report::buildClimateTable(kit::stationPath(state.locationName), period,
+                                {state.firstCountedDay, state.firstCountedMonth}, {}, records::kAllRecordFields,
+                                state.stationFiles);
   if (!report.ok()) {  // no report from a file that cannot be read to its end
     const std::string_view prefix = report.status == records::FileStatus::Damaged
                                         ? kit::kDamagedFilePrefix
                                         : kit::kCannotReadPrefix;
-    kit::showFileProblemScreen(con, console::cp(prefix) + report.error);
+    kit::showFileProblemScreen(con, console::cp(prefix) + kit::describe(report.error));
     return;
   }
   state.firstCountedDay = report.table.firstCountedDate.day;

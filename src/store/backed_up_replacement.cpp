@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include "console/cp850.h"
 #include "store/numbered_backup.h"
 
 namespace store {
@@ -13,7 +12,7 @@ WriteResult replaceKeepingBackup(const StationLock& lock, const ReplacementFill&
   FileReplacement replacement(lock);
   if (!replacement.status().ok) return replacement.status();
   if (WriteResult kept = keepNumberedBackup(lock, backupPath); !kept.ok) {
-    kept.reason = console::cp(kBackupFailedText) + kept.reason;
+    kept.reason.duringBackup = true;
     return kept;
   }
   WriteResult written = fill(replacement);

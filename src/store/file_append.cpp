@@ -20,9 +20,6 @@ using file_io::readAllAt;
 constexpr char kCtrlZ = 26;
 constexpr off_t kTailBlock = 4096;
 
-// Lines added behind a Ctrl-Z that has text after it would never be read.
-constexpr const char* kHiddenTextReason = "tem um Ctrl-Z antes do fim; um dia gravado depois dele näo seria lido";
-
 // Where new lines go. The blank end of the file (codes 32 or less: blanks, line ends, NUL
 // bytes, Ctrl-Z) is no data, and readers stop at a Ctrl-Z, so a line behind one would never
 // be read: the new bytes replace everything from the end of the last line on (blank lines
@@ -88,8 +85,8 @@ FileAppend::FileAppend(const StationLock& lock) : place_(lock.place()) {
     status_ = failure(errno);
   } else if (::fstat(fd, &st) != 0) {
     status_ = failure(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    status_ = file_io::notARegularFile();
+  } else if (Problem kind = fileKindProblem(st.st_mode); kind.any()) {
+    status_ = failed(kind);
   }
   if (!status_.ok) {
     if (fd >= 0) ::close(fd);
@@ -97,7 +94,7 @@ FileAppend::FileAppend(const StationLock& lock) : place_(lock.place()) {
   }
   FileTail tail = readTail(fd, st.st_size);
   if (tail.hiddenText) {
-    status_ = failure(kHiddenTextReason);
+    status_ = failure(ProblemKind::hiddenText);  // lines behind it would never be read
     ::close(fd);
     return;
   }

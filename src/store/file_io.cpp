@@ -1,4 +1,4 @@
-// Writes, reads, copies and syncs that report their failure in words.
+// Writes, reads, copies and syncs that report their failure as a problem.
 #include "store/file_io.h"
 
 #include <fcntl.h>
@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-
-#include "console/cp850.h"
-#include "store/system_error.h"
 
 namespace store {
 
@@ -23,11 +20,9 @@ namespace file_io {
 
 WriteFault activeFault() { return currentFault; }
 
-WriteResult failure(int error) { return {false, systemErrorText(error)}; }
+WriteResult failure(int error) { return failed(systemProblem(error)); }
 
-WriteResult failure(const char* utf8Reason) { return {false, console::cp(utf8Reason)}; }
-
-WriteResult notARegularFile() { return failure("näo é um arquivo comum"); }
+WriteResult failure(ProblemKind kind) { return failed(kind); }
 
 WriteResult writeAllAt(int fd, std::string_view bytes, off_t offset) {
   std::size_t done = 0;
@@ -48,7 +43,7 @@ WriteResult writeAllAt(int fd, std::string_view bytes, off_t offset) {
       if (errno == EINTR) continue;
       return failure(errno);
     }
-    if (written == 0) return failure("gravaçäo incompleta");
+    if (written == 0) return failure(ProblemKind::incompleteWrite);
     done += static_cast<std::size_t>(written);
   }
   return {};
@@ -70,7 +65,7 @@ WriteResult copyBytes(int from, off_t length, int to, off_t toOffset) {
   std::unique_ptr<char[]> block(new char[kBlockSize]);
   for (off_t done = 0; done < length;) {
     std::size_t want = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(kBlockSize), length - done));
-    if (!readAllAt(from, block.get(), want, done)) return {false, systemErrorText(errno, FileAccess::read)};
+    if (!readAllAt(from, block.get(), want, done)) return failed(systemProblem(errno, FileAccess::read));
     if (WriteResult written = writeAllAt(to, std::string_view(block.get(), want), toOffset + done); !written.ok)
       return written;
     done += static_cast<off_t>(want);

@@ -17,7 +17,7 @@ inline constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 WriteFault activeFault();
 
 WriteResult failure(int error);
-WriteResult failure(const char* utf8Reason);
+WriteResult failure(ProblemKind kind);
 
 // Writes all bytes at the offset.
 WriteResult writeAllAt(int fd, std::string_view bytes, off_t offset);
@@ -41,8 +41,5 @@ struct GatheredWrites {
   // Writes what is gathered.
   void flush(int fd, WriteResult& status);
 };
-
-// "näo é um arquivo comum" (CP850), for an existing file that is not a regular one.
-WriteResult notARegularFile();
 
 }  // namespace store::file_io

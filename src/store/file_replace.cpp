@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #include "store/file_io.h"
-#include "store/system_error.h"
 
 namespace store {
 
@@ -38,8 +37,8 @@ FileReplacement::FileReplacement(const StationLock& lock) : target_(lock.target(
   struct stat old;
   const bool exists = ::stat(target_.c_str(), &old) == 0;
   if (exists) {
-    if (!S_ISREG(old.st_mode)) {
-      status_ = S_ISDIR(old.st_mode) ? failure(EISDIR) : file_io::notARegularFile();
+    if (Problem kind = fileKindProblem(old.st_mode); kind.any()) {
+      status_ = failed(kind);
       return;
     }
     oldFd_ = file_io::openForWrite(target_, O_WRONLY | O_NONBLOCK);  // proves the permission only
@@ -62,7 +61,7 @@ FileReplacement::FileReplacement(const StationLock& lock) : target_(lock.target(
   fd_ = file_io::openForWrite(temporary_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
   if (fd_ < 0) {
     const int error = errno;
-    status_ = {false, error == ENOENT ? systemErrorText(error) : directoryErrorText(error, directory_)};
+    status_ = failed(error == ENOENT ? systemProblem(error) : directoryProblem(error, directory_));
     return;
   }
   if (::fchmod(fd_, modeForNewFile(exists ? &old : nullptr)) != 0) status_ = failure(errno);

@@ -21,9 +21,9 @@ namespace store {
 // copied over in blocks.
 //
 // Refused, with the file untouched: an existing file that is not a regular file (a
-// directory, a pipe, a device), one the user may not write ("sem permissäo de escrita",
-// as an append would meet), and a directory where the temporary file cannot be made (the
-// reason names the directory). Until commit() nothing is visible; the temporary file is
+// directory, a pipe, a device), one the user may not write (EACCES, as an append would
+// meet), and a directory where the temporary file cannot be made (the problem names the
+// directory). Until commit() nothing is visible; the temporary file is
 // removed on failure and when the object goes, and one left by a killed writer is removed
 // by the next holder of the lock.
 class FileReplacement {

@@ -2,7 +2,7 @@
 //
 // Every writer first takes the file's lock (station_lock.h) and holds it around its
 // read-check-write; the writes below take the lock as proof (a lock that is not held makes
-// them fail with the lock's own reason):
+// them fail with the lock's own problem):
 //   file_append.h      lines added in place at the end of a station file (Arquiva Dados, import)
 //   file_replace.h     a file replaced atomically, streamed through a temporary file
 //   numbered_backup.h  NAME.~N~ kept before a replacement

@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "store/file_io.h"
-#include "store/system_error.h"
 
 namespace store {
 
@@ -38,7 +37,7 @@ WriteResult takeNextNumber(const std::string& copyPath, const FilePlace& place, 
       if (taken == 0) ::unlink(copyPath.c_str());
     }
     if (taken == 0) return {};
-    if (errno != EEXIST) return {false, directoryErrorText(errno, place.directory)};
+    if (errno != EEXIST) return failed(directoryProblem(errno, place.directory));
   }
 }
 
@@ -48,13 +47,13 @@ WriteResult keepNumberedBackup(const StationLock& lock, std::string& backupPath)
   backupPath.clear();
   if (!lock.held()) return lock.failure();
   int from = ::open(lock.target().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (from < 0) return errno == ENOENT ? WriteResult{} : WriteResult{false, systemErrorText(errno, FileAccess::read)};
+  if (from < 0) return errno == ENOENT ? WriteResult{} : failed(systemProblem(errno, FileAccess::read));
   struct stat st;
   WriteResult result;
   if (::fstat(from, &st) != 0) {
     result = file_io::failure(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    result = file_io::notARegularFile();
+  } else if (Problem kind = fileKindProblem(st.st_mode); kind.any()) {
+    result = failed(kind);
   }
   if (!result.ok) {
     ::close(from);
@@ -70,7 +69,7 @@ WriteResult keepNumberedBackup(const StationLock& lock, std::string& backupPath)
   if (to < 0) {
     const int error = errno;
     ::close(from);
-    return {false, error == ENOENT ? systemErrorText(error) : directoryErrorText(error, place.directory)};
+    return failed(error == ENOENT ? systemProblem(error) : directoryProblem(error, place.directory));
   }
   if (::fchmod(to, st.st_mode & 07777) != 0) result = file_io::failure(errno);
   if (result.ok) result = file_io::copyBytes(from, st.st_size, to, 0);

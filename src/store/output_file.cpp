@@ -23,7 +23,7 @@ WriteResult writeIntoSpecialFile(const std::string& path, std::string_view bytes
     ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) result = file_io::failure(errno);
-    if (written == 0) result = file_io::failure("gravaçäo incompleta");
+    if (written == 0) result = file_io::failure(ProblemKind::incompleteWrite);
     if (written > 0) done += static_cast<std::size_t>(written);
   }
   if (::close(fd) != 0 && result.ok) result = file_io::failure(errno);

@@ -11,9 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "console/cp850.h"
 #include "store/append_note.h"
-#include "store/system_error.h"
 
 namespace store {
 
@@ -42,7 +40,7 @@ bool nameLeadsTo(int fd, const std::string& path, bool followLinks) {
 }
 
 WriteResult lockFailure(int error) {
-  return {false, error == EWOULDBLOCK ? lockBusyReason() : systemErrorText(error)};
+  return failed(error == EWOULDBLOCK ? Problem(ProblemKind::lockBusy) : systemProblem(error));
 }
 
 }  // namespace
@@ -56,8 +54,6 @@ std::string writeTarget(const std::string& path) {
   return path;
 }
 
-std::string lockBusyReason() { return console::cp("em uso por outro programa; tente de novo"); }
-
 void setLockWaitForTesting(std::chrono::milliseconds wait) { waitForTesting = wait; }
 
 StationLock::StationLock(const std::string& path)
@@ -68,7 +64,7 @@ StationLock::StationLock(const std::string& path, std::chrono::milliseconds wait
   // Only regular files are written through the lock: nothing is ever made beside a device.
   struct stat st;
   if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    failure_ = {false, S_ISDIR(st.st_mode) ? systemErrorText(EISDIR) : console::cp("näo é um arquivo comum")};
+    failure_ = failed(fileKindProblem(st.st_mode));
     return;
   }
   if (!lockSideFile(std::chrono::steady_clock::now() + wait)) return;
@@ -92,7 +88,7 @@ bool StationLock::lockSideFile(std::chrono::steady_clock::time_point deadline) {
       struct stat st;
       if ((error == EACCES || error == EPERM || error == EROFS) && ::stat(target_.c_str(), &st) == 0)
         return lockTargetItself(deadline);
-      failure_ = {false, error == ENOENT ? systemErrorText(error) : directoryErrorText(error, place_.directory)};
+      failure_ = failed(error == ENOENT ? systemProblem(error) : directoryProblem(error, place_.directory));
       return false;
     }
     switch (holdOpenFile(fd, lockPath, false, deadline)) {

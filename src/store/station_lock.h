@@ -36,9 +36,6 @@ inline constexpr std::chrono::milliseconds kLockWait{5000};
 // The file a write to the path lands on: the target of a symbolic link, else the path.
 std::string writeTarget(const std::string& path);
 
-// The reason given when the lock stays taken (CP850).
-std::string lockBusyReason();
-
 // Every later lock taken without a wait of its own waits this long instead of kLockWait
 // (zero: kLockWait again). For tests only.
 void setLockWaitForTesting(std::chrono::milliseconds wait);
@@ -54,9 +51,9 @@ class StationLock {
   StationLock& operator=(const StationLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
-  // Why the lock is not held: lockBusyReason(), an existing file that is not a regular one
-  // ("näo é um arquivo comum", "é um diretório": only regular files are written under a
-  // lock), or why no lock file could be made. No file name.
+  // Why the lock is not held: lockBusy, an existing file that is not a regular one
+  // (fileKindProblem: only regular files are written under a lock), or why no lock file
+  // could be made. The problem names no file.
   const WriteResult& failure() const { return failure_; }
 
   // The file as named.

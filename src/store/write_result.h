@@ -1,15 +1,27 @@
-// The outcome of a write: done, or the reason it was not.
+// The outcome of a write: done, or the problem that stopped it.
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "store/problem.h"
 
 namespace store {
 
-// The reason (CP850, empty on success) names the cause, such as "sem espaço livre no disco";
-// callers put the file name in front.
+// The reason names its cause (no space left, say); the layer that knows the name the user
+// gave the file puts that in (named).
 struct WriteResult {
   bool ok = true;
-  std::string reason;
+  Problem reason;
 };
+
+inline WriteResult failed(Problem problem) { return {false, std::move(problem)}; }
+inline WriteResult failed(ProblemKind kind) { return failed(Problem(kind)); }
+
+// A failed result with the file named; a success as it is.
+inline WriteResult named(const std::string& path, WriteResult result) {
+  if (!result.ok) result.reason.path = path;
+  return result;
+}
 
 }  // namespace store

@@ -27,7 +27,7 @@ TEST(BalanceRunOverFile, AveragesTheChosenEtoOverTheYearsOfTheFile) {
   EXPECT_DOUBLE_EQ(run.table.total.eto, 4.2 * 365);
   EXPECT_EQ(run.means.lastRecordDate.day, 31);
   EXPECT_EQ(run.means.lastRecordDate.year, 1991);
-  EXPECT_TRUE(run.error.empty());
+  EXPECT_FALSE(run.error.any());
 }
 
 TEST(BalanceRunOverFile, RefusalsCarryTheirReason) {
@@ -40,19 +40,26 @@ TEST(BalanceRunOverFile, RefusalsCarryTheirReason) {
     BalanceMode mode;
     BalancePeriod period;
     BalanceRunStatus status;
-    const char* errorPart;  // CP850 text the error must hold; ASCII here
+    store::ProblemKind error;  // naming the file, and the line of a damaged one
+    long line;
   } cases[] = {
-      {"Falta.agm", BalanceMode::whole, kNoPeriod, BalanceRunStatus::fileError, "Falta.agm: "},
-      {"Danificado.agm", BalanceMode::whole, kNoPeriod, BalanceRunStatus::fileError, "Danificado.agm, linha 3: "},
+      {"Falta.agm", BalanceMode::whole, kNoPeriod, BalanceRunStatus::fileError, store::ProblemKind::systemError, 0},
+      {"Danificado.agm", BalanceMode::whole, kNoPeriod, BalanceRunStatus::fileError, store::ProblemKind::badNumber, 3},
       // Start day 15: no first line of a year (1 January) is inside the period.
-      {"Teste.agm", BalanceMode::period, {{15, 3, 1990}, {31, 10, 1991}}, BalanceRunStatus::noYears, ""},
+      {"Teste.agm", BalanceMode::period, {{15, 3, 1990}, {31, 10, 1991}}, BalanceRunStatus::noYears,
+       store::ProblemKind::none, 0},
       // Years outside the file.
-      {"Teste.agm", BalanceMode::period, {{1, 1, 2001}, {31, 12, 2003}}, BalanceRunStatus::noYears, ""},
+      {"Teste.agm", BalanceMode::period, {{1, 1, 2001}, {31, 12, 2003}}, BalanceRunStatus::noYears,
+       store::ProblemKind::none, 0},
   };
   for (const auto& c : cases) {
     const BalanceRun run = runBalanceOverFile(dir.file(c.name), c.mode, eto::EtoMethod::penman, c.period);
     EXPECT_EQ(run.status, c.status) << c.name;
-    EXPECT_NE(run.error.find(c.errorPart), std::string::npos) << run.error;
+    EXPECT_EQ(run.error.kind, c.error) << c.name;
+    EXPECT_EQ(run.error.line, c.line) << c.name;
+    if (run.error.any()) {
+      EXPECT_EQ(run.error.path, dir.file(c.name));
+    }
     // Nothing was divided by a zero count, and no half-read file gives a table.
     for (std::size_t m = 0; m < kMonths; ++m) {
       EXPECT_EQ(run.table.months[m].storage, 0) << c.name;

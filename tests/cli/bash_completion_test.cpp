@@ -75,12 +75,13 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", "balance", "Fazenda", "--"},
        "--cad\n--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
       {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
-      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--help\n--replace\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--fill-gaps\n--help\n--implausible\n--replace\n"},
       {{"solanta", "truncate", "Fazenda", "--"}, "--after\n--help\n"},
       {{"solanta", "truncate", ""}, "A.B.agm\nFazenda\nMAIUS.AGM\nSão João\n"},
       {{"solanta", "balance", "Fazenda", "--method", ""}, ""},  // filled in below: every method
       {{"solanta", "report", "Fazenda", "--method", "ha"}, "hargreaves\n"},
       {{"solanta", "export", "Fazenda", "--sep", ""}, ",\n\\;\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--implausible", ""}, "missing\n"},
       {{"solanta", "balance", "Fazenda", "--from", ""}, "\n"},
       {{"solanta", "balance", "Fazenda", "--svg", "di"}, "dias.csv\n"},
       // The location: station files as they are named again, never the configuration.

@@ -125,14 +125,19 @@ TEST_F(CorrectDays, ReplacedAndAppendedDaysAreCountedAndEachChangeHasItsBackup) 
   session.writeFile("mais.csv", kHeader + importRows(2, 4) + importRows(2, 6));  // days 4 and 5 as stored
   auto result = runCommand(session, {"import", "Rio", "mais.csv", "--replace"});
   ASSERT_EQ(result.exitStatus, 0) << result.err;
+  // Days 4 and 5 as stored change no byte: only the days appended count.
   EXPECT_EQ(result.out,
-            "Rio.agm: 2 dias substituídos e 2 dias acrescentados; o arquivo anterior ficou em Rio.agm.~1~\n");
+            "Rio.agm: 0 dias substituídos e 2 dias acrescentados; o arquivo anterior ficou em Rio.agm.~1~\n");
   EXPECT_EQ(session.readFile("Rio.agm"), before + session.readFile("Rio.agm").substr(5 * kLine));
   EXPECT_EQ(session.readFile("Rio.agm").size(), 7 * kLine);
 
+  // The same rows again change nothing: nothing is written and no backup kept.
+  const std::string seven = session.readFile("Rio.agm");
   auto again = runCommand(session, {"import", "Rio", "mais.csv", "--replace"});
-  EXPECT_EQ(again.out,
-            "Rio.agm: 4 dias substituídos e 0 dias acrescentados; o arquivo anterior ficou em Rio.agm.~2~\n");
+  EXPECT_EQ(again.exitStatus, 0) << again.err;
+  EXPECT_EQ(again.out, "Rio.agm: nenhum dia muda (4 linhas iguais aos dias gravados); nada foi gravado nem copiado\n");
+  EXPECT_EQ(session.readFile("Rio.agm"), seven);
+  EXPECT_FALSE(session.hasFile("Rio.agm.~2~"));
   EXPECT_EQ(session.readFile("Rio.agm.~1~"), before);
 }
 
@@ -148,11 +153,12 @@ TEST_F(CorrectDays, ARefusedReplacementChangesNothing) {
        "linha 3, coluna 1 (data): data 2/1/1995 fora de ordem: vem depois de 3/1/1995 (com --replace as linhas "
        "seguem o calendário)"},
       {day2 + day2, "linha 3, coluna 1 (data): data 2/1/1995 repetida: com --replace cada data vem uma vez só"},
-      {"31/12/1994,25,20,30,18,8,0,5,10\n",
-       "linha 2, coluna 1 (data): data 31/12/1994 não está no arquivo (--replace substitui dias gravados e "
-       "acrescenta depois do último, 5/1/1995)"},
+      {"30/12/1994,25,20,30,18,8,0,5,10\n",
+       "linha 2, coluna 1 (data): data 30/12/1994: os dias antes do primeiro gravado (1/1/1995) seguem até a véspera "
+       "dele, sem falhas (com --fill-gaps os dias que faltam ficam gravados como não observados)"},
       {day2 + "7/1/1995,25,20,30,18,8,0,5,10\n",
-       "linha 3, coluna 1 (data): data 7/1/1995 fora de sequência: esperada 6/1/1995 (os dias seguem sem falhas)"},
+       "linha 3, coluna 1 (data): data 7/1/1995 fora de sequência: esperada 6/1/1995 (os dias seguem sem falhas; com "
+       "--fill-gaps os dias que faltam ficam gravados como não observados)"},
       {day2 + "3/1/1995,25,27,30,18,8,0,5,10\n",
        "linha 3, coluna 3 (bulbo úmido): Bulbo úmido 27.0 maior que o bulbo seco 25.0"},
       {day2 + "4/1/1995,25,20,30,18,8,0,5,x\n", "linha 3, coluna 9 (vento): número inválido \"x\""},

@@ -171,10 +171,10 @@ TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
   const Case cases[] = {
       {"gap", day2 + "2/1/1996,25,20,30,18,8,0,5,10\n",
        "solanta: dias.csv, linha 3, coluna 1 (data): data 2/1/1996 fora de sequência: esperada 1/1/1996 (os dias "
-       "seguem sem falhas)"},
+       "seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados como não observados)"},
       {"first day not the expected one", day3,
        "solanta: dias.csv, linha 2, coluna 1 (data): data 1/1/1996 fora de sequência: esperada 31/12/1995 (os dias "
-       "seguem sem falhas)"},
+       "seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados como não observados)"},
       {"malformed number", day2 + "1/1/1996,25,2x.5,30,18,8,0,5,10\n",
        "solanta: dias.csv, linha 3, coluna 3 (bulbo úmido): número inválido \"2x.5\""},
       {"day beyond its month", "32/12/1995,25,20,30,18,8,0,5,10\n",

@@ -35,10 +35,16 @@ class MissingImport : public ::testing::Test {
 // Every form of a missing cell gives the line the screens give for a reading typed with the
 // missing key; empty cells behind the ninth column are no column.
 TEST_F(MissingImport, EmptyNaAndNullCellsAreTheMissingKey) {
-  const std::string byHand = typedOnScreen("13" "Rio\r" " " "1\r1\r1995\r" "25\r20\r30\r18\r*\r0\r*\r10\r" "S\r");
-  for (const std::string& row : {std::string("1/1/1995,25,20,30,18,,0,,10"), std::string("1/1/1995,25,20,30,18,NA,0,null,10"),
-                                 std::string("1/1/1995,25,20,30,18, na ,0,NuLl,10,,,"),
-                                 std::string("1995-01-01,25,20,30,18,nA,0,\"\",10, ,")}) {
+  const std::string byHand = typedOnScreen(
+      "13"
+      "Rio\r"
+      " "
+      "1\r1\r1995\r"
+      "25\r20\r30\r18\r*\r0\r*\r10\r"
+      "S\r");
+  for (const std::string& row :
+       {std::string("1/1/1995,25,20,30,18,,0,,10"), std::string("1/1/1995,25,20,30,18,NA,0,null,10"),
+        std::string("1/1/1995,25,20,30,18, na ,0,NuLl,10,,,"), std::string("1995-01-01,25,20,30,18,nA,0,\"\",10, ,")}) {
     SCOPED_TRACE(row);
     std::filesystem::remove(session.dir() / "Rio.agm");
     session.writeFile("dias.csv", kHeader + row + "\n");
@@ -48,7 +54,8 @@ TEST_F(MissingImport, EmptyNaAndNullCellsAreTheMissingKey) {
   }
   // Something behind the ninth column is still refused, and "N/A" is no missing cell.
   session.writeFile("dias.csv", kHeader + "1/1/1995,25,20,30,18,,0,,10,,7\n");
-  EXPECT_EQ(runCommand(session, {"import", "Sul", "dias.csv"}).err, "solanta: dias.csv, linha 2: esperadas 9 colunas, há 11\n");
+  EXPECT_EQ(runCommand(session, {"import", "Sul", "dias.csv"}).err,
+            "solanta: dias.csv, linha 2: esperadas 9 colunas, há 11\n");
   session.writeFile("dias.csv", kHeader + "1/1/1995,25,20,30,18,N/A,0,,10\n");
   EXPECT_EQ(runCommand(session, {"import", "Sul", "dias.csv"}).err,
             "solanta: dias.csv, linha 2, coluna 6 (insolação): número inválido \"N/A\"\n");
@@ -92,6 +99,142 @@ TEST_F(MissingImport, ATwoDigitYearInAFileOfFourDigitYearsIsSaidSo) {
   // A station that keeps two-digit years takes them, as the screens do.
   session.writeFile("curto.csv", kHeader + "31/12/95,25,20,30,18,8,0,5,10\n1/1/96,25,20,30,18,8,0,5,10\n");
   EXPECT_EQ(runCommand(session, {"import", "Curto", "curto.csv"}).exitStatus, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string row(const std::string& date, const std::string& readings = "25,20,30,18,8,0,5,10") {
+  return date + "," + readings + "\n";
+}
+
+// The station lines of a run of days as a plain import of complete rows gives them, with
+// the days named in `notObserved` as days not observed.
+std::string expectedFile(const std::vector<std::pair<std::string, bool>>& days) {
+  ScriptedSession reference;
+  reference.writeFile("Config.agm", kConfig);
+  std::string csv = kHeader;
+  for (const auto& [date, observed] : days) csv += row(date, observed ? "25,20,30,18,8,0,5,10" : ",,,,,,,");
+  reference.writeFile("dias.csv", csv);
+  EXPECT_EQ(runCommand(reference, {"import", "Ref", "dias.csv"}).exitStatus, 0);
+  return reference.readFile("Ref.agm");
+}
+
+TEST_F(MissingImport, FillGapsStoresTheDaysBetweenAsNotObservedAndSaysWhere) {
+  session.writeFile("dias.csv", kHeader + row("30/12/1995") + row("2/1/1996") + row("3/1/1996") + row("6/1/1996"));
+  auto refused = runCommand(session, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.err,
+            "solanta: dias.csv, linha 3, coluna 1 (data): data 2/1/1996 fora de sequência: esperada "
+            "31/12/1995 (os dias seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados "
+            "como não observados)\n");
+  EXPECT_FALSE(session.hasFile("Rio.agm"));
+
+  auto filled = runCommand(session, {"import", "Rio", "dias.csv", "--fill-gaps"});
+  EXPECT_EQ(filled.exitStatus, 0) << filled.err;
+  EXPECT_EQ(filled.out,
+            "Rio.agm: 8 dias gravados, de 30/12/1995 a 6/1/1996 (arquivo novo); 4 dias sem observação "
+            "preenchidos (--fill-gaps): 31/12/1995 a 1/1/1996, 4/1/1996 a 5/1/1996\n");
+  EXPECT_EQ(session.readFile("Rio.agm"), expectedFile({{"30/12/1995", true},
+                                                       {"31/12/1995", false},
+                                                       {"1/1/1996", false},
+                                                       {"2/1/1996", true},
+                                                       {"3/1/1996", true},
+                                                       {"4/1/1996", false},
+                                                       {"5/1/1996", false},
+                                                       {"6/1/1996", true}}));
+
+  // Appending to the file: one day filled; a date before the expected one is refused as ever.
+  session.writeFile("mais.csv", kHeader + row("8/1/1996"));
+  EXPECT_EQ(runCommand(session, {"import", "Rio", "mais.csv", "--fill-gaps"}).out,
+            "Rio.agm: 2 dias gravados, de 7/1/1996 a 8/1/1996; 1 dia sem observação preenchido (--fill-gaps): "
+            "7/1/1996\n");
+  // A year typed wrong is not a century to fill: ten years at most, and the file stays.
+  const std::string eightDays = session.readFile("Rio.agm");
+  session.writeFile("erro.csv", kHeader + row("9/1/2096"));
+  EXPECT_EQ(runCommand(session, {"import", "Rio", "erro.csv", "--fill-gaps"}).err,
+            "solanta: erro.csv, linha 2, coluna 1 (data): data 9/1/2096: faltariam 36525 dias desde 9/1/1996, e "
+            "--fill-gaps preenche no máximo 3653 (dez anos) de uma vez; a data está certa?\n");
+  EXPECT_EQ(session.readFile("Rio.agm"), eightDays);
+  session.writeFile("antes.csv", kHeader + row("5/1/1996"));
+  EXPECT_EQ(runCommand(session, {"import", "Rio", "antes.csv", "--fill-gaps"}).err,
+            "solanta: antes.csv, linha 2, coluna 1 (data): data 5/1/1996 fora de sequência: esperada 9/1/1996 (os "
+            "dias seguem sem falhas)\n");
+}
+
+// --implausible missing stores the reading that breaks a rule as missing, names each on
+// standard error, and leaves the rest of the day as it is; without it, all or nothing.
+TEST_F(MissingImport, ImplausibleReadingsCanBeStoredAsMissing) {
+  session.writeFile("dias.csv", kHeader + row("1/1/1995") + row("2/1/1995", "25,27,30,18,8,0,5,10") +
+                                    row("3/1/1995", "25,20,30,18,8,-3,5,-1"));
+  auto refused = runCommand(session, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(refused.err,
+            "solanta: dias.csv, linha 3, coluna 3 (bulbo úmido): Bulbo úmido 27.0 maior que o bulbo "
+            "seco 25.0\n");
+  EXPECT_FALSE(session.hasFile("Rio.agm"));
+
+  auto kept = runCommand(session, {"import", "Rio", "dias.csv", "--implausible", "missing"});
+  EXPECT_EQ(kept.exitStatus, 0) << kept.err;
+  EXPECT_EQ(kept.err,
+            "solanta: dias.csv, linha 3, coluna 3 (bulbo úmido): Bulbo úmido 27.0 maior que o bulbo seco 25.0; "
+            "gravada como faltante\n"
+            "solanta: dias.csv, linha 4, coluna 7 (precipitação): Precipitação -3.0 menor que zero; gravada como "
+            "faltante\n"
+            "solanta: dias.csv, linha 4, coluna 9 (vento): Vento -1.0 menor que zero; gravada como faltante\n");
+  EXPECT_EQ(kept.out,
+            "Rio.agm: 3 dias gravados, de 1/1/1995 a 3/1/1995 (arquivo novo); 3 leituras implausíveis "
+            "gravadas como faltantes (veja a saída de erros)\n");
+  ScriptedSession reference;
+  reference.writeFile("Config.agm", kConfig);
+  reference.writeFile("dias.csv", kHeader + row("1/1/1995") + row("2/1/1995", "25,,30,18,8,0,5,10") +
+                                      row("3/1/1995", "25,20,30,18,8,,5,"));
+  ASSERT_EQ(runCommand(reference, {"import", "Rio", "dias.csv"}).exitStatus, 0);
+  EXPECT_EQ(session.readFile("Rio.agm"), reference.readFile("Rio.agm"));
+
+  EXPECT_EQ(lines(runCommand(session, {"import", "Sul", "dias.csv", "--implausible", "zero"}).err).at(0),
+            "solanta: --implausible aceita só missing (a leitura implausível gravada como faltante), não 'zero'");
+}
+
+// A station that typed its last days loads the older ones with --replace: they go before the
+// first stored day, up to the day before it (or, with --fill-gaps, the days between filled).
+TEST_F(MissingImport, ReplaceTakesOlderDaysBeforeTheFirst) {
+  session.writeFile("semana.csv", kHeader + row("5/1/1996") + row("6/1/1996"));
+  ASSERT_EQ(runCommand(session, {"import", "Rio", "semana.csv"}).exitStatus, 0);
+  session.writeFile("antigos.csv", kHeader + row("30/12/1995") + row("31/12/1995") + row("2/1/1996") + row("4/1/1996") +
+                                       row("6/1/1996", "24,20,30,18,8,0,5,10"));
+  auto refused = runCommand(session, {"import", "Rio", "antigos.csv", "--replace"});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.err,
+            "solanta: antigos.csv, linha 4, coluna 1 (data): data 2/1/1996 fora de sequência: esperada "
+            "1/1/1996 (os dias seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados como "
+            "não observados)\n");
+
+  auto loaded = runCommand(session, {"import", "Rio", "antigos.csv", "--replace", "--fill-gaps"});
+  EXPECT_EQ(loaded.exitStatus, 0) << loaded.err;
+  EXPECT_EQ(loaded.out,
+            "Rio.agm: 1 dia substituído, 6 dias acrescentados antes do primeiro e 0 dias acrescentados; 2 "
+            "dias sem observação preenchidos (--fill-gaps): 1/1/1996, 3/1/1996; o arquivo anterior ficou "
+            "em Rio.agm.~1~\n");
+  std::string expected = expectedFile({{"30/12/1995", true},
+                                       {"31/12/1995", true},
+                                       {"1/1/1996", false},
+                                       {"2/1/1996", true},
+                                       {"3/1/1996", false},
+                                       {"4/1/1996", true},
+                                       {"5/1/1996", true}});
+  ScriptedSession sixth;
+  sixth.writeFile("Config.agm", kConfig);
+  sixth.writeFile("d.csv", kHeader + row("6/1/1996", "24,20,30,18,8,0,5,10"));
+  ASSERT_EQ(runCommand(sixth, {"import", "S", "d.csv"}).exitStatus, 0);
+  EXPECT_EQ(session.readFile("Rio.agm"), expected + sixth.readFile("S.agm"));
+
+  // Older days that stop short of the first stored day are refused without --fill-gaps.
+  session.writeFile("curto.csv", kHeader + row("27/12/1995"));
+  EXPECT_EQ(runCommand(session, {"import", "Rio", "curto.csv", "--replace"}).err,
+            "solanta: curto.csv, linha 2, coluna 1 (data): data 27/12/1995: os dias antes do primeiro gravado "
+            "(30/12/1995) seguem até a véspera dele, sem falhas (com --fill-gaps os dias que faltam ficam gravados "
+            "como não observados)\n");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "entry_screens/expected_date.h"
+#include "support/problems.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -50,8 +53,9 @@ TEST_F(FindExpectedDate, ADamagedFileNamesFileAndLineAndSetsNothing) {
   state_.expectedDate = {9, 9, 9};
   screens::ExpectedDateScan scan = screens::findExpectedDate(state_);
   EXPECT_EQ(scan.status, records::FileStatus::Damaged);
-  EXPECT_NE(scan.error.find("Rio.agm"), std::string::npos) << scan.error;
-  EXPECT_NE(scan.error.find("linha 2"), std::string::npos) << scan.error;
+  EXPECT_EQ(scan.error.path, "Rio.agm");
+  EXPECT_EQ(scan.error.kind, store::ProblemKind::badNumber);
+  EXPECT_EQ(scan.error.line, 2);
   EXPECT_EQ(state_.expectedDate.day, 9);
 }
 
@@ -59,7 +63,8 @@ TEST_F(FindExpectedDate, ADirectoryIsUnreadable) {
   ASSERT_EQ(::mkdir("Rio.agm", 0700), 0);
   screens::ExpectedDateScan scan = screens::findExpectedDate(state_);
   EXPECT_EQ(scan.status, records::FileStatus::Unreadable);
-  EXPECT_NE(scan.error.find("Rio.agm"), std::string::npos) << scan.error;
+  EXPECT_EQ(scan.error.path, "Rio.agm");
+  EXPECT_EQ(scan.error.systemError, EISDIR);
 }
 
 }  // namespace

@@ -37,11 +37,25 @@ TEST_F(MissingReadings, TheFieldsResultsAndLineOfADayWithHoles) {
   EXPECT_EQ(screenRow(screenWith(run, "Vento : 10"), 15), framed("   ECA : NA"));
   EXPECT_TRUE(matchesGolden(screenWith(run, "Deseja Gravar"), "entry_screens", "start_results_missing"));
   const char* const na = "               NA";
-  const char* const fields[] = {
-      " 1.0000000000E+00", " 1.0000000000E+00", " 1.9950000000E+03", " 2.5000000000E+01", " 2.0000000000E+01",
-      " 3.0000000000E+01", " 1.8000000000E+01", na /* sunshine */,     " 0.0000000000E+00", na /* pan */,
-      " 1.1500000000E+01", " 2.4000000000E+01", " 6.1524872582E+01", " 7.5000000000E-01", na /* pan ETo */,
-      na /* Penman */,     na /* radiation */,  " 4.1945262495E+00", na /* Hargreaves */};
+  const char* const fields[] = {" 1.0000000000E+00",
+                                " 1.0000000000E+00",
+                                " 1.9950000000E+03",
+                                " 2.5000000000E+01",
+                                " 2.0000000000E+01",
+                                " 3.0000000000E+01",
+                                " 1.8000000000E+01",
+                                na /* sunshine */,
+                                " 0.0000000000E+00",
+                                na /* pan */,
+                                " 1.1500000000E+01",
+                                " 2.4000000000E+01",
+                                " 6.1524872582E+01",
+                                " 7.5000000000E-01",
+                                na /* pan ETo */,
+                                na /* Penman */,
+                                na /* radiation */,
+                                " 4.1945262495E+00",
+                                na /* Hargreaves */};
   std::string expected;
   for (const char* field : fields) expected += (expected.empty() ? "" : " ") + std::string(field);
   EXPECT_EQ(session.readFile("Rio.agm"), expected + "\r\n");

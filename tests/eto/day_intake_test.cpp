@@ -24,7 +24,8 @@ TEST(DayIntake, ComputesTheDayAndItsLineWithTheWindScaled) {
   const TakenDay taken = std::get<TakenDay>(kIntake.take(workedTyped()));
   records::DailyRecord expected = eto_test::workedRecord();
   expected.wind = 100 * 1.15;
-  ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), expected), eto::EstimateStatus::ok);
+  ASSERT_EQ(eto::computeDailyEstimates(eto_test::workedDate, eto_test::workedSite(), expected),
+            eto::EstimateStatus::ok);
   EXPECT_EQ(records::values(taken.record), records::values(expected));
   EXPECT_EQ(taken.line, *records::formatStationLine(expected));
   EXPECT_TRUE(taken.madeMissing.empty());

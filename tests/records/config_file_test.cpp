@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 
-#include "console/cp850.h"
+#include "support/problems.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ConfigFile, SavesOneLineOfTenValuesAndLoadsItBack) {
                               "  1.0000000000E+00\r\n");
   records::SiteConfigLoad load = records::loadSiteConfig(path);
   ASSERT_EQ(load.status, FileStatus::Ok);
-  EXPECT_TRUE(load.reason.empty());
+  EXPECT_FALSE(load.reason.any());
   expectSame(load.config, sampleSite());
   EXPECT_EQ(load.config.latitude, -20.5);
   EXPECT_EQ(load.config.longitude, -51.4);
@@ -85,7 +86,8 @@ TEST_F(ConfigFile, RefusesUnstorableValuesAndKeepsTheOldFile) {
   bad.albedo = std::nan("");
   store::WriteResult result = records::saveSiteConfig(bad, path);
   EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(result.reason.empty());
+  EXPECT_EQ(result.reason.kind, store::ProblemKind::unstorable);
+  EXPECT_EQ(result.reason.path, path);
   EXPECT_EQ(readBytes(path), before);
 }
 
@@ -98,7 +100,8 @@ TEST_F(ConfigFile, AFailedSaveKeepsTheOldFile) {
   store::WriteResult result = records::saveSiteConfig(other, path);
   store::setWriteFaultForTesting(store::WriteFault::None);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.reason.rfind(dir.path(), 0), 0u) << result.reason;  // names the file
+  EXPECT_EQ(result.reason.path, path) << result.reason;  // names the file
+  EXPECT_EQ(result.reason.systemError, ENOSPC);
   EXPECT_EQ(readBytes(path), before);
 }
 
@@ -136,13 +139,19 @@ TEST_F(ConfigFile, ReadingQuirks) {
 }
 
 TEST_F(ConfigFile, FewerThanTenNumbersInAllAreDamaged) {
-  const std::string files[] = {"", "\r\n", "\x1a", "\x1a" + numbers(1, 10), numbers(1, 7), numbers(1, 9) + "\r\n\r\n"};
-  for (const std::string& bytes : files) {
+  const struct {
+    std::string bytes;
+    long numbers;  // the count the problem gives
+  } files[] = {{"", 0},          {"\r\n", 0},           {"\x1a", 0}, {"\x1a" + numbers(1, 10), 0},
+               {numbers(1, 7), 7}, {numbers(1, 9) + "\r\n\r\n", 9}};
+  for (const auto& [bytes, count] : files) {
     for (bool firstOnly : {false, true}) {
       writeBytes(path, bytes);
       records::SiteConfigLoad load = firstOnly ? records::loadFirstSiteConfigRecord(path) : records::loadSiteConfig(path);
       EXPECT_EQ(load.status, FileStatus::Damaged) << testing::PrintToString(bytes);
-      EXPECT_NE(load.reason.find(console::cp(": menos de dez números (há ")), std::string::npos) << load.reason;
+      EXPECT_EQ(load.reason.kind, store::ProblemKind::tooFewNumbers) << load.reason;
+      EXPECT_EQ(load.reason.count, count) << testing::PrintToString(bytes);
+      EXPECT_EQ(load.reason.path, path);
       EXPECT_EQ(load.config.latitude, 0);
     }
   }
@@ -169,17 +178,19 @@ TEST_F(ConfigFile, ReadRecordFromAReader) {
 TEST_F(ConfigFile, MissingUnreadableAndDamagedFilesSaySoAndGiveNoValues) {
   records::SiteConfigLoad missing = records::loadSiteConfig(dir.file("nada.agm"));
   EXPECT_EQ(missing.status, FileStatus::Missing);
-  EXPECT_FALSE(missing.reason.empty());
+  EXPECT_EQ(missing.reason.systemError, ENOENT);
+  EXPECT_EQ(missing.reason.path, dir.file("nada.agm"));
 
   records::SiteConfigLoad directory = records::loadSiteConfig(dir.path());
   EXPECT_EQ(directory.status, FileStatus::Unreadable);
-  EXPECT_NE(directory.reason.find(console::cp("diretório")), std::string::npos);
+  EXPECT_EQ(directory.reason.systemError, EISDIR);
 
   records::SiteConfigLoad damaged = loadFrom(numbers(1, 10) + "\r\n1 2 3 4,5 5 6 7 8 9 10\r\n");
   EXPECT_EQ(damaged.status, FileStatus::Damaged);
   EXPECT_EQ(damaged.line, 2);
-  EXPECT_NE(damaged.reason.find(console::cp("linha 2: número inválido \"4,5\"")), std::string::npos)
-      << damaged.reason;
+  EXPECT_EQ(damaged.reason.kind, store::ProblemKind::badNumber) << damaged.reason;
+  EXPECT_EQ(damaged.reason.line, 2);
+  EXPECT_EQ(damaged.reason.token, "4,5");
   EXPECT_EQ(damaged.config.panFetch, 0);  // the first, good record is not passed on
 
   records::SiteConfigLoad tooLarge = loadFrom(numbers(1, 9) + " 1E400\r\n");

@@ -161,8 +161,7 @@ TEST(NumberReader, BadTokenFailsWithItsLine) {
     EXPECT_EQ(reader.problem(), records::ReadProblem::BadNumber);
     EXPECT_EQ(reader.line(), c.line) << c.bytes;
     EXPECT_EQ(v, 0);
-    EXPECT_NE(reader.error().find("linha " + std::to_string(c.line) + ":"), std::string::npos)
-        << reader.error();
+    EXPECT_EQ(reader.error().line, c.line) << c.bytes;
   }
 }
 
@@ -175,7 +174,8 @@ TEST(NumberReader, FailureStopsAllFurtherReading) {
   EXPECT_EQ(v, 0);
   reader.skipLine();
   EXPECT_TRUE(reader.atEnd());  // loops reading "until at end" finish
-  EXPECT_NE(reader.error().find("\"x\""), std::string::npos) << reader.error();
+  EXPECT_EQ(reader.error().kind, store::ProblemKind::badNumber);
+  EXPECT_EQ(reader.error().token, "x");  // the token as read: the front ends quote it
 }
 
 TEST(NumberReader, NumbersLongerThanSixtyFourCharactersAreRefused) {
@@ -191,7 +191,8 @@ TEST(NumberReader, NumbersLongerThanSixtyFourCharactersAreRefused) {
   tooLong.readValue(v);
   EXPECT_FALSE(tooLong.readValue(v));
   EXPECT_EQ(tooLong.line(), 2);
-  EXPECT_NE(tooLong.error().find("64"), std::string::npos);
+  EXPECT_EQ(tooLong.error().kind, store::ProblemKind::numberTooLong);
+  EXPECT_EQ(tooLong.error().line, 2);
 }
 
 TEST(NumberReader, BytesAboveAsciiArePartOfATokenNotSeparators) {

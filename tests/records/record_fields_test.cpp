@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +28,17 @@ TEST(RecordFields, TheLineHoldsTheDateThenEightReadingsThenEightDerivedValues) {
   EXPECT_EQ(records::kDerivedFields, (std::array<std::size_t, 8>{11, 12, 13, 14, 15, 16, 17, 18}));
   EXPECT_EQ(records::kDateFields, 0b111u);
   EXPECT_EQ(records::fieldBit(&DailyRecord::etoHargreaves), records::RecordFields{1} << 18);
+}
+
+// Every reader and writer takes the order from the table; the struct declares its members
+// in the same order, so that a record written out member by member reads the same.
+TEST(RecordFields, TheStructDeclaresTheFieldsInTheTablesOrder) {
+  DailyRecord day;
+  const char* first = reinterpret_cast<const char*>(&day);
+  for (std::size_t i = 0; i < records::kDailyRecordFields; ++i)
+    EXPECT_EQ(reinterpret_cast<const char*>(&(day.*records::kRecordFields[i].member)) - first,
+              static_cast<std::ptrdiff_t>(i * sizeof(double)))
+        << records::kRecordFields[i].csvName;
 }
 
 TEST(RecordFields, ValuesAndFieldsFollowTheTable) {
@@ -68,7 +79,8 @@ TEST(RecordFields, DerivedValuesFollowTheReadingsTheirFormulasRead) {
       day.*row.derived = 1.5;
       day.*reading = records::kMissing;
       records::markDerivedOfMissing(day);
-      EXPECT_EQ(records::isMissing(day.*row.derived), std::find(row.reads.begin(), row.reads.end(), reading) != row.reads.end())
+      EXPECT_EQ(records::isMissing(day.*row.derived),
+                std::find(row.reads.begin(), row.reads.end(), reading) != row.reads.end())
           << records::kRecordFields[records::fieldIndex(row.derived)].csvName << " with "
           << records::kRecordFields[r].csvName << " missing";
     }

@@ -20,7 +20,7 @@ namespace {
 struct Scanned {
   std::vector<double> days;  // the day of each record
   records::FileStatus status = records::FileStatus::Ok;
-  std::string error;
+  store::Problem error;
 };
 
 Scanned scanned(records::StationFileScan& scan) {

@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 
-#include "console/cp850.h"
+#include "support/problems.h"
 #include "store/backed_up_replacement.h"
 #include "records/station_file.h"
 #include "store/write_fault.h"
@@ -153,10 +154,14 @@ TEST_F(StationEditing, ADateStoredTwiceIsNotFound) {
 TEST_F(StationEditing, UnreadableAndDamagedFilesAreRefusedWithTheirName) {
   records::StationEditor missing("Nada.agm");
   EXPECT_FALSE(missing.status().ok);
-  EXPECT_EQ(missing.status().reason.rfind("Nada.agm: ", 0), 0u) << missing.status().reason;
+  EXPECT_EQ(missing.status().reason.path, "Nada.agm") << missing.status().reason;
+  EXPECT_EQ(missing.status().reason.systemError, ENOENT);
   writeBytes("Rio.agm", kFirst + "x 1 1995\r\n");
   records::StationEditor damaged("Rio.agm");
-  EXPECT_EQ(damaged.status().reason, console::cp("Rio.agm, linha 2: número inválido \"x\""));
+  EXPECT_EQ(damaged.status().reason.path, "Rio.agm");
+  EXPECT_EQ(damaged.status().reason.kind, store::ProblemKind::badNumber);
+  EXPECT_EQ(damaged.status().reason.line, 2);
+  EXPECT_EQ(damaged.status().reason.token, "x");
   std::string backup;
   EXPECT_FALSE(damaged.commit(backup).ok);
   EXPECT_EQ(readBytes("Rio.agm"), kFirst + "x 1 1995\r\n");
@@ -172,7 +177,8 @@ TEST_F(StationEditing, ABackupThatFailsLeavesTheFileAsItWas) {
     store::WriteResult written = editor.commit(backup);
     store::setWriteFaultForTesting(store::WriteFault::None);
     EXPECT_FALSE(written.ok);
-    EXPECT_EQ(written.reason.rfind("Rio.agm: " + console::cp(store::kBackupFailedText), 0), 0u) << written.reason;
+    EXPECT_EQ(written.reason.path, "Rio.agm");
+    EXPECT_TRUE(written.reason.duringBackup) << written.reason;
     EXPECT_EQ(backup, "");
     EXPECT_EQ(readBytes("Rio.agm"), kFile);
     EXPECT_FALSE(std::filesystem::exists("Rio.agm.~1~"));

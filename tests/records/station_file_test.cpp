@@ -8,11 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "console/cp850.h"
+#include "support/problems.h"
 #include "store/backed_up_replacement.h"
 #include "records/station_scan.h"
 #include "support/temp_dir.h"
@@ -131,7 +132,7 @@ TEST(StationLine, NaIsNoDateAndNoNumber) {
   records::NumberReader reader(line);
   DailyRecord r;
   EXPECT_FALSE(records::readStationLine(reader, r));
-  EXPECT_EQ(reader.error(), "linha 1: n\xa3mero inv\xa0lido \"NA\"");
+  EXPECT_EQ(reader.error(), testing_support::atLine(store::ProblemKind::badNumber, 1, "NA"));
 
   records::NumberReader numbers("NA");
   double value = 1;
@@ -200,17 +201,14 @@ TEST_F(StationFiles, FileExistsForEntriesOfAnyKindAndExactNames) {
   EXPECT_FALSE(records::fileExists("Outra.agm"));
 }
 
-TEST_F(StationFiles, Cp850NamesAreUtf8OnDisk) {
-  std::string name = console::cp("Ribeirão.agm");
-  ASSERT_EQ(name.size(), 12u);  // one byte per character
+TEST_F(StationFiles, NamesAreThePathsAsGiven) {
+  const std::string name = "Ribeirão.agm";
   ASSERT_TRUE(records::createStationFile(name, sampleDay()).ok);
-  EXPECT_EQ(records::stationPath(name), "Ribeirão.agm");
   EXPECT_TRUE(records::fileExists(name));
   EXPECT_EQ(readBytes("Ribeirão.agm").size(), 343u);
   std::vector<std::string> listed = records::listStationFileNames();
   ASSERT_EQ(listed.size(), 1u);
-  EXPECT_EQ(records::displayName(listed[0]), name);
-  EXPECT_EQ(records::displayName("caf\xe9.agm"), "caf\xe9.agm");  // not UTF-8: bytes kept
+  EXPECT_EQ(listed[0], name);
 }
 
 TEST_F(StationFiles, ListingTakesRegularAgmFilesInAnyLetterCase) {
@@ -270,7 +268,8 @@ TEST_F(StationFiles, ABackupThatFailsStopsTheStartOverAndLeavesTheFile) {
     store::WriteResult result = records::createStationFile("Fazenda.agm", sampleDay(), &backup);
     store::setWriteFaultForTesting(store::WriteFault::None);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason.rfind("Fazenda.agm: " + console::cp(store::kBackupFailedText), 0), 0u) << result.reason;
+    EXPECT_EQ(result.reason.path, "Fazenda.agm");
+    EXPECT_TRUE(result.reason.duringBackup) << result.reason;
     EXPECT_EQ(readBytes("Fazenda.agm"), before);
     EXPECT_FALSE(records::fileExists("Fazenda.agm.~1~"));
   }
@@ -288,21 +287,25 @@ TEST_F(StationFiles, WritesRefuseUnstorableValuesAndKeepTheFile) {
   store::WriteResult created = records::createStationFile("Fazenda.agm", bad);
   EXPECT_EQ(appended.outcome, records::DayStored::failed);
   EXPECT_FALSE(created.ok);
-  EXPECT_EQ(appended.reason.rfind("Fazenda.agm: ", 0), 0u) << appended.reason;
+  EXPECT_EQ(appended.reason.path, "Fazenda.agm") << appended.reason;
+  EXPECT_EQ(appended.reason.kind, store::ProblemKind::unstorable);
+  EXPECT_EQ(created.reason.path, "Fazenda.agm") << created.reason;
+  EXPECT_EQ(created.reason.kind, store::ProblemKind::unstorable);
   EXPECT_EQ(readBytes("Fazenda.agm"), before);
 }
 
 TEST_F(StationFiles, AppendingToAMissingFileFailsAndCreatesNothing) {
   records::DayStoreResult result = records::appendStationDay("Sumiu.agm", sampleDay());
   EXPECT_EQ(result.outcome, records::DayStored::failed);
-  EXPECT_NE(result.reason.find("Sumiu.agm: "), std::string::npos);
+  EXPECT_EQ(result.reason.path, "Sumiu.agm");
+  EXPECT_EQ(result.reason.systemError, ENOENT);
   EXPECT_FALSE(records::fileExists("Sumiu.agm"));
 }
 
 struct ScanResult {
   std::vector<DailyRecord> records;
   records::FileStatus status;
-  std::string error;
+  store::Problem error;
 };
 
 ScanResult scanAll(const std::string& name) {
@@ -328,7 +331,7 @@ TEST_F(StationFiles, ScanReadsEveryLineAndAtLeastOne) {
   ASSERT_EQ(two.records.size(), 2u);
   EXPECT_EQ(two.records[1].year, 1995);
   EXPECT_EQ(two.status, records::FileStatus::Ok);
-  EXPECT_TRUE(two.error.empty());
+  EXPECT_FALSE(two.error.any());
 
   ScanResult empty = scanAll("Vazio.agm");
   ASSERT_EQ(empty.records.size(), 1u);  // one record of zeros
@@ -389,17 +392,22 @@ TEST_F(StationFiles, ScanReportsOpenFailuresAndDamagedLines) {
   ScanResult missing = scanAll("Nada.agm");
   EXPECT_TRUE(missing.records.empty());
   EXPECT_EQ(missing.status, records::FileStatus::Missing);
-  EXPECT_EQ(missing.error.rfind("Nada.agm: ", 0), 0u) << missing.error;
+  EXPECT_EQ(missing.error.path, "Nada.agm") << missing.error;
+  EXPECT_EQ(missing.error.systemError, ENOENT);
 
   ScanResult directory = scanAll("Pasta.agm");
   EXPECT_TRUE(directory.records.empty());
   EXPECT_EQ(directory.status, records::FileStatus::Unreadable);
-  EXPECT_EQ(directory.error.rfind("Pasta.agm: ", 0), 0u) << directory.error;
+  EXPECT_EQ(directory.error.path, "Pasta.agm") << directory.error;
+  EXPECT_EQ(directory.error.systemError, EISDIR);
 
   ScanResult damaged = scanAll("Ruim.agm");
   EXPECT_EQ(damaged.records.size(), 1u);
   EXPECT_EQ(damaged.status, records::FileStatus::Damaged);
-  EXPECT_EQ(damaged.error, console::cp("Ruim.agm, linha 2: número inválido \"quatro\""));
+  EXPECT_EQ(damaged.error.path, "Ruim.agm");
+  EXPECT_EQ(damaged.error.kind, store::ProblemKind::badNumber);
+  EXPECT_EQ(damaged.error.line, 2);
+  EXPECT_EQ(damaged.error.token, "quatro");
 }
 
 TEST_F(StationFiles, ScanDoesNotWaitOnAPipe) {
@@ -437,7 +445,9 @@ TEST_F(StationFiles, ScanCountsLinesAcrossBlocks) {
   writeBytes("Grande.agm", bytes);
   ScanResult big = scanAll("Grande.agm");
   EXPECT_EQ(big.records.size(), 776u);
-  EXPECT_EQ(big.error, console::cp("Grande.agm, linha 777: número inválido \"1.0000000000X\""));
+  EXPECT_EQ(big.error.kind, store::ProblemKind::badNumber);
+  EXPECT_EQ(big.error.line, 777);
+  EXPECT_EQ(big.error.token, "1.0000000000X");
 }
 
 }  // namespace

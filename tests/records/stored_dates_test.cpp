@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/problems.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -54,7 +55,8 @@ TEST_F(StoredDatesOf, ADamagedFileGivesItsLineAndNoDates) {
   writeBytes("Rio.agm", line(5, 1, 1995) + "x 1 1995\r\n");
   const records::StoredDates dates = records::readStoredDates("Rio.agm");
   EXPECT_EQ(dates.status, records::FileStatus::Damaged);
-  EXPECT_NE(dates.error.find("Rio.agm, linha 2"), std::string::npos) << dates.error;
+  EXPECT_EQ(dates.error.path, "Rio.agm") << dates.error;
+  EXPECT_EQ(dates.error.line, 2);
   EXPECT_EQ(dates.days, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "numbers/stored_form_read.h"
 #include "numbers/stored_line.h"
 #include "numbers/value_form.h"
+#include "support/problems.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ char disturbingByte(std::mt19937_64& random) {
 struct Reading {
   std::vector<records::DailyRecord> records;
   bool failed = false;
-  std::string error;
+  store::Problem error;
   std::vector<long> lines;  // the reader's line after each record
 };
 

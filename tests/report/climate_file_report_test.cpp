@@ -1,14 +1,15 @@
 // The climate report's pass over a station file: what it sums, what it keeps, what it refuses.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "climate_fixture.h"
-#include "console/cp850.h"
 #include "report/climate_file_report.h"
+#include "support/problems.h"
 #include "support/temp_dir.h"
 
 namespace report {
@@ -112,18 +113,18 @@ TEST(BuildClimateTable, AFileThatCannotBeReadToItsEndGivesTheReasonOnly) {
   struct Case {
     std::string name;
     FileStatus status;
-    std::string error;
+    store::Problem error;  // without the path: the file's own
   };
   const Case cases[] = {
       {"Danificado.agm", FileStatus::Damaged,
-       console::cp("Danificado.agm, linha 2: número inválido \"1,5000000000E+0\"")},
-      {"Pasta.agm", FileStatus::Unreadable, console::cp("Pasta.agm: é um diretório")},
-      {"Sumiu.agm", FileStatus::Missing, console::cp("Sumiu.agm: arquivo ou diretório inexistente")},
+       testing_support::atLine(store::ProblemKind::badNumber, 2, "1,5000000000E+0")},
+      {"Pasta.agm", FileStatus::Unreadable, store::systemProblem(EISDIR)},
+      {"Sumiu.agm", FileStatus::Missing, store::systemProblem(ENOENT, store::FileAccess::read)},
   };
   for (const Case& c : cases) {
     const ClimateFileReport r = buildClimateTable(dir.file(c.name), {1995, 1996}, {});
     EXPECT_EQ(r.status, c.status) << c.name;
-    EXPECT_EQ(r.error, dir.path() + "/" + c.error) << c.name;
+    EXPECT_EQ(r.error, store::about(dir.file(c.name), c.error)) << c.name;
   }
 }
 

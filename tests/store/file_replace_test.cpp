@@ -7,12 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
 
-#include "console/cp850.h"
+#include "support/problems.h"
 #include "store/numbered_backup.h"
 #include "store/output_file.h"
 #include "support/temp_dir.h"
@@ -48,9 +49,9 @@ TEST(FileReplacement, AFailedFillLeavesTheOldFileAndNoTemporary) {
     store::StationLock lock(path);
     store::WriteResult result = store::replaceFileStreaming(lock, [](store::FileReplacement& file) {
       file.write(std::string(100000, 'x'));
-      return store::WriteResult{false, "parou"};
+      return store::failed(store::ProblemKind::incompleteWrite);
     });
-    EXPECT_EQ(result.reason, "parou");
+    EXPECT_EQ(result.reason, store::Problem(store::ProblemKind::incompleteWrite));  // the fill's own
   }
   EXPECT_EQ(readBytes(path), "1\r\n");
   EXPECT_EQ(testing_support::entryNames(dir.path()), std::set<std::string>{"Fazenda.agm"});
@@ -65,7 +66,7 @@ TEST(FileReplacement, SpecialFilesAreRefusedAndStayAsTheyWere) {
     store::StationLock lock(path);
     store::WriteResult result = store::replaceFile(lock, "1\r\n");
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, console::cp("näo é um arquivo comum"));
+    EXPECT_EQ(result.reason, store::Problem(store::ProblemKind::notRegularFile));
   }
   struct stat st;
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
@@ -121,7 +122,7 @@ TEST(OutputFile, ADeviceIsWrittenIntoAndItsErrorReported) {
   std::filesystem::create_symlink("/dev/full", dir.file("cheio.svg"));
   store::WriteResult result = store::writeOutputFile(dir.file("cheio.svg"), "<svg/>\n");
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.reason, console::cp("sem espaço livre no disco"));
+  EXPECT_EQ(result.reason, store::systemProblem(ENOSPC));
   struct stat st;
   ASSERT_EQ(::stat("/dev/full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));

@@ -6,6 +6,7 @@
 
 #include "store/file_store.h"
 #include "locked_writes.h"
+#include "support/problems.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(AppendLinesInPlace, FailuresLeaveTheOldBytesAndNoTemporaryFile) {
     FaultGuard guard(fault);
     store::WriteResult result = appendLines(dir.file("Rio.agm"), kLines);
     EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.reason.empty());
+    EXPECT_TRUE(result.reason.any());
     EXPECT_EQ(readBytes(dir.file("Rio.agm")), old);
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;

@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
-#include "console/cp850.h"
 #include "locked_writes.h"
+#include "support/problems.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(FileStore, AppendRefusesAFileWithTextBehindACtrlZ) {
     writeBytes(path, bytes);
     store::WriteResult result = appendLine(path, kLine);
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.reason.find("Ctrl-Z"), std::string::npos) << result.reason;
+    EXPECT_EQ(result.reason.kind, store::ProblemKind::hiddenText) << result.reason;
     EXPECT_EQ(readBytes(path), bytes);
     EXPECT_FALSE(appendLines(path, kLine + kLine).ok);
     EXPECT_EQ(readBytes(path), bytes);
@@ -108,7 +109,7 @@ TEST_F(FileStore, AppendNeverCreatesAFile) {
   std::string missing = dir.file("Outra.agm");
   store::WriteResult result = appendLine(missing, kLine);
   EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(result.reason.empty());
+  EXPECT_EQ(result.reason.systemError, ENOENT) << result.reason;
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
@@ -147,7 +148,7 @@ TEST_F(FileStore, ReplaceOverADirectoryFailsAndCleansUp) {
   ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
   store::WriteResult result = replaceWith(directory, kLine);
   EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(result.reason.empty());
+  EXPECT_EQ(result.reason.systemError, EISDIR) << result.reason;
   EXPECT_TRUE(std::filesystem::is_directory(directory));
   EXPECT_EQ(entriesIn(dir.path()), 2);  // Fazenda.agm and Pasta.agm, no temporary file
 }
@@ -159,11 +160,12 @@ TEST_F(FileStore, ReplaceInAMissingDirectoryFails) {
 // Every fault, with both kinds of write: an error with a reason, the old bytes intact and
 // no temporary file left behind.
 TEST_F(FileStore, EveryFaultKeepsThePreviousBytes) {
-  const std::pair<WriteFault, const char*> faults[] = {
-      {WriteFault::NoSpace, "sem espaço livre no disco"},
-      {WriteFault::NoPermission, "sem permissäo de escrita"},
-      {WriteFault::ShortWrite, "incompleta"},
-      {WriteFault::SyncFailure, "erro de entrada/saída"},
+  const auto systemError = [](int error) { return store::systemProblem(error); };
+  const std::pair<WriteFault, store::Problem> faults[] = {
+      {WriteFault::NoSpace, systemError(ENOSPC)},
+      {WriteFault::NoPermission, systemError(EACCES)},
+      {WriteFault::ShortWrite, store::Problem(store::ProblemKind::incompleteWrite)},
+      {WriteFault::SyncFailure, systemError(EIO)},
   };
   const std::string old = kOld + "\x1a \x1a\r\n";  // a tail the append would write over
   for (auto [fault, reason] : faults) {
@@ -175,9 +177,9 @@ TEST_F(FileStore, EveryFaultKeepsThePreviousBytes) {
         result = append ? appendLine(path, kLine)
                         : replaceWith(path, kLine);
       }
-      SCOPED_TRACE(std::string(append ? "append, " : "replace, ") + reason);
+      SCOPED_TRACE(std::string(append ? "append, " : "replace, ") + std::to_string(static_cast<int>(fault)));
       EXPECT_FALSE(result.ok);
-      EXPECT_NE(result.reason.find(console::cp(reason)), std::string::npos) << result.reason;
+      EXPECT_EQ(result.reason, reason);
       EXPECT_EQ(readBytes(path), old);
       EXPECT_EQ(entriesIn(dir.path()), 1);
     }
@@ -191,7 +193,7 @@ TEST_F(FileStore, FileRemovedBeforeTheAppendIsReportedNotRecreated) {
     result = appendLine(path, kLine);
   }
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.reason.find(console::cp("arquivo ou diretório inexistente")), std::string::npos) << result.reason;
+  EXPECT_EQ(result.reason, store::systemProblem(ENOENT));
   EXPECT_FALSE(std::filesystem::exists(path));  // no file with a single, out-of-place line
 }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "store/file_append.h"
 #include "store/side_files.h"
+#include "support/problems.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -33,7 +35,7 @@ TEST(StationLock, ASecondWriterWaitsThenIsRefusedClearly) {
   store::StationLock second(path, 100ms);
   EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
   EXPECT_FALSE(second.held());
-  EXPECT_EQ(second.failure().reason, store::lockBusyReason());
+  EXPECT_EQ(second.failure().reason, store::Problem(store::ProblemKind::lockBusy));
 }
 
 TEST(StationLock, TheLockFileGoesWithTheHolderAndAWaiterTakesOver) {
@@ -113,7 +115,7 @@ TEST(StationLock, AMissingDirectoryIsNamedInTheReason) {
   TempDir dir;
   store::StationLock lock(dir.file("nada/Fazenda.agm"));
   EXPECT_FALSE(lock.held());
-  EXPECT_FALSE(lock.failure().reason.empty());
+  EXPECT_EQ(lock.failure().reason, store::systemProblem(ENOENT));  // the directory is what is missing
 }
 
 TEST(SideFiles, LongNamesStayWithinTheLimitAndApart) {

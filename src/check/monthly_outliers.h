@@ -9,7 +9,7 @@
 #include "records/record_fields.h"
 #include "records/date.h"
 
-namespace cli {
+namespace check {
 
 // The limit, in standard deviations of the calendar month over the record.
 inline constexpr double kOutlierDeviations = 4;
@@ -82,4 +82,4 @@ class MonthlyOutliers {
   std::array<std::array<Series, kOutlierFields.size()>, 12> series_{};
 };
 
-}  // namespace cli
+}  // namespace check

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "cli/monthly_outliers.h"
+#include "check/monthly_outliers.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ std::vector<Day> julys(int spikes, double spikeDistance) {
 }
 
 // Every value more than 4 population standard deviations from the mean of its field.
-std::vector<cli::Outlier> twoPasses(const std::vector<Day>& days) {
-  std::vector<cli::Outlier> found;
-  for (std::size_t field : cli::kOutlierFields) {
+std::vector<check::Outlier> twoPasses(const std::vector<Day>& days) {
+  std::vector<check::Outlier> found;
+  for (std::size_t field : check::kOutlierFields) {
     double sum = 0, squares = 0;
     for (const Day& d : days) sum += records::values(d.record)[field];
     const double mean = sum / static_cast<double>(days.size());
@@ -67,13 +67,13 @@ TEST(MonthlyOutliers, KeptExtremesFindWhatTwoPassesFind) {
   for (int spikes : {0, 1, 5, 32}) {
     SCOPED_TRACE(spikes);
     const std::vector<Day> days = julys(spikes, 40);
-    cli::MonthlyOutliers outliers;
+    check::MonthlyOutliers outliers;
     for (const Day& d : days) outliers.add(d.record, d.line);
-    const cli::OutlierResult result = outliers.finish();
-    std::vector<cli::Outlier> expected = twoPasses(days);
+    const check::OutlierResult result = outliers.finish();
+    std::vector<check::Outlier> expected = twoPasses(days);
     EXPECT_EQ(expected.size(), static_cast<std::size_t>(2 * spikes));
     ASSERT_EQ(result.outliers.size(), expected.size());
-    std::sort(expected.begin(), expected.end(), [](const cli::Outlier& a, const cli::Outlier& b) {
+    std::sort(expected.begin(), expected.end(), [](const check::Outlier& a, const check::Outlier& b) {
       return a.line != b.line ? a.line < b.line : a.field < b.field;
     });
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -90,11 +90,11 @@ TEST(MonthlyOutliers, KeptExtremesFindWhatTwoPassesFind) {
 
 TEST(MonthlyOutliers, MoreOutliersThanKeptAreSaid) {
   const std::vector<Day> days = julys(36, 40);
-  cli::MonthlyOutliers outliers;
+  check::MonthlyOutliers outliers;
   for (const Day& d : days) outliers.add(d.record, d.line);
-  const cli::OutlierResult result = outliers.finish();
+  const check::OutlierResult result = outliers.finish();
   ASSERT_EQ(twoPasses(days).size(), 72u);
-  EXPECT_EQ(result.outliers.size(), 2 * cli::kKeptExtremes);  // the farthest of each side
+  EXPECT_EQ(result.outliers.size(), 2 * check::kKeptExtremes);  // the farthest of each side
   ASSERT_EQ(result.more.size(), 2u);
   EXPECT_EQ(result.more[0].month, 6u);
   EXPECT_EQ(result.more[0].field, 5u);  // maxTemp, above
@@ -104,7 +104,7 @@ TEST(MonthlyOutliers, MoreOutliersThanKeptAreSaid) {
 }
 
 TEST(MonthlyOutliers, FlatOrShortMonthsAndMonthsOutsideTheCalendarFlagNothing) {
-  cli::MonthlyOutliers outliers;
+  check::MonthlyOutliers outliers;
   records::DailyRecord r{};
   r.month = 3;
   r.maxTemp = 30;

@@ -1,12 +1,12 @@
 // Running monthly statistics and the extremes kept for the 4-sigma check.
-#include "cli/monthly_outliers.h"
+#include "check/monthly_outliers.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "records/date.h"
 
-namespace cli {
+namespace check {
 
 namespace {
 
@@ -78,4 +78,4 @@ OutlierResult MonthlyOutliers::finish() const {
   return result;
 }
 
-}  // namespace cli
+}  // namespace check

@@ -1,0 +1,75 @@
+// The command line's table of texts for the problems of files.
+#include "cli/problem_text.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/cp850.h"
+#include "numbers/quoted_excerpt.h"
+
+namespace cli {
+
+namespace {
+
+using store::ProblemKind;
+
+// The command line's texts of the common errno values; the others take the system's own.
+const char* ownSystemText(int error, store::FileAccess access) {
+  switch (error) {
+    case ENOENT: return "arquivo ou diretório inexistente";
+    case EACCES:
+    case EPERM: return access == store::FileAccess::write ? "sem permissão de escrita" : "sem permissão de leitura";
+    case ENOSPC: return "sem espaço livre no disco";
+    case EROFS: return "sistema de arquivos somente para leitura";
+    case EISDIR: return "é um diretório";
+    case ENOTDIR: return "parte do caminho não é um diretório";
+    case ENAMETOOLONG: return "nome longo demais";
+    case ELOOP: return "links simbólicos demais no caminho";
+    case EMLINK: return "links demais";
+    case EDQUOT: return "cota de disco esgotada";
+    case EIO: return "erro de entrada/saída";
+    default: return nullptr;
+  }
+}
+
+// A name or a text from outside as the screens would draw it, each character in UTF-8:
+// control bytes become their glyphs, bytes that are not UTF-8 their code page 850 letters.
+std::string printable(const std::string& text) { return console::cp850ToUtf8(console::utf8ToCp850(text)); }
+
+std::string systemText(int error, store::FileAccess access = store::FileAccess::write) {
+  if (const char* text = ownSystemText(error, access)) return text;
+  return printable(std::strerror(error));
+}
+
+// What went wrong, without the file.
+std::string cause(const store::Problem& p) {
+  switch (p.kind) {
+    case ProblemKind::none: return {};
+    case ProblemKind::systemError: return systemText(p.systemError, p.access);
+    case ProblemKind::inDirectory: return systemText(p.systemError) + " (diretório " + printable(p.directory) + ")";
+    case ProblemKind::notRegularFile: return "não é um arquivo comum";
+    case ProblemKind::lockBusy: return "em uso por outro programa; tente de novo";
+    case ProblemKind::incompleteWrite: return "gravação incompleta";
+    case ProblemKind::hiddenText: return "tem um Ctrl-Z antes do fim; um dia gravado depois dele não seria lido";
+    case ProblemKind::readError: return "erro de leitura: " + systemText(p.systemError, store::FileAccess::read);
+    case ProblemKind::badNumber:
+      // The station files' bytes are read as the screens read them, one code page 850 letter each.
+      return "linha " + std::to_string(p.line) + ": número inválido " +
+             console::cp850ToUtf8(numbers::quotedExcerpt(p.token, numbers::TextEncoding::singleByte));
+    case ProblemKind::numberTooLong: return "linha " + std::to_string(p.line) + ": número com mais de 64 caracteres";
+    case ProblemKind::unstorable: return "valor que não pode ser gravado (fora da faixa)";
+    case ProblemKind::tooFewNumbers: return "menos de dez números (há " + std::to_string(p.count) + ")";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string describe(const store::Problem& problem) {
+  std::string text = cause(problem);
+  if (problem.duringBackup) text = "a cópia de segurança falhou, o arquivo ficou como estava: " + text;
+  if (problem.path.empty()) return text;
+  return printable(problem.path) + (problem.atLine() ? ", " : ": ") + text;
+}
+
+}  // namespace cli

@@ -1,0 +1,75 @@
+// The screens' table of texts for the problems of files.
+#include "kit/problem_text.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/cp850.h"
+#include "kit/file_names.h"
+#include "numbers/quoted_excerpt.h"
+
+namespace kit {
+
+namespace {
+
+using store::ProblemKind;
+
+// The screens' texts of the common errno values; the others take the system's own.
+const char* ownSystemText(int error, store::FileAccess access) {
+  switch (error) {
+    case ENOENT: return "arquivo ou diretório inexistente";
+    case EACCES:
+    case EPERM: return access == store::FileAccess::write ? "sem permissäo de escrita" : "sem permissäo de leitura";
+    case ENOSPC: return "sem espaço livre no disco";
+    case EROFS: return "sistema de arquivos somente para leitura";
+    case EISDIR: return "é um diretório";
+    case ENOTDIR: return "parte do caminho näo é um diretório";
+    case ENAMETOOLONG: return "nome longo demais";
+    case ELOOP: return "links simbólicos demais no caminho";
+    case EMLINK: return "links demais";
+    case EDQUOT: return "cota de disco esgotada";
+    case EIO: return "erro de entrada/saída";
+    default: return nullptr;
+  }
+}
+
+std::string systemText(int error, store::FileAccess access = store::FileAccess::write) {
+  if (const char* text = ownSystemText(error, access)) return console::cp(text);
+  return console::utf8ToCp850(std::strerror(error));
+}
+
+// What went wrong, without the file.
+std::string cause(const store::Problem& p) {
+  switch (p.kind) {
+    case ProblemKind::none: return {};
+    case ProblemKind::systemError: return systemText(p.systemError, p.access);
+    case ProblemKind::inDirectory:
+      return systemText(p.systemError) + console::cp(" (diretório ") + displayName(p.directory) + ")";
+    case ProblemKind::notRegularFile: return console::cp("näo é um arquivo comum");
+    case ProblemKind::lockBusy: return console::cp("em uso por outro programa; tente de novo");
+    case ProblemKind::incompleteWrite: return console::cp("gravaçäo incompleta");
+    case ProblemKind::hiddenText:
+      return console::cp("tem um Ctrl-Z antes do fim; um dia gravado depois dele näo seria lido");
+    case ProblemKind::readError:
+      return console::cp("erro de leitura: ") + systemText(p.systemError, store::FileAccess::read);
+    case ProblemKind::badNumber:
+      return console::cp("linha ") + std::to_string(p.line) + console::cp(": número inválido ") +
+             numbers::quotedExcerpt(p.token, numbers::TextEncoding::singleByte);
+    case ProblemKind::numberTooLong:
+      return console::cp("linha ") + std::to_string(p.line) + console::cp(": número com mais de 64 caracteres");
+    case ProblemKind::unstorable: return console::cp("valor que näo pode ser gravado (fora da faixa)");
+    case ProblemKind::tooFewNumbers: return console::cp("menos de dez números (há ") + std::to_string(p.count) + ")";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string describe(const store::Problem& problem) {
+  std::string text = cause(problem);
+  if (problem.duringBackup) text = console::cp("a cópia de segurança falhou, o arquivo ficou como estava: ") + text;
+  if (problem.path.empty()) return text;
+  return displayName(problem.path) + (problem.atLine() ? ", " : ": ") + text;
+}
+
+}  // namespace kit

@@ -1,0 +1,67 @@
+// What went wrong with a file, as data: the screens and the command line put it into words.
+//
+// The layers below the screens and the command line never build a sentence. They say what
+// kind of thing went wrong and give the values concerned (the system error, the file, the
+// line, the text read); each front end has its own table of texts and its own encoding.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace store {
+
+// What the program was doing when a system error came: a refused permission reads differently.
+enum class FileAccess { read, write };
+
+enum class ProblemKind {
+  none,
+  systemError,      // the system refused: `systemError` while reading or writing (`access`)
+  inDirectory,      // the system refused to make a file in `directory`: `systemError`
+  notRegularFile,   // a pipe, a device or a link to one: only regular files are read or written
+  lockBusy,         // another writer held the file's lock for the whole wait
+  incompleteWrite,  // the system took no more bytes and gave no error
+  hiddenText,       // a Ctrl-Z before the end: a day written behind it would never be read
+  readError,        // reading a file's numbers stopped: `systemError`
+  badNumber,        // `token` on `line` is not a number
+  numberTooLong,    // a token of more than 64 characters on `line`
+  unstorable,       // a value the stored form cannot hold (out of its range)
+  tooFewNumbers,    // Config.agm holds only `count` numbers, fewer than its ten values
+};
+
+struct Problem {
+  Problem() = default;
+  explicit Problem(ProblemKind what) : kind(what) {}
+
+  ProblemKind kind = ProblemKind::none;
+  int systemError = 0;  // the errno value, for the kinds that name one
+  FileAccess access = FileAccess::write;
+  std::string path;           // the file as the user named it; empty when none is
+  std::string directory;      // inDirectory: its absolute path where it was found
+  long line = 0;              // badNumber, numberTooLong: counting from 1
+  std::string token;          // badNumber: the bytes as read, uncut
+  long count = 0;             // tooFewNumbers
+  bool duringBackup = false;  // it stopped the numbered backup: the file is as it was
+
+  bool any() const { return kind != ProblemKind::none; }
+  bool operator==(const Problem&) const = default;
+  // The problems that point at a line of the file's contents.
+  bool atLine() const { return kind == ProblemKind::badNumber || kind == ProblemKind::numberTooLong; }
+};
+
+// A system error, as errno gives it.
+Problem systemProblem(int error, FileAccess access = FileAccess::write);
+
+// The system error of making a file in the directory, with the directory resolved now (a
+// relative one would mean little in a message read later).
+Problem directoryProblem(int error, const std::string& directory);
+
+// Why an existing entry of this mode cannot be read or written as a file: a directory
+// (EISDIR), anything else that is not a regular file (notRegularFile); none for a regular
+// file. The one place this choice is made.
+Problem fileKindProblem(mode_t mode);
+
+// The problem with the file named: `path` set.
+Problem about(const std::string& path, Problem problem);
+
+}  // namespace store
