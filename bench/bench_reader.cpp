@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "numbers/stored_line.h"
+#include "numbers/value_form.h"
 #include "records/number_reader.h"
 #include "records/station_file.h"
 #include "records/station_scan.h"
-#include "numbers/stored_line.h"
-#include "numbers/value_form.h"
 
 namespace {
 
@@ -103,9 +103,7 @@ void BM_StoredLineVariant(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_StoredLineVariant)
-    ->ArgsProduct({{0, 1, 2, 3}, {(1 << 19) - 1, 0x8107}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoredLineVariant)->ArgsProduct({{0, 1, 2, 3}, {(1 << 19) - 1, 0x8107}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,9 +8,7 @@
 
 namespace cli {
 
-CsvLineReader::CsvLineReader(std::FILE* file) : file_(file), block_(new char[kBlockSize]) {
-  next_ = limit_ = block_;
-}
+CsvLineReader::CsvLineReader(std::FILE* file) : file_(file), block_(new char[kBlockSize]) { next_ = limit_ = block_; }
 
 CsvLineReader::~CsvLineReader() { delete[] block_; }
 
@@ -20,8 +18,8 @@ bool CsvLineReader::refill() {
   if (ended_) return false;
   const int fd = ::fileno(file_);
   for (;;) {
-    const ssize_t got = fd >= 0 ? ::read(fd, block_, kBlockSize)
-                                : static_cast<ssize_t>(std::fread(block_, 1, kBlockSize, file_));
+    const ssize_t got =
+        fd >= 0 ? ::read(fd, block_, kBlockSize) : static_cast<ssize_t>(std::fread(block_, 1, kBlockSize, file_));
     if (got > 0) {
       next_ = block_;
       limit_ = block_ + got;

@@ -6,12 +6,12 @@
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
-#include "numbers/plain_number.h"
-#include "numbers/value_form.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
-#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
+#include "numbers/plain_number.h"
+#include "numbers/value_form.h"
+#include "records/station_scan.h"
 
 namespace cli {
 

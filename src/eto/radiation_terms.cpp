@@ -21,7 +21,8 @@ namespace {
 // December, whose months beyond it have no length), in a common and in a leap year.
 constexpr std::array<int, 13> daysBeforeMonth(int year) {
   std::array<int, 13> days{};
-  for (int month = 1; month <= 12; ++month) days[static_cast<std::size_t>(month)] = days[month - 1] + records::daysInMonth(month, year);
+  for (int month = 1; month <= 12; ++month)
+    days[static_cast<std::size_t>(month)] = days[month - 1] + records::daysInMonth(month, year);
   return days;
 }
 constexpr std::array<int, 13> kDaysBeforeInCommonYear = daysBeforeMonth(1);

@@ -19,8 +19,7 @@ inline constexpr std::size_t kStoredLineBytes = kStoredLineValues * 18 + 1;
 // every value is still checked. False for any other bytes, and for a needed value whose
 // exponent lies outside -12 to +32 (the full conversion takes those); `values` is then
 // untouched. Whatever the answer, reading the line value by value gives the same values.
-using StoredLineReader = bool (*)(const char* line, std::uint32_t needed, std::uint32_t mayBeMissing,
-                                  double* values);
+using StoredLineReader = bool (*)(const char* line, std::uint32_t needed, std::uint32_t mayBeMissing, double* values);
 
 // The reader of the widest instructions this processor has, chosen once.
 bool readStoredLine(const char* line, std::uint32_t needed, std::uint32_t mayBeMissing, double* values);

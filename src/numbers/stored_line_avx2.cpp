@@ -29,14 +29,14 @@ constexpr auto kSecond = secondAllowed<kWidth>();
 constexpr auto kDigits = digitPlaces<kWidth>();
 constexpr auto kLine = linePlaces<kWidth>();
 constexpr auto kBodies = bodyPlaces<kWidth>();
-constexpr auto kLastDigits = static_cast<std::uint32_t>(kDigits[kBlocks - 2] >> (kWidth - kLastOverlap) |
-                                                        kDigits[kBlocks - 1] << kLastOverlap);
+constexpr auto kLastDigits =
+    static_cast<std::uint32_t>(kDigits[kBlocks - 2] >> (kWidth - kLastOverlap) | kDigits[kBlocks - 1] << kLastOverlap);
 constexpr std::uint32_t kAllFields = (std::uint32_t{1} << kStoredLineValues) - 1;
 
 SOLANTA_AVX2 __m256i load(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
 // The bytes from `start` that fit their places, as bits.
-SOLANTA_AVX2 std::uint32_t fitting(const char* line, std::size_t start, std::uint32_t digitPlaces) {
+SOLANTA_AVX2 std::uint32_t fitting(const char* line, std::size_t start, std::uint32_t digitBits) {
   const __m256i text = load(line + start);
   // A digit is a byte no more than nine above '0', compared without sign.
   const __m256i aboveZero = _mm256_sub_epi8(text, _mm256_set1_epi8('0'));
@@ -44,7 +44,7 @@ SOLANTA_AVX2 std::uint32_t fitting(const char* line, std::size_t start, std::uin
   const __m256i fits = _mm256_or_si256(_mm256_cmpeq_epi8(text, load(kFirst.data() + start)),
                                        _mm256_cmpeq_epi8(text, load(kSecond.data() + start)));
   return static_cast<std::uint32_t>(_mm256_movemask_epi8(fits)) |
-         (static_cast<std::uint32_t>(_mm256_movemask_epi8(digit)) & digitPlaces);
+         (static_cast<std::uint32_t>(_mm256_movemask_epi8(digit)) & digitBits);
 }
 
 bool isMissingBody(const char* body) { return std::memcmp(body, kMissingBody, sizeof kMissingBody - 1) == 0; }
@@ -56,9 +56,8 @@ SOLANTA_AVX2 bool readStoredLineAvx2(const char* line, std::uint32_t needed, std
   std::uint32_t badFields = 0;
 #pragma GCC unroll 11
   for (std::size_t b = 0; b < kBlocks; ++b) {
-    const std::uint32_t fits =
-        b + 1 < kBlocks ? fitting(line, b * kWidth, static_cast<std::uint32_t>(kDigits[b]))
-                        : fitting(line, kLastStart, kLastDigits) >> kLastOverlap;
+    const std::uint32_t fits = b + 1 < kBlocks ? fitting(line, b * kWidth, static_cast<std::uint32_t>(kDigits[b]))
+                                               : fitting(line, kLastStart, kLastDigits) >> kLastOverlap;
     const std::uint32_t bad = ~fits & static_cast<std::uint32_t>(kLine[b]);
     if (bad == 0) continue;
     if ((bad & ~static_cast<std::uint32_t>(kBodies[b])) != 0) return false;

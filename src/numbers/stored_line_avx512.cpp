@@ -22,7 +22,8 @@
 // Only these functions use the instructions; the reader chooses them at run time.
 #define SOLANTA_AVX512 [[gnu::target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi,bmi,bmi2")]]
 // The helpers are inlined into the reader, so that the line stays in registers.
-#define SOLANTA_AVX512_INLINE [[gnu::target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi,bmi,bmi2"), gnu::always_inline]] inline
+#define SOLANTA_AVX512_INLINE \
+  [[gnu::target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi,bmi,bmi2"), gnu::always_inline]] inline
 
 namespace numbers::stored_line_detail {
 
@@ -108,7 +109,8 @@ SOLANTA_AVX512_INLINE __m512i fourBodies(const char* line, std::size_t first) {
 SOLANTA_AVX512_INLINE std::uint32_t missingLanes(__m512i text) {
   const __m512i missing = _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kMissingBody)));
   const __m512i difference = _mm512_xor_si512(text, missing);
-  const auto equal = static_cast<std::uint32_t>(static_cast<std::uint8_t>(~_mm512_test_epi64_mask(difference, difference)));
+  const auto equal =
+      static_cast<std::uint32_t>(static_cast<std::uint8_t>(~_mm512_test_epi64_mask(difference, difference)));
   return static_cast<std::uint32_t>(_pext_u32(equal & (equal >> 1), 0x55));
 }
 
@@ -125,8 +127,9 @@ SOLANTA_AVX512_INLINE void decodeFour(__m512i text, __m512i& digits, __m512i& ex
   const __m512i groups = _mm512_madd_epi16(_mm512_packs_epi32(low, high),
                                            _mm512_broadcast_i32x4(_mm_setr_epi16(100, 1, 100, 1, 100, 1, 0, 1)));
   const __m512i upper = _mm512_srli_epi64(groups, 32);
-  const __m512i leading = _mm512_add_epi64(_mm512_mul_epu32(groups, _mm512_set_epi64(1, 100000000, 1, 100000000, 1, 100000000, 1, 100000000)),
-                                           _mm512_mul_epu32(upper, _mm512_set_epi64(0, 10000, 0, 10000, 0, 10000, 0, 10000)));
+  const __m512i leading = _mm512_add_epi64(
+      _mm512_mul_epu32(groups, _mm512_set_epi64(1, 100000000, 1, 100000000, 1, 100000000, 1, 100000000)),
+      _mm512_mul_epu32(upper, _mm512_set_epi64(0, 10000, 0, 10000, 0, 10000, 0, 10000)));
   digits = _mm512_add_epi64(leading, _mm512_shuffle_epi32(leading, _MM_PERM_BADC));
   exponent = upper;
 }
@@ -134,8 +137,8 @@ SOLANTA_AVX512_INLINE void decodeFour(__m512i text, __m512i& digits, __m512i& ex
 // Eight values from the bodies of two registers: the digits times ten to (exponent - 10),
 // as one exact division or multiplication rounds them. `quick` gets the lanes whose power
 // of ten is exact.
-SOLANTA_AVX512_INLINE __m512d eightValues(__m512i first, __m512i second, std::uint32_t negative, std::uint32_t negativeExponent,
-                                   std::uint32_t& quick) {
+SOLANTA_AVX512_INLINE __m512d eightValues(__m512i first, __m512i second, std::uint32_t negative,
+                                          std::uint32_t negativeExponent, std::uint32_t& quick) {
   __m512i digitsA, exponentA, digitsB, exponentB;
   decodeFour(first, digitsA, exponentA);
   decodeFour(second, digitsB, exponentB);
@@ -158,7 +161,8 @@ SOLANTA_AVX512_INLINE __m512d eightValues(__m512i first, __m512i second, std::ui
 }
 
 // The lanes of `value` at `to`: a missing one as a quiet NaN, one not needed as 0.
-SOLANTA_AVX512_INLINE void storeEight(double* to, __m512d value, std::uint32_t needed, std::uint32_t missing, __mmask8 lanes) {
+SOLANTA_AVX512_INLINE void storeEight(double* to, __m512d value, std::uint32_t needed, std::uint32_t missing,
+                                      __mmask8 lanes) {
   value = _mm512_mask_mov_pd(value, static_cast<__mmask8>(missing),
                              _mm512_set1_pd(std::numeric_limits<double>::quiet_NaN()));
   _mm512_mask_storeu_pd(to, lanes, _mm512_maskz_mov_pd(static_cast<__mmask8>(needed), value));
@@ -209,7 +213,8 @@ SOLANTA_AVX512 bool readStoredLineAvx512(const char* line, std::uint32_t needed,
   // Eight values at a time, where any of them is needed.
   std::uint32_t quickLow = 0xFF, quickMiddle = 0xFF, quickHigh = 0xFF;
   const __m512d none = _mm512_setzero_pd();
-  const __m512d low = (needed & 0xFF) != 0 ? eightValues(fields[0], fields[1], negative, negativeExponent, quickLow) : none;
+  const __m512d low =
+      (needed & 0xFF) != 0 ? eightValues(fields[0], fields[1], negative, negativeExponent, quickLow) : none;
   const __m512d middle = (needed >> 8 & 0xFF) != 0
                              ? eightValues(fields[2], fields[3], negative >> 8, negativeExponent >> 8, quickMiddle)
                              : none;

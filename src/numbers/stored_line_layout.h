@@ -11,7 +11,6 @@
 namespace numbers::stored_line_detail {
 
 inline constexpr std::size_t kFieldStride = 18;  // a value and the space behind it
-inline constexpr int kExponentSignPlace = 14;    // within the field, behind the sign position
 
 // What may stand at one byte of a line: one of two characters, or any digit.
 struct Allowed {
@@ -39,7 +38,7 @@ constexpr Allowed allowedAt(std::size_t place) {
 // The line's bytes padded to whole blocks of `Width` for vector comparisons; the padding
 // allows nothing and is never loaded.
 template <std::size_t Width>
-inline constexpr std::size_t kPaddedBytes = (kStoredLineBytes + Width - 1) / Width * Width;
+inline constexpr std::size_t kPaddedBytes = (kStoredLineBytes + Width - 1) / Width* Width;
 
 template <std::size_t Width>
 constexpr std::array<char, kPaddedBytes<Width>> firstAllowed() {
@@ -69,17 +68,6 @@ template <std::size_t Width>
 constexpr std::array<std::uint64_t, kPaddedBytes<Width> / Width> linePlaces() {
   std::array<std::uint64_t, kPaddedBytes<Width> / Width> bits{};
   for (std::size_t i = 0; i < kStoredLineBytes; ++i) bits[i / Width] |= std::uint64_t{1} << (i % Width);
-  return bits;
-}
-
-// Bit i of block b: byte b * Width + i lies `offset` bytes into a field.
-template <std::size_t Width>
-constexpr std::array<std::uint64_t, kPaddedBytes<Width> / Width> fieldPlaces(std::size_t offset) {
-  std::array<std::uint64_t, kPaddedBytes<Width> / Width> bits{};
-  for (std::size_t f = 0; f < kStoredLineValues; ++f) {
-    const std::size_t i = f * kFieldStride + offset;
-    bits[i / Width] |= std::uint64_t{1} << (i % Width);
-  }
   return bits;
 }
 

@@ -14,8 +14,6 @@
 
 #include "numbers/exact_decimal.h"
 #include "numbers/powers_of_ten.h"
-#include "numbers/exact_decimal.h"
-#include "numbers/powers_of_ten.h"
 
 namespace numbers {
 
@@ -95,15 +93,13 @@ void writeEightDigits(std::uint32_t number, char* text) {
   // digit is its quotient less ten times the one before it.
   const std::uint32_t high = number / 10000;
   const std::uint32_t low = number - high * 10000;
-  const __m128i halves = _mm_slli_epi64(_mm_unpacklo_epi16(_mm_cvtsi32_si128(static_cast<int>(high)),
-                                                           _mm_cvtsi32_si128(static_cast<int>(low))),
-                                        2);
+  const __m128i halves = _mm_slli_epi64(
+      _mm_unpacklo_epi16(_mm_cvtsi32_si128(static_cast<int>(high)), _mm_cvtsi32_si128(static_cast<int>(low))), 2);
   const __m128i spread = _mm_unpacklo_epi32(_mm_unpacklo_epi16(halves, halves), _mm_unpacklo_epi16(halves, halves));
   const __m128i quotients =
       _mm_mulhi_epu16(_mm_mulhi_epu16(spread, _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
                       _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
-  const __m128i digits =
-      _mm_sub_epi16(quotients, _mm_slli_epi64(_mm_mullo_epi16(quotients, _mm_set1_epi16(10)), 16));
+  const __m128i digits = _mm_sub_epi16(quotients, _mm_slli_epi64(_mm_mullo_epi16(quotients, _mm_set1_epi16(10)), 16));
   _mm_storel_epi64(reinterpret_cast<__m128i*>(text),
                    _mm_add_epi8(_mm_packus_epi16(digits, digits), _mm_set1_epi8('0')));
 #else

@@ -28,9 +28,13 @@ InputFile::InputFile(const std::string& path) : path_(path) {
     openReason_ = kind;
     return;
   }
-  identity_ = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
-               static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
-               static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec};
+  identity_ = {static_cast<unsigned long long>(st.st_dev),
+               static_cast<unsigned long long>(st.st_ino),
+               static_cast<long long>(st.st_size),
+               static_cast<long long>(st.st_mtim.tv_sec),
+               st.st_mtim.tv_nsec,
+               static_cast<long long>(st.st_ctim.tv_sec),
+               st.st_ctim.tv_nsec};
   reader_.emplace(fd_);
 }
 

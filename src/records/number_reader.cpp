@@ -188,7 +188,8 @@ bool NumberReader::textBehindEndMark() {
 
 bool NumberReader::readStoredLine(std::uint32_t needed, std::uint32_t mayBeMissing, double* values) {
   storedLine_ = nullptr;
-  if (!holdInView(numbers::kStoredLineBytes) || !numbers::readStoredLine(next_, needed, mayBeMissing, values)) return false;
+  if (!holdInView(numbers::kStoredLineBytes) || !numbers::readStoredLine(next_, needed, mayBeMissing, values))
+    return false;
   storedLine_ = next_;
   next_ += numbers::kStoredLineBytes;
   ++line_;

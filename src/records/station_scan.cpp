@@ -44,9 +44,7 @@ bool StationFileScan::nextDate(double& day, double& month, double& year) {
   return mayRead() && readLineDate(reader(), day, month, year);
 }
 
-bool StationFileScan::textBehindEndMark() {
-  return readable() && reader().atEnd() && reader().textBehindEndMark();
-}
+bool StationFileScan::textBehindEndMark() { return readable() && reader().atEnd() && reader().textBehindEndMark(); }
 
 FileStatus StationFileScan::status() const {
   if (!cached_) return file_.status();

@@ -7,9 +7,9 @@
 
 namespace report {
 
-ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period,
-                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56,
-                                    records::RecordFields needed, records::StationFileCache* cache) {
+ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period, DayMonth rememberedFirstCounted,
+                                    DailyFao56 dailyFao56, records::RecordFields needed,
+                                    records::StationFileCache* cache) {
   ClimateFileReport result;
   ClimateReportBuilder builder(period, rememberedFirstCounted, std::move(dailyFao56));
   records::StationFileScan scan =

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "records/record_fields.h"
 #include "records/input_file.h"
+#include "records/record_fields.h"
 #include "records/station_cache.h"
 #include "report/climate_table.h"
 #include "store/problem.h"
@@ -27,8 +27,8 @@ struct ClimateFileReport {
 // `needed` set to kClimateReportFields, only those values of each line are converted (the
 // others are still checked to be numbers): the hook and lastRecord see them alone. With a
 // cache, the file is read through it (station_cache.h).
-ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period,
-                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {},
+ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period, DayMonth rememberedFirstCounted,
+                                    DailyFao56 dailyFao56 = {},
                                     records::RecordFields needed = records::kAllRecordFields,
                                     records::StationFileCache* cache = nullptr);
 

@@ -29,9 +29,14 @@ TEST(CsvFormat, SplittingRows) {
 
 TEST(CsvFormat, SplittingRowsIntoTheFieldsOfTheRowBefore) {
   // Rows of more, fewer and longer fields one after the other into one vector.
-  const std::vector<std::string> rows = {
-      "1/1/1995,20.5,18,30,15,8,0,5,100", "a,b", "\"long enough to leave the string's own room\",x,,y",
-      "", "\"say \"\"hi\"\"\",3,4,5,6,7,8,9,10,11,12", "\"open,2", "q", "1/1/1995,20.5,18,30,15,8,0,5,100"};
+  const std::vector<std::string> rows = {"1/1/1995,20.5,18,30,15,8,0,5,100",
+                                         "a,b",
+                                         "\"long enough to leave the string's own room\",x,,y",
+                                         "",
+                                         "\"say \"\"hi\"\"\",3,4,5,6,7,8,9,10,11,12",
+                                         "\"open,2",
+                                         "q",
+                                         "1/1/1995,20.5,18,30,15,8,0,5,100"};
   for (bool reversed : {false, true}) {
     Fields reused;
     for (std::size_t k = 0; k < rows.size(); ++k) {

@@ -95,13 +95,14 @@ TEST(CsvLines, LineEndsAndLinesAcrossBlocks) {
   const std::string longest(cli::kLongestCsvLine, 'x');
   const std::vector<std::string> cases = {
       "",
-      "\xEF\xBB\xBF" "data,seco\r\n1/1/1995,20\r\n",
+      "\xEF\xBB\xBF"
+      "data,seco\r\n1/1/1995,20\r\n",
       "a\rb\nc\r\nd",
       "\r\n\r\n\n\r",
       std::string(block - 1, 'y') + "\r\nz\r\n",  // CR at a block's end, LF at the next one's start
       std::string(block - 2, 'y') + "\r\nz",
       std::string(3 * block + 17, 'y') + "\nz\n",  // a line over several blocks
-      longest + "\n" + "after\n",                   // exactly the longest line
+      longest + "\n" + "after\n",                  // exactly the longest line
       longest + "\r\n",
       longest + "x\n",  // one character more
       std::string(block - 5, 'q') + "\n" + longest + "\nlast",

@@ -33,10 +33,10 @@ std::string randomLine(std::mt19937_64& random) {
   for (int e = 0; e < edits; ++e) {
     const std::size_t field = std::uniform_int_distribution<std::size_t>(0, 18)(random) * 18;
     switch (std::uniform_int_distribution<int>(0, 4)(random)) {
-      case 0: line[field + 1] = '0'; break;                               // a first digit 0
-      case 1: line[field] = line[field] == '-' ? ' ' : '-'; break;        // the sign
-      case 2: line.replace(field + 14, 3, "-00"); break;                  // exponent -0
-      case 3: line.replace(field, 17, "-0.0000000000E+00"); break;        // negative zero
+      case 0: line[field + 1] = '0'; break;                         // a first digit 0
+      case 1: line[field] = line[field] == '-' ? ' ' : '-'; break;  // the sign
+      case 2: line.replace(field + 14, 3, "-00"); break;            // exponent -0
+      case 3: line.replace(field, 17, "-0.0000000000E+00"); break;  // negative zero
       default: line[field + 3 + std::uniform_int_distribution<std::size_t>(0, 9)(random)] = '7'; break;
     }
   }

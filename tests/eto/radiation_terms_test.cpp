@@ -47,7 +47,7 @@ TEST(DayOfYear, TheTableGivesWhatTheMonthsAddUpTo) {
     for (int month = -3; month <= 20; ++month)
       for (int day : {-32768, -40, -1, 0, 1, 15, 28, 29, 30, 31, 32, 400, 32500, 32767}) {
         const records::RoundedDate date{static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
-                                     static_cast<std::int16_t>(year)};
+                                        static_cast<std::int16_t>(year)};
         ASSERT_EQ(eto::computeDayOfYear(date), dayOfYearByMonths(date)) << day << "/" << month << "/" << year;
       }
 }

@@ -21,11 +21,13 @@ std::optional<std::int16_t> fullyRounded(double value) {
 
 TEST(DateFields, RoundedAsTheFullRoundingGivesIt) {
   const double inf = std::numeric_limits<double>::infinity();
-  const double values[] = {0.0, -0.0, 1, 31, 1995, -1, -32768, 32767, 32768, -32769, 0.5, -0.5, 1.5, 2.5,
-                           30.49999999999, 30.5, -32768.5, -32768.49, 32767.49, 32767.5, 1e300, -1e300,
-                           std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0), 4.9e-324, inf, -inf,
+  const double plain[] = {0.0,   -0.0,   1,       31,  1995, -1,       -32768,    32767,    32768,   -32769,
+                          0.5,   -0.5,   1.5,     2.5, 30.5, -32768.5, -32768.49, 32767.49, 32767.5, 30.49999999999,
+                          1e300, -1e300, 4.9e-324};
+  const double beyond[] = {std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0), inf, -inf,
                            std::numeric_limits<double>::quiet_NaN()};
-  for (double value : values) EXPECT_EQ(records::roundDateField(value), fullyRounded(value)) << value;
+  for (double value : plain) EXPECT_EQ(records::roundDateField(value), fullyRounded(value)) << value;
+  for (double value : beyond) EXPECT_EQ(records::roundDateField(value), fullyRounded(value)) << value;
   for (int whole = -32800; whole <= 32800; ++whole)
     ASSERT_EQ(records::roundDateField(whole), fullyRounded(whole)) << whole;
 }

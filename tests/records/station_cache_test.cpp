@@ -1,8 +1,8 @@
 // The report screens' cache of a station file: the same unchanged file is read from memory,
 // any change to it (appended days, a new file under the name, damage) is read anew, and a
 // scan through the cache reads what a scan of the file reads.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -79,8 +79,10 @@ TEST(StationFileCache, AChangedFileIsReadAnew) {
     void (*apply)(const std::string& path, const std::string& days, std::size_t line);
   };
   const Change changes[] = {
-      {"days appended", [](const std::string& p, const std::string& d, std::size_t) { write(p, d.substr(0, 343), std::ios::app); }},
-      {"cut to fewer days", [](const std::string& p, const std::string& d, std::size_t l) { write(p, d.substr(0, 10 * l)); }},
+      {"days appended",
+       [](const std::string& p, const std::string& d, std::size_t) { write(p, d.substr(0, 343), std::ios::app); }},
+      {"cut to fewer days",
+       [](const std::string& p, const std::string& d, std::size_t l) { write(p, d.substr(0, 10 * l)); }},
       {"a value damaged in place",
        [](const std::string& p, const std::string& d, std::size_t l) {
          std::string damaged = d;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "records/number_reader.h"
-#include "records/station_file.h"
 #include "numbers/stored_form_read.h"
 #include "numbers/stored_line.h"
 #include "numbers/value_form.h"
+#include "records/number_reader.h"
+#include "records/station_file.h"
 #include "support/problems.h"
 
 namespace {
