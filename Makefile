@@ -44,7 +44,7 @@ format:
 	git diff --name-only --diff-filter=AM HEAD -- '*.cpp' '*.h' | xargs -r clang-format -i
 
 # libFuzzer targets (fuzz/), built with clang on their own.
-FUZZ_TARGETS := station_reader config_reader typed_number session
+FUZZ_TARGETS := station_reader config_reader typed_number session archive_reader
 FUZZ_SECONDS ?= 30
 fuzz:
 	cmake -S fuzz -B build-fuzz -G "$(GENERATOR)" -DCMAKE_CXX_COMPILER=clang++

@@ -15,6 +15,11 @@ namespace {
 
 using benchfixture::centuryStationFile;
 
+// Argument 0 the complete century, 1 the century with holes.
+const benchfixture::CenturyStationFile& centuryFile(std::int64_t holes) {
+  return holes ? benchfixture::centuryHolesStationFile() : centuryStationFile();
+}
+
 // Reading the bytes in large blocks and counting line feeds: the least any report can cost.
 void BM_BaselineReadAndCountLines(benchmark::State& state) {
   const auto& file = centuryStationFile();
@@ -33,9 +38,10 @@ void BM_BaselineReadAndCountLines(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineReadAndCountLines)->Unit(benchmark::kMillisecond);
 
-// "Relatório Geral" over the whole century: the scan and the builder the dialog uses.
+// "Relatório Geral" over the whole century: the scan and the builder the dialog uses; over
+// the complete century (0) and the one with holes (1).
 void BM_ClimateReport(benchmark::State& state) {
-  const auto& file = centuryStationFile();
+  const auto& file = centuryFile(state.range(0));
   for (auto _ : state) {
     const report::ClimateFileReport result = report::buildClimateTable(
         file.path(), {benchfixture::kFirstYear, benchfixture::kLastYear}, {});
@@ -45,25 +51,27 @@ void BM_ClimateReport(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * file.bytes());
 }
-BENCHMARK(BM_ClimateReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClimateReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The water balance, "Geral" (1) and "Parcial" (2) over the whole century: the pass and the
-// balance the dialog runs.
+// balance the dialog runs; over the complete century (second argument 0) and the one with
+// holes (1), where the month rule takes over.
 void BM_WaterBalance(benchmark::State& state) {
-  const auto& file = centuryStationFile();
+  const auto& file = centuryFile(state.range(1));
   const auto mode = static_cast<balance::BalanceMode>(state.range(0));
   const balance::BalancePeriod period{{1, 1, benchfixture::kFirstYear},
                                       {31, 12, benchfixture::kLastYear}};
   for (auto _ : state) {
     const balance::BalanceRun run =
         balance::runBalanceOverFile(file.path(), mode, eto::EtoMethod::penman, period);
-    if (run.status != balance::BalanceRunStatus::ok || run.means.recordCount != file.lines())
+    if ((run.status != balance::BalanceRunStatus::ok && run.status != balance::BalanceRunStatus::incompleteMonths) ||
+        run.means.recordCount != file.lines())
       state.SkipWithError("the balance did not read every line");
     benchmark::DoNotOptimize(run.table);
   }
   state.SetBytesProcessed(state.iterations() * file.bytes());
 }
-BENCHMARK(BM_WaterBalance)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaterBalance)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "records/date.h"
 #include "records/daily_record.h"
+#include "records/record_fields.h"
 
 namespace benchfixture {
 
@@ -49,6 +50,33 @@ void forEachBenchDay(int years, Visit visit) {
         visit(r);
       }
   }
+}
+
+// The holes of the benchmark's record with holes: about 0.5 % of the days not observed at
+// all, and of the other days about 5 % of the readings missing, each reading on its own.
+inline constexpr double kMissingDayShare = 0.005;
+inline constexpr double kMissingReadingShare = 0.05;
+
+// The same days as forEachBenchDay with those holes (a NaN for each missing value, the
+// derived values missing with their readings), drawn from a sequence of their own so that
+// the complete record stays as it is.
+template <typename Visit>
+void forEachBenchDayWithHoles(int years, Visit visit) {
+  std::uint64_t seed = 2021;
+  auto chance = [&seed] {  // deterministic, in [0, 1)
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(seed >> 11) / 9007199254740992.0;
+  };
+  forEachBenchDay(years, [&](records::DailyRecord r) {
+    if (chance() < kMissingDayShare) {
+      visit(records::missingDay({r.day, r.month, r.year}));
+      return;
+    }
+    for (std::size_t field : records::kReadingFields)
+      if (chance() < kMissingReadingShare) r.*records::kRecordFields[field].member = records::kMissing;
+    records::markDerivedOfMissing(r);
+    visit(r);
+  });
 }
 
 }  // namespace benchfixture

@@ -22,20 +22,27 @@ namespace benchfixture {
 // observations as the program stores them.
 class CenturyStationFile {
  public:
-  explicit CenturyStationFile(std::optional<records::SiteConfig> site = std::nullopt) {
+  // With `holes`, the days of forEachBenchDayWithHoles.
+  explicit CenturyStationFile(std::optional<records::SiteConfig> site = std::nullopt, bool holes = false) {
     std::string pattern = (std::filesystem::temp_directory_path() / "solanta-bench-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
     path_ = dir_ + "/Century.agm";
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    forEachBenchDay(kLastYear - kFirstYear + 1, [&](records::DailyRecord r) {
+    auto write = [&](records::DailyRecord r) {
       if (site) {
         const records::RoundedDate date{static_cast<std::int16_t>(r.day), static_cast<std::int16_t>(r.month),
                                      static_cast<std::int16_t>(r.year)};
         eto::computeDailyEstimates(date, *site, r);
+        records::markDerivedOfMissing(r);
       }
       out << *records::formatStationLine(r);
       ++lines_;
-    });
+    };
+    if (holes) {
+      forEachBenchDayWithHoles(kLastYear - kFirstYear + 1, write);
+    } else {
+      forEachBenchDay(kLastYear - kFirstYear + 1, write);
+    }
     bytes_ = static_cast<std::int64_t>(out.tellp());
   }
   ~CenturyStationFile() {
@@ -69,6 +76,12 @@ inline records::SiteConfig centurySite() { return testsupport::fixtureSite(); }
 // The century with its derived values computed for centurySite, as a checked record holds them.
 inline const CenturyStationFile& computedCenturyStationFile() {
   static const CenturyStationFile file(centurySite());
+  return file;
+}
+
+// The century with holes (forEachBenchDayWithHoles), for the same benchmarks.
+inline const CenturyStationFile& centuryHolesStationFile() {
+  static const CenturyStationFile file(std::nullopt, true);
   return file;
 }
 

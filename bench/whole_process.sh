@@ -24,8 +24,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/solanta-whole-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/1" "$work/holes" "$work/4"
 "$writer" "$work/1" 1
-"$writer" "$work/holes" 1 --holes  # 5 % of the readings and 0.5 % of the days missing
 "$writer" "$work/4" 4
+# The record with holes (0.5 % of the days and 5 % of the other readings missing) under the
+# names of the complete one, so that the same commands read it.
+ln "$work/1/CenturyHoles.agm" "$work/holes/Century.agm"
+ln "$work/1/century_holes.csv" "$work/holes/century.csv"
+ln "$work/1/Config.agm" "$work/1/inmet.txt" "$work/holes/"
 
 for dir in "$work/1" "$work/holes"; do
   # Clima, "Relatório Geral" over the century, both screens; back to the main menu; then
@@ -54,6 +58,7 @@ measure() {  # directory, CSV file of the times
     -p true -n "screens" "sh -c 'exec $solanta <screens.keys'" \
     -p true -n "awk screens" "awk -f $here/awk/screens.awk Century.agm Century.agm" \
     -p "rm -f Imported.agm" -n "import" "$solanta import Imported century.csv" \
+    -p "rm -f Archive.agm" -n "import --from inmet" "$solanta import Archive inmet.txt --from inmet" \
     -p true -n "export" "$solanta export Century" \
     -p true -n "awk csv sums" "awk -F, -f $here/awk/csv_sums.awk century.csv" >"$1/hyperfine.log" 2>&1)
 }
@@ -91,6 +96,9 @@ summary() {  # title, times CSV
   row "$t" "balance --method penman" balance "wc -l" "(at most 1.5x)"
   row "$t" import import "awk csv sums" "(at most 1.5x)"
   row "$t" export export "awk csv sums" "(at most 1x)"
+  read -r inmet_min inmet_med <<<"$(times_of "$t" "import --from inmet")"
+  printf '  %-26s %7s %7s ms  (sixty years, 65,745 rows: well under a second)\n' "import --from inmet" "$inmet_min" \
+    "$inmet_med"
   for yardstick in "wc -l" "awk screens" "awk csv sums"; do
     read -r y_min y_med <<<"$(times_of "$t" "$yardstick")"
     printf '  yardstick %-15s %7s %7s ms\n' "$yardstick" "$y_min" "$y_med"
@@ -115,11 +123,12 @@ peak_kb() {  # directory, then the command's arguments
 }
 echo
 echo "Peak resident memory, one century and four (goal: under 10 MB, at most 20 % more for 4x):"
-for command in report balance import export; do
+for command in report balance import archive export; do
   case $command in
     report) one=(report Century --from 1901 --to 2000); four=(report Century --from 1901 --to 2300) ;;
     balance) one=(balance Century --method penman); four=("${one[@]}") ;;
     import) one=(import Imported century.csv); four=("${one[@]}") ;;
+    archive) one=(import Imported inmet.txt --from inmet); four=("${one[@]}") ;;
     export) one=(export Century); four=("${one[@]}") ;;
   esac
   a=$(peak_kb "$work/1" "${one[@]}")

@@ -1,6 +1,9 @@
 // Monthly sums of ETo and precipitation per year and the count of years that divides them.
 #include "balance/monthly_accumulation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -53,8 +56,48 @@ void MonthlyAccumulator::addRecordToYear(const records::DailyRecord& record) {
   // A hand-edited or blank line may carry a month outside 1-12: it adds to no month.
   const std::optional<std::size_t> slot = records::monthSlot(record.month);
   if (!slot) return;
-  yearEtoSum_[*slot] += dailyEto_(record);
+  const double eto = dailyEto_(record);
+  yearEtoSum_[*slot] += eto;
   yearPptSum_[*slot] += record.precipitation;
+
+  const records::Date date{record.day, record.month, record.year};
+  if (++result_.countedDays == 1) result_.firstCountedDay = date;
+  result_.lastCountedDay = date;
+  // The rule places each day in its month of its year; a date that does not round joins none.
+  const std::optional<records::RoundedDate> rounded = records::roundDate(record.day, record.month, record.year);
+  if (!rounded) return;
+  firstYear_ = yearsSeen_ ? std::min<int>(firstYear_, rounded->yearInt) : rounded->yearInt;
+  lastYear_ = yearsSeen_ ? std::max<int>(lastYear_, rounded->yearInt) : rounded->yearInt;
+  yearsSeen_ = true;
+  ruleSums_.add(rounded->dayInt, rounded->monthInt, rounded->yearInt, {eto, record.precipitation});
+}
+
+MonthTable MeansByRule::noValues() {
+  MonthTable none;
+  none.fill(std::numeric_limits<double>::quiet_NaN());
+  return none;
+}
+
+void MonthlyAccumulator::computeMeansByRule() {
+  MeansByRule& rule = result_.byRule;
+  const records::PeriodMonths etoTotals = ruleSums_.totals(0);
+  const records::PeriodMonths pptTotals = ruleSums_.totals(1);
+  for (std::size_t m = 0; m < kMonths; ++m) {
+    const records::PeriodValue& eto = etoTotals[m];
+    const records::PeriodValue& ppt = pptTotals[m];
+    rule.monthlyEto[m] = eto.value;
+    rule.monthlyPpt[m] = ppt.value;
+    rule.etoYears[m] = eto.years;
+    rule.pptYears[m] = ppt.years;
+  }
+  rule.missingEto = ruleSums_.missingValues(0);
+  rule.missingPpt = ruleSums_.missingValues(1);
+  if (mode_ == BalanceMode::period) {
+    // The whole years from the start year to the end year, as the lines are added.
+    rule.periodYears = records::yearsOfPeriod(period_.start.year, period_.end.year);
+  } else {
+    rule.periodYears = yearsSeen_ ? lastYear_ - firstYear_ + 1 : 0;
+  }
 }
 
 void MonthlyAccumulator::flushYearSums(bool final, const records::Date& lineDate) {
@@ -96,6 +139,7 @@ MonthlyMeans MonthlyAccumulator::finish() const {
   MonthlyAccumulator done = *this;
   done.flushYearSums(true, done.result_.lastRecordDate);
   done.computeMonthlyMeans();
+  done.computeMeansByRule();
   return done.result_;
 }
 

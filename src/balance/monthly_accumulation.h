@@ -8,6 +8,7 @@
 #include "eto/eto_method.h"
 #include "records/daily_record.h"
 #include "records/date.h"
+#include "records/month_rule.h"
 
 namespace balance {
 
@@ -28,6 +29,22 @@ enum class MeansStatus {
   noYears,  // the year count ended at zero: nothing to divide by, the means are all 0
 };
 
+// The monthly means by the month rule (core/month_rule.h): each month the mean of the totals
+// of the years in which every day of it has the value; NaN where no year has.
+struct MeansByRule {
+  MonthTable monthlyEto = noValues();
+  MonthTable monthlyPpt = noValues();
+  std::array<int, kMonths> etoYears{};  // the complete years each month rests on
+  std::array<int, kMonths> pptYears{};
+  long missingEto = 0;  // missing values among the days added
+  long missingPpt = 0;
+  // The years of the period: in "Geral" those from the first to the last year of the file, in
+  // "Parcial" those from the typed start year to the end year.
+  int periodYears = 0;
+
+  static MonthTable noValues();
+};
+
 struct MonthlyMeans {
   MonthTable monthlyEto{};  // mean ETo per calendar month
   MonthTable monthlyPpt{};  // mean precipitation per calendar month
@@ -36,6 +53,11 @@ struct MonthlyMeans {
   records::Date firstRecordDate{};
   records::Date lastRecordDate{};
   MeansStatus status = MeansStatus::ok;
+  // The lines that were added to a month, and the first and last of them, as stored.
+  int countedDays = 0;
+  records::Date firstCountedDay{};
+  records::Date lastCountedDay{};
+  MeansByRule byRule{};
 };
 
 // Takes the lines of a station file in file order; memory is the fixed month tables.
@@ -65,9 +87,15 @@ class MonthlyAccumulator {
   BalancePeriod period_;
   int periodLength_;
   double previousYear_ = 0;
+  void computeMeansByRule();
+
   MonthTable yearEtoSum_{};
   MonthTable yearPptSum_{};
   MonthlyMeans result_{};  // monthly totals until computeMonthlyMeans
+  records::MonthRuleSums<2> ruleSums_;  // ETo, then precipitation
+  int firstYear_ = 0;  // of the lines added, for the period of "Geral"
+  int lastYear_ = 0;
+  bool yearsSeen_ = false;
 };
 
 }  // namespace balance

@@ -1,10 +1,13 @@
 // Lays out the water balance report; every block is written in its own window.
 #include "balance_screens/balance_report.h"
 
+#include <cmath>
 #include <string>
 
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
+#include "kit/rule_note.h"
+#include "records/daily_record.h"
 #include "kit/screen_kit.h"
 
 namespace screens {
@@ -76,6 +79,13 @@ void writeMonthLabels(console::Console& con) {
   con.write(" Tot ");
 }
 
+// A value right-aligned in its 7 cells; one no year gives shows as missing, never as 0.0.
+std::string cell(double value) {
+  if (records::isMissing(value))
+    return std::string(kValueWidth - kit::kMissingMark.size(), ' ') + std::string(kit::kMissingMark);
+  return numbers::formatRight(value, kValueWidth, kValueDecimals);
+}
+
 void writeColumn(console::Console& con, const Column& column) {
   con.setWindow(column.left, 7, 79, column.bottom);
   con.textColor(kit::kGreen);
@@ -83,19 +93,19 @@ void writeColumn(console::Console& con, const Column& column) {
   con.textColor(kit::kWhite);
   for (std::size_t m = 0; m < balance::kMonths; ++m) {
     con.gotoXY(1, kFirstMonthRow + static_cast<int>(m));
-    con.write(numbers::formatRight(column.values[m], kValueWidth, kValueDecimals));
+    con.write(cell(column.values[m]));
   }
   if (column.hasTotal) {
     con.gotoXY(1, kTotalRow);
-    con.write(numbers::formatRight(column.total, kValueWidth, kValueDecimals));
+    con.write(cell(column.total));
   }
 }
 
 void writeColumns(console::Console& con, const balance::BalanceRun& run) {
   const balance::BalanceTable& t = run.table;
   const Column columns[] = {
-      {7, 23, "    ETo", run.means.monthlyEto, true, t.total.eto},
-      {15, 23, "    Ppt", run.means.monthlyPpt, true, t.total.ppt},
+      {7, 23, "    ETo", run.monthlyEto, true, t.total.eto},
+      {15, 23, "    Ppt", run.monthlyPpt, true, t.total.ppt},
       {24, 23, "  P-ETo", field(t, &balance::BalanceRow::pMinusEto), true, t.total.pMinusEto},
       {32, 21, "  N_Ac.", field(t, &balance::BalanceRow::accumulatedNegative), false, 0},
       {40, 21, "    Arm", field(t, &balance::BalanceRow::storage), false, 0},
@@ -107,10 +117,19 @@ void writeColumns(console::Console& con, const balance::BalanceRun& run) {
   for (const Column& column : columns) writeColumn(con, column);
 }
 
-void writeRule(console::Console& con, int row, char glyph) {
+void writeRule(console::Console& con, int row, const std::string& rule) {
   con.setWindow(3, row, 79, row);
   con.textColor(kit::kGreen);
-  con.write(std::string(kRuleWidth, glyph));
+  con.write(rule);
+}
+
+// The lower "=" rule; when the run followed the month rule it says how many values were
+// missing and what the monthly values are made of.
+std::string lowerRule(const balance::BalanceRun& run) {
+  if (!run.byRule) return std::string(kRuleWidth, '=');
+  return kit::ruleWithNote('=', kRuleWidth,
+                           " " + kit::missingValuesText(run.missingValues()) +
+                               console::cp(": ETo e chuva de cada mês só dos anos completos "));
 }
 
 void writeTitle(console::Console& con, const BalanceState& state) {
@@ -132,8 +151,8 @@ void showBalanceReport(console::Console& con, const BalanceState& state, const b
   writeHeading(con, state, run);
   writeMonthLabels(con);
   writeColumns(con, run);
-  writeRule(con, 20, '-');
-  writeRule(con, 22, '=');
+  writeRule(con, 20, std::string(kRuleWidth, '-'));
+  writeRule(con, 22, lowerRule(run));
   con.setWindow(3, 23, 79, 23);
   con.textColor(kit::kWhite);
   con.write("    Pressione a tecla <Print Screen> para imprimir ou <Esc> para voltar.    ");

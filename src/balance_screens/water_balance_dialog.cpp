@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "balance/balance_run.h"
 #include "balance_screens/balance_report.h"
@@ -65,6 +66,15 @@ void showRefusal(console::Console& con, std::string_view headline, std::string_v
   con.waitForKey();
 }
 
+// "fev, mar" for months 2 and 3.
+std::string monthList(const std::vector<int>& months) {
+  static constexpr const char* kNames[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                           "jul", "ago", "set", "out", "nov", "dez"};
+  std::string list;
+  for (int m : months) list += (list.empty() ? "" : ", ") + std::string(kNames[m - 1]);
+  return list;
+}
+
 balance::BalancePeriod typedPeriod(const BalanceState& state) {
   return {{state.periodStartDay, state.periodStartMonth, state.periodStartYear},
           {state.periodEndDay, state.periodEndMonth, state.periodEndYear}};
@@ -102,6 +112,12 @@ void balanceConfirmedFile(console::Console& con, BalanceState& state) {
       // only by its first line, compared day, month and year each on its own.
       showRefusal(con, console::cp("Nenhum ano foi contado no período digitado !"),
                   console::cp("Comece o período na primeira data do arquivo ou em 1/1."));
+      return;
+    case balance::BalanceRunStatus::incompleteMonths:
+      // With missing values the months are means of their complete years; one without any
+      // leaves the balance without a month to carry the soil water through.
+      showRefusal(con, console::cp("Meses sem nenhum ano completo de dados !"),
+                  console::cp("Em todos os anos falta ETo ou chuva em: " + monthList(run.monthsWithoutYear)));
       return;
     case balance::BalanceRunStatus::ok:
       showBalanceReport(con, state, run);

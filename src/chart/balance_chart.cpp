@@ -2,7 +2,6 @@
 #include "chart/balance_chart.h"
 
 #include "chart/month_chart.h"
-#include "numbers/plain_number.h"
 
 namespace chart {
 
@@ -52,10 +51,11 @@ std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance
     bars[m] = surplus ? MonthBar{r.surplus, kSurplusColour, "surplus"} : MonthBar{-r.deficit, kDeficitColour, "deficit"};
   }
   const ValueAxis axis = axisFor(drawnValues(monthlyEto, monthlyPpt, table, capacity), true);
-  const std::string cad = "CAD " + numbers::plainStoredValue(capacity) + " mm";
+  const std::string cad = "CAD " + chartStoredValue(capacity) + " mm";
 
   MonthChart chart("Balanço hídrico - " + titles.location,
-                   {"ETo: " + titles.method + " - " + cad + " - período " + titles.period});
+                   {"ETo: " + titles.method + " - " + cad + " - período " + titles.period + " (" +
+                    daysCounted(titles.days) + ")"});
   chart.leftAxis(axis, "mm/mês");
   chart.bars("surplus-deficit", bars, axis, false);
   chart.zeroLine(axis);
@@ -72,8 +72,10 @@ std::string balanceChartSvg(const balance::MonthTable& monthlyEto, const balance
   chart.legendEntry(LegendMark::dashedLine, kStorageColour, cad);
   chart.legendEntry(LegendMark::bar, kSurplusColour, "Excedente (Exc)");
   chart.legendEntry(LegendMark::bar, kDeficitColour, "Déficit (Def)");
-  chart.caption("Valores mensais: médias dos anos do período, em mm/mês; Arm e CAD em mm.");
+  markMonthsOnFewerYears(chart, titles.years);
+  chart.caption("Valores mensais: médias dos anos em que o mês tem todos os dias, em mm/mês; Arm e CAD em mm.");
   chart.caption("O déficit é desenhado abaixo de zero; na tabela ele é positivo.");
+  captionFewerYears(chart, titles.years);
   return chart.finish();
 }
 

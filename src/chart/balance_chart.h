@@ -6,14 +6,17 @@
 #include <string>
 
 #include "balance/water_balance.h"
+#include "chart/chart_years.h"
 
 namespace chart {
 
 // Texts of the chart, UTF-8 (escaped for XML by the chart itself).
 struct BalanceChartTitles {
-  std::string location;  // the station file name
+  std::string location;  // the station, without the extension: "Piracicaba"
   std::string method;    // "Penman", "Tanque Classe A", ...
-  std::string period;    // "1/1/1995 a 31/12/1996"
+  std::string period;    // the first and last day counted: "7/1/1995 a 31/12/1996"
+  long days = 0;         // the days counted
+  ChartYears years{};    // the years each month rests on, against those of the period
 };
 
 // Why the chart cannot be drawn (see chartRefusal in month_chart.h), empty when it can.

@@ -1,9 +1,13 @@
 // Drawing the climate chart.
 #include "chart/climate_chart.h"
 
-#include "eto/eto_method.h"
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "chart/month_chart.h"
 #include "eto/humidity.h"
+#include "records/daily_record.h"
 
 namespace chart {
 
@@ -25,32 +29,55 @@ DrawnValues drawnValues(const report::ClimateTable& table, eto::EtoMethod method
 
 }  // namespace
 
-double climateEto(const report::ClimateValues& month, eto::EtoMethod method) {
+std::size_t etoQuantity(eto::EtoMethod method) {
   switch (method) {
-    case eto::EtoMethod::penman: return month.etoPenman;
-    case eto::EtoMethod::pan: return month.etoPan;
-    case eto::EtoMethod::radiation: return month.etoRadiation;
-    case eto::EtoMethod::hargreaves: return month.etoHargreaves;
-    case eto::EtoMethod::linacre: return month.etoLinacre;
-    case eto::EtoMethod::fao56: return month.etoFao56;
+    case eto::EtoMethod::penman: return report::quantityOf(&report::ClimateValues::etoPenman);
+    case eto::EtoMethod::pan: return report::quantityOf(&report::ClimateValues::etoPan);
+    case eto::EtoMethod::radiation: return report::quantityOf(&report::ClimateValues::etoRadiation);
+    case eto::EtoMethod::linacre: return report::quantityOf(&report::ClimateValues::etoLinacre);
+    case eto::EtoMethod::hargreaves: return report::quantityOf(&report::ClimateValues::etoHargreaves);
+    case eto::EtoMethod::fao56: return report::kFao56Quantity;
   }
-  return 0;
+  return report::quantityOf(&report::ClimateValues::etoPenman);
+}
+
+double climateEto(const report::ClimateValues& month, eto::EtoMethod method) {
+  return month.*report::kClimateFields[etoQuantity(method)];
 }
 
 namespace {
 
+// A value of the table by the rule, or nothing where no year gives one.
+std::optional<double> drawn(double value) {
+  if (records::isMissing(value)) return std::nullopt;
+  return value;
+}
+
 DrawnValues drawnValues(const report::ClimateTable& table, eto::EtoMethod method) {
-  DrawnValues drawn;
-  for (std::size_t m = 0; m < report::kMonths; ++m) {
-    if (table.dayCounts[m] == 0) continue;
-    const report::ClimateValues& v = table.months[m];
-    drawn.millimetres.insert(drawn.millimetres.end(), {v.precipitation, climateEto(v, method)});
-    drawn.degrees.insert(drawn.degrees.end(), {v.maxTemp, v.minTemp});
+  DrawnValues values;
+  for (const report::ClimateValues& v : table.byRule.months) {
+    for (double mm : {v.precipitation, climateEto(v, method)})
+      if (!records::isMissing(mm)) values.millimetres.push_back(mm);
+    for (double degrees : {v.maxTemp, v.minTemp})
+      if (!records::isMissing(degrees)) values.degrees.push_back(degrees);
   }
-  return drawn;
+  return values;
 }
 
 }  // namespace
+
+ChartYears climateChartYears(const report::ClimateTable& table, eto::EtoMethod method, int periodYears) {
+  ChartYears years;
+  years.period = periodYears;
+  constexpr std::size_t kMaxTemp = report::quantityOf(&report::ClimateValues::maxTemp);
+  constexpr std::size_t kMinTemp = report::quantityOf(&report::ClimateValues::minTemp);
+  for (std::size_t m = 0; m < report::kMonths; ++m) {
+    const auto& counted = table.byRule.years[m];
+    years.months[m] = std::min({counted[report::kPrecipitationQuantity], counted[etoQuantity(method)],
+                                counted[kMaxTemp], counted[kMinTemp]});
+  }
+  return years;
+}
 
 std::string climateChartProblem(const report::ClimateTable& table, eto::EtoMethod method) {
   DrawnValues drawn = drawnValues(table, method);
@@ -64,23 +91,21 @@ std::string climateChartSvg(const report::ClimateTable& table, eto::EtoMethod me
   MonthValues eto, maxTemp, meanTemp, minTemp;
   bool emptyMonth = false;
   for (std::size_t m = 0; m < report::kMonths; ++m) {
-    if (table.dayCounts[m] == 0) {
-      emptyMonth = true;
-      continue;
-    }
-    const report::ClimateValues& v = table.months[m];
-    rain[m] = {v.precipitation, kRainColour, {}};
-    eto[m] = climateEto(v, method);
-    maxTemp[m] = v.maxTemp;
-    minTemp[m] = v.minTemp;
-    meanTemp[m] = eto::computeMeanTemp(v.maxTemp, v.minTemp);
+    const report::ClimateValues& v = table.byRule.months[m];
+    rain[m] = {drawn(v.precipitation), kRainColour, {}};
+    eto[m] = drawn(climateEto(v, method));
+    maxTemp[m] = drawn(v.maxTemp);
+    minTemp[m] = drawn(v.minTemp);
+    if (maxTemp[m] && minTemp[m]) meanTemp[m] = eto::computeMeanTemp(v.maxTemp, v.minTemp);
+    emptyMonth = emptyMonth || !rain[m].value || !eto[m] || !maxTemp[m] || !minTemp[m];
   }
   const DrawnValues drawn = drawnValues(table, method);
   const ValueAxis mm = axisFor(drawn.millimetres, true);
   const ValueAxis celsius = axisFor(drawn.degrees, false);
   const std::string etoLabel = "ETo " + std::string(eto::methodTitle(method));
 
-  MonthChart chart("Clima - " + titles.location, {titles.years + " - " + etoLabel});
+  MonthChart chart("Clima - " + titles.location, {titles.years + " - " + etoLabel + " - " + titles.period + " (" +
+                                                   daysCounted(titles.days) + ")"});
   chart.leftAxis(mm, "mm/mês");
   chart.rightAxis(celsius, "°C");
   chart.bars("rain", rain, mm, false);
@@ -94,9 +119,14 @@ std::string climateChartSvg(const report::ClimateTable& table, eto::EtoMethod me
   chart.legendEntry(LegendMark::dashedLine, kMaxColour, "Tmáx");
   chart.legendEntry(LegendMark::dashedLine, kMeanColour, "Tméd = (Tmáx + Tmín) / 2");
   chart.legendEntry(LegendMark::dashedLine, kMinColour, "Tmín");
-  chart.caption("Chuva e ETo: totais do mês, médias por ano do período, em mm/mês (eixo da esquerda).");
+  const ChartYears years = climateChartYears(table, method, titles.periodYears);
+  markMonthsOnFewerYears(chart, years);
+  chart.caption("Chuva e ETo: totais do mês, médias dos anos em que o mês tem todos os dias, em mm/mês (eixo da "
+                "esquerda).");
   chart.caption("Temperaturas: médias diárias do mês, em °C (linhas tracejadas, eixo da direita).");
-  if (emptyMonth) chart.caption("Os meses sem dia contado ficam em branco.");
+  chart.caption("Uma média vale nos anos em que faltam no máximo 5 dias do mês, nunca mais de 3 seguidos.");
+  if (emptyMonth) chart.caption("Um mês sem valor fica em branco.");
+  captionFewerYears(chart, years);
   return chart.finish();
 }
 

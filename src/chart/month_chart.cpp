@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numbers/plain_number.h"
 #include "records/date_text.h"
 #include "numbers/fixed_format.h"
 
@@ -84,6 +85,18 @@ std::string chartRefusal(const std::vector<double>& values) {
   return {};
 }
 
+std::string chartNumber(double value, int decimals) {
+  std::string number = numbers::formatFixed(value, decimals);
+  std::replace(number.begin(), number.end(), '.', ',');
+  return number;
+}
+
+std::string chartStoredValue(double value) {
+  std::string number = numbers::plainStoredValue(value);
+  std::replace(number.begin(), number.end(), '.', ',');
+  return number;
+}
+
 double ValueAxis::y(double value) const { return kPlotTop + (top - drawable(value)) * pxPerUnit; }
 
 int ValueAxis::intervals() const { return static_cast<int>(std::lround((top - bottom) / step)); }
@@ -145,7 +158,7 @@ void MonthChart::drawAxis(const ValueAxis& axis, bool right, std::string_view un
                         "\" y2=\"" + y + "\" stroke=\"#888888\"/>\n"
                   : "    <line class=\"grid\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + px(kPlotRight) +
                         "\" y2=\"" + y + "\" stroke=\"#e4e4e4\"/>\n";
-    svg_ += "  " + text(right ? edge + 9 : edge - 8, axis.y(value) + 4, numbers::formatFixed(value, decimals),
+    svg_ += "  " + text(right ? edge + 9 : edge - 8, axis.y(value) + 4, chartNumber(value, decimals),
                         std::string("class=\"tick\" text-anchor=\"") + (right ? "start" : "end") +
                             "\" font-size=\"12\"");
   }
@@ -211,6 +224,13 @@ void MonthChart::level(std::string_view series, double value, const ValueAxis& a
 void MonthChart::zeroLine(const ValueAxis& axis) {
   svg_ += "  <line class=\"zero\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + px(axis.y(0)) + "\" x2=\"" + px(kPlotRight) +
           "\" y2=\"" + px(axis.y(0)) + "\" stroke=\"black\"/>\n";
+}
+
+void MonthChart::monthYears(std::size_t month, int years) {
+  const std::string label = std::to_string(years) + (years == 1 ? " ano" : " anos");
+  svg_ += text(monthCentre(static_cast<int>(month)), kPlotBottom + 35, label,
+               "class=\"month-years\" data-month=\"" + std::to_string(month + 1) + "\" data-years=\"" +
+                   std::to_string(years) + "\" text-anchor=\"middle\" font-size=\"11\" fill=\"#b45f06\"");
 }
 
 void MonthChart::legendEntry(LegendMark mark, const char* colour, std::string_view label) {

@@ -27,6 +27,11 @@ inline constexpr double kLargestChartValue = 1e6;
 // Empty when every value can be drawn; else why the chart is not written (UTF-8).
 std::string chartRefusal(const std::vector<double>& values);
 
+// A number as a chart writes it for its reader: the decimal comma ("60,5").
+std::string chartNumber(double value, int decimals);
+// A stored value with its own digits and the decimal comma ("60,5", "100").
+std::string chartStoredValue(double value);
+
 // Twelve monthly values, January first; a month without a value is drawn as a gap.
 using MonthValues = std::array<std::optional<double>, 12>;
 
@@ -73,6 +78,9 @@ class MonthChart {
   void level(std::string_view series, double value, const ValueAxis& axis, const char* colour);
   // The zero line of an axis, drawn over the bars.
   void zeroLine(const ValueAxis& axis);
+  // Under the label of `month` (0 for January), the years its values rest on, for a month
+  // that rests on fewer than the period has: <text class="month-years" data-month data-years>.
+  void monthYears(std::size_t month, int years);
 
   void legendEntry(LegendMark mark, const char* colour, std::string_view label);
   void caption(std::string_view text);

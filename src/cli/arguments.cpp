@@ -3,11 +3,15 @@
 // check turns them into an Invocation.
 #include "cli/arguments.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <string_view>
 
+#include "archive/archive_text.h"
+#include "cli/site_options.h"
 #include "eto/eto_method.h"
 #include "console/cp850.h"
 #include "numbers/number_syntax.h"
@@ -29,7 +33,8 @@ using CommandCheck = std::function<Failure(Words&, Invocation&)>;
 struct CommandRow {
   std::string_view name;
   CommandKind kind;
-  std::size_t positionalCount;
+  std::size_t positionalCount;  // at least this many when morePositional
+  bool morePositional;
   std::vector<std::string_view> valueOptions;
   std::vector<std::string_view> flagOptions;
   CommandCheck check;
@@ -67,7 +72,8 @@ std::variant<Words, std::string> splitWords(const CommandRow& row, const std::ve
     }
     if (!words.values.emplace(name, value).second) return "opção repetida: " + name;
   }
-  if (words.positional.size() != row.positionalCount)
+  const bool tooMany = words.positional.size() > row.positionalCount && !row.morePositional;
+  if (words.positional.size() < row.positionalCount || tooMany)
     return args[0] + (words.positional.size() < row.positionalCount
                           ? ": faltam argumentos"
                           : ": argumento a mais: " + words.positional.back());
@@ -151,18 +157,28 @@ Failure readSvgPath(const Words& words, Invocation& inv) {
   return {};
 }
 
-// The anemometer heights (m) that FAO-56 eq. 47 is taken to hold for.
-constexpr double kLowestWindHeight = 0.5;
-constexpr double kHighestWindHeight = 100;
-
-Failure readWindHeight(const Words& words, Invocation& inv) {
-  auto height = words.values.find("--wind-height");
-  if (height == words.values.end()) return {};
-  std::optional<double> metres = numbers::parseTypedNumber(height->second);
-  if (!metres || *metres < kLowestWindHeight || *metres > kHighestWindHeight)
-    return "--wind-height aceita uma altura de 0.5 a 100 (metros), não '" + height->second + "'";
-  inv.windHeight = *metres;
+// A number option within [lowest, highest] into `target`; `refusal` (with the text given
+// after it) when it is no such number. Absent, `target` keeps its default.
+Failure readNumberWithin(const Words& words, const std::string& option, double lowest, double highest,
+                         const std::string& refusal, double& target) {
+  auto given = words.values.find(option);
+  if (given == words.values.end()) return {};
+  std::optional<double> value = numbers::parseTypedNumber(given->second);
+  if (!value || *value < lowest || *value > highest) return refusal + ", não '" + given->second + "'";
+  target = *value;
   return {};
+}
+
+// The anemometer heights (m) that FAO-56 eq. 47 is taken to hold for.
+Failure readWindHeight(const Words& words, Invocation& inv) {
+  return readNumberWithin(words, "--wind-height", 0.5, 100, "--wind-height aceita uma altura de 0.5 a 100 (metros)",
+                          inv.windHeight);
+}
+
+// kRs of FAO-56 eq. 50: 0.16 inland, 0.19 on the coast; calibrations stay near them.
+Failure readKrs(const Words& words, Invocation& inv) {
+  return readNumberWithin(words, "--krs", 0.1, 0.3,
+                          "--krs aceita um coeficiente de 0.1 a 0.3 (0.16 no interior, 0.19 no litoral)", inv.krs);
 }
 
 // The first reason among the steps, in order.
@@ -172,8 +188,40 @@ Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
   return {};
 }
 
+// import --from: the one source besides a CSV of the import's own columns.
+Failure readSource(Words& words, Invocation& inv) {
+  auto from = words.values.find("--from");
+  if (from == words.values.end()) return {};
+  if (from->second != "inmet") return "--from aceita só 'inmet' (o arquivo nacional), não '" + from->second + "'";
+  inv.fromArchive = true;
+  return {};
+}
+
+// --hour: the synoptic hour whose row gives the bulbs of a conventional day.
+Failure readObservationHour(Words& words, Invocation& inv) {
+  auto hour = words.values.find("--hour");
+  if (hour == words.values.end()) return {};
+  std::optional<int> read = archive::readArchiveHour(hour->second);
+  if (!read || (*read != 0 && *read != 12 && *read != 18))
+    return "--hour aceita 0000, 1200 ou 1800 (UTC), não '" + hour->second + "'";
+  inv.observationHour = *read;
+  return {};
+}
+
+// --utc-offset: whole hours from -12 to 11, so that 1200 UTC falls on the local date.
+Failure readUtcOffset(Words& words, Invocation& inv) {
+  auto offset = words.values.find("--utc-offset");
+  if (offset == words.values.end()) return {};
+  std::optional<double> hours = numbers::parseTypedNumber(offset->second);
+  if (!hours || *hours != std::floor(*hours) || *hours < -12 || *hours > 11)
+    return "--utc-offset aceita horas inteiras de -12 a 11, não '" + offset->second + "'";
+  inv.utcOffset = static_cast<int>(*hours);
+  return {};
+}
+
 Failure checkImport(Words& words, Invocation& inv) {
-  inv.csvPath = words.positional[1];
+  inv.inputPaths.assign(words.positional.begin() + 1, words.positional.end());
+  inv.csvPath = inv.inputPaths.front();
   inv.replace = words.flags.count("--replace") > 0;
   inv.fillGaps = words.flags.count("--fill-gaps") > 0;
   return firstFailure({[&] { return readLocation(words, inv); },
@@ -185,7 +233,31 @@ Failure checkImport(Words& words, Invocation& inv) {
                                   "não '" + implausible->second + "'";
                          inv.implausibleMissing = true;
                          return {};
-                       }});
+                       },
+                       [&] { return readSource(words, inv); }, [&] { return readObservationHour(words, inv); },
+                       [&] { return readUtcOffset(words, inv); }});
+}
+
+// config: the values given, each a number; --from names the archive file of the site.
+Failure checkConfig(Words& words, Invocation& inv) {
+  const auto& options = siteOptions();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    auto given = words.values.find(std::string(options[i].option));
+    if (given == words.values.end()) continue;
+    std::optional<double> value = numbers::parseTypedNumber(given->second);
+    if (!value) return std::string(options[i].option) + " precisa de um número (ponto decimal): " + given->second;
+    inv.siteValues[i] = *value;
+  }
+  auto from = words.values.find("--from");
+  if (from != words.values.end()) {
+    if (from->second.empty()) return "--from precisa de um arquivo";
+    inv.siteFromPath = from->second;
+  }
+  // Writing needs the site itself; the other values have defaults.
+  const bool writing = std::any_of(inv.siteValues.begin(), inv.siteValues.end(), [](const auto& v) { return v.has_value(); });
+  if (writing && inv.siteFromPath.empty() && !(inv.siteValues[2] && inv.siteValues[3] && inv.siteValues[4]))
+    return "config precisa de --lat, --lon e --alt (ou de --from ARQUIVO do INMET)";
+  return {};
 }
 
 // check: the location, the separator and an optional period.
@@ -201,8 +273,11 @@ Failure checkExport(Words& words, Invocation& inv) {
                          // The typed columns have no FAO-56 value for the height to change.
                          if (inv.typed && words.values.count("--wind-height"))
                            return "--wind-height não vale com --typed (sem a coluna etoFao56)";
+                         if (inv.typed && words.values.count("--krs"))
+                           return "--krs não vale com --typed (sem a coluna etoFao56)";
                          return readWindHeight(words, inv);
-                       }});
+                       },
+                       [&] { return readKrs(words, inv); }});
 }
 
 Failure checkTruncate(Words& words, Invocation& inv) {
@@ -219,7 +294,8 @@ Failure checkTruncate(Words& words, Invocation& inv) {
 Failure checkReport(Words& words, Invocation& inv) {
   return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
                        [&] { return readYears(words, inv); }, [&] { return readMethod(words, inv, false); },
-                       [&] { return readSvgPath(words, inv); }, [&] { return readWindHeight(words, inv); }});
+                       [&] { return readSvgPath(words, inv); }, [&] { return readWindHeight(words, inv); },
+                       [&] { return readKrs(words, inv); }});
 }
 
 Failure checkBalance(Words& words, Invocation& inv) {
@@ -236,21 +312,34 @@ Failure checkBalance(Words& words, Invocation& inv) {
                          // The stored estimates have no wind height to bring the wind from.
                          if (words.values.count("--wind-height") && inv.method != eto::EtoMethod::fao56)
                            return "--wind-height vale só com --method fao56";
+                         if (words.values.count("--krs") && inv.method != eto::EtoMethod::fao56)
+                           return "--krs vale só com --method fao56";
                          return readWindHeight(words, inv);
-                       }});
+                       },
+                       [&] { return readKrs(words, inv); }});
+}
+
+// The options of config: --from and the ten values.
+std::vector<std::string_view> configOptionNames() {
+  std::vector<std::string_view> names = {"--from"};
+  for (const SiteOption& option : siteOptions()) names.push_back(option.option);
+  return names;
 }
 
 // One row per command: its name, its positional arguments, its options and its check.
 const std::vector<CommandRow>& commandTable() {
   static const std::vector<CommandRow> rows = {
-      {"import", CommandKind::importDays, 2, {"--implausible"}, {"--replace", "--fill-gaps"}, checkImport},
-      {"export", CommandKind::exportDays, 1, {"--from", "--to", "--sep", "--wind-height"}, {"--typed"}, checkExport},
-      {"report", CommandKind::climateReport, 1, {"--from", "--to", "--sep", "--method", "--svg", "--wind-height"}, {},
-       checkReport},
-      {"balance", CommandKind::waterBalance, 1,
-       {"--from", "--to", "--sep", "--method", "--cad", "--svg", "--wind-height"}, {}, checkBalance},
-      {"check", CommandKind::checkRecord, 1, {"--from", "--to", "--sep"}, {}, checkRecordCommand},
-      {"truncate", CommandKind::truncateDays, 1, {"--after"}, {}, checkTruncate},
+      {"import", CommandKind::importDays, 2, true, {"--implausible", "--from", "--hour", "--utc-offset"},
+       {"--replace", "--fill-gaps"}, checkImport},
+      {"export", CommandKind::exportDays, 1, false, {"--from", "--to", "--sep", "--wind-height", "--krs"}, {"--typed"},
+       checkExport},
+      {"report", CommandKind::climateReport, 1, false,
+       {"--from", "--to", "--sep", "--method", "--svg", "--wind-height", "--krs"}, {}, checkReport},
+      {"balance", CommandKind::waterBalance, 1, false,
+       {"--from", "--to", "--sep", "--method", "--cad", "--svg", "--wind-height", "--krs"}, {}, checkBalance},
+      {"check", CommandKind::checkRecord, 1, false, {"--from", "--to", "--sep"}, {}, checkRecordCommand},
+      {"truncate", CommandKind::truncateDays, 1, false, {"--after"}, {}, checkTruncate},
+      {"config", CommandKind::siteConfig, 0, false, configOptionNames(), {}, checkConfig},
   };
   return rows;
 }

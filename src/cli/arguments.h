@@ -1,6 +1,7 @@
 // The command line: which command, on which location, with which options.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,16 +13,23 @@
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
 #include "records/date_text.h"
+#include "records/site_config.h"
 #include "eto/fao56_eto.h"
 
 namespace cli {
 
-enum class CommandKind { help, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays };
+enum class CommandKind {
+  help, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig
+};
 
 struct Invocation {
   CommandKind kind = CommandKind::help;
   std::string location;  // CP850, as a dialog would hold it before stationFileName
   std::string csvPath;   // import: the CSV file, as the file system names it
+  std::vector<std::string> inputPaths;  // import: every file given (csvPath is the first)
+  bool fromArchive = false;  // import --from inmet: the files are the national archive's
+  int observationHour = 12;  // import --hour: the UTC hour of the bulbs in conventional rows
+  int utcOffset = -3;        // import --utc-offset: local time minus UTC, for hourly rows
   Separator separator = Separator::comma;
   bool replace = false;  // import --replace: stored days are replaced by the rows of their date
   bool fillGaps = false;  // import --fill-gaps: the days a row skips are stored as days not observed
@@ -36,6 +44,11 @@ struct Invocation {
   std::string svgPath;  // balance and report: where to draw the chart; empty for none
   double soilWaterCapacity = balance::kSoilWaterCapacity;  // balance: CAD, mm
   double windHeight = eto::kFao56WindHeight;  // export, report, balance: the anemometer's height for FAO-56, m
+  double krs = eto::kInteriorKrs;  // export, report, balance: kRs of FAO-56 eq. 50 for a day without sunshine
+  // config: the values given, in file order (none: not given), and the archive file whose
+  // header gives the latitude, longitude and altitude (empty for none).
+  std::array<std::optional<double>, records::kSiteConfigFields> siteValues{};
+  std::string siteFromPath;
 };
 
 // Either an invocation or a one-line reason (UTF-8) why the command line is not usable.
@@ -51,7 +64,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& args);
 // shell completion).
 struct CommandSyntax {
   std::string_view name;
-  std::size_t positionalCount = 0;            // LOCALIDADE, and the CSV file of import
+  std::size_t positionalCount = 0;            // LOCALIDADE, and the CSV file of import (at least)
   std::vector<std::string_view> valueOptions;  // followed by a value
   std::vector<std::string_view> flagOptions;   // standing alone
 };

@@ -18,12 +18,14 @@ std::string joined(const std::vector<std::string_view>& words) {
 }
 
 // What follows an option: its own values where the program knows them, a file name
-// after --svg, nothing to offer (a date, a year, a number) otherwise.
+// after --svg and config's --from, "inmet" after import's --from, nothing to offer (a date, a year, a number) otherwise.
 std::string valueCompletions(const std::vector<CommandSyntax>& commands) {
   std::vector<std::string_view> others;
   for (const CommandSyntax& c : commands)
     for (std::string_view option : c.valueOptions) {
-      if (option == "--method" || option == "--sep" || option == "--svg" || option == "--implausible") continue;
+      if (option == "--method" || option == "--sep" || option == "--svg" || option == "--implausible" ||
+          option == "--from")
+        continue;
       bool seen = false;
       for (std::string_view o : others) seen = seen || o == option;
       if (!seen) others.push_back(option);
@@ -32,7 +34,12 @@ std::string valueCompletions(const std::vector<CommandSyntax>& commands) {
                      "\" -- \"$cur\")); return ;;\n"
                      "    --sep) COMPREPLY=(',' '\\;'); return ;;  # typed as it must be typed: \\; for ;\n"
                      "    --implausible) COMPREPLY=($(compgen -W \"missing\" -- \"$cur\")); return ;;\n"
-                     "    --svg) compopt -o filenames; mapfile -t COMPREPLY < <(compgen -f -- \"$cur\"); return ;;\n";
+                     "    --svg) compopt -o filenames; mapfile -t COMPREPLY < <(compgen -f -- \"$cur\"); return ;;\n"
+                     "    # --from: the archive of import, the archive file of config, a date elsewhere.\n"
+                     "    --from) case ${COMP_WORDS[1]} in\n"
+                     "      import) COMPREPLY=($(compgen -W inmet -- \"$cur\")) ;;\n"
+                     "      config) compopt -o filenames; mapfile -t COMPREPLY < <(compgen -f -- \"$cur\") ;;\n"
+                     "    esac; return ;;\n";
   if (!others.empty()) {
     text += "    ";
     for (std::size_t i = 0; i < others.size(); ++i) text += (i ? "|" : "") + std::string(others[i]);
@@ -91,7 +98,7 @@ std::string bashCompletionScript() {
       "    esac\n"
       "  done\n"
       "  compopt -o filenames\n"
-      "  if [[ $positional -eq 0 ]]; then\n"
+      "  if [[ $positional -eq 0 && ${COMP_WORDS[1]} != config ]]; then\n"
       "    # LOCALIDADE: the station files, never Config.agm. \"Fazenda.agm\" is offered as\n"
       "    # \"Fazenda\", which names it again; a name that would not (\"A.B.agm\", \"X.AGM\") whole.\n"
       "    local file stem\n"
@@ -101,7 +108,7 @@ std::string bashCompletionScript() {
       "      [[ $stem != \"$file\" && ${stem##*/} != *.* ]] && file=$stem\n"
       "      COMPREPLY+=(\"$file\")\n"
       "    done < <(compgen -f -X '!*.[aA][gG][mM]' -- \"$cur\")\n"
-      "  elif [[ ${COMP_WORDS[1]} == import && $positional -eq 1 ]]; then\n"
+      "  elif [[ ${COMP_WORDS[1]} == import && $positional -ge 1 ]]; then\n"
       "    mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n"
       "  fi\n"
       "}\n"

@@ -27,6 +27,8 @@ std::string summaryLine(const std::string& path, const RecordCheck::Result& resu
   std::string perRule;
   for (std::size_t r = 0; r < kCheckRules; ++r) {
     total += result.counts[r];
+    // A record without holes keeps the summary it always had.
+    if (static_cast<CheckRule>(r) == CheckRule::missingValues && result.counts[r] == 0) continue;
     perRule += std::string(r == 0 ? "" : ", ") + checkRuleName(static_cast<CheckRule>(r)) + " " +
                std::to_string(result.counts[r]);
   }

@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/check_command.h"
 #include "cli/command_output.h"
+#include "cli/config_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/report_commands.h"
@@ -35,6 +36,7 @@ int runCli(int argc, char** argv) {
     case CommandKind::waterBalance: return runWaterBalance(invocation, output);
     case CommandKind::checkRecord: return runCheck(invocation, output);
     case CommandKind::truncateDays: return runTruncate(invocation, output);
+    case CommandKind::siteConfig: return runConfig(invocation, output);
   }
   return output.finish() ? kExitOk : kExitBadData;
 }

@@ -30,9 +30,26 @@ std::optional<records::SiteConfig> siteForFao56Column(CommandOutput& output) {
 
 void noteDaysWithoutFao56(CommandOutput& output, long days) {
   if (days == 0) return;
+  // By the month rule a day without a value leaves its month of that year without a total.
   output.error("FAO-56: " + std::to_string(days) + (days == 1 ? " dia" : " dias") +
-               " sem valor (pressão de vapor ou radiação de céu claro nula ou negativa) " +
-               (days == 1 ? "fica" : "ficam") + " fora das somas");
+               " sem valor (máxima ou mínima ausente, pressão de vapor ou radiação de céu claro nula ou negativa): " +
+               (days == 1 ? "o mês dele fica" : "os meses deles ficam") + " sem total FAO-56 naquele ano");
+}
+
+void Fao56EstimateCount::add(eto::Fao56Estimates estimated) {
+  if (estimated == 0) return;
+  ++days;
+  radiation += (estimated & eto::kEstimatedRadiation) != 0;
+  vapour += (estimated & eto::kEstimatedVapour) != 0;
+  wind += (estimated & eto::kEstimatedWind) != 0;
+}
+
+void noteFao56Estimates(CommandOutput& output, const Fao56EstimateCount& count) {
+  if (count.days == 0) return;
+  output.error("FAO-56: " + std::to_string(count.days) + (count.days == 1 ? " dia" : " dias") +
+               " com entrada estimada (Rs da amplitude térmica " + std::to_string(count.radiation) +
+               ", ea da mínima " + std::to_string(count.vapour) + ", vento de 2 m/s " + std::to_string(count.wind) +
+               ")");
 }
 
 }  // namespace cli

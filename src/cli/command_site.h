@@ -5,6 +5,7 @@
 
 #include "cli/command_output.h"
 #include "records/site_config.h"
+#include "eto/fao56_eto.h"
 
 namespace cli {
 
@@ -17,7 +18,20 @@ std::optional<records::SiteConfig> currentSite(CommandOutput& output);
 std::optional<records::SiteConfig> siteForFao56Column(CommandOutput& output);
 
 // The line on standard error for the days without a FAO-56 value, when there are any:
-// "FAO-56: 3 dias sem valor (...) ficam fora das somas".
+// "FAO-56: 3 dias sem valor (...): os meses deles ficam sem total FAO-56 naquele ano".
 void noteDaysWithoutFao56(CommandOutput& output, long days);
+
+// The days whose FAO-56 value rests on an estimate, and of which input.
+struct Fao56EstimateCount {
+  long days = 0;
+  long radiation = 0;
+  long vapour = 0;
+  long wind = 0;
+  void add(eto::Fao56Estimates estimated);
+};
+
+// "FAO-56: 12 dias com entrada estimada (Rs da amplitude térmica 10, ea da mínima 3, vento
+// de 2 m/s 1)", when there are any.
+void noteFao56Estimates(CommandOutput& output, const Fao56EstimateCount& count);
 
 }  // namespace cli

@@ -2,6 +2,8 @@
 #include "cli/export_command.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
@@ -25,10 +27,24 @@ const std::vector<std::string>& dailyRecordFieldNames() {
   return names;
 }
 
+std::string fao56EstimateNames(eto::Fao56Estimates estimated) {
+  std::string names;
+  for (const auto& [bit, name] : {std::pair{eto::kEstimatedRadiation, "Rs"}, std::pair{eto::kEstimatedVapour, "ea"},
+                                  std::pair{eto::kEstimatedWind, "u2"}})
+    if (estimated & bit) names += (names.empty() ? "" : " ") + std::string(name);
+  return names;
+}
+
+bool holdsMissingReading(const records::DailyRecord& day) {
+  for (std::size_t field : records::kReadingFields)
+    if (records::isMissing(day.*records::kRecordFields[field].member)) return true;
+  return false;
+}
+
 void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
-                     Separator sep, const char* storedLine) {
+                     Separator sep, const std::optional<eto::Fao56Estimates>& estimated, const char* storedLine) {
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
-  // field needs quotes.
+  // field needs quotes; nor do the estimates, names joined by spaces.
   const std::array<double, records::kDailyRecordFields> values = records::values(record);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const char* form17 = storedLine != nullptr ? storedLine + i * (numbers::kValueFormWidth + 1) : nullptr;
@@ -40,12 +56,17 @@ void appendExportRow(std::string& out, const records::DailyRecord& record, const
     out += separatorChar(sep);
   }
   if (etoFao56) numbers::appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
+  if (estimated) {
+    out += separatorChar(sep);
+    out += fao56EstimateNames(*estimated);
+  }
   out += '\n';
 }
 
-std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep) {
+std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep,
+                      const std::optional<eto::Fao56Estimates>& estimated) {
   std::string row;
-  appendExportRow(row, record, etoFao56, sep);
+  appendExportRow(row, record, etoFao56, sep, estimated);
   return row;
 }
 
@@ -67,12 +88,15 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   // --typed, a date it cannot write) yields an error and no half table; the rows are then
   // written in blocks as the second pass makes them, so memory stays the same for any size.
   const Separator sep = invocation.separator;
+  // A file with holes gets one more column, fao56Estimado: a file without keeps its bytes.
+  bool estimatesColumn = false;
   {
     records::StationFileScan check(*name);
     records::DailyRecord day;
     while (check.next(day)) {
-      if (!invocation.typed || !records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate))
-        continue;
+      if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
+      estimatesColumn = estimatesColumn || (!invocation.typed && holdsMissingReading(day));
+      if (!invocation.typed) continue;
       if (!typedRow(day, sep)) {
         output.error(*name + ": a data " + numbers::plainStoredValue(day.day) + "/" +
                      numbers::plainStoredValue(day.month) + "/" + numbers::plainStoredValue(day.year) +
@@ -86,9 +110,10 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     }
   }
   std::optional<eto::Fao56Site> fao56Site;
-  if (site) fao56Site.emplace(*site, invocation.windHeight);
+  if (site) fao56Site.emplace(*site, invocation.windHeight, invocation.krs);
   std::vector<std::string> header = dailyRecordFieldNames();
   header.push_back("etoFao56");
+  if (estimatesColumn) header.push_back("fao56Estimado");
   std::string block = invocation.typed ? typedHeader(sep) : formatRow(header, sep);
   block.reserve(kOutputBlock + 1024);
   records::StationFileScan scan(*name);
@@ -98,9 +123,10 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
     if (invocation.typed) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
     } else {
-      const std::optional<double> fao56 =
-          fao56Site ? fao56Site->etoOfStoredDay(day) : std::nullopt;
-      appendExportRow(block, day, fao56, sep, scan.storedLineText());
+      const eto::Fao56Day fao56 = fao56Site ? fao56Site->dayOfStoredDay(day) : eto::Fao56Day{};
+      const std::optional<eto::Fao56Estimates> estimated =
+          estimatesColumn ? std::optional(fao56.eto ? fao56.estimated : 0) : std::nullopt;
+      appendExportRow(block, day, fao56.eto, sep, estimated, scan.storedLineText());
     }
     if (block.size() >= kOutputBlock) {
       output.write(block);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "archive/archive_header.h"
+#include "cli/archive_import.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
 #include "cli/refusal_text.h"
@@ -155,7 +157,11 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::take(const Imp
                                                                        const std::optional<records::Date>& expected) {
   std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
   if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
-  const ObservedDay& day = std::get<ObservedDay>(read);
+  return place(std::get<ObservedDay>(read), expected);
+}
+
+std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::place(const ObservedDay& day,
+                                                                        const std::optional<records::Date>& expected) {
   std::vector<DatedLine> lines;
   // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does; with
   // --fill-gaps a later one after the days between.
@@ -171,11 +177,77 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::take(const Imp
   return lines;
 }
 
+DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& output) {
+  DayInput input;
+  input.forEachDay = [csv, csvName, &output](ImportedDays& days, const DayReceiver& receive) {
+    return forEachImportRow(csv, csvName, output, [&](const ImportRow& row, Separator sep) {
+      std::variant<ObservedDay, ImportProblem> read = days.read(row, sep);
+      if (auto* problem = std::get_if<ImportProblem>(&read)) {
+        output.error(problemText(csvName, *problem));
+        return false;
+      }
+      return receive(std::get<ObservedDay>(read));
+    });
+  };
+  input.problemText = [csvName](const ImportProblem& problem) { return problemText(csvName, problem); };
+  return input;
+}
+
+int appendImportedDays(const std::string& name, const records::SiteConfig& site, const ImportOptions& options,
+                       const DayInput& input, CommandOutput& output) {
+  // Under the station file's lock from here: the dates it holds cannot change meanwhile.
+  records::StationDayWriter writer(name, records::MissingFile::start);
+  if (!writer.status().ok) {
+    output.error(writer.status().reason);
+    return kExitBadData;
+  }
+  ImportedDays days(site, options);
+  if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
+  // The readings made missing are told after the commit, in the words of the day they were in.
+  std::vector<std::string> madeMissing;
+  const bool taken = input.forEachDay(days, [&](const ObservedDay& observed) {
+    std::optional<records::Date> expected;
+    if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
+    std::variant<std::vector<DatedLine>, ImportProblem> day = days.place(observed, expected);
+    if (auto* problem = std::get_if<ImportProblem>(&day)) {
+      output.error(input.problemText(*problem));
+      return false;
+    }
+    for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
+      if (!writer.addLine(line.line, line.date).ok) {
+        output.error(writer.status().reason);
+        return false;
+      }
+    }
+    for (std::size_t i = madeMissing.size(); i < days.madeMissing().size(); ++i)
+      madeMissing.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
+    showProgress(output, days.count());
+    return true;
+  });
+  if (!taken) return kExitBadData;
+  if (!writer.commit().ok) {
+    output.error(writer.status().reason);
+    return kExitBadData;
+  }
+  for (const std::string& text : madeMissing) output.error(text);
+  output.write(name + ": " + std::to_string(days.count()) +
+               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
+               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) +
+               "\n");
+  return kExitOk;
+}
+
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
   if (records::isSiteConfigFile(name)) {
     output.error(name + ": " + std::string(kConfigFileAsStation));
     return kExitBadData;
+  }
+  if (invocation.fromArchive || archive::opensAsArchive(invocation.csvPath)) return runArchiveImport(invocation, output);
+  if (invocation.inputPaths.size() > 1) {
+    output.error(invocation.inputPaths[0] +
+                 ": não é um arquivo do INMET; vários arquivos de uma vez só do INMET (--from inmet)");
+    return kExitUsage;
   }
   const std::string csvName = invocation.csvPath == "-" ? "entrada padrão" : invocation.csvPath;
   CsvInput csv(invocation.csvPath);
@@ -191,44 +263,11 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
 
+  const DayInput input = csvDayInput(csv.file, csvName, output);
   if (invocation.replace && records::fileExists(name))
-    return runReplacingImport(name, csv.file, csvName, site.config, importOptions(invocation), output);
-
-  // Under the station file's lock from here: the dates it holds cannot change meanwhile.
-  records::StationDayWriter writer(name, records::MissingFile::start);
-  if (!writer.status().ok) {
-    output.error(writer.status().reason);
-    return kExitBadData;
-  }
-  ImportedDays days(site.config, importOptions(invocation));
-  if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
-  const bool taken = forEachImportRow(csv.file, csvName, output, [&](const ImportRow& row, Separator sep) {
-    std::optional<records::Date> expected;
-    if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
-    std::variant<std::vector<DatedLine>, ImportProblem> day = days.take(row, sep, expected);
-    if (auto* problem = std::get_if<ImportProblem>(&day)) {
-      output.error(problemText(csvName, *problem));
-      return false;
-    }
-    for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
-      if (!writer.addLine(line.line, line.date).ok) {
-        output.error(writer.status().reason);
-        return false;
-      }
-    }
-    showProgress(output, days.count());
-    return true;
-  });
-  if (!taken) return kExitBadData;
-  if (!writer.commit().ok) {
-    output.error(writer.status().reason);
-    return kExitBadData;
-  }
-  reportMadeMissing(days, csvName, output);
-  output.write(name + ": " + std::to_string(days.count()) +
-               (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
-               " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") +
-               holesText(days) + "\n");
+    return runReplacingImport(name, input, site.config, importOptions(invocation), output);
+  const int status = appendImportedDays(name, site.config, importOptions(invocation), input, output);
+  if (status != kExitOk) return status;
   return output.finish() ? kExitOk : kExitBadData;
 }
 

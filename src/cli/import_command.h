@@ -1,6 +1,8 @@
 // "solanta import": days from a CSV file computed and stored as the data-entry dialogs do.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -60,6 +62,10 @@ class ImportedDays {
   std::variant<ObservedDay, ImportProblem> read(const ImportRow& row, Separator sep);
   // A gap of more than kLongestFilledGap days is a problem.
   std::variant<std::vector<DatedLine>, ImportProblem> daysBefore(const ObservedDay& day, const records::Date& from);
+  // A day already read placed after the ones before it: its station lines (the days not
+  // observed before it first, with fillGaps), or the problem that stops the import.
+  std::variant<std::vector<DatedLine>, ImportProblem> place(const ObservedDay& day,
+                                                            const std::optional<records::Date>& expected);
   std::variant<std::string, ImportProblem> compute(const ObservedDay& day);
 
   // The years of the station file (a stored date's year): a row with a two-digit year is
@@ -108,6 +114,30 @@ void reportMadeMissing(const ImportedDays& days, const std::string& csvName, Com
 
 // True when `later` comes after `earlier` in the station's calendar (both calendar dates).
 bool comesAfter(const records::Date& later, const records::Date& earlier);
+
+
+// Each day of an import's input in order; false stops the input.
+using DayReceiver = std::function<bool(const ObservedDay& day)>;
+
+// Where the days of an import come from: a CSV of the import's columns or archive files.
+struct DayInput {
+  // Hands each day to the receiver; false when the input or the receiver stopped the import
+  // (the one that stopped has said why). A CSV reads its rows by the import's days (their date
+  // checks know the years of the file).
+  std::function<bool(ImportedDays& days, const DayReceiver&)> forEachDay;
+  // The words of a problem with one of the input's days (UTF-8).
+  std::function<std::string(const ImportProblem&)> problemText;
+};
+
+// The rows of a CSV of the import's columns (or of standard input), read as days.
+DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& output);
+
+// The days of the input appended to the station file (CP850 name), or a new file started:
+// each day the one the file expects next (with fillGaps, a later one after the days between,
+// stored as not observed), taken by the intake, all or nothing. Writes the summary line and
+// the readings made missing; output is not yet flushed.
+int appendImportedDays(const std::string& name, const records::SiteConfig& site, const ImportOptions& options,
+                       const DayInput& input, CommandOutput& output);
 
 // Plain: the days follow the last stored one (or start a new file). With --replace on an
 // existing file, see replace_import.h.

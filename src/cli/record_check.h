@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check/missing_months.h"
 #include "records/date_sequence.h"
 #include "check/monthly_outliers.h"
 #include "records/record_fields.h"
@@ -27,8 +28,9 @@ enum class CheckRule {
   storedTwice,
   derivedValues,   // fields 12-19 against a recomputation with the current Config.agm
   outlier,         // more than 4 standard deviations from the calendar month's mean
+  missingValues,   // readings not observed, per month of a year, and what the month rule makes of it
 };
-inline constexpr std::size_t kCheckRules = 8;
+inline constexpr std::size_t kCheckRules = 9;
 
 // The rule's name in the summary, UTF-8 ("plausibilidade").
 const char* checkRuleName(CheckRule rule);
@@ -70,6 +72,7 @@ class RecordCheck {
   long days_ = 0;
   records::DateSequence dates_;
   std::unique_ptr<check::MonthlyOutliers> outliers_;  // large: kept off the stack
+  check::MissingMonths missing_;
   std::vector<Finding> findings_;
 };
 

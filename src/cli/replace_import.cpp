@@ -176,8 +176,8 @@ std::string countText(long count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-int runReplacingImport(const std::string& path, std::FILE* csv, const std::string& csvName,
-                       const records::SiteConfig& site, const ImportOptions& options, CommandOutput& output) {
+int runReplacingImport(const std::string& path, const DayInput& input, const records::SiteConfig& site,
+                       const ImportOptions& options, CommandOutput& output) {
   // Under the station file's lock from here: nobody else writes it until the end.
   records::StationEditor editor(path);
   if (!editor.status().ok) {
@@ -188,13 +188,15 @@ int runReplacingImport(const std::string& path, std::FILE* csv, const std::strin
   if (!editor.days().empty()) days.setFileYear(editor.days().back().date.year);
   ReplacingRows rows(editor, days, options.fillGaps);
   auto refuse = [&](const ImportProblem& problem) {
-    output.error(problemText(csvName, problem));
+    output.error(input.problemText(problem));
     return false;
   };
-  const bool taken = forEachImportRow(csv, csvName, output, [&](const ImportRow& row, Separator sep) {
-    std::variant<ObservedDay, ImportProblem> read = days.read(row, sep);
-    if (auto* problem = std::get_if<ImportProblem>(&read)) return refuse(*problem);
-    if (std::optional<ImportProblem> problem = rows.take(std::get<ObservedDay>(read))) return refuse(*problem);
+  // The readings made missing are told at the end, in the words of the day they were in.
+  std::vector<std::string> madeMissing;
+  const bool taken = input.forEachDay(days, [&](const ObservedDay& day) {
+    if (std::optional<ImportProblem> problem = rows.take(day)) return refuse(*problem);
+    for (std::size_t i = madeMissing.size(); i < days.madeMissing().size(); ++i)
+      madeMissing.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
     showProgress(output, days.count());
     return true;
   });
@@ -204,7 +206,7 @@ int runReplacingImport(const std::string& path, std::FILE* csv, const std::strin
     return kExitBadData;
   }
   const std::string& name = path;
-  reportMadeMissing(days, csvName, output);
+  for (const std::string& text : madeMissing) output.error(text);
   if (!editor.changesFile()) {
     output.write(name + ": nenhum dia muda (" +
                  countText(rows.unchanged(), "linha igual ao dia gravado", "linhas iguais aos dias gravados") +

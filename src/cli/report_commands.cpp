@@ -4,6 +4,7 @@
 #include "balance/balance_run.h"
 #include "eto/eto_method.h"
 #include "chart/balance_chart.h"
+#include "cli/summary_notes.h"
 #include "chart/climate_chart.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
@@ -16,6 +17,7 @@
 #include "report/climate_file_report.h"
 
 #include <functional>
+#include <limits>
 
 namespace cli {
 
@@ -44,10 +46,15 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   const std::optional<records::SiteConfig> site = chartOnFao56 ? currentSite(output) : siteForFao56Column(output);
   if (chartOnFao56 && !site) return kExitBadData;
   report::DailyFao56 fao56;
+  Fao56EstimateCount estimates;
   std::optional<eto::Fao56Site> fao56Site;
   if (site) {
-    fao56Site.emplace(*site, invocation.windHeight);
-    fao56 = [&fao56Site](const records::DailyRecord& day) { return fao56Site->etoOfStoredDay(day); };
+    fao56Site.emplace(*site, invocation.windHeight, invocation.krs);
+    fao56 = [&fao56Site, &estimates](const records::DailyRecord& day) {
+      const eto::Fao56Day fao56Day = fao56Site->dayOfStoredDay(day);
+      if (fao56Day.eto) estimates.add(fao56Day.estimated);
+      return fao56Day.eto;
+    };
   }
   // A fresh run has counted no line before: "DATA INICIAL" starts from 0/0. The last line is
   // not shown here, so only the values the report reads are converted.
@@ -67,13 +74,17 @@ int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   if (!invocation.svgPath.empty()) {
     const std::string from = numbers::plainStoredValue(invocation.fromYear);
     const std::string to = numbers::plainStoredValue(invocation.toYear);
-    const chart::ClimateChartTitles titles{*name,
-                                    from == to ? "ano de " + from : "anos de " + from + " a " + to};
+    const chart::ClimateChartTitles titles{chart::stationTitle(*name),
+                                    from == to ? "ano de " + from : "anos de " + from + " a " + to,
+                                    chart::countedPeriod(result.table.firstCountedDay, result.table.lastCountedDay),
+                                    result.table.countedDays, result.table.byRule.periodYears};
     if (!writeChart(invocation.svgPath, chart::climateChartProblem(result.table, invocation.method),
                     [&] { return chart::climateChartSvg(result.table, invocation.method, titles); }, output))
       return kExitBadData;
   }
   noteDaysWithoutFao56(output, result.table.daysWithoutFao56);
+  noteFao56Estimates(output, estimates);
+  noteTotalsOnOtherYears(output, result.table, site.has_value());
   output.write(climateTableCsv(result.table, invocation.separator, site.has_value()));
   return output.finish() ? kExitOk : kExitBadData;
 }
@@ -86,51 +97,53 @@ int runWaterBalance(const Invocation& invocation, CommandOutput& output) {
   if (partial) period = {*invocation.fromDate, *invocation.toDate};
   eto::DailyEto dailyEto;  // FAO-56 only
   long daysWithoutFao56 = 0;
+  Fao56EstimateCount estimates;
   std::optional<eto::Fao56Site> fao56Site;
   if (invocation.method == eto::EtoMethod::fao56) {
     const std::optional<records::SiteConfig> site = currentSite(output);
     if (!site) return kExitBadData;
-    fao56Site.emplace(*site, invocation.windHeight);
-    // A day without a value adds nothing, as a month without days does.
-    dailyEto = [&fao56Site, &daysWithoutFao56](const records::DailyRecord& day) {
-      const std::optional<double> eto = fao56Site->etoOfStoredDay(day);
-      if (!eto) ++daysWithoutFao56;
-      return eto.value_or(0);
+    fao56Site.emplace(*site, invocation.windHeight, invocation.krs);
+    // A day without a value is a missing value: its month of that year is not complete.
+    dailyEto = [&fao56Site, &daysWithoutFao56, &estimates](const records::DailyRecord& day) {
+      const eto::Fao56Day fao56Day = fao56Site->dayOfStoredDay(day);
+      if (!fao56Day.eto) ++daysWithoutFao56;
+      else estimates.add(fao56Day.estimated);
+      return fao56Day.eto.value_or(std::numeric_limits<double>::quiet_NaN());
     };
   }
   const balance::BalanceMode mode = partial ? balance::BalanceMode::period : balance::BalanceMode::whole;
+  constexpr balance::BalanceArithmetic kRule = balance::BalanceArithmetic::monthRule;
   // A stored ETo by its method, so that the pass converts only the values it adds.
   balance::BalanceRun run =
       invocation.method == eto::EtoMethod::fao56
           ? balance::runBalanceOverFile(*name, mode, dailyEto, period, balance::kMonthlyStep,
-                                        invocation.soilWaterCapacity)
+                                        invocation.soilWaterCapacity, kRule)
           : balance::runBalanceOverFile(*name, mode, invocation.method, period, balance::kMonthlyStep,
-                                        invocation.soilWaterCapacity);
+                                        invocation.soilWaterCapacity, kRule);
+  noteDaysWithoutFao56(output, daysWithoutFao56);
+  noteFao56Estimates(output, estimates);
   switch (run.status) {
     case balance::BalanceRunStatus::ok: break;
     case balance::BalanceRunStatus::fileError: output.error(run.error); return kExitBadData;
-    case balance::BalanceRunStatus::noYears:
-      output.error(*name + ": nenhum ano foi contado no período (comece-o na primeira data do arquivo ou em 1/1); "
-                           "não há médias");
+    case balance::BalanceRunStatus::noYears:  // the screens' year count only; the rule has none
+    case balance::BalanceRunStatus::incompleteMonths:
+      output.error(*name + ": " + monthsWithoutCompleteYear(run));
       return kExitBadData;
   }
-
-  noteDaysWithoutFao56(output, daysWithoutFao56);
+  noteMonthsOnFewerYears(output, run);
 
   if (!invocation.svgPath.empty()) {
-    // The heading of the report screen: the typed period, or the first and last line.
-    const records::Date start = partial ? *invocation.fromDate : run.means.firstRecordDate;
-    const records::Date end = partial ? *invocation.toDate : run.means.lastRecordDate;
-    const chart::BalanceChartTitles titles{*name, std::string(eto::methodTitle(invocation.method)),
-                                    records::formatDate(start) + " a " + records::formatDate(end)};
+    const chart::BalanceChartTitles titles{chart::stationTitle(*name),
+                                    std::string(eto::methodTitle(invocation.method)),
+                                    chart::countedPeriod(run.means.firstCountedDay, run.means.lastCountedDay),
+                                    run.means.countedDays, balanceChartYears(run)};
     const double capacity = invocation.soilWaterCapacity;
-    if (!writeChart(invocation.svgPath,
-                    chart::balanceChartProblem(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity),
-                    [&] { return chart::balanceChartSvg(run.means.monthlyEto, run.means.monthlyPpt, run.table, capacity, titles); },
+    if (!writeChart(invocation.svgPath, chart::balanceChartProblem(run.monthlyEto, run.monthlyPpt, run.table, capacity),
+                    [&] { return chart::balanceChartSvg(run.monthlyEto, run.monthlyPpt, run.table, capacity, titles); },
                     output))
       return kExitBadData;
   }
-  output.write(balanceTableCsv(run.means.monthlyEto, run.means.monthlyPpt, run.table, invocation.soilWaterCapacity,
+  output.write(balanceTableCsv(run.monthlyEto, run.monthlyPpt, run.table, invocation.soilWaterCapacity,
                                invocation.separator));
   return output.finish() ? kExitOk : kExitBadData;
 }

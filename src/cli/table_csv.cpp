@@ -1,27 +1,33 @@
 // Writing the climate and balance tables as CSV rows.
 #include "cli/table_csv.h"
 
+#include <cmath>
 #include <vector>
 
 #include "numbers/plain_number.h"
 #include "numbers/fixed_format.h"
+#include "records/daily_record.h"
 #include "records/date_text.h"
 
 namespace cli {
 
 namespace {
 
-// The label, the fourteen values, the days counted and the FAO-56 total; a month without a
-// day has empty value cells, since its zeros are no measurement.
+constexpr const char* kMonthLabels[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                          "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+
+// A value of the table by the rule: empty where no year of the month passes.
+std::string ruleNumber(double value, Separator sep) { return records::isMissing(value) ? std::string() : tableNumber(value, sep); }
+
+// The label, the fourteen values, the days counted, the years of the rain total and the
+// FAO-56 total.
 std::vector<std::string> climateRow(const std::string& label, const report::ClimateValues& v, int days,
-                                    Separator sep, bool withFao56) {
+                                    const std::string& years, Separator sep, bool withFao56) {
   std::vector<std::string> row{label};
-  for (double value : {v.dryBulbTemp, v.wetBulbTemp, v.maxTemp, v.minTemp, v.relativeHumidity,
-                       v.sunshineHours, v.wind, v.panEvaporation, v.precipitation, v.etoPan,
-                       v.etoPenman, v.etoRadiation, v.etoLinacre, v.etoHargreaves})
-    row.push_back(days > 0 ? tableNumber(value, sep) : std::string());
+  for (std::size_t q = 0; q < report::kShownQuantities; ++q) row.push_back(ruleNumber(v.*report::kClimateFields[q], sep));
   row.push_back(std::to_string(days));
-  row.push_back(withFao56 && days > 0 ? tableNumber(v.etoFao56, sep) : std::string());
+  row.push_back(years);
+  row.push_back(withFao56 ? ruleNumber(v.etoFao56, sep) : std::string());
   return row;
 }
 
@@ -31,15 +37,17 @@ std::string tableNumber(double value, Separator sep) { return withDecimalMark(nu
 
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bool withFao56) {
   std::string csv = formatRow({"mes", "Tbs", "Tbu", "Tmax", "Tmin", "UR%", "INS", "Vento", "ECA", "Chu", "TCA",
-                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves", "dias", "FAO56"},
+                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves", "dias", "anos", "FAO56"},
                               sep);
+  const report::ClimateByRule& rule = table.byRule;
   int monthDays = 0;
   for (std::size_t m = 0; m < report::kMonths; ++m) {
-    csv += formatRow(climateRow(records::monthLabel(m), table.months[m], table.dayCounts[m], sep, withFao56), sep);
+    const std::string years = std::to_string(rule.years[m][report::kPrecipitationQuantity]);
+    csv += formatRow(climateRow(records::monthLabel(m), rule.months[m], table.dayCounts[m], years, sep, withFao56), sep);
     monthDays += table.dayCounts[m];
   }
-  // The yearly row as the screen computes it, over twelve months whatever their days.
-  csv += formatRow(climateRow("M/T", table.annual, monthDays, sep, withFao56), sep);
+  // Each month's total rests on its own years: the yearly row has no one count of years.
+  csv += formatRow(climateRow("M/T", rule.annual, monthDays, "", sep, withFao56), sep);
   return csv;
 }
 

@@ -12,10 +12,11 @@ namespace cli {
 // A table value as the screens show it: one decimal, in the convention's decimal mark.
 std::string tableNumber(double value, Separator sep);
 
-// Header, the twelve months and the "M/T" row: the observation means and totals of the
-// first screen, the five ETo totals of the second, "dias", the days counted (in all months
-// for "M/T"), then "FAO56", the FAO-56 totals (empty cells when withFao56 is false: no
-// Config.agm to compute them with). A month without a counted day has empty value cells.
+// Header, the twelve months and the "M/T" row by the month rule (report::ClimateByRule): the
+// observation means and totals of the first screen, the five ETo totals of the second,
+// "dias", the days counted (in all months for "M/T"), "anos", the years the month's rain
+// total rests on (empty for "M/T"), then "FAO56", the FAO-56 totals (empty cells when
+// withFao56 is false: no Config.agm to compute them with). A value no year gives is empty.
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bool withFao56);
 
 // Header, the twelve months and the "Tot" row (empty under N_Ac., Arm and Alt, which have

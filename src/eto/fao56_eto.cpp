@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "records/daily_record.h"
 #include "records/date.h"
 #include "eto/radiation_terms.h"
 #include "eto/units.h"
@@ -40,10 +41,11 @@ double windSpeedAt2m(double windSpeed, double windHeight) {
   return windSpeed * 4.87 / std::log(67.8 * windHeight - 5.42);  // eq. 47
 }
 
-Fao56Site::Fao56Site(const records::SiteConfig& site, double windHeight)
+Fao56Site::Fao56Site(const records::SiteConfig& site, double windHeight, double krs)
     : angstromA_(site.angstromA),
       angstromB_(site.angstromB),
       windHeight_(windHeight),
+      krs_(krs),
       atmosphericPressure_(101.3 * std::pow((293 - 0.0065 * site.altitude) / 293, 5.26)),  // eq. 7, z in m
       psychrometricConstant_(0.000665 * atmosphericPressure_),                           // eq. 8
       latitude_(site.latitude * pi / 180),
@@ -72,15 +74,22 @@ Fao56Terms Fao56Site::terms(const records::DailyRecord& day, const records::Roun
   t.atmosphericPressure = atmosphericPressure_;
   t.psychrometricConstant = psychrometricConstant_;
 
+  // FAO-56 estimates no temperature: without the maximum or the minimum there is no ETo.
+  if (records::isMissing(day.maxTemp) || records::isMissing(day.minTemp)) return t;
   t.meanTemp = (day.maxTemp + day.minTemp) / 2;
   t.saturationVapourPressure =
       (saturationVapourPressureKpa(day.maxTemp) + saturationVapourPressureKpa(day.minTemp)) / 2;  // eq. 12
   t.saturationSlope = 4098 * saturationVapourPressureKpa(t.meanTemp) /
                       std::pow(t.meanTemp + 237.3, 2);  // eq. 13
-  // Psychrometric equation (eq. 15) with the coefficient of a naturally ventilated
-  // psychrometer in a shelter, 0.000800 per degC.
-  t.actualVapourPressure = saturationVapourPressureKpa(day.wetBulbTemp) -
-                           0.000800 * t.atmosphericPressure * (day.dryBulbTemp - day.wetBulbTemp);
+  if (records::isMissing(day.dryBulbTemp) || records::isMissing(day.wetBulbTemp)) {
+    t.actualVapourPressure = saturationVapourPressureKpa(day.minTemp);  // eq. 48, Tdew = Tmin
+    t.estimated |= kEstimatedVapour;
+  } else {
+    // Psychrometric equation (eq. 15) with the coefficient of a naturally ventilated
+    // psychrometer in a shelter, 0.000800 per degC.
+    t.actualVapourPressure = saturationVapourPressureKpa(day.wetBulbTemp) -
+                             0.000800 * t.atmosphericPressure * (day.dryBulbTemp - day.wetBulbTemp);
+  }
   if (!(t.actualVapourPressure > 0)) return t;
 
   t.dayOfYear = computeDayOfYear(date);
@@ -92,25 +101,37 @@ Fao56Terms Fao56Site::terms(const records::DailyRecord& day, const records::Roun
   t.extraterrestrialRadiation = sky.extraterrestrialRadiation;
   t.daylightHours = sky.daylightHours;
 
-  t.solarRadiation = t.daylightHours == 0
-                         ? 0
-                         : (angstromA_ + angstromB_ * day.sunshineHours / t.daylightHours) *
-                               t.extraterrestrialRadiation;  // eq. 35
+  if (records::isMissing(day.sunshineHours)) {
+    t.solarRadiation = krs_ * std::sqrt(std::max(day.maxTemp - day.minTemp, 0.0)) * t.extraterrestrialRadiation;  // eq. 50
+    t.estimated |= kEstimatedRadiation;
+  } else {
+    t.solarRadiation = t.daylightHours == 0
+                           ? 0
+                           : (angstromA_ + angstromB_ * day.sunshineHours / t.daylightHours) *
+                                 t.extraterrestrialRadiation;  // eq. 35
+  }
   t.clearSkyRadiation = clearSkyFactor_ * t.extraterrestrialRadiation;  // eq. 37
   if (!(t.clearSkyRadiation > 0)) return t;
   t.netShortwaveRadiation = 0.77 * t.solarRadiation;  // eq. 38, albedo 0.23 of the grass reference
   constexpr double stefanBoltzmann = 4.903e-9;        // MJ/K^4/m2/day
   const double maxKelvin4 = fourthPower(day.maxTemp + 273.16);
   const double minKelvin4 = fourthPower(day.minTemp + 273.16);
-  const double relativeShortwave = std::min(t.solarRadiation / t.clearSkyRadiation, 1.0);  // Rs/Rso
+  // Rs/Rso held to 0.3-1.0 (ASCE-EWRI 2005): below 0.25 / 0.75 the factor 1.35 Rs/Rso - 0.35
+  // would turn the longwave loss into a gain on a dark day.
+  const double relativeShortwave = std::clamp(t.solarRadiation / t.clearSkyRadiation, 0.3, 1.0);  // Rs/Rso
   t.netLongwaveRadiation = stefanBoltzmann * (maxKelvin4 + minKelvin4) / 2 *
                            (0.34 - 0.14 * std::sqrt(t.actualVapourPressure)) *
                            (1.35 * relativeShortwave - 0.35);  // eq. 39
   t.netRadiation = t.netShortwaveRadiation - t.netLongwaveRadiation;  // eq. 40
   constexpr double soilHeatFlux = 0;  // G, eq. 42: negligible for a day
 
-  const double windSpeed = day.wind / 86.4;  // km/day to m/s
-  t.windSpeed2m = windHeight_ == kFao56WindHeight ? windSpeed : windSpeedAt2m(windSpeed, windHeight_);
+  if (records::isMissing(day.wind)) {
+    t.windSpeed2m = kMissingWindSpeed;  // already at 2 m
+    t.estimated |= kEstimatedWind;
+  } else {
+    const double windSpeed = day.wind / 86.4;  // km/day to m/s
+    t.windSpeed2m = windHeight_ == kFao56WindHeight ? windSpeed : windSpeedAt2m(windSpeed, windHeight_);
+  }
 
   const double gamma = t.psychrometricConstant;
   const double u2 = t.windSpeed2m;
@@ -123,19 +144,24 @@ Fao56Terms Fao56Site::terms(const records::DailyRecord& day, const records::Roun
 }
 
 std::optional<double> Fao56Site::etoOfStoredDay(const records::DailyRecord& day) const {
+  return dayOfStoredDay(day).eto;
+}
+
+Fao56Day Fao56Site::dayOfStoredDay(const records::DailyRecord& day) const {
   const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
-  if (!date) return std::nullopt;
-  return terms(day, *date).eto;
+  if (!date) return {};
+  const Fao56Terms t = terms(day, *date);
+  return {t.eto, t.estimated};
 }
 
 Fao56Terms computeFao56Terms(const records::DailyRecord& day, const records::RoundedDate& date,
-                             const records::SiteConfig& site, double windHeight) {
-  return Fao56Site(site, windHeight).terms(day, date);
+                             const records::SiteConfig& site, double windHeight, double krs) {
+  return Fao56Site(site, windHeight, krs).terms(day, date);
 }
 
 std::optional<double> fao56EtoOfStoredDay(const records::DailyRecord& day, const records::SiteConfig& site,
-                                          double windHeight) {
-  return Fao56Site(site, windHeight).etoOfStoredDay(day);
+                                          double windHeight, double krs) {
+  return Fao56Site(site, windHeight, krs).etoOfStoredDay(day);
 }
 
 }  // namespace eto

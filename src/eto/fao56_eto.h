@@ -15,6 +15,21 @@ namespace eto {
 // The height (m) at which FAO-56 takes the wind; a stored wind run is taken at it by default.
 inline constexpr double kFao56WindHeight = 2;
 
+// kRs of FAO-56 eq. 50, the radiation of a day without sunshine hours from its temperature
+// range: 0.16 for an interior site, where land masses rule the air, 0.19 for a coastal one.
+inline constexpr double kInteriorKrs = 0.16;
+inline constexpr double kCoastalKrs = 0.19;
+
+// The wind speed FAO-56 takes for a day whose wind is missing (m/s at 2 m, ch. 3).
+inline constexpr double kMissingWindSpeed = 2;
+
+// The inputs of a day that FAO-56 (ch. 3, "Estimating missing climatic data") estimated
+// because the reading was missing: a choice of bits.
+using Fao56Estimates = unsigned;
+inline constexpr Fao56Estimates kEstimatedRadiation = 1;  // Rs from the temperature range, eq. 50
+inline constexpr Fao56Estimates kEstimatedVapour = 2;     // ea from the minimum, Tdew = Tmin, eq. 48
+inline constexpr Fao56Estimates kEstimatedWind = 4;       // u2 = 2 m/s
+
 // Every quantity of the chain, in the order it is computed; units in the comments.
 struct Fao56Terms {
   double atmosphericPressure = 0;        // P, kPa
@@ -35,7 +50,14 @@ struct Fao56Terms {
   double netLongwaveRadiation = 0;       // Rnl, MJ/m2/day (a loss, positive)
   double netRadiation = 0;               // Rn, MJ/m2/day
   double windSpeed2m = 0;                // u2, m/s
-  std::optional<double> eto;             // mm/day; none where ea <= 0 or Rso <= 0
+  std::optional<double> eto;             // mm/day; none where Tmax or Tmin is missing, ea <= 0 or Rso <= 0
+  Fao56Estimates estimated = 0;          // the inputs estimated for a missing reading
+};
+
+// The ETo of a stored day and the inputs estimated for it.
+struct Fao56Day {
+  std::optional<double> eto;  // mm/day
+  Fao56Estimates estimated = 0;
 };
 
 // The chain for one site: what depends only on the site is computed once, what depends only
@@ -43,12 +65,15 @@ struct Fao56Terms {
 // Gives the very values of computeFao56Terms. Keeps its day table as it goes: one thread only.
 class Fao56Site {
  public:
-  // windHeight (m) as for computeFao56Terms.
-  explicit Fao56Site(const records::SiteConfig& site, double windHeight = kFao56WindHeight);
+  // windHeight (m) and krs as for computeFao56Terms.
+  explicit Fao56Site(const records::SiteConfig& site, double windHeight = kFao56WindHeight,
+                     double krs = kInteriorKrs);
 
   Fao56Terms terms(const records::DailyRecord& day, const records::RoundedDate& date) const;
   // As fao56EtoOfStoredDay.
   std::optional<double> etoOfStoredDay(const records::DailyRecord& day) const;
+  // The same with the inputs that were estimated.
+  Fao56Day dayOfStoredDay(const records::DailyRecord& day) const;
 
   // The terms of a day of the year at the site's latitude.
   struct Sky {
@@ -63,6 +88,7 @@ class Fao56Site {
   double angstromA_;
   double angstromB_;
   double windHeight_;
+  double krs_;
   double atmosphericPressure_;    // P, kPa
   double psychrometricConstant_;  // gamma, kPa/degC
   double latitude_;               // phi, rad
@@ -74,14 +100,20 @@ class Fao56Site {
 // (km/day) of day; the latitude (degrees), altitude (m) and Angstrom a and b of site; J of
 // date by the program's calendar. windHeight (m) is the anemometer's height: the wind is
 // brought to 2 m by FAO-56 eq. 47, except at 2 m itself, where it is used as it is.
-// Terms past a missing value are left at 0.
+// Terms past a value that stops the chain are left at 0. A missing reading (a NaN) is
+// estimated as FAO-56 ch. 3 says: no sunshine gives Rs = krs sqrt(Tmax - Tmin) Ra (eq. 50), no
+// dry or wet bulb gives ea = e0(Tmin) (eq. 48, the dew point taken as the minimum), no wind
+// gives u2 = 2 m/s; a missing maximum or minimum gives no ETo. Rs/Rso in the net longwave
+// radiation (eq. 39) is held to 0.3-1.0, as ASCE-EWRI (2005) does, so that a dark day's cloud
+// factor never turns negative.
 Fao56Terms computeFao56Terms(const records::DailyRecord& day, const records::RoundedDate& date,
-                             const records::SiteConfig& site, double windHeight = kFao56WindHeight);
+                             const records::SiteConfig& site, double windHeight = kFao56WindHeight,
+                             double krs = kInteriorKrs);
 
 // The ETo of a stored day (mm/day): its date rounded as the dialogs round it; none where the
 // date does not round to whole numbers or the chain has no value.
 std::optional<double> fao56EtoOfStoredDay(const records::DailyRecord& day, const records::SiteConfig& site,
-                                          double windHeight = kFao56WindHeight);
+                                          double windHeight = kFao56WindHeight, double krs = kInteriorKrs);
 
 // The wind speed at 2 m (m/s) of a speed measured at windHeight (m), FAO-56 eq. 47.
 double windSpeedAt2m(double windSpeed, double windHeight);

@@ -2,8 +2,10 @@
 #include "records/config_file.h"
 
 #include <array>
+#include <functional>
 
 #include "numbers/value_form.h"
+#include "store/backed_up_replacement.h"
 
 namespace records {
 
@@ -60,11 +62,34 @@ std::optional<std::string> formatConfigLine(const SiteConfig& config) {
   return line;
 }
 
-store::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& path) {
+namespace {
+
+// The one line of the configuration written by `write` under the file's lock; the file is
+// untouched when a value cannot be stored.
+store::WriteResult writeConfigLine(
+    const SiteConfig& config, const std::string& path,
+    const std::function<store::WriteResult(const store::StationLock&, const std::string&)>& write) {
   std::optional<std::string> line = formatConfigLine(config);
   if (!line) return store::named(path, store::failed(store::ProblemKind::unstorable));
   store::StationLock lock(path);
-  return store::named(path, lock.held() ? store::replaceFile(lock, *line) : lock.failure());
+  return store::named(path, lock.held() ? write(lock, *line) : lock.failure());
+}
+
+}  // namespace
+
+store::WriteResult saveSiteConfig(const SiteConfig& config, const std::string& path) {
+  return writeConfigLine(config, path, [](const store::StationLock& lock, const std::string& line) {
+    return store::replaceFile(lock, line);
+  });
+}
+
+store::WriteResult saveSiteConfigKeepingBackup(const SiteConfig& config, std::string& backupPath,
+                                               const std::string& path) {
+  backupPath.clear();
+  return writeConfigLine(config, path, [&](const store::StationLock& lock, const std::string& line) {
+    return store::replaceKeepingBackup(
+        lock, [&](store::FileReplacement& file) { return file.write(line); }, backupPath);
+  });
 }
 
 bool readSiteConfigRecord(records::NumberReader& reader, SiteConfig& config) {

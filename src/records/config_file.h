@@ -24,6 +24,12 @@ std::optional<std::string> formatConfigLine(const SiteConfig& config);
 store::WriteResult saveSiteConfig(const SiteConfig& config,
                                     const std::string& path = kConfigFileName);
 
+// The same, but an existing file is first kept as its next numbered backup (Config.agm.~N~),
+// whose path `backupPath` receives (empty when there was no file). The line is the one
+// saveSiteConfig writes, so the screens and the command line write the same bytes.
+store::WriteResult saveSiteConfigKeepingBackup(const SiteConfig& config, std::string& backupPath,
+                                               const std::string& path = kConfigFileName);
+
 // Reads ten numbers into the configuration, then skips the rest of the line. False when the
 // reader fails; the configuration then stays as it was.
 bool readSiteConfigRecord(records::NumberReader& reader, SiteConfig& config);

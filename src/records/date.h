@@ -35,7 +35,8 @@ struct RoundedDate {
 
 // The rounded value, or nothing when it does not fit a 16-bit integer (or is no number).
 inline std::optional<std::int16_t> roundDateField(double value) {
-  // A stored date is whole already: it needs no rounding.
+  // A whole number in range, as every date the program writes, needs no rounding: the
+  // summaries place every day of a century by its date, so this is the usual path.
   if (value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()) {
     const auto whole = static_cast<std::int16_t>(value);
     if (whole == value) return whole;
@@ -70,6 +71,11 @@ constexpr int daysInMonth(int month, int year) {
 // The slot (0 for January) of a stored month in a twelve-month table: the month rounded
 // half away from zero; nothing for a month outside 1-12 (or no number at all).
 inline std::optional<std::size_t> monthSlot(double month) {
+  // A whole month, as every line the program writes holds, needs no rounding.
+  if (month >= 1 && month <= 12) {
+    const auto whole = static_cast<std::size_t>(month);
+    if (static_cast<double>(whole) == month) return whole - 1;
+  }
   const double rounded = std::round(month);
   if (!(rounded >= 1 && rounded <= 12)) return std::nullopt;
   return static_cast<std::size_t>(rounded) - 1;

@@ -1,6 +1,7 @@
 // Sums of the climate report and their monthly means and totals.
 #include "report/climate_table.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -9,17 +10,55 @@
 namespace report {
 namespace {
 
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
 // Quantities shown as the mean of the days of a month (and of the months of the year).
-constexpr std::array kDailyMeans = {
-    &ClimateValues::dryBulbTemp, &ClimateValues::wetBulbTemp, &ClimateValues::maxTemp,
-    &ClimateValues::minTemp,     &ClimateValues::relativeHumidity,
-    &ClimateValues::sunshineHours, &ClimateValues::wind, &ClimateValues::panEvaporation};
+constexpr std::array<double ClimateValues::*, kMeanQuantities> kDailyMeans = [] {
+  std::array<double ClimateValues::*, kMeanQuantities> means{};
+  for (std::size_t q = 0; q < kMeanQuantities; ++q) means[q] = kClimateFields[q];
+  return means;
+}();
 
 // Quantities shown as the monthly total per year of the period (and its yearly total).
-constexpr std::array kMonthlyTotals = {
-    &ClimateValues::precipitation, &ClimateValues::etoPan,     &ClimateValues::etoPenman,
-    &ClimateValues::etoRadiation,  &ClimateValues::etoLinacre, &ClimateValues::etoHargreaves,
-    &ClimateValues::etoFao56};
+constexpr std::array<double ClimateValues::*, kClimateQuantities - kMeanQuantities> kMonthlyTotals = [] {
+  std::array<double ClimateValues::*, kClimateQuantities - kMeanQuantities> totals{};
+  for (std::size_t q = kMeanQuantities; q < kClimateQuantities; ++q) totals[q - kMeanQuantities] = kClimateFields[q];
+  return totals;
+}();
+
+// The fifteen quantities of a counted day, FAO-56 last (NaN where the day has none).
+std::array<double, kClimateQuantities> quantitiesOf(const records::DailyRecord& r, double fao56) {
+  return {r.dryBulbTemp,   r.wetBulbTemp, r.maxTemp, r.minTemp,    r.relativeHumidity,
+          r.sunshineHours, r.wind,        r.panEvaporation,        r.precipitation,
+          r.etoPan,        r.etoPenman,   r.etoRadiation,          r.etoLinacre,
+          r.etoHargreaves, fao56};
+}
+
+// The table by the rule from the months of the years that were counted.
+ClimateByRule byRule(const records::MonthRuleSums<kClimateQuantities>& sums) {
+  ClimateByRule table;
+  for (std::size_t q = 0; q < kClimateQuantities; ++q) {
+    const bool mean = q < kMeanQuantities;
+    double annual = 0;
+    int monthsWithValue = 0;
+    const records::PeriodMonths period = mean ? sums.means(q) : sums.totals(q);
+    for (std::size_t m = 0; m < kMonths; ++m) {
+      const records::PeriodValue& v = period[m];
+      table.months[m].*kClimateFields[q] = v.value;
+      table.years[m][q] = v.years;
+      if (!v.has()) continue;
+      annual += v.value;
+      ++monthsWithValue;
+    }
+    if (mean) {
+      table.annual.*kClimateFields[q] = monthsWithValue > 0 ? annual / monthsWithValue : kNoValue;
+    } else {
+      table.annual.*kClimateFields[q] = monthsWithValue == static_cast<int>(kMonths) ? annual : kNoValue;
+    }
+    table.missingValues[q] = sums.missingValues(q);
+  }
+  return table;
+}
 
 void addDay(ClimateValues& sums, const records::DailyRecord& r) {
   sums.dryBulbTemp += r.dryBulbTemp;
@@ -52,19 +91,29 @@ void ClimateReportBuilder::add(const records::DailyRecord& record) {
   if (!(period_.startYear <= record.year && record.year <= period_.endYear)) return;
 
   ++sums_.countedDays;
-  if (sums_.countedDays == 1) sums_.firstCountedDate = {record.day, record.month};
+  if (sums_.countedDays == 1) {
+    sums_.firstCountedDate = {record.day, record.month};
+    sums_.firstCountedDay = {record.day, record.month, record.year};
+  }
+  sums_.lastCountedDay = {record.day, record.month, record.year};
 
   // A hand-edited line with a month outside 1-12 counts as read but joins no month.
   const std::optional<std::size_t> slot = records::monthSlot(record.month);
   if (!slot) return;
   addDay(sums_.months[*slot], record);
   ++sums_.dayCounts[*slot];
-  if (!dailyFao56_) return;
-  if (const std::optional<double> fao56 = dailyFao56_(record)) {
-    sums_.months[*slot].etoFao56 += *fao56;
-  } else {
-    ++sums_.daysWithoutFao56;
+  double fao56 = kNoValue;
+  if (dailyFao56_) {
+    if (const std::optional<double> eto = dailyFao56_(record)) {
+      fao56 = *eto;
+      sums_.months[*slot].etoFao56 += fao56;
+    } else {
+      ++sums_.daysWithoutFao56;
+    }
   }
+  // The rule places each day in its month of its year; a date that does not round joins none.
+  if (const std::optional<records::RoundedDate> date = records::roundDate(record.day, record.month, record.year))
+    ruleSums_.add(date->dayInt, date->monthInt, date->yearInt, quantitiesOf(record, fao56));
 }
 
 ClimateTable ClimateReportBuilder::finish() const {
@@ -87,7 +136,15 @@ ClimateTable ClimateReportBuilder::finish() const {
   }
   // The yearly mean is over twelve months always, whatever the months with data.
   for (auto field : kDailyMeans) table.annual.*field /= static_cast<double>(kMonths);
+  table.byRule = byRule(ruleSums_);
+  table.byRule.periodYears = records::yearsOfPeriod(period_.startYear, period_.endYear);
   return table;
+}
+
+long ClimateByRule::missingShownValues() const {
+  long missing = 0;
+  for (std::size_t q = 0; q < kShownQuantities; ++q) missing += missingValues[q];
+  return missing;
 }
 
 }  // namespace report

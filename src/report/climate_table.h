@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "records/date.h"
+#include "records/month_rule.h"
 #include "records/record_fields.h"
 
 namespace report {
@@ -45,6 +47,46 @@ struct ClimateValues {
   double etoFao56 = 0;          // FAO-56 Penman-Monteith: computed per day on demand, never stored
 };
 
+inline constexpr std::size_t kClimateQuantities = 15;
+// The fifteen quantities in screen order, FAO-56 last: the first kMeanQuantities are mean daily
+// values, the others monthly totals.
+inline constexpr std::array<double ClimateValues::*, kClimateQuantities> kClimateFields = {
+    &ClimateValues::dryBulbTemp,   &ClimateValues::wetBulbTemp,   &ClimateValues::maxTemp,
+    &ClimateValues::minTemp,       &ClimateValues::relativeHumidity, &ClimateValues::sunshineHours,
+    &ClimateValues::wind,          &ClimateValues::panEvaporation, &ClimateValues::precipitation,
+    &ClimateValues::etoPan,        &ClimateValues::etoPenman,     &ClimateValues::etoRadiation,
+    &ClimateValues::etoLinacre,    &ClimateValues::etoHargreaves, &ClimateValues::etoFao56};
+inline constexpr std::size_t kMeanQuantities = 8;
+// The quantities the screens show: all but FAO-56.
+inline constexpr std::size_t kShownQuantities = 14;
+// The place of a quantity in kClimateFields.
+constexpr std::size_t quantityOf(double ClimateValues::*field) {
+  for (std::size_t q = 0; q < kClimateQuantities; ++q)
+    if (kClimateFields[q] == field) return q;
+  return kClimateQuantities;
+}
+// Precipitation's years are the "anos" of a month.
+inline constexpr std::size_t kPrecipitationQuantity = quantityOf(&ClimateValues::precipitation);
+inline constexpr std::size_t kFao56Quantity = quantityOf(&ClimateValues::etoFao56);
+
+// The report by the month rule (core/month_rule.h), which the command line always follows and
+// the screens when a counted value is missing. A value without a year that passes is NaN.
+struct ClimateByRule {
+  std::array<ClimateValues, kMonths> months{};
+  // Per month, the years each quantity rests on (in kClimateFields order).
+  std::array<std::array<int, kClimateQuantities>, kMonths> years{};
+  // "M/T": a mean is the mean of the months that have one (NaN when none has); a total the
+  // sum of the twelve months (NaN when a month has none).
+  ClimateValues annual{};
+  // Missing values among the counted days, per quantity.
+  std::array<long, kClimateQuantities> missingValues{};
+  // The whole years from the first year of the period to the last.
+  int periodYears = 0;
+
+  // Missing values the screens would show: every quantity but FAO-56.
+  long missingShownValues() const;
+};
+
 // The values of a line the report reads: the date and the fourteen stored quantities (so the
 // temperatures, sunshine and wind that FAO-56 takes too), not the mean temperature and Kp.
 inline constexpr records::RecordFields kClimateReportFields =
@@ -63,6 +105,10 @@ struct ClimateTable {
   DayMonth firstCountedDate{};                  // "DATA INICIAL" day and month
   DayMonth lastLineDate{};                      // "DATA FINAL" day and month: the file's last line
   int daysWithoutFao56 = 0;                     // counted days whose FAO-56 ETo has no value
+  // The first and last day counted, as stored; both zero when no day is counted.
+  records::Date firstCountedDay{};
+  records::Date lastCountedDay{};
+  ClimateByRule byRule{};
 };
 
 // Accumulates the lines of one station file for one report. Memory is fixed:
@@ -85,6 +131,7 @@ class ClimateReportBuilder {
   ClimatePeriod period_;
   DailyFao56 dailyFao56_;
   ClimateTable sums_;  // months hold sums until finish()
+  records::MonthRuleSums<kClimateQuantities> ruleSums_;
 };
 
 }  // namespace report

@@ -2,10 +2,12 @@
 #include "report_screens/climate_report_screens.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
+#include "kit/rule_note.h"
 #include "kit/screen_kit.h"
 
 namespace screens {
@@ -19,7 +21,31 @@ constexpr std::array<std::string_view, report::kMonths> kMonthLabels = {
     " Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
     " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
 
-std::string value(double v) { return numbers::formatRight(v, kValueWidth, 1); }
+// A value no year of the month gives (the month rule) shows as missing, never as 0.0.
+std::string value(double v) {
+  if (std::isnan(v)) return std::string(kValueWidth - kit::kMissingMark.size(), ' ') + std::string(kit::kMissingMark);
+  return numbers::formatRight(v, kValueWidth, 1);
+}
+
+// The values shown: the arithmetic of the screens for a record without holes; the month rule
+// as soon as a counted value is missing.
+bool shownByRule(const report::ClimateTable& table) { return table.byRule.missingShownValues() > 0; }
+
+const std::array<report::ClimateValues, report::kMonths>& shownMonths(const report::ClimateTable& table) {
+  return shownByRule(table) ? table.byRule.months : table.months;
+}
+
+const report::ClimateValues& shownAnnual(const report::ClimateTable& table) {
+  return shownByRule(table) ? table.byRule.annual : table.annual;
+}
+
+// The lower "=" rule; with missing values it says how many and which rule the values follow.
+std::string lowerRule(const report::ClimateTable& table) {
+  if (!shownByRule(table)) return std::string(kRuleLength, '=');
+  return kit::ruleWithNote('=', kRuleLength,
+                           " " + kit::missingValuesText(table.byRule.missingShownValues()) +
+                               console::cp("; médias pela regra OMM, totais de meses completos "));
+}
 
 std::string date(double day, double month, double year) {
   return numbers::formatWhole(day) + "/" + numbers::formatWhole(month) + "/" + numbers::formatWhole(year);
@@ -88,13 +114,13 @@ void drawMeteorologicalScreen(console::Console& con, const report::ClimateTable&
 
   con.setWindow(7, 8, 79, 20);
   con.textColor(kit::kWhite);
-  for (const report::ClimateValues& month : table.months) con.writeLine(observationRow(month));
+  for (const report::ClimateValues& month : shownMonths(table)) con.writeLine(observationRow(month));
   con.setWindow(7, 21, 79, 22);
-  con.writeLine(observationRow(table.annual));
+  con.writeLine(observationRow(shownAnnual(table)));
 
   con.textColor(kit::kGreen);
   writeAtColumn3(con, 20, kSingleRule);
-  writeAtColumn3(con, 22, kDoubleRule);
+  writeAtColumn3(con, 22, lowerRule(table));
   con.textColor(kit::kWhite);
   writeAtColumn3(con, 23, "  Pressione a tecla <Print Screen> para imprimir ou <Esc> para continuar.");
   writeTitle(con, "            DADOS METEOROLOGICOS - MÉDIAS OU TOTAIS, ", heading.locationName);
@@ -110,12 +136,12 @@ void drawEvapotranspirationScreen(console::Console& con, const report::ClimateTa
 
   con.setWindow(7, 8, 79, 20);
   con.clearWindow();
-  for (const report::ClimateValues& month : table.months) con.writeLine("  " + evapotranspirationRow(month));
+  for (const report::ClimateValues& month : shownMonths(table)) con.writeLine("  " + evapotranspirationRow(month));
 
   // One row: a line end here would scroll the totals away.
   con.setWindow(8, 21, 79, 21);
   con.clearWindow();
-  con.write(" " + evapotranspirationRow(table.annual));
+  con.write(" " + evapotranspirationRow(shownAnnual(table)));
 
   writeAtColumn3(con, 23, "   Pressione a tecla <Print Screen> para imprimir ou <Enter> para voltar.");
   con.textColor(kit::kGreen);

@@ -10,6 +10,8 @@
 #include "console/cp850.h"
 #include "kit/screen_kit.h"
 #include "support/fake_device.h"
+#include "support/holes_fixture.h"
+#include "support/scripted_session.h"
 
 namespace balance {
 namespace {
@@ -24,9 +26,9 @@ struct ReportFixture : ::testing::Test {
     state.balanceMode = 1;
     state.etoMethod = 2;
     state.locationName = "teste.agm";
-    run.means.monthlyEto.fill(100);
-    run.means.monthlyPpt.fill(74.1);
-    run.table = computeBalance(run.means.monthlyEto, run.means.monthlyPpt);
+    run.monthlyEto.fill(100);
+    run.monthlyPpt.fill(74.1);
+    run.table = computeBalance(run.monthlyEto, run.monthlyPpt);
   }
   const console::Cell& cell(int column, int row) const { return con.screen().at(column, row); }
 };
@@ -102,6 +104,32 @@ TEST_F(ReportFixture, ParcialHeadsWithTheTypedDatesGeralWithTheFileDates) {
   device.type("x");
   screens::showBalanceReport(con, state, run);
   EXPECT_EQ(con.screen().rowText(5), heading + "5/6/1992 DATA FINAL: 7/8/1993");
+}
+
+}  // namespace
+}  // namespace balance
+
+namespace balance {
+namespace {
+
+// A record with holes: the values by the month rule and the note in the lower rule line.
+TEST(BalanceReportHoles, TheScreenFollowsTheRuleAndSaysSo) {
+  std::vector<records::DailyRecord> days = testsupport::twoYearsOfDays();
+  testsupport::markMissing(days, &records::DailyRecord::precipitation, 1996, 4, 30, 30);
+  testsupport::markMissing(days, &records::DailyRecord::etoPan, 1995, 8, 1, 2);
+  MonthlyAccumulator accumulator(BalanceMode::whole, eto::EtoMethod::pan, {});
+  for (const records::DailyRecord& r : days) accumulator.add(r);
+  const BalanceRun run = balanceOfMeans(accumulator.finish());
+  ASSERT_EQ(run.status, BalanceRunStatus::ok);
+
+  testsupport::FakeDevice device{"x"};
+  console::Console con{device};
+  screens::BalanceState state;
+  state.balanceMode = 1;
+  state.etoMethod = 2;
+  state.locationName = "teste.agm";
+  screens::showBalanceReport(con, state, run);
+  EXPECT_TRUE(testsupport::matchesGolden(con.screen().text(), "balance_screens", "report_holes"));
 }
 
 }  // namespace

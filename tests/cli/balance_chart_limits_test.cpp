@@ -41,7 +41,10 @@ TEST(BalanceChartLimits, AHugeStoredRainGivesAMessageAndNoChart) {
 
   auto result = clitest::runCommand(session, {"balance", "Rio", "--method", "pan", "--svg", "grafico.svg"});
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "solanta: grafico.svg: gráfico não gravado: valor não finito ou além de 1000000 em módulo\n");
+  // The file starts on 28/12/1994: the balance says which months rest on fewer years.
+  EXPECT_EQ(result.err, "solanta: balanço: meses com menos anos completos que os 4 do período: Jan 3, Fev 3, Mar 2, Abr 2, Mai 2, Jun 2, "
+            "Jul 2, Ago 2, Set 2, Out 2, Nov 2, Dez 2\n"
+            "solanta: grafico.svg: gráfico não gravado: valor não finito ou além de 1000000 em módulo\n");
   EXPECT_FALSE(session.hasFile("grafico.svg"));
   // Without the chart the table is given, as far as the numbers go; the climate chart
   // of the same file is refused the same way.

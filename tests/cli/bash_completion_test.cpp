@@ -66,16 +66,23 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
     std::string offered;
   };
   const Case cases[] = {
-      {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nexport\nimport\nreport\ntruncate\n"},
+      {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nconfig\nexport\nimport\nreport\ntruncate\n"},
       {{"solanta", "ch"}, "check\n"},
       {{"solanta", "t"}, "truncate\n"},
       {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n"},
-      {{"solanta", "export", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n--typed\n--wind-height\n"},
+      {{"solanta", "export", "Fazenda", "--"}, "--from\n--help\n--krs\n--sep\n--to\n--typed\n--wind-height\n"},
       {{"solanta", "re"}, "report\n"},
       {{"solanta", "balance", "Fazenda", "--"},
-       "--cad\n--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
-      {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
-      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--fill-gaps\n--help\n--implausible\n--replace\n"},
+       "--cad\n--from\n--help\n--krs\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
+      {{"solanta", "report", "Fazenda", "--"}, "--from\n--help\n--krs\n--method\n--sep\n--svg\n--to\n--wind-height\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--"}, "--fill-gaps\n--from\n--help\n--hour\n--implausible\n--replace\n--utc-offset\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "--from", ""}, "inmet\n"},
+      {{"solanta", "import", "Fazenda", "dias.csv", "d"}, "dias.csv\n"},  // several archive files
+      {{"solanta", "config", "--"},
+       "--albedo\n--alt\n--angstrom-a\n--angstrom-b\n--cad\n--fetch\n--from\n--help\n--lat\n--lon\n--penman-c\n"
+       "--radiation-c\n"},
+      {{"solanta", "config", "--from", "d"}, "dias.csv\n"},
+      {{"solanta", "config", ""}, "\n"},
       {{"solanta", "truncate", "Fazenda", "--"}, "--after\n--help\n"},
       {{"solanta", "truncate", ""}, "A.B.agm\nFazenda\nMAIUS.AGM\nSão João\n"},
       {{"solanta", "balance", "Fazenda", "--method", ""}, ""},  // filled in below: every method

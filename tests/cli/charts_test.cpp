@@ -67,9 +67,14 @@ TEST_F(Charts, BalanceChartPlacesEveryColumnOnItsAxis) {
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::string svg = session.readFile("balanco.svg");
   EXPECT_EQ(clitest::xmlProblem(svg), "");
-  EXPECT_TRUE(contains(svg, ">Balanço hídrico - Rio &lt;Claro&gt; &amp; Cia.agm</text>"));
-  EXPECT_TRUE(contains(svg, ">ETo: Tanque Classe A - CAD 100 mm - período 1/1/1995 a 31/12/1996</text>"));
-  EXPECT_TRUE(contains(svg, ">Valores mensais: médias dos anos do período, em mm/mês; Arm e CAD em mm.</text>"));
+  // The station without its extension; the period and the number of the days counted.
+  EXPECT_TRUE(contains(svg, ">Balanço hídrico - Rio &lt;Claro&gt; &amp; Cia</text>"));
+  EXPECT_TRUE(contains(svg, ">ETo: Tanque Classe A - CAD 100 mm - período 1/1/1995 a 31/12/1996 (731 dias)</text>"));
+  EXPECT_TRUE(contains(svg, ">Valores mensais: médias dos anos em que o mês tem todos os dias, em mm/mês; Arm e CAD "
+                            "em mm.</text>"));
+  // Every month rests on both years: none is marked.
+  EXPECT_FALSE(contains(svg, "month-years"));
+  EXPECT_FALSE(contains(svg, "Anos sob um mês"));
   EXPECT_TRUE(contains(svg, ">O déficit é desenhado abaixo de zero; na tabela ele é positivo.</text>"));
   for (const char* label : {"Precipitação (Ppt)", "ETo", "ET real (Er)", "Armazenamento (Arm)", "CAD 100 mm",
                             "Excedente (Exc)", "Déficit (Def)"})
@@ -129,8 +134,17 @@ TEST_F(Charts, BalanceChartStatesTheCapacityItUsed) {
   auto result = runCommand(session, {"balance", "Lagoa", "--method", "penman", "--cad", "42.5", "--svg", "b.svg"});
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::string svg = session.readFile("b.svg");
-  EXPECT_TRUE(contains(svg, ">ETo: Penman - CAD 42.5 mm - período 1/1/1995 a 31/12/1996</text>"));
-  EXPECT_TRUE(contains(svg, ">CAD 42.5 mm</text>"));
+  // Every number of the chart with the decimal comma.
+  EXPECT_TRUE(contains(svg, ">ETo: Penman - CAD 42,5 mm - período 1/1/1995 a 31/12/1996 (731 dias)</text>"));
+  EXPECT_TRUE(contains(svg, ">CAD 42,5 mm</text>"));
+  int ticks = 0;
+  for (std::size_t at = svg.find("class=\"tick\""); at != std::string::npos; at = svg.find("class=\"tick\"", at + 1)) {
+    const std::size_t from = svg.find('>', at) + 1;
+    const std::string label = svg.substr(from, svg.find('<', from) - from);
+    EXPECT_EQ(label.find('.'), std::string::npos) << label;
+    ++ticks;
+  }
+  EXPECT_GT(ticks, 3);
   const ChartAxis axis = chartAxis(svg, "left");
   const std::vector<std::string> cad = tagsStarting(svg, "<line class=\"level\" data-series=\"cad\"");
   ASSERT_EQ(cad.size(), 1u);
@@ -146,14 +160,18 @@ TEST_F(Charts, ClimateChartPlacesRainEtoAndTemperaturesOnTheirAxes) {
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::string svg = session.readFile("clima.svg");
   EXPECT_EQ(clitest::xmlProblem(svg), "");
-  EXPECT_TRUE(contains(svg, ">Clima - Rio &lt;Claro&gt; &amp; Cia.agm</text>"));
-  EXPECT_TRUE(contains(svg, ">anos de 1995 a 1996 - ETo Hargreaves</text>"));
+  EXPECT_TRUE(contains(svg, ">Clima - Rio &lt;Claro&gt; &amp; Cia</text>"));
+  EXPECT_TRUE(contains(svg, ">anos de 1995 a 1996 - ETo Hargreaves - 1/1/1995 a 31/12/1996 (731 dias)</text>"));
   for (const char* label : {"Chuva (Chu)", "ETo Hargreaves", "Tmáx", "Tméd = (Tmáx + Tmín) / 2", "Tmín"})
     EXPECT_TRUE(contains(svg, std::string(">") + label + "</text>")) << label;
   EXPECT_EQ(tagsStarting(svg, "<g class=\"legend-entry\"").size(), 5u);
-  EXPECT_TRUE(contains(svg, ">Chuva e ETo: totais do mês, médias por ano do período, em mm/mês (eixo da esquerda).<"));
+  EXPECT_TRUE(contains(svg, ">Chuva e ETo: totais do mês, médias dos anos em que o mês tem todos os dias, em mm/mês "
+                            "(eixo da esquerda).<"));
   EXPECT_TRUE(contains(svg, ">Temperaturas: médias diárias do mês, em °C (linhas tracejadas, eixo da direita).<"));
-  EXPECT_FALSE(contains(svg, "ficam em branco"));
+  EXPECT_TRUE(contains(svg, ">Uma média vale nos anos em que faltam no máximo 5 dias do mês, nunca mais de 3 "
+                            "seguidos.<"));
+  EXPECT_FALSE(contains(svg, "fica em branco"));
+  EXPECT_FALSE(contains(svg, "month-years"));
   std::size_t monthLabels = 0;
   for (const std::string& tag : tagsStarting(svg, "<text x=")) monthLabels += tag.find("class=\"month\"") != std::string::npos;
   EXPECT_EQ(monthLabels, 12u);
@@ -189,12 +207,13 @@ TEST_F(Charts, ClimateChartPlacesRainEtoAndTemperaturesOnTheirAxes) {
   auto penman = runCommand(session, {"report", "Lagoa", "--from", "1995", "--to", "1996", "--svg", "p.svg"});
   ASSERT_EQ(penman.exitStatus, 0) << penman.err;
   const std::string penmanSvg = session.readFile("p.svg");
-  EXPECT_TRUE(contains(penmanSvg, ">anos de 1995 a 1996 - ETo Penman</text>"));
+  EXPECT_TRUE(contains(penmanSvg, ">anos de 1995 a 1996 - ETo Penman - 1/1/1995 a 31/12/1996 (731 dias)</text>"));
   expectLineFollows(penmanSvg, "eto", lines(penman.out), 11, chartAxis(penmanSvg, "left"));
 }
 
 TEST_F(Charts, ClimateChartLeavesMonthsWithoutDaysBlank) {
-  // 1996 up to the 10th of March: nine months without a day.
+  // 1996 up to the 10th of March: nine months without a day, and March without the days that
+  // give a mean or a total.
   std::string csv = clitest::twoYearsCsv();
   csv.resize(csv.find("\n11/3/1996,") + 1);
   session.writeFile("curto.csv", csv);
@@ -203,15 +222,24 @@ TEST_F(Charts, ClimateChartLeavesMonthsWithoutDaysBlank) {
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::string svg = session.readFile("c.svg");
   EXPECT_EQ(clitest::xmlProblem(svg), "");
-  EXPECT_TRUE(contains(svg, ">Os meses sem dia contado ficam em branco.</text>"));
+  EXPECT_TRUE(contains(svg, ">Um mês sem valor fica em branco.</text>"));
+  EXPECT_TRUE(contains(svg, ">ano de 1996 - ETo Penman - 1/1/1996 a 10/3/1996 (70 dias)</text>"));
   const std::map<int, std::string> rain = seriesMarks(svg, "bars", "rain", "<rect");
-  EXPECT_EQ(rain.size(), 3u);
+  EXPECT_EQ(rain.size(), 2u);
   for (const char* series : {"eto", "tmax", "tmean", "tmin"}) {
     const std::map<int, std::string> marks = seriesMarks(svg, "series", series, "<circle");
-    ASSERT_EQ(marks.size(), 3u) << series;
+    ASSERT_EQ(marks.size(), 2u) << series;
     EXPECT_EQ(marks.begin()->first, 1);
-    EXPECT_EQ(marks.rbegin()->first, 3);
+    EXPECT_EQ(marks.rbegin()->first, 2);
   }
+  // March to December rest on no year of the one of the period: each says so.
+  const std::vector<std::string> years = tagsStarting(svg, "<text x=");
+  std::vector<std::string> marked;
+  for (const std::string& tag : years)
+    if (tag.find("class=\"month-years\"") != std::string::npos) marked.push_back(attribute(tag, "data-month"));
+  EXPECT_EQ(marked, (std::vector<std::string>{"3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+  EXPECT_TRUE(contains(svg, "data-years=\"0\" text-anchor=\"middle\" font-size=\"11\" fill=\"#b45f06\">0 anos</text>"));
+  EXPECT_TRUE(contains(svg, ">Anos sob um mês: os valores dele vêm de menos anos que os 1 do período.</text>"));
   // A report with no day writes no chart.
   auto none = runCommand(session, {"report", "Curto", "--from", "2030", "--to", "2031", "--svg", "n.svg"});
   EXPECT_EQ(none.exitStatus, 1);

@@ -179,8 +179,9 @@ TEST_F(Check, AConfigurationChangedSinceShowsInTheDerivedValues) {
   EXPECT_NE(result.err.find("valores derivados 731"), std::string::npos) << result.err;
 }
 
-// Missing readings are no finding: the values that rest on them are missing in the file and
-// in the recomputation alike. A hand-edited value that no line can hold (rain of 1E+200, read
+// Missing readings agree with the recomputation: the values that rest on them are missing in
+// the file and in it alike. They are listed once per month of a year and reading, with what
+// the month rule makes of the month. A hand-edited value that no line can hold (rain of 1E+200, read
 // by the full conversion) reaches the intake's storable check: the day is not recomputed.
 TEST_F(Check, MissingReadingsAgreeAndAValueNoLineCanHoldIsNamed) {
   std::vector<records::DailyRecord> days = cleanRecord();
@@ -197,9 +198,39 @@ TEST_F(Check, MissingReadingsAgreeAndAValueNoLineCanHoldIsNamed) {
   auto result = runCommand(session, {"check", "Lagoa"});
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> rows = lines(result.out);
-  ASSERT_EQ(rows.size(), 2u) << result.out;
-  EXPECT_EQ(rows[1], "60,1/3/1995,,,recálculo com o Config.agm atual: valor calculado que não pode ser gravado (fora "
+  ASSERT_EQ(rows.size(), 10u) << result.out;
+  EXPECT_EQ(rows[1], "41,10/2/1995,wetBulbTemp,,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
+                     "máximo 5 dias, 3 seguidos)\"");
+  EXPECT_EQ(rows[2], "41,10/2/1995,sunshineHours,,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
+                     "máximo 5 dias, 3 seguidos)\"");
+  EXPECT_EQ(rows[3], "42,11/2/1995,dryBulbTemp,,\"ausente em 1 dia de 2/1995: a média do mês vale (no máximo 5 dias, "
+                     "3 seguidos)\"");
+  EXPECT_EQ(rows[6], "42,11/2/1995,precipitation,,ausente em 1 dia de 2/1995: o mês fica sem total de chuva");
+  for (std::size_t r = 1; r <= 8; ++r) EXPECT_EQ(fields(rows[r])[3], "") << rows[r];
+  EXPECT_EQ(rows[9], "60,1/3/1995,,,recálculo com o Config.agm atual: valor calculado que não pode ser gravado (fora "
                      "da faixa)");
+  EXPECT_NE(result.err.find(", 4 desvios-padrão 0, valores ausentes 8)\n"), std::string::npos) << result.err;
+}
+
+// A month that fails the mean rule says so; the rule counts the days the file does not hold.
+TEST_F(Check, AMonthOfMissingReadingsSaysWhatTheRuleMakesOfIt) {
+  std::vector<records::DailyRecord> days = cleanRecord();
+  for (std::size_t d = 9; d <= 12; ++d) {  // 10-13 January 1995: four in a row
+    days[d].maxTemp = records::kMissing;
+    days[d] = computed(days[d]);
+  }
+  days.erase(days.begin(), days.begin() + 3);  // the record starts on 4 January
+  days[0].sunshineHours = records::kMissing;
+  days[0] = computed(days[0]);
+  session.writeFile("Lagoa.agm", stationText(days));
+  auto result = runCommand(session, {"check", "Lagoa"});
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::vector<std::string> rows = lines(result.out);
+  ASSERT_EQ(rows.size(), 3u) << result.out;
+  EXPECT_EQ(rows[1], "1,4/1/1995,sunshineHours,,\"ausente em 1 dia de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o "
+                     "mês fica sem média (faltam mais de 5 dias ou mais de 3 seguidos)\"");
+  EXPECT_EQ(rows[2], "7,10/1/1995,maxTemp,,\"ausente em 4 dias de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o mês "
+                     "fica sem média (faltam mais de 5 dias ou mais de 3 seguidos)\"");
 }
 
 TEST_F(Check, EachPlantedFaultIsFoundOnce) {

@@ -55,7 +55,7 @@ TEST(ExportStoredText, RowsFromTheStoredCharactersAreTheRowsOfTheValues) {
     ++fromText;
     for (cli::Separator sep : {cli::Separator::comma, cli::Separator::semicolon}) {
       std::string row;
-      cli::appendExportRow(row, day, std::nullopt, sep, reader.storedLineText());
+      cli::appendExportRow(row, day, std::nullopt, sep, std::nullopt, reader.storedLineText());
       ASSERT_EQ(row, cli::exportRow(day, std::nullopt, sep)) << line;
     }
   }

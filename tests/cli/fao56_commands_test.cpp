@@ -13,8 +13,10 @@
 #include "numbers/plain_number.h"
 #include "cli/table_csv.h"
 #include "cli_run.h"
+#include "station_csv.h"
 #include "records/config_file.h"
 #include "records/station_file.h"
+#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
@@ -38,14 +40,14 @@ records::SiteConfig arcticSite() {
 
 constexpr int kJune = 5, kDecember = 11;  // month slots
 
-// 1-10 June and 15-24 December of 1995 and 1996, computed as the import stores them; rain
-// falls in June only.
+// The whole of June and 15-24 December of 1995 and 1996, computed as the import stores them;
+// rain falls in June only.
 std::vector<records::DailyRecord> arcticDays() {
   std::vector<records::DailyRecord> days;
   int i = 0;
   for (int year : {1995, 1996}) {
     for (int month : {6, 12}) {
-      for (int d = month == 6 ? 1 : 15, end = d + 10; d < end; ++d, ++i) {
+      for (int d = month == 6 ? 1 : 15, end = month == 6 ? 31 : 25; d < end; ++d, ++i) {
         records::DailyRecord r{};
         r.day = d;
         r.month = month;
@@ -93,8 +95,8 @@ class Fao56Commands : public ::testing::Test {
 };
 
 const char* const kTwentyDaysWithoutValue =
-    "solanta: FAO-56: 20 dias sem valor (pressão de vapor ou radiação de céu claro nula ou negativa) ficam fora "
-    "das somas\n";
+    "solanta: FAO-56: 20 dias sem valor (máxima ou mínima ausente, pressão de vapor ou radiação de céu claro nula ou "
+    "negativa): os meses deles ficam sem total FAO-56 naquele ano\n";
 
 TEST_F(Fao56Commands, ExportEndsWithTheFao56OfEachDayAndEmptyCellsInThePolarNight) {
   for (double height : {2.0, 10.0}) {
@@ -131,13 +133,13 @@ TEST_F(Fao56Commands, ReportColumnIsTheMonthlySumPerYearAndCountsTheDaysWithoutV
   EXPECT_EQ(fields(rows[0]).back(), "FAO56");
   const MonthSums sums = monthSums();
   for (std::size_t m = 0; m < 12; ++m) {
-    // A month without a counted day is left blank; December's days count, with no value.
-    const bool counted = m == kJune || m == kDecember;
+    // A month without a whole year is left blank: December has ten days, none with a value.
+    const bool counted = m == kJune;
     EXPECT_EQ(fields(rows[m + 1]).back(), counted ? cli::tableNumber(sums.eto[m] / 2, cli::Separator::comma) : "")
         << m;
   }
-  EXPECT_EQ(fields(rows[13]).back(), cli::tableNumber(sums.eto[kJune] / 2, cli::Separator::comma));
-  EXPECT_EQ(fields(rows[kDecember + 1]).back(), "0.0");
+  EXPECT_EQ(fields(rows[13]).back(), "");  // no yearly total while a month has none
+  EXPECT_EQ(fields(rows[kDecember + 1]).back(), "");
 
   // One year of the two, with the decimal comma and the wind at 10 m.
   auto oneYear = runCommand(session, {"report", "Polo", "--from", "1996", "--to", "1996", "--sep", ";",
@@ -166,29 +168,58 @@ TEST_F(Fao56Commands, ClimateChartOnFao56) {
 }
 
 TEST_F(Fao56Commands, BalanceOnFao56RunsAsOnTheStoredMethods) {
-  auto result = runCommand(session, {"balance", "Polo", "--method", "fao56", "--svg", "fao56.svg"});
+  // Polo has whole months in June only: the balance, which walks all twelve, refuses it.
+  auto polo = runCommand(session, {"balance", "Polo", "--method", "fao56"});
+  EXPECT_EQ(polo.exitStatus, 1);
+  EXPECT_EQ(polo.out, "");
+  EXPECT_EQ(polo.err, std::string(kTwentyDaysWithoutValue) +
+                          "solanta: Polo.agm: sem ano completo (todos os dias com ETo e chuva) em Jan, Fev, Mar, Abr, "
+                          "Mai, Jul, Ago, Set, Out, Nov, Dez; não há balanço\n");
+
+  // Two whole years at a site where every day has a value.
+  session.writeFile("Config.agm", clitest::kConfig);
+  session.writeFile("dias.csv", clitest::twoYearsCsv());
+  ASSERT_EQ(runCommand(session, {"import", "Lagoa", "dias.csv"}).exitStatus, 0);
+  const records::SiteConfig site = records::loadSiteConfig((session.dir() / "Config.agm").string()).config;
+  auto monthlyMeans = [&](double windHeight) {
+    std::array<balance::MonthTable, 2> means{};  // ETo, rain
+    records::StationFileScan scan((session.dir() / "Lagoa.agm").string());
+    for (records::DailyRecord r; scan.next(r);) {
+      const auto slot = static_cast<std::size_t>(r.month) - 1;
+      means[0][slot] += *eto::fao56EtoOfStoredDay(r, site, windHeight) / 2;  // two years counted
+      means[1][slot] += r.precipitation / 2;
+    }
+    return means;
+  };
+  auto result = runCommand(session, {"balance", "Lagoa", "--method", "fao56", "--svg", "fao56.svg"});
   ASSERT_EQ(result.exitStatus, 0) << result.err;
-  EXPECT_EQ(result.err, kTwentyDaysWithoutValue);
-  const MonthSums sums = monthSums();
-  balance::MonthTable eto{}, rain{};
-  for (std::size_t m = 0; m < 12; ++m) {
-    eto[m] = sums.eto[m] / 2;  // two years counted
-    rain[m] = sums.rain[m] / 2;
-  }
+  EXPECT_EQ(result.err, "");
+  const auto [eto, rain] = monthlyMeans(2);
   EXPECT_EQ(fields(lines(result.out)[kJune + 1])[1], cli::tableNumber(eto[kJune], cli::Separator::comma));
-  EXPECT_EQ(result.out, cli::balanceTableCsv(eto, rain, balance::computeBalance(eto, rain, balance::kSoilWaterCapacity),
-                                             balance::kSoilWaterCapacity, cli::Separator::comma));
+  const std::string expected = cli::balanceTableCsv(
+      eto, rain, balance::computeBalance(eto, rain, balance::kSoilWaterCapacity), balance::kSoilWaterCapacity,
+      cli::Separator::comma);
+  // The sums here run in another order than the balance's: a last digit may differ.
+  ASSERT_EQ(lines(result.out).size(), lines(expected).size());
+  for (std::size_t row = 0; row < lines(expected).size(); ++row) {
+    const std::vector<std::string> got = fields(lines(result.out)[row]), want = fields(lines(expected)[row]);
+    for (std::size_t c = 0; c < want.size(); ++c)
+      if (got[c] != want[c]) {
+        EXPECT_NEAR(std::stod(got[c]), std::stod(want[c]), 0.11) << row << "," << c;
+      }
+  }
 
   const std::string svg = session.readFile("fao56.svg");
   EXPECT_EQ(clitest::xmlProblem(svg), "");
-  EXPECT_NE(svg.find("ETo: FAO-56 Penman-Monteith - CAD 100 mm - período 1/6/1995 a 24/12/1996"), std::string::npos);
+  EXPECT_NE(svg.find("ETo: FAO-56 Penman-Monteith - CAD 100 mm - período 1/1/1995 a 31/12/1996 (731 dias)"),
+            std::string::npos);
   EXPECT_EQ(clitest::tagsStarting(svg, "<rect data-month").size(), 12u);
 
   // Another wind height gives another balance.
-  auto at10 = runCommand(session, {"balance", "Polo", "--method", "fao56", "--wind-height", "10"});
+  auto at10 = runCommand(session, {"balance", "Lagoa", "--method", "fao56", "--wind-height", "10"});
   ASSERT_EQ(at10.exitStatus, 0) << at10.err;
-  EXPECT_EQ(fields(lines(at10.out)[kJune + 1])[1],
-            cli::tableNumber(monthSums(10).eto[kJune] / 2, cli::Separator::comma));
+  EXPECT_NEAR(std::stod(fields(lines(at10.out)[kJune + 1])[1]), monthlyMeans(10)[0][kJune], 0.051);
+  EXPECT_NE(fields(lines(at10.out)[kJune + 1])[1], fields(lines(result.out)[kJune + 1])[1]);
 }
 
 TEST_F(Fao56Commands, WithoutConfigTheColumnsStayEmptyAndTheBalanceOnFao56Stops) {
@@ -208,8 +239,11 @@ TEST_F(Fao56Commands, WithoutConfigTheColumnsStayEmptyAndTheBalanceOnFao56Stops)
   EXPECT_EQ(balance.exitStatus, 1);
   EXPECT_EQ(balance.out, "");
   EXPECT_EQ(balance.err, "solanta: Config.agm: arquivo ou diretório inexistente\n");
-  // The stored methods need no Config.agm.
-  EXPECT_EQ(runCommand(session, {"balance", "Polo", "--method", "penman"}).exitStatus, 0);
+  // The stored methods need no Config.agm: Polo is refused for its months, not for the file.
+  const auto penman = runCommand(session, {"balance", "Polo", "--method", "penman"});
+  EXPECT_EQ(penman.exitStatus, 1);
+  EXPECT_EQ(penman.err, "solanta: Polo.agm: sem ano completo (todos os dias com ETo e chuva) em Jan, Fev, Mar, Abr, "
+                        "Mai, Jul, Ago, Set, Out, Nov, Dez; não há balanço\n");
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ TEST_F(SpecialFiles, AChartToADeviceOrALinkToOneGoesIntoTheDevice) {
   EXPECT_EQ(written.exitStatus, 0) << written.err;
   auto refused = runCommand(session, {"balance", "Rio", "--method", "pan", "--svg", "cheio.svg"});
   EXPECT_EQ(refused.exitStatus, 1);
-  EXPECT_EQ(refused.err, "solanta: cheio.svg: sem espaço livre no disco\n");
+  // The file starts on 28/12/1994: the balance says which months rest on fewer years.
+  EXPECT_EQ(refused.err, "solanta: balanço: meses com menos anos completos que os 4 do período: Jan 3, Fev 3, Mar 2, Abr 2, Mai 2, Jun 2, "
+            "Jul 2, Ago 2, Set 2, Out 2, Nov 2, Dez 2\n"
+            "solanta: cheio.svg: sem espaço livre no disco\n");
   EXPECT_EQ(refused.out, "");
   for (const fs::path& device : {null, full}) EXPECT_TRUE(isCharacterDevice(device)) << device;
   EXPECT_EQ(std::distance(fs::directory_iterator(session.dir()), {}), 4);

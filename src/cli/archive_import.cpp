@@ -1,0 +1,89 @@
+// Import from the national archive: archive files read as days, stored by the import's path.
+#include "cli/archive_import.h"
+
+#include <variant>
+
+#include "archive/archive_reader.h"
+#include "cli/archive_messages.h"
+#include "cli/archive_summary.h"
+#include "cli/exit_status.h"
+#include "cli/import_command.h"
+#include "cli/import_rows.h"
+#include "cli/replace_import.h"
+#include "cli/station_name.h"
+#include "records/config_file.h"
+#include "records/record_fields.h"
+#include "records/station_file.h"
+
+namespace cli {
+
+namespace {
+
+ObservedDay observedDay(const archive::ArchiveDay& day) {
+  ObservedDay observed;
+  observed.line = day.line;
+  observed.date = {static_cast<double>(day.date.day), static_cast<double>(day.date.month),
+                   static_cast<double>(day.date.year)};
+  for (std::size_t i = 0; i < observed.readings.size(); ++i) observed.readings[i] = day.readings[i];
+  return observed;
+}
+
+// "dados.txt, linha 1204 (dia 3/4/1975), bulbo úmido: ...": the day's first row, and the
+// reading by its name instead of a column of the import's own CSV.
+std::string dayProblemText(const archive::ArchiveDay& day, const ImportProblem& problem) {
+  std::string text = std::string(day.file) + ", linha " + std::to_string(day.line) + " (dia " + std::to_string(day.date.day) + "/" +
+                     std::to_string(day.date.month) + "/" + std::to_string(day.date.year) + ")";
+  if (problem.column >= 2) {
+    const auto reading = static_cast<std::size_t>(problem.column - 2);
+    if (reading < records::kReadings)
+      text += ", " + std::string(records::kRecordFields[records::kReadingFields[reading]].name);
+  }
+  return text + ": " + problem.reason;
+}
+
+}  // namespace
+
+int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
+  const std::string name = stationFileFor(invocation.location);
+  for (const std::string& path : invocation.inputPaths)
+    if (path == "-") {
+      output.error("a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo");
+      return kExitUsage;
+    }
+  // Config.agm is read once: its site gives the sunshine of a radiation and every day's terms.
+  records::SiteConfigLoad site = records::loadSiteConfig();
+  if (site.status != records::FileStatus::Ok) {
+    output.error(site.reason);
+    output.error("crie-o do cabeçalho do arquivo com: solanta config --from " + invocation.inputPaths.front());
+    return kExitBadData;
+  }
+
+  const archive::DayRules rules{invocation.observationHour, invocation.utcOffset, site.config};
+  archive::ArchiveDay current;
+  std::variant<archive::ArchiveSummary, archive::ArchiveProblem> read = archive::ArchiveProblem{};
+  DayInput input;
+  input.forEachDay = [&](ImportedDays&, const DayReceiver& receive) {
+    read = archive::readArchiveDays(invocation.inputPaths, rules, [&](const archive::ArchiveDay& day) {
+      current = day;
+      return receive(observedDay(day));
+    });
+    if (auto* problem = std::get_if<archive::ArchiveProblem>(&read)) {
+      if (problem->fault != archive::ArchiveFault::stopped) output.error(archiveProblemText(*problem));
+      return false;
+    }
+    if (std::get<archive::ArchiveSummary>(read).days == 0) {
+      output.error(invocation.inputPaths.front() + ": nenhum dia com alguma leitura nos arquivos");
+      return false;
+    }
+    return true;
+  };
+  input.problemText = [&](const ImportProblem& problem) { return dayProblemText(current, problem); };
+  const int status = invocation.replace && records::fileExists(name)
+                         ? runReplacingImport(name, input, site.config, importOptions(invocation), output)
+                         : appendImportedDays(name, site.config, importOptions(invocation), input, output);
+  if (status != kExitOk) return status;
+  output.write(archiveSummaryText(std::get<archive::ArchiveSummary>(read), invocation.observationHour));
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+}  // namespace cli

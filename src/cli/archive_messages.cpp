@@ -1,0 +1,61 @@
+// The archive's problems in the command line's words.
+#include "cli/archive_messages.h"
+
+#include "archive/archive_lines.h"
+#include "cli/import_rows.h"
+#include "numbers/quoted_excerpt.h"
+
+namespace cli {
+
+namespace {
+
+std::string quoted(const std::string& text) { return numbers::quotedExcerpt(text, numbers::TextEncoding::utf8); }
+
+// The column names are long ("TEMPERATURA DO AR - BULBO SECO, HORARIA (°C)"): quoted whole.
+std::string columnName(const std::string& name) { return "\"" + name + "\""; }
+
+}  // namespace
+
+std::string archiveProblemText(const archive::ArchiveProblem& p) {
+  using archive::ArchiveFault;
+  const std::string at = p.file + (p.line > 0 ? ", linha " + std::to_string(p.line) : "") + ": ";
+  switch (p.fault) {
+    case ArchiveFault::cannotOpen:
+    case ArchiveFault::readError: return p.file + ": " + readErrorText(p.error);
+    case ArchiveFault::lineTooLong:
+      return at + "linha com mais de " + std::to_string(archive::kLongestArchiveLine) +
+             " caracteres: não é um arquivo do INMET";
+    case ArchiveFault::notAnArchive:
+      return p.file +
+             ": não é um arquivo do INMET (BDMEP): a primeira linha não abre nenhum dos cabeçalhos do arquivo "
+             "nacional (\"BDMEP - INMET\" entre tracejados, \"Nome:\" ou \"REGIAO:;\")";
+    case ArchiveFault::noColumnHeader:
+      return at + "o cabeçalho do INMET termina sem a linha dos nomes das colunas (Data;Hora;...)";
+    case ArchiveFault::unknownUnit: return at + "coluna " + columnName(p.column) + " numa unidade desconhecida";
+    case ArchiveFault::noDateColumn: return at + "nenhuma das colunas é a data: não sei ler estas colunas";
+    case ArchiveFault::noHourColumn: return at + "falta a coluna da hora (UTC) das linhas horárias";
+    case ArchiveFault::noReadingColumn:
+      return at + "nenhuma coluna de leitura conhecida (temperatura, chuva, umidade, vento, radiação, insolação)";
+    case ArchiveFault::unnamedCells:
+    case ArchiveFault::missingCells:
+      return at + p.value + " campos, mas o cabeçalho dá nome a " + p.expected + " colunas";
+    case ArchiveFault::badDate: return at + "data inválida " + quoted(p.value) + " na coluna " + columnName(p.column);
+    case ArchiveFault::badHour:
+      return at + "hora inválida " + quoted(p.value) + " na coluna " + columnName(p.column) + " (0000 a 2300 UTC)";
+    case ArchiveFault::badValue:
+      return at + "número inválido " + quoted(p.value) + " na coluna " + columnName(p.column);
+    case ArchiveFault::secondStation:
+      return at + "estação " + quoted(p.value) + " depois da estação " + quoted(p.expected) +
+             ": um arquivo de estação guarda uma estação só";
+    case ArchiveFault::outOfOrder:
+      return at + p.value + " depois de " + p.expected + " (linhas fora de ordem, ou arquivos que se sobrepõem)";
+    case ArchiveFault::repeatedRow: return at + p.value + " repetida";
+    case ArchiveFault::differentLayouts:
+      return p.file + ": outro tipo de arquivo do INMET que " + p.expected + "; importe cada tipo à parte";
+    case ArchiveFault::noRows: return p.file + ": nenhuma linha de dados depois do cabeçalho";
+    case ArchiveFault::stopped: break;
+  }
+  return {};
+}
+
+}  // namespace cli

@@ -1,0 +1,13 @@
+// The archive's problems and findings in the command line's words (UTF-8).
+#pragma once
+
+#include <string>
+
+#include "archive/archive_problem.h"
+
+namespace cli {
+
+// "dados.txt, linha 20: outra estação (80001) ..."; empty for a reading the receiver stopped.
+std::string archiveProblemText(const archive::ArchiveProblem& problem);
+
+}  // namespace cli

@@ -1,0 +1,121 @@
+// Config: the ten site values shown, or written with a numbered backup of the old file.
+#include "cli/config_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <variant>
+
+#include "archive/archive_reader.h"
+#include "cli/archive_messages.h"
+#include "cli/exit_status.h"
+#include "cli/site_options.h"
+#include "numbers/plain_number.h"
+#include "records/config_file.h"
+#include "records/site_plausibility.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::size_t kNameWidth = 33;
+
+std::size_t characters(std::string_view utf8) {
+  std::size_t count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// "  latitude                          -22.71 graus   (--lat)", one line per value.
+std::string siteListing(const records::SiteConfig& site) {
+  records::SiteConfig copy = site;
+  const auto values = records::fields(copy);
+  std::string text;
+  for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
+    const SiteOption& option = siteOptions()[i];
+    std::string line = "  " + std::string(option.name);
+    line.append(kNameWidth > characters(option.name) ? kNameWidth - characters(option.name) : 1, ' ');
+    std::string value = numbers::plainStoredValue(*values[i]);
+    if (!option.unit.empty()) value += " " + std::string(option.unit);
+    line += value;
+    line.append(value.size() < 16 ? 16 - value.size() : 1, ' ');
+    text += line + "(" + std::string(option.option) + ")\n";
+  }
+  return text;
+}
+
+std::string rangeText(std::size_t field) {
+  const records::SiteRange& range = records::siteRange(field);
+  const std::string low = numbers::plainStoredValue(range.low);
+  if (range.high == std::numeric_limits<double>::max()) return "maior que " + low;
+  const std::string high = numbers::plainStoredValue(range.high);
+  return (range.lowOpen ? "maior que " + low + " e até " : "de " + low + " a ") + high;
+}
+
+int showSite(CommandOutput& output) {
+  records::SiteConfigLoad load = records::loadFirstSiteConfigRecord();
+  if (load.status != records::FileStatus::Ok) {
+    output.error(load.reason);
+    output.error("crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE");
+    return kExitBadData;
+  }
+  output.write(std::string(records::kConfigFileName) + ":\n" + siteListing(load.config));
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+}  // namespace
+
+int runConfig(const Invocation& invocation, CommandOutput& output) {
+  std::array<std::optional<double>, records::kSiteConfigFields> values = invocation.siteValues;
+  const bool anyValue = std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+  if (!anyValue && invocation.siteFromPath.empty()) return showSite(output);
+
+  // The archive's header gives the three values of the site that are not given.
+  if (!invocation.siteFromPath.empty()) {
+    std::variant<archive::ArchiveHeader, archive::ArchiveProblem> read =
+        archive::readArchiveHeaderOf(invocation.siteFromPath);
+    if (auto* problem = std::get_if<archive::ArchiveProblem>(&read)) {
+      output.error(archiveProblemText(*problem));
+      return kExitBadData;
+    }
+    const archive::ArchiveHeader& header = std::get<archive::ArchiveHeader>(read);
+    const std::pair<std::size_t, std::optional<double>> fromHeader[] = {
+        {2, header.latitude}, {3, header.altitude}, {4, header.longitude}};
+    for (const auto& [field, value] : fromHeader) {
+      if (values[field]) continue;
+      if (!value) {
+        output.error(invocation.siteFromPath + ": o cabeçalho não dá a " + std::string(siteOptions()[field].name) +
+                     "; dê " + std::string(siteOptions()[field].option));
+        return kExitBadData;
+      }
+      values[field] = value;
+    }
+  }
+
+  records::SiteConfig site;
+  auto fields = records::fields(site);
+  for (std::size_t i = 0; i < records::kSiteConfigFields; ++i) {
+    const SiteOption& option = siteOptions()[i];
+    *fields[i] = values[i] ? *values[i] : *option.defaultValue;
+  }
+  if (std::optional<std::size_t> bad = records::firstImplausibleSiteValue(site)) {
+    const SiteOption& option = siteOptions()[*bad];
+    output.error(std::string(option.name) + " " + numbers::plainStoredValue(*fields[*bad]) + " fora da faixa (" +
+                 rangeText(*bad) + (option.unit.empty() ? "" : " " + std::string(option.unit)) + "), em " +
+                 std::string(option.option) + "; o Config.agm ficou como estava");
+    return kExitBadData;
+  }
+
+  std::string backup;
+  store::WriteResult written = records::saveSiteConfigKeepingBackup(site, backup);
+  if (!written.ok) {
+    output.error(written.reason);
+    return kExitBadData;
+  }
+  output.write(std::string(records::kConfigFileName) + " gravado" +
+               (backup.empty() ? "" : " (o anterior ficou em " + backup + ")") + ":\n" +
+               siteListing(site));
+  return output.finish() ? kExitOk : kExitBadData;
+}
+
+}  // namespace cli

@@ -1,0 +1,22 @@
+// The ten site parameters as the command line names them.
+#include "cli/site_options.h"
+
+namespace cli {
+
+const std::array<SiteOption, records::kSiteConfigFields>& siteOptions() {
+  static const std::array<SiteOption, records::kSiteConfigFields> options = {{
+      {"--fetch", "bordadura do tanque Classe A", "m", 10},
+      {"--albedo", "albedo", "", 0.23},
+      {"--lat", "latitude", "graus", std::nullopt},
+      {"--alt", "altitude", "m", std::nullopt},
+      {"--lon", "longitude", "graus", std::nullopt},
+      {"--angstrom-a", "coeficiente a de Angström", "", 0.25},
+      {"--angstrom-b", "coeficiente b de Angström", "", 0.50},
+      {"--cad", "CAD (água disponível no solo)", "mm", 100},
+      {"--penman-c", "coeficiente C de Penman", "", 1},
+      {"--radiation-c", "coeficiente C da radiação solar", "", 1},
+  }};
+  return options;
+}
+
+}  // namespace cli

@@ -1,0 +1,164 @@
+// The rule every summary of a record with holes follows: which months of which years give a
+// monthly mean or a monthly total, and the period's value made of the years that pass.
+//
+// A mean of a month of one year is taken over the days that have the value, unless the value
+// is missing on more than 5 days of the month or on more than 3 consecutive days (the WMO rule
+// for monthly climate values); a total only when every day of the month has the value. A day
+// the record does not hold at all counts as missing. Over a period, a mean is taken over the
+// days of the years that pass, a total is the mean of the complete years' totals.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "records/daily_record.h"
+#include "records/date.h"
+
+namespace records {
+
+inline constexpr int kMostMissingDaysForMean = 5;
+inline constexpr int kMostConsecutiveMissingDaysForMean = 3;
+
+// Bit d-1 stands for day d of a month.
+using DaysOfMonth = std::uint32_t;
+
+// The days 1 to daysInMonth.
+constexpr DaysOfMonth allDaysOf(int daysInMonth) {
+  return daysInMonth <= 0 ? 0 : static_cast<DaysOfMonth>((std::uint64_t{1} << daysInMonth) - 1);
+}
+
+// The longest run of days of the month without the value.
+int longestMissingRun(DaysOfMonth withValue, int daysInMonth);
+
+// The whole years from `first` to `last`, both included (0 when last comes first): the years
+// of a period whose lines count when first <= year <= last.
+int yearsOfPeriod(double first, double last);
+
+// The month of one year gives a mean: at most 5 days, and at most 3 consecutive, without it.
+bool givesMean(DaysOfMonth withValue, int daysInMonth);
+
+// The month of one year gives a total: every day has the value.
+bool givesTotal(DaysOfMonth withValue, int daysInMonth);
+
+// One calendar month over the years of a period, by the rule.
+struct PeriodValue {
+  double value = std::numeric_limits<double>::quiet_NaN();  // NaN when no year passes
+  int years = 0;                                            // years of the period whose month passes
+  long days = 0;                                            // days with the value in those years
+  bool has() const { return years > 0; }
+};
+
+// One month of one year of N values: the days present and, per value, its sum and the days
+// it is missing on. The days present are a line each; a missing value is a quiet NaN.
+template <std::size_t N>
+struct MonthOfYear {
+  int year = 0;
+  int month = 0;  // 1-12
+  int lines = 0;  // days taken (a day stored twice counts twice)
+  DaysOfMonth daysPresent = 0;
+  std::array<double, N> sums{};
+  std::array<int, N> missingLines{};     // lines whose value is missing
+  std::array<DaysOfMonth, N> missing{};  // days present whose value is missing
+
+  DaysOfMonth withValue(std::size_t q) const { return daysPresent & ~missing[q]; }
+  int count(std::size_t q) const { return lines - missingLines[q]; }  // days with the value
+  int length() const { return daysInMonth(month, year); }
+};
+
+// The period's values of one quantity, January first.
+using PeriodMonths = std::array<PeriodValue, 12>;
+
+// Takes the days of a record in any order and keeps one MonthOfYear per month of a year that
+// has a day; the period's values by the rule at the end.
+template <std::size_t N>
+class MonthRuleSums {
+ public:
+  using Values = std::array<double, N>;
+
+  // A day of the record; day, month and year as whole numbers. A day that is not a day of its
+  // month (0, 32, 30/2) joins nothing.
+  void add(int day, int month, int year, const Values& values) {
+    const int length = daysInMonth(month, year);
+    if (day < 1 || day > length) return;
+    const long key = static_cast<long>(year) * 16 + month;
+    MonthOfYear<N>& m = key == currentKey_ ? months_[current_] : monthOf(key, year, month);
+    const DaysOfMonth bit = DaysOfMonth{1} << (day - 1);
+    m.daysPresent |= bit;
+    ++m.lines;
+    for (std::size_t q = 0; q < N; ++q) {
+      const double v = values[q];
+      if (isMissing(v)) [[unlikely]] {
+        m.missing[q] |= bit;
+        ++m.missingLines[q];
+        ++missingValues_[q];
+      } else {
+        m.sums[q] += v;
+      }
+    }
+  }
+
+  // The months of the years held, in the order of their first day.
+  const std::vector<MonthOfYear<N>>& months() const { return months_; }
+
+  // Missing values of quantity q among the days taken.
+  long missingValues(std::size_t q) const { return missingValues_[q]; }
+
+  // The means of quantity q for each calendar month over the months of the years that give
+  // one: the sum of their days over the number of their days.
+  PeriodMonths means(std::size_t q) const {
+    return period(
+        q, [](const MonthOfYear<N>& m, std::size_t v) { return givesMean(m.withValue(v), m.length()); },
+        [](double sum, const PeriodValue& p) { return sum / static_cast<double>(p.days); });
+  }
+
+  // The totals of quantity q for each calendar month: the mean of the totals of the years in
+  // which every day of the month has it.
+  PeriodMonths totals(std::size_t q) const {
+    return period(
+        q, [](const MonthOfYear<N>& m, std::size_t v) { return givesTotal(m.withValue(v), m.length()); },
+        [](double sum, const PeriodValue& p) { return sum / p.years; });
+  }
+
+ private:
+  template <typename Passes, typename Value>
+  PeriodMonths period(std::size_t q, Passes passes, Value value) const {
+    PeriodMonths result{};
+    std::array<double, 12> sums{};
+    for (const MonthOfYear<N>& m : months_) {
+      if (!passes(m, q)) continue;
+      const auto slot = static_cast<std::size_t>(m.month - 1);
+      sums[slot] += m.sums[q];
+      result[slot].days += m.count(q);
+      ++result[slot].years;
+    }
+    for (std::size_t slot = 0; slot < 12; ++slot)
+      if (result[slot].years > 0) result[slot].value = value(sums[slot], result[slot]);
+    return result;
+  }
+
+  MonthOfYear<N>& monthOf(long key, int year, int month) {
+    auto [at, added] = index_.try_emplace(key, months_.size());
+    if (added) {
+      months_.push_back({});
+      months_.back().year = year;
+      months_.back().month = month;
+    }
+    current_ = at->second;
+    currentKey_ = key;
+    return months_[current_];
+  }
+
+  std::vector<MonthOfYear<N>> months_;
+  std::map<long, std::size_t> index_;  // year * 16 + month -> place in months_
+  std::size_t current_ = 0;
+  long currentKey_ = -1;
+  std::array<long, N> missingValues_{};
+};
+
+}  // namespace records

@@ -1,0 +1,153 @@
+// "solanta config": Config.agm shown, written from options or from an archive header, with the
+// old file kept, the same bytes as the configuration screen, and implausible values refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "support/scripted_session.h"
+
+using clitest::runCommand;
+using testsupport::ScriptedSession;
+
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(SOLANTA_TEST_DIR) + "/archive/fixtures/" + name; }
+
+// The line the configuration screen writes for fetch 10, albedo 0.23, -20.5, 335 m, -51.4,
+// 0.25, 0.5, CAD 100 and both coefficients 1 (the defaults of the command).
+const std::string kScreenLine =
+    "  1.0000000000E+01  2.3000000000E-01 -2.0500000000E+01  3.3500000000E+02 -5.1400000000E+01"
+    "  2.5000000000E-01  5.0000000000E-01  1.0000000000E+02  1.0000000000E+00  1.0000000000E+00\r\n";
+
+TEST(ConfigCommand, TheSameBytesAsTheScreen) {
+  ScriptedSession typed;
+  typed.run(
+      "3"
+      "10\r"
+      "0.23\r"
+      "-20.5\r"
+      "335\r"
+      "-51.4\r"
+      "0.25\r"
+      ".5\r"
+      "100\r"
+      "1\r"
+      "1\r");
+  ASSERT_EQ(typed.readFile("Config.agm"), kScreenLine);
+  ScriptedSession session;
+  clitest::CommandResult r = runCommand(session, {"config", "--lat", "-20.5", "--lon", "-51.4", "--alt", "335"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(session.readFile("Config.agm"), typed.readFile("Config.agm"));
+  EXPECT_FALSE(session.hasFile("Config.agm.~1~"));  // nothing to keep
+  EXPECT_NE(r.out.find("Config.agm gravado:\n"), std::string::npos) << r.out;
+}
+
+TEST(ConfigCommand, EveryValueByItsOptionAndTheOldFileKept) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", kScreenLine);
+  clitest::CommandResult r = runCommand(
+      session, {"config",  "--lat", "-22.71",   "--lon",      "-47.63",       "--alt",         "546",
+                "--fetch", "100",   "--albedo", "0.2",        "--angstrom-a", "0.22",          "--angstrom-b",
+                "0.55",    "--cad", "75",       "--penman-c", "1.1",          "--radiation-c", "0.9"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(session.readFile("Config.agm"),
+            "  1.0000000000E+02  2.0000000000E-01 -2.2710000000E+01  5.4600000000E+02 -4.7630000000E+01"
+            "  2.2000000000E-01  5.5000000000E-01  7.5000000000E+01  1.1000000000E+00  9.0000000000E-01\r\n");
+  EXPECT_EQ(session.readFile("Config.agm.~1~"), kScreenLine);
+  EXPECT_NE(r.out.find("Config.agm gravado (o anterior ficou em Config.agm.~1~):\n"), std::string::npos) << r.out;
+}
+
+TEST(ConfigCommand, AloneItShowsTheTenValues) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", kScreenLine);
+  clitest::CommandResult r = runCommand(session, {"config"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Config.agm:\n"
+            "  bordadura do tanque Classe A     10 m            (--fetch)\n"
+            "  albedo                           0.23            (--albedo)\n"
+            "  latitude                         -20.5 graus     (--lat)\n"
+            "  altitude                         335 m           (--alt)\n"
+            "  longitude                        -51.4 graus     (--lon)\n"
+            "  coeficiente a de Angström        0.25            (--angstrom-a)\n"
+            "  coeficiente b de Angström        0.5             (--angstrom-b)\n"
+            "  CAD (água disponível no solo)    100 mm          (--cad)\n"
+            "  coeficiente C de Penman          1               (--penman-c)\n"
+            "  coeficiente C da radiação solar  1               (--radiation-c)\n");
+  EXPECT_EQ(session.readFile("Config.agm"), kScreenLine);
+
+  ScriptedSession empty;
+  r = runCommand(empty, {"config"});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err,
+            "solanta: Config.agm: arquivo ou diretório inexistente\n"
+            "solanta: crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE\n");
+}
+
+TEST(ConfigCommand, TheSiteFromEachArchiveHeader) {
+  for (const char* name : {"conventional_text.txt", "export_hourly.csv", "automatic_2019.csv"}) {
+    ScriptedSession session;
+    clitest::CommandResult r = runCommand(session, {"config", "--from", fixture(name)});
+    EXPECT_EQ(r.exitStatus, 0) << name << r.err;
+    EXPECT_EQ(session.readFile("Config.agm"),
+              "  1.0000000000E+01  2.3000000000E-01 -2.2710000000E+01  5.4600000000E+02 -4.7630000000E+01"
+              "  2.5000000000E-01  5.0000000000E-01  1.0000000000E+02  1.0000000000E+00  1.0000000000E+00\r\n")
+        << name;
+  }
+  // A value given beside --from wins over the header's.
+  ScriptedSession session;
+  clitest::CommandResult r = runCommand(session, {"config", "--from", fixture("export_daily.csv"), "--alt", "600"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_NE(session.readFile("Config.agm").find(" 6.0000000000E+02 "), std::string::npos);
+}
+
+TEST(ConfigCommand, RefusedWithTheFileAsItWas) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitStatus;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--lat", "-95", "--lon", "0", "--alt", "0"},
+       1,
+       "latitude -95 fora da faixa (de -90 a 90 graus), em --lat; o Config.agm ficou como estava"},
+      {{"--lat", "0", "--lon", "181", "--alt", "0"},
+       1,
+       "longitude 181 fora da faixa (de -180 a 180 graus), em --lon; o Config.agm ficou como estava"},
+      {{"--lat", "0", "--lon", "0", "--alt", "0", "--albedo", "1.2"},
+       1,
+       "albedo 1.2 fora da faixa (de 0 a 1), em --albedo; o Config.agm ficou como estava"},
+      {{"--lat", "0", "--lon", "0", "--alt", "0", "--fetch", "0"},
+       1,
+       "bordadura do tanque Classe A 0 fora da faixa (de 1 a 10000 m), em --fetch; o Config.agm ficou como estava"},
+      {{"--lat", "0", "--lon", "0", "--alt", "0", "--angstrom-b", "0"},
+       1,
+       "coeficiente b de Angström 0 fora da faixa (maior que 0 e até 1), em --angstrom-b; o Config.agm ficou como "
+       "estava"},
+      {{"--lat", "0", "--lon", "0", "--alt", "0", "--cad", "-5"},
+       1,
+       "CAD (água disponível no solo) -5 fora da faixa (maior que 0 mm), em --cad; o Config.agm ficou como estava"},
+      {{"--lat", "-22.71"}, 2, "config precisa de --lat, --lon e --alt (ou de --from ARQUIVO do INMET)"},
+      {{"--lat", "1,5", "--lon", "0", "--alt", "0"}, 2, "--lat precisa de um número (ponto decimal): 1,5"},
+      {{"--from", fixture("not_archive.csv")},
+       1,
+       fixture("not_archive.csv") +
+           ": não é um arquivo do INMET (BDMEP): a primeira linha não abre nenhum dos cabeçalhos do arquivo nacional "
+           "(\"BDMEP - INMET\" entre tracejados, \"Nome:\" ou \"REGIAO:;\")"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    session.writeFile("Config.agm", kScreenLine);
+    std::vector<std::string> args = {"config"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    clitest::CommandResult r = runCommand(session, args);
+    EXPECT_EQ(r.exitStatus, c.exitStatus) << c.error;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "solanta: " + c.error);
+    EXPECT_EQ(session.readFile("Config.agm"), kScreenLine) << c.error;
+    EXPECT_FALSE(session.hasFile("Config.agm.~1~")) << c.error;
+  }
+}
+
+}  // namespace
