@@ -49,8 +49,8 @@ done
 # a shell (hyperfine's correction for one is coarser than these times); the screens, which
 # read their keys from standard input, and the report in bare/ run under "sh -c", so the
 # shell's start counts against them.
-measure() {  # directory, CSV file of the times
-  (cd "$1" && hyperfine -N --style basic --warmup 3 --min-runs 30 --export-csv "$2" \
+measure() {  # directory, CSV file of the times, [hyperfine option]
+  (cd "$1" && hyperfine -N --style basic --warmup 3 --min-runs 30 ${3:-} --export-csv "$2" \
     -p true -n "wc -l" "wc -l Century.agm" \
     -p true -n "report" "$solanta report Century --from 1901 --to 2000" \
     -p true -n "report without FAO-56" "sh -c 'cd bare && exec $solanta report Century --from 1901 --to 2000'" \
@@ -107,7 +107,9 @@ summary() {  # title, times CSV
 
 measure "$work/1" "$work/times.csv"
 summary "The century" "$work/times.csv"
-measure "$work/holes" "$work/holes-times.csv"
+# The balance refuses a record without a complete year (every day with its ETo and rain),
+# which the holes leave none of: it reads the whole file and then says so, exit status 1.
+measure "$work/holes" "$work/holes-times.csv" --ignore-failure
 summary "The century with 5 % of its readings and 0.5 % of its days missing" "$work/holes-times.csv"
 
 # Peak resident memory of one run over one and over four centuries.
