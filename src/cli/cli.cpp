@@ -22,13 +22,15 @@ int runCli(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ParsedArguments parsed = parseArguments(args);
   if (!parsed.invocation) {
+    // One line that names the mistake, and where the whole story is.
     output.error(parsed.error);
-    std::fputs(usageText().c_str(), stderr);
+    std::fputs("solanta --help\n", stderr);
     return kExitUsage;
   }
   const Invocation& invocation = *parsed.invocation;
   switch (invocation.kind) {
     case CommandKind::help: output.write(helpText()); break;
+    case CommandKind::helpColumns: output.write(columnsHelpText()); break;
     case CommandKind::version: output.write(versionText()); break;
     case CommandKind::importDays: return runImport(invocation, output);
     case CommandKind::exportDays: return runExport(invocation, output);

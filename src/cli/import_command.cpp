@@ -239,10 +239,7 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
-  if (records::isSiteConfigFile(name)) {
-    output.error(name + ": " + std::string(kConfigFileAsStation));
-    return kExitBadData;
-  }
+  if (refusedAsSiteConfig(name, output)) return kExitBadData;
   if (invocation.fromArchive || archive::opensAsArchive(invocation.csvPath)) return runArchiveImport(invocation, output);
   if (invocation.inputPaths.size() > 1) {
     output.error(invocation.inputPaths[0] +

@@ -5,7 +5,6 @@
 
 #include "records/date_text.h"
 #include "cli/exit_status.h"
-#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "records/station_editor.h"
@@ -16,10 +15,6 @@ namespace cli {
 int runTruncate(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
-  if (records::isSiteConfigFile(*name)) {
-    output.error(*name + ": " + std::string(kConfigFileAsStation));
-    return kExitBadData;
-  }
   const std::string& shownName = *name;
   // Under the station file's lock from here.
   records::StationEditor editor(*name);
