@@ -30,7 +30,7 @@ class CsvLineReader {
   int error() const { return error_; }
 
  private:
-  static constexpr std::size_t kBlockSize = 64 * 1024;
+  static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
   bool refill();
 

@@ -103,9 +103,9 @@ void writeEightDigits(std::uint32_t number, char* text) {
   _mm_storel_epi64(reinterpret_cast<__m128i*>(text),
                    _mm_add_epi8(_mm_packus_epi16(digits, digits), _mm_set1_epi8('0')));
 #else
-  for (int pair = 3; pair >= 0; --pair, number /= 100) {
-    text[2 * pair] = kDigitPairs[2 * (number % 100)];
-    text[2 * pair + 1] = kDigitPairs[2 * (number % 100) + 1];
+  for (std::size_t pair = 4; pair-- > 0; number /= 100) {
+    text[2 * pair] = kDigitPairs[std::size_t{2} * (number % 100)];
+    text[2 * pair + 1] = kDigitPairs[std::size_t{2} * (number % 100) + 1];
   }
 #endif
 }
@@ -145,8 +145,8 @@ void writeValue17(double value, char* text) {
   // The ten digits behind the point: two, then eight in 32-bit arithmetic.
   const auto behindPoint = static_cast<std::uint64_t>(rounded.digits % kLowestDigits);
   const auto firstTwo = static_cast<std::uint32_t>(behindPoint / 100000000);
-  text[3] = kDigitPairs[2 * firstTwo];
-  text[4] = kDigitPairs[2 * firstTwo + 1];
+  text[3] = kDigitPairs[std::size_t{2} * firstTwo];
+  text[4] = kDigitPairs[std::size_t{2} * firstTwo + 1];
   writeEightDigits(static_cast<std::uint32_t>(behindPoint % 100000000), text + 5);
   text[13] = 'E';
   text[14] = rounded.exponent < 0 ? '-' : '+';

@@ -60,7 +60,7 @@ bool InputFile::readAll(ByteBuffer& bytes) {
   // One byte beyond the size, so that a file grown since it was opened is read on.
   std::size_t want = static_cast<std::size_t>(identity_.size) + 1;
   for (;;) {
-    if (bytes.capacity() - bytes.size() < 64 * 1024 && !bytes.reserve(want)) return failRead(ENOMEM);
+    if (bytes.capacity() - bytes.size() < std::size_t{64} * 1024 && !bytes.reserve(want)) return failRead(ENOMEM);
     ssize_t got = ::read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
     if (got > 0) {
       bytes.setSize(bytes.size() + static_cast<std::size_t>(got));
