@@ -47,6 +47,8 @@ bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput&
   Separator separator = Separator::comma;
   bool anyRow = false;
   std::string line;
+  ImportRow row;  // its fields' memory serves every row
+  ImportProblem problem;
   for (CsvLine got; (got = lines.next(line)) != CsvLine::end;) {
     if (got == CsvLine::readError) {
       output.error(csvName + ": " + readErrorText(lines.error()));
@@ -62,14 +64,13 @@ bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput&
       separator = detectSeparator(line);
       if (isHeaderLine(line, separator)) continue;
     }
-    std::variant<std::monostate, ImportRow, ImportProblem> split = splitImportRow(line, lines.lineNumber(), separator);
-    if (auto* problem = std::get_if<ImportProblem>(&split)) {
-      output.error(problemText(csvName, *problem));
+    const SplitRow split = splitImportRowInto(line, lines.lineNumber(), separator, row, problem);
+    if (split == SplitRow::problem) {
+      output.error(problemText(csvName, problem));
       return false;
     }
-    const ImportRow* row = std::get_if<ImportRow>(&split);
-    if (row == nullptr) continue;  // a blank row
-    if (!take(*row, separator)) return false;
+    if (split == SplitRow::blank) continue;
+    if (!take(row, separator)) return false;
     anyRow = true;
   }
   if (!anyRow)

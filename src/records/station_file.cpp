@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstring>
 
 #include <array>
 #include <filesystem>
@@ -36,6 +38,9 @@ bool isRegularFile(const std::string& directory, const dirent& entry) {
   std::string path = directory + "/" + entry.d_name;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+// The values a line may leave missing ("NA"): all but the date.
+constexpr RecordFields kMayBeMissing = kAllRecordFields & ~kDateFields;
 
 }  // namespace
 
@@ -134,46 +139,58 @@ std::optional<std::string> formatStationLine(const DailyRecord& record) {
   return line;
 }
 
+bool readStoredStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
+  // The record's nineteen reals lie in file order without gaps, so the line's values are
+  // its bytes.
+  static_assert(sizeof(DailyRecord) == kDailyRecordFields * sizeof(double));
+  static_assert(offsetof(DailyRecord, etoHargreaves) == (kDailyRecordFields - 1) * sizeof(double));
+  double read[kDailyRecordFields];
+  if (!reader.readStoredLine(needed, kMayBeMissing, read)) return false;
+  std::memcpy(&record, read, sizeof read);
+  return true;
+}
+
 // A day is one whole line: its nineteen values, then the line end, nothing else. A line of
 // fewer values (which would take the rest from the next line), of more, or a last line
 // without its line end is damage, reported at that line; a file at its end before the
 // first value still reads as a record of zeros (the screens' rule for an empty file).
-bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
+bool readStationLineByValues(NumberReader& reader, DailyRecord& record) {
   DailyRecord read;
   const std::array<double*, kDailyRecordFields> readFields = fields(read);
-  // Lines as the program writes them are read in one go; any other value by value.
-  if (!reader.readStoredLine(readFields, needed)) {
-    const long numbersBefore = reader.numbersRead();
-    long line = 0;
-    // The date is always there; a reading or a derived value may be "NA".
-    for (std::size_t i = 0; i < kDailyRecordFields; ++i) {
-      const bool taken = kRecordFields[i].kind == FieldKind::date ? reader.readValue(*readFields[i])
-                                                                  : reader.readValueOrMissing(*readFields[i]);
-      if (!taken) return false;
-      const long numbersTaken = reader.numbersRead() - numbersBefore;
-      if (i == 0) {
-        if (numbersTaken == 0) break;  // the end of the file: no line at all
-        line = reader.line();
-      } else if (reader.line() != line || numbersTaken != static_cast<long>(i) + 1) {
-        store::Problem tooShort(store::ProblemKind::lineTooShort);
-        tooShort.count = static_cast<long>(i);
-        reader.failLine(line, tooShort);
-        return false;
-      }
-    }
-    const NumberReader::LineRest rest = reader.skipLineNoting();
-    if (reader.failed()) return false;
-    if (line != 0 && rest.text) {
-      reader.failLine(line, store::Problem(store::ProblemKind::lineTooLong));
-      return false;
-    }
-    if (line != 0 && !rest.ended) {
-      reader.failLine(line, store::Problem(store::ProblemKind::lineWithoutEnd));
+  const long numbersBefore = reader.numbersRead();
+  long line = 0;
+  // The date is always there; a reading or a derived value may be "NA".
+  for (std::size_t i = 0; i < kDailyRecordFields; ++i) {
+    const bool taken = kRecordFields[i].kind == FieldKind::date ? reader.readValue(*readFields[i])
+                                                                : reader.readValueOrMissing(*readFields[i]);
+    if (!taken) return false;
+    const long numbersTaken = reader.numbersRead() - numbersBefore;
+    if (i == 0) {
+      if (numbersTaken == 0) break;  // the end of the file: no line at all
+      line = reader.line();
+    } else if (reader.line() != line || numbersTaken != static_cast<long>(i) + 1) {
+      store::Problem tooShort(store::ProblemKind::lineTooShort);
+      tooShort.count = static_cast<long>(i);
+      reader.failLine(line, tooShort);
       return false;
     }
   }
+  const NumberReader::LineRest rest = reader.skipLineNoting();
+  if (reader.failed()) return false;
+  if (line != 0 && rest.text) {
+    reader.failLine(line, store::Problem(store::ProblemKind::lineTooLong));
+    return false;
+  }
+  if (line != 0 && !rest.ended) {
+    reader.failLine(line, store::Problem(store::ProblemKind::lineWithoutEnd));
+    return false;
+  }
   record = read;
   return true;
+}
+
+bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed) {
+  return readStoredStationLine(reader, record, needed) || readStationLineByValues(reader, record);
 }
 
 // The date of a whole day: the line is read and judged as readStationLine does.

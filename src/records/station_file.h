@@ -77,10 +77,18 @@ std::vector<std::string> listStationFileNames(const std::string& directory = "."
 std::optional<std::string> formatStationLine(const DailyRecord& record);
 
 // Reads the nineteen values of the next line into the record, then skips to the start of
-// the following line; "NA" in a reading or derived value reads as kMissing (never in a date). False when the reader fails; the record then stays as it was.
+// the following line; "NA" in a reading or derived value reads as kMissing (never in a
+// date). A day is one whole line: fewer values, more, or a last line without its line end
+// stop the reader as damaged at that line (lineTooShort, lineTooLong, lineWithoutEnd).
+// False when the reader fails; the record then stays as it was.
 // Values outside `needed` are still read as numbers (a damaged one fails the line as always)
 // but may be left at zero.
 bool readStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed = kAllRecordFields);
+// The two halves of it: the line in one go when it is as the program writes it (false, and
+// nothing passed, otherwise), and the line value by value by the reading rules, all values,
+// a whole line (see readStationLine).
+bool readStoredStationLine(NumberReader& reader, DailyRecord& record, RecordFields needed = kAllRecordFields);
+bool readStationLineByValues(NumberReader& reader, DailyRecord& record);
 // Reads the date (day, month, year) of the next line, which must be a whole day as for
 // readStationLine.
 bool readLineDate(NumberReader& reader, double& day, double& month, double& year);
