@@ -34,9 +34,11 @@ test-sanitize:
 	cd build-sanitize && $(SANITIZER_ENV) ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The checks of .clang-tidy over every source of src/; any finding fails (CI runs it).
+# Clang counts sign changes among -Wconversion, which the code is not written for (as in
+# the fuzz build).
 tidy: $(BUILD)/CMakeCache.txt
 	cmake -S . -B $(BUILD) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) -extra-arg=-Wno-sign-conversion '$(CURDIR)/src/.*\.cpp$$'
 
 # The house style (.clang-format) applied to the files a change touches: format what you
 # edit, not the whole tree, so that history stays readable.

@@ -6,10 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "numbers/stored_line.h"
+#include "numbers/value_form.h"
 #include "records/number_reader.h"
 #include "records/station_file.h"
 #include "records/station_scan.h"
-#include "numbers/value_form.h"
 
 namespace {
 
@@ -80,6 +81,29 @@ void BM_FormatStationLine(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(records::formatStationLine(r));
 }
 BENCHMARK(BM_FormatStationLine);
+
+// Each way of reading a whole line in one go over the century in memory, all nineteen
+// values and the five of the water balance, without the reader around it.
+void BM_StoredLineVariant(benchmark::State& state) {
+  const numbers::StoredLineVariant& variant = numbers::storedLineVariants()[static_cast<std::size_t>(state.range(0))];
+  const auto needed = static_cast<std::uint32_t>(state.range(1));
+  state.SetLabel(variant.name);
+  if (!variant.supported) {
+    state.SkipWithError("not supported by this processor");
+    return;
+  }
+  const std::string& bytes = sampleBytes();
+  for (auto _ : state) {
+    double values[numbers::kStoredLineValues];
+    double sum = 0;
+    for (std::size_t at = 0; at + numbers::kStoredLineBytes <= bytes.size(); at += numbers::kStoredLineBytes) {
+      if (variant.read(bytes.data() + at, needed, 0, values)) sum += values[15];
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_StoredLineVariant)->ArgsProduct({{0, 1, 2, 3}, {(1 << 19) - 1, 0x8107}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

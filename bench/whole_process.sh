@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole processes side by side in one hyperfine run over the century (36,525 days): the
-# commands and the two report screens against `wc -l` of the station file and the awk
-# one-liners beside this script (bench/awk/), then each ratio of the speed goals, and the
-# peak memory of each command over the century and over four centuries.
+# commands and the two report screens against `wc -l` of the station file and the plainly
+# written awk programs beside this script (bench/awk/), then each ratio of the speed goals
+# from the fastest runs and from the medians, and the peak memory of each command over the
+# century and over four centuries.
 #   bench/whole_process.sh BUILD_DIR
 set -euo pipefail
 
@@ -21,53 +22,95 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/solanta-whole-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/1" "$work/4"
+mkdir -p "$work/1" "$work/holes" "$work/4"
 "$writer" "$work/1" 1
 "$writer" "$work/4" 4
+# The record with holes (0.5 % of the days and 5 % of the other readings missing) under the
+# names of the complete one, so that the same commands read it.
+ln "$work/1/CenturyHoles.agm" "$work/holes/Century.agm"
+ln "$work/1/century_holes.csv" "$work/holes/century.csv"
+ln "$work/1/Config.agm" "$work/1/inmet.txt" "$work/holes/"
 
-# Clima, "Relatório Geral" over the century, both screens; back to the main menu; then
-# Balanço Hídrico "Geral" with Penman, "Mensal" on the same file, and out of every menu.
-printf '12Century\rS\r1901\r2000\rS\rxok\r4' >"$work/1/screens.keys"
-printf '411' >>"$work/1/screens.keys"
-printf '1Century\rS\rx2635' >>"$work/1/screens.keys"
+for dir in "$work/1" "$work/holes"; do
+  # Clima, "Relatório Geral" over the century, both screens; back to the main menu; then
+  # Balanço Hídrico "Geral" with Penman, "Mensal" on the same file, and out of every menu.
+  printf '12Century\rS\r1901\r2000\rS\rxok\r4' >"$dir/screens.keys"
+  printf '411' >>"$dir/screens.keys"
+  printf '1Century\rS\rx2635' >>"$dir/screens.keys"
 
-# Without Config.agm the report has no FAO-56 column, so it computes nothing per day.
-mkdir "$work/1/bare"
-ln "$work/1/Century.agm" "$work/1/bare/Century.agm"
+  # Without Config.agm the report has no FAO-56 column, so it computes nothing per day.
+  mkdir "$dir/bare"
+  ln "$dir/Century.agm" "$dir/bare/Century.agm"
+done
 
-cd "$work/1"
-awk_monthly="awk -f $here/awk/monthly_sums.awk Century.agm"
-awk_csv="awk -F, -f $here/awk/csv_sums.awk century.csv"
-hyperfine --style basic --warmup 3 --min-runs 20 --export-csv "$work/times.csv" \
-  -p true -n "wc -l" "wc -l Century.agm" \
-  -p true -n "report" "$solanta report Century --from 1901 --to 2000" \
-  -p true -n "report without FAO-56" "cd bare && $solanta report Century --from 1901 --to 2000" \
-  -p true -n "balance" "$solanta balance Century --method penman" \
-  -p true -n "screens" "$solanta <screens.keys" \
-  -p true -n "awk monthly sums" "$awk_monthly" \
-  -p "rm -f Imported.agm" -n "import" "$solanta import Imported century.csv" \
-  -p "rm -f Archive.agm" -n "import --from inmet" "$solanta import Archive inmet.txt --from inmet" \
-  -p true -n "export" "$solanta export Century" \
-  -p true -n "awk csv sums" "$awk_csv"
+# One hyperfine run over the station file and the CSV of a directory: each command many
+# times, so that the fastest run (the one the machine did not disturb) stands beside the
+# median; this machine doubles some runs of every reader at random. The commands run without
+# a shell (hyperfine's correction for one is coarser than these times); the screens, which
+# read their keys from standard input, and the report in bare/ run under "sh -c", so the
+# shell's start counts against them.
+measure() {  # directory, CSV file of the times, [hyperfine option]
+  (cd "$1" && hyperfine -N --style basic --warmup 3 --min-runs 30 ${3:-} --export-csv "$2" \
+    -p true -n "wc -l" "wc -l Century.agm" \
+    -p true -n "report" "$solanta report Century --from 1901 --to 2000" \
+    -p true -n "report without FAO-56" "sh -c 'cd bare && exec $solanta report Century --from 1901 --to 2000'" \
+    -p true -n "balance" "$solanta balance Century --method penman" \
+    -p true -n "screens" "sh -c 'exec $solanta <screens.keys'" \
+    -p true -n "awk screens" "awk -f $here/awk/screens.awk Century.agm Century.agm" \
+    -p "rm -f Imported.agm" -n "import" "$solanta import Imported century.csv" \
+    -p "rm -f Archive.agm" -n "import --from inmet" "$solanta import Archive inmet.txt --from inmet" \
+    -p true -n "export" "$solanta export Century" \
+    -p true -n "awk csv sums" "awk -F, -f $here/awk/csv_sums.awk century.csv" >"$1/hyperfine.log" 2>&1)
+}
 
-# Median of each command, in ms, by name.
-median() { awk -F, -v name="$1" 'NR > 1 && $1 == name { printf "%.1f", $4 * 1000 }' "$work/times.csv"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
-wc_ms=$(median "wc -l")
-awk_monthly_ms=$(median "awk monthly sums")
-awk_csv_ms=$(median "awk csv sums")
-echo
-echo "Medians; each ratio against its yardstick (goal in brackets):"
-printf '  %-26s %8s ms  %5sx wc -l            (at most 3x)\n' "report (FAO-56 column)" "$(median report)" "$(ratio "$(median report)" "$wc_ms")"
-printf '  %-26s %8s ms  %5sx wc -l            (at most 3x)\n' "report, no FAO-56 column" "$(median "report without FAO-56")" \
-  "$(ratio "$(median "report without FAO-56")" "$wc_ms")"
-printf '  %-26s %8s ms  %5sx wc -l            (at most 3x)\n' "balance --method penman" "$(median balance)" "$(ratio "$(median balance)" "$wc_ms")"
-printf '  %-26s %8s ms  %5sx wc -l            (at most 5x)\n' "screens (scripted)" "$(median screens)" "$(ratio "$(median screens)" "$wc_ms")"
-printf '  %-26s %11s  %5sx faster than awk   (at least 10x)\n' "" "" "$(ratio "$awk_monthly_ms" "$(median screens)")"
-printf '  %-26s %8s ms  %5sx awk csv sums      (at most 2x)\n' import "$(median import)" "$(ratio "$(median import)" "$awk_csv_ms")"
-printf '  %-26s %8s ms  (sixty years, 65,745 rows: well under a second)\n' "import --from inmet" "$(median "import --from inmet")"
-printf '  %-26s %8s ms  %5sx awk csv sums      (at most 2x)\n' export "$(median export)" "$(ratio "$(median export)" "$awk_csv_ms")"
-printf '  yardsticks: wc -l %s ms, awk monthly sums %s ms, awk csv sums %s ms\n' "$wc_ms" "$awk_monthly_ms" "$awk_csv_ms"
+# The fastest and the median run of a command, in ms: "fastest median".
+times_of() {
+  awk -F, -v name="$2" 'NR > 1 && $1 == name { printf "%.1f %.1f", $7 * 1000, $4 * 1000 }' "$1"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# One row: the command's fastest and median, and both as a ratio to the yardstick's
+# fastest and median (or, with "faster", the yardstick's over the command's).
+row() {  # times CSV, label, command, yardstick, goal text, [faster]
+  local own_min own_med yard_min yard_med
+  read -r own_min own_med <<<"$(times_of "$1" "$3")"
+  read -r yard_min yard_med <<<"$(times_of "$1" "$4")"
+  if [ "${6:-}" = faster ]; then
+    printf '  %-26s %7s %7s ms  %6sx %6sx faster than %-12s %s\n' "$2" "$own_min" "$own_med" \
+      "$(ratio "$yard_min" "$own_min")" "$(ratio "$yard_med" "$own_med")" "$4" "$5"
+  else
+    printf '  %-26s %7s %7s ms  %6sx %6sx %-25s %s\n' "$2" "$own_min" "$own_med" \
+      "$(ratio "$own_min" "$yard_min")" "$(ratio "$own_med" "$yard_med")" "$4" "$5"
+  fi
+}
+
+summary() {  # title, times CSV
+  local t=$2
+  echo
+  echo "$1: fastest and median run; each ratio against its yardstick, fastest and median"
+  echo "(goal in brackets):"
+  row "$t" "screens (scripted)" screens "awk screens" "(at least 10x)" faster
+  row "$t" "screens (scripted)" screens "wc -l" "(at most 3x)"
+  row "$t" "report (FAO-56 column)" report "wc -l" "(at most 2x)"
+  row "$t" "report, no FAO-56 column" "report without FAO-56" "wc -l" ""
+  row "$t" "balance --method penman" balance "wc -l" "(at most 1.5x)"
+  row "$t" import import "awk csv sums" "(at most 1.5x)"
+  row "$t" export export "awk csv sums" "(at most 1x)"
+  read -r inmet_min inmet_med <<<"$(times_of "$t" "import --from inmet")"
+  printf '  %-26s %7s %7s ms  (sixty years, 65,745 rows: well under a second)\n' "import --from inmet" "$inmet_min" \
+    "$inmet_med"
+  for yardstick in "wc -l" "awk screens" "awk csv sums"; do
+    read -r y_min y_med <<<"$(times_of "$t" "$yardstick")"
+    printf '  yardstick %-15s %7s %7s ms\n' "$yardstick" "$y_min" "$y_med"
+  done
+}
+
+measure "$work/1" "$work/times.csv"
+summary "The century" "$work/times.csv"
+# The balance refuses a record without a complete year (every day with its ETo and rain),
+# which the holes leave none of: it reads the whole file and then says so, exit status 1.
+measure "$work/holes" "$work/holes-times.csv" --ignore-failure
+summary "The century with 5 % of its readings and 0.5 % of its days missing" "$work/holes-times.csv"
 
 # Peak resident memory of one run over one and over four centuries.
 if [ ! -x /usr/bin/time ]; then

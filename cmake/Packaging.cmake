@@ -1,6 +1,6 @@
 # What `make install` puts in place and what `make package` (CPack) wraps into a Debian
-# package: the stripped program, the man page, the bash completion, the README and the
-# copyright file.
+# package: the stripped program, the man page, the bash completion, the README with its
+# pictures, the copyright file and the Debian changelog.
 include(GNUInstallDirs)
 
 install(TARGETS solanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -23,12 +23,21 @@ add_custom_command(OUTPUT ${SOLANTA_COMPLETION}
   DEPENDS solanta_bash_completion
   COMMENT "Writing the bash completion")
 
-add_custom_target(solanta_install_files ALL DEPENDS ${SOLANTA_MAN_PAGE} ${SOLANTA_COMPLETION})
+# Debian keeps the package's changelog beside the copyright, compressed the same way.
+set(SOLANTA_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${SOLANTA_CHANGELOG}
+  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog.Debian > ${SOLANTA_CHANGELOG}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog.Debian
+  COMMENT "Compressing the Debian changelog")
+
+add_custom_target(solanta_install_files ALL DEPENDS ${SOLANTA_MAN_PAGE} ${SOLANTA_COMPLETION} ${SOLANTA_CHANGELOG})
 
 install(FILES ${SOLANTA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${SOLANTA_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME solanta)
-install(FILES README.md packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md packaging/copyright ${SOLANTA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README links its pictures as doc/images/NAME.png: they go where the links point.
+install(FILES doc/images/clima.png doc/images/balanco.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc/images)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME solanta)
@@ -37,8 +46,11 @@ set(CPACK_PACKAGE_CONTACT "SOLANTA maintainers <maintainers@solanta.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "logbook of an agro-meteorological station")
 set(CPACK_PACKAGE_DESCRIPTION "Station logbook of an agro-meteorological station: daily observations typed on an
 80x25 text screen (Portuguese), reference evapotranspiration by five methods, the
-monthly climate report and the soil water balance; import, export and both
-reports also from the command line, with SVG charts.")
+monthly climate report and the soil water balance. The command line writes the
+site's parameters (config), imports days from CSV or the national archive (import),
+writes them as CSV (export), removes the days after a date (truncate), prints the
+climate report (report) and the water balance (balance), both with SVG charts, and
+lists the suspect days of a record (check).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,11 +1,14 @@
 // Station file bytes: the number form, and station lines read until the file is at its end.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "numbers/stored_line.h"
 #include "numbers/value_form.h"
 #include "records/number_reader.h"
 #include "records/record_fields.h"
@@ -38,11 +41,29 @@ void checkToken(std::string_view token) {
   }
 }
 
+// Every way of reading a line in one go, on the first bytes as a line: the same answer and
+// the same values, bit for bit, as the portable one.
+void checkLineVariants(std::string_view bytes) {
+  if (bytes.size() < numbers::kStoredLineBytes) return;
+  const std::string line(bytes.substr(0, numbers::kStoredLineBytes));
+  const auto needed = static_cast<std::uint32_t>(bytes.size() * 2654435761u) & records::kAllRecordFields;
+  const records::RecordFields mayBeMissing = records::kAllRecordFields & ~records::kDateFields;
+  double portable[numbers::kStoredLineValues] = {};
+  const bool accepted = numbers::storedLineVariants()[0].read(line.data(), needed, mayBeMissing, portable);
+  for (const numbers::StoredLineVariant& variant : numbers::storedLineVariants()) {
+    if (!variant.supported) continue;
+    double values[numbers::kStoredLineValues] = {};
+    FUZZ_CHECK(variant.read(line.data(), needed, mayBeMissing, values) == accepted);
+    FUZZ_CHECK(std::memcmp(values, portable, sizeof values) == 0);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   checkToken(bytes);
+  checkLineVariants(bytes);
 
   records::NumberReader reader(bytes);
   std::size_t lines = 0;

@@ -13,6 +13,9 @@
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "console/terminal_device.h"
+#include "records/config_file.h"
+#include "store/print_file.h"
+#include "store/station_lock.h"
 
 namespace app {
 
@@ -24,7 +27,8 @@ constexpr int kExitInputExhausted = 3;
 
 // Runs the main menu on `device`; 0 after "5. Sair", 3 when the key script ran out.
 int runOn(console::Device& device) {
-  console::Console con(device);
+  console::Console con(device,
+                       [](std::string_view page) { return store::appendPrintPage(store::kPrintFileName, page).ok; });
   SessionState session;
   try {
     runMainMenu(con, session);
@@ -39,6 +43,7 @@ int runOn(console::Device& device) {
 }  // namespace
 
 int runApp(int argc, char** argv) {
+  store::clearLeftoversOf(records::kConfigFileName);  // a save of it killed half way left them
   // Any argument asks for a command; without one the program is the interactive logbook.
   if (argc > 1) return cli::runCli(argc, argv);
   if (!isatty(STDIN_FILENO)) {

@@ -6,11 +6,23 @@
 
 #include "balance_screens/balance_state.h"
 #include "entry_screens/entry_state.h"
+#include "records/station_cache.h"
 #include "report_screens/climate_report_state.h"
 
 namespace app {
 
 struct SessionState {
+  SessionState() {
+    climateReport.stationFiles = &stationFiles;
+    balance.stationFiles = &stationFiles;
+  }
+  // The states point at the session's own cache.
+  SessionState(const SessionState&) = delete;
+  SessionState& operator=(const SessionState&) = delete;
+
+  // The station file the two report screens read last, shared by them: a report and a
+  // balance of the same unchanged file read it once.
+  records::StationFileCache stationFiles;
   screens::EntryState entry;                  // "Arquiva Dados" and "Inicia Arquivo"
   screens::ClimateReportState climateReport;  // "Relatório Geral"
   screens::BalanceState balance;              // "Balanço Hídrico"

@@ -7,7 +7,7 @@
 namespace archive {
 
 namespace {
-constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kBlock = std::size_t{64} * 1024;
 }
 
 ArchiveLines::ArchiveLines(const std::string& path) : block_(kBlock) {

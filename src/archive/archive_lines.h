@@ -10,7 +10,7 @@ namespace archive {
 
 // A line longer than this is no line of the archive: the file is refused there, so that a
 // file without line ends is never gathered into memory.
-inline constexpr std::size_t kLongestArchiveLine = 64 * 1024;
+inline constexpr std::size_t kLongestArchiveLine = std::size_t{64} * 1024;
 
 enum class LineRead { line, end, tooLong, readError };
 

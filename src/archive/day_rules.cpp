@@ -173,7 +173,8 @@ std::array<double, kReadings> hourlyReadings(const DayHours& hours, const Calend
     return count >= kFewestHours ? best : kMissing;
   };
 
-  const auto noonUtc = static_cast<std::size_t>(12 + rules.utcOffset);
+  const int noonUtcLocalHour = 12 + rules.utcOffset;  // 0-23: the offset is -12 to 11
+  const auto noonUtc = static_cast<std::size_t>(noonUtcLocalHour);
   r[at(Reading::dryBulb)] = of(hours[noonUtc], Quantity::dryBulb);
   const ReadingSource& wet = sourceOf(sources, Reading::wetBulb);
   r[at(Reading::wetBulb)] = wetBulbOf(wet, r[at(Reading::dryBulb)], of(hours[noonUtc], wet.quantity),

@@ -6,6 +6,7 @@
 
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
+#include "records/date_text.h"
 #include "kit/rule_note.h"
 #include "records/daily_record.h"
 #include "kit/screen_kit.h"
@@ -41,10 +42,6 @@ balance::MonthTable field(const balance::BalanceTable& table, double balance::Ba
   return values;
 }
 
-std::string dateText(const records::Date& date) {
-  return numbers::formatWhole(date.day) + "/" + numbers::formatWhole(date.month) + "/" + numbers::formatWhole(date.year);
-}
-
 // Texts are cut rather than wrapped, so that a long one cannot push the rows below.
 void writeCut(console::Console& con, const std::string& cp850, int width) {
   con.write(std::string_view(cp850).substr(0, static_cast<std::size_t>(width)));
@@ -61,8 +58,8 @@ void writeHeading(console::Console& con, const BalanceState& state, const balanc
   con.textColor(kit::kGreen);
   con.write(std::string(kRuleWidth, '='));
   con.gotoXY(1, 2);
-  writeCut(con, console::cp("       BALANÇO HÍDRICO - DATA INICIAL: ") + dateText(start) + " DATA FINAL: " +
-                    dateText(end), kRuleWidth);
+  writeCut(con, console::cp("       BALANÇO HÍDRICO - DATA INICIAL: ") + records::formatDate(start) + " DATA FINAL: " +
+                    records::formatDate(end), kRuleWidth);
   con.gotoXY(1, 3);
   con.write(std::string(kRuleWidth, '-'));
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/station_cache.h"
+
 namespace screens {
 
 struct BalanceState {
@@ -14,6 +16,9 @@ struct BalanceState {
   std::int16_t periodLength = 0;  // 31: monthly step
 
   std::string locationName;  // the station file name
+  // The station file the report screens of the session read last (SessionState), so that a
+  // balance of the same unchanged file need not read it again; none reads the file itself.
+  records::StationFileCache* stationFiles = nullptr;
 
   // The period typed in "Parcial" mode, kept until the next "Parcial" run types another.
   double periodStartDay = 0;

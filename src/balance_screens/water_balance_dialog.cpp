@@ -91,7 +91,9 @@ void runWaterBalance(console::Console& con, BalanceState& state) {
 
 void balanceConfirmedFile(console::Console& con, BalanceState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
-  records::StationFileScan scan(kit::stationPath(state.locationName));
+  const std::string path = kit::stationPath(state.locationName);
+  records::StationFileScan scan = state.stationFiles != nullptr ? records::StationFileScan(path, *state.stationFiles)
+                                                                : records::StationFileScan(path);
   if (scan.status() != records::FileStatus::Ok) {
     showRefusal(con, console::cp("Erro na leitura do arquivo de dados !"), kit::describe(scan.error()));
     return;

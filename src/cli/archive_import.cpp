@@ -14,6 +14,7 @@
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
+#include "store/deferred_signals.h"
 #include "records/config_file.h"
 #include "records/record_fields.h"
 #include "records/station_file.h"
@@ -98,12 +99,14 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
     return true;
   };
   input.problemText = [&](const ImportProblem& problem) { return dayProblemText(current, problem); };
+  // An interrupt from here on ends the command between days or after the commit.
+  store::DeferredSignals deferred;
   const int status = invocation.replace && records::fileExists(name)
                          ? runReplacingImport(name, input, site.config, importOptions(invocation), output)
                          : appendImportedDays(name, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
   output.write(archiveSummaryText(std::get<archive::ArchiveSummary>(read), invocation.observationHour));
-  return output.finish() ? kExitOk : kExitBadData;
+  return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

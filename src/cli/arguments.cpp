@@ -46,6 +46,14 @@ bool listed(const std::vector<std::string_view>& names, std::string_view name) {
   return false;
 }
 
+// " (report aceita --from, --to, ...)": what the command does take, as no usage text follows.
+std::string optionsOf(const CommandRow& row) {
+  std::string list;
+  for (const auto* names : {&row.valueOptions, &row.flagOptions})
+    for (std::string_view name : *names) list += (list.empty() ? "" : ", ") + std::string(name);
+  return " (" + std::string(row.name) + " aceita " + list + ")";
+}
+
 // "--name value", "--name=value" for the row's value options, "--name" for its flags.
 std::variant<Words, std::string> splitWords(const CommandRow& row, const std::vector<std::string>& args) {
   Words words;
@@ -62,7 +70,7 @@ std::variant<Words, std::string> splitWords(const CommandRow& row, const std::ve
       if (!words.flags.insert(name).second) return "opção repetida: " + name;
       continue;
     }
-    if (!listed(row.valueOptions, name)) return "opção desconhecida para " + args[0] + ": " + name;
+    if (!listed(row.valueOptions, name)) return "opção desconhecida para " + args[0] + ": " + name + optionsOf(row);
     std::string value;
     if (eq != std::string::npos) {
       value = arg.substr(eq + 1);
@@ -115,16 +123,35 @@ Failure readDates(Words& words, Invocation& inv) {
   return {};
 }
 
+// The first reason among the steps, in order.
+Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
+  for (const auto& step : steps)
+    if (Failure failure = step()) return failure;
+  return {};
+}
+
+// A number option as the screens' fields take it: a decimal comma counts as the point.
+std::optional<double> numberOption(const std::string& text) { return numbers::parseFieldNumber(text); }
+
+// Years as dates write them: whole numbers of at most nine digits. A fraction of a year
+// would divide the report's totals by a fraction of the years.
+constexpr double kYearLimit = 1e9;
+
+Failure readYear(Words& words, const std::string& option, double& year) {
+  const std::string& text = words.values[option];
+  std::optional<double> value = numberOption(text);
+  if (!value) return "ano inválido em " + option + ": " + text;
+  if (*value != std::trunc(*value) || std::fabs(*value) >= kYearLimit)
+    return "ano inválido em " + option + " (um ano inteiro, como 1995): " + text;
+  year = *value;
+  return {};
+}
+
 Failure readYears(Words& words, Invocation& inv) {
   if (!words.values.count("--from") || !words.values.count("--to"))
     return "report precisa de --from ANO e --to ANO";
-  std::optional<double> from = numbers::parseTypedNumber(words.values["--from"]);
-  std::optional<double> to = numbers::parseTypedNumber(words.values["--to"]);
-  if (!from) return "ano inválido em --from: " + words.values["--from"];
-  if (!to) return "ano inválido em --to: " + words.values["--to"];
-  inv.fromYear = *from;
-  inv.toYear = *to;
-  return {};
+  return firstFailure({[&] { return readYear(words, "--from", inv.fromYear); },
+                       [&] { return readYear(words, "--to", inv.toYear); }});
 }
 
 // --method: required by the balance, optional in the report (its chart's ETo, Penman
@@ -134,7 +161,7 @@ Failure readMethod(const Words& words, Invocation& inv, bool required) {
   if (method == words.values.end())
     return required ? Failure("balance precisa de --method " + eto::methodNameList()) : Failure();
   std::optional<eto::EtoMethod> found = eto::methodNamed(method->second);
-  if (!found) return "método desconhecido: " + method->second;
+  if (!found) return "método desconhecido: " + method->second + " (use " + eto::methodNameList() + ")";
   inv.method = *found;
   return {};
 }
@@ -143,7 +170,7 @@ Failure readMethod(const Words& words, Invocation& inv, bool required) {
 Failure readCapacity(const Words& words, Invocation& inv) {
   auto cad = words.values.find("--cad");
   if (cad == words.values.end()) return {};
-  std::optional<double> capacity = numbers::parseTypedNumber(cad->second);
+  std::optional<double> capacity = numberOption(cad->second);
   if (!capacity || !(*capacity > 0)) return "--cad precisa de um número maior que zero (mm): " + cad->second;
   inv.soilWaterCapacity = *capacity;
   return {};
@@ -163,7 +190,7 @@ Failure readNumberWithin(const Words& words, const std::string& option, double l
                          const std::string& refusal, double& target) {
   auto given = words.values.find(option);
   if (given == words.values.end()) return {};
-  std::optional<double> value = numbers::parseTypedNumber(given->second);
+  std::optional<double> value = numberOption(given->second);
   if (!value || *value < lowest || *value > highest) return refusal + ", não '" + given->second + "'";
   target = *value;
   return {};
@@ -179,13 +206,6 @@ Failure readWindHeight(const Words& words, Invocation& inv) {
 Failure readKrs(const Words& words, Invocation& inv) {
   return readNumberWithin(words, "--krs", 0.1, 0.3,
                           "--krs aceita um coeficiente de 0.1 a 0.3 (0.16 no interior, 0.19 no litoral)", inv.krs);
-}
-
-// The first reason among the steps, in order.
-Failure firstFailure(std::initializer_list<std::function<Failure()>> steps) {
-  for (const auto& step : steps)
-    if (Failure failure = step()) return failure;
-  return {};
 }
 
 // import --from: the one source besides a CSV of the import's own columns.
@@ -212,7 +232,7 @@ Failure readObservationHour(Words& words, Invocation& inv) {
 Failure readUtcOffset(Words& words, Invocation& inv) {
   auto offset = words.values.find("--utc-offset");
   if (offset == words.values.end()) return {};
-  std::optional<double> hours = numbers::parseTypedNumber(offset->second);
+  std::optional<double> hours = numberOption(offset->second);
   if (!hours || *hours != std::floor(*hours) || *hours < -12 || *hours > 11)
     return "--utc-offset aceita horas inteiras de -12 a 11, não '" + offset->second + "'";
   inv.utcOffset = static_cast<int>(*hours);
@@ -244,8 +264,8 @@ Failure checkConfig(Words& words, Invocation& inv) {
   for (std::size_t i = 0; i < options.size(); ++i) {
     auto given = words.values.find(std::string(options[i].option));
     if (given == words.values.end()) continue;
-    std::optional<double> value = numbers::parseTypedNumber(given->second);
-    if (!value) return std::string(options[i].option) + " precisa de um número (ponto decimal): " + given->second;
+    std::optional<double> value = numberOption(given->second);
+    if (!value) return std::string(options[i].option) + " precisa de um número: " + given->second;
     inv.siteValues[i] = *value;
   }
   auto from = words.values.find("--from");
@@ -294,7 +314,13 @@ Failure checkTruncate(Words& words, Invocation& inv) {
 Failure checkReport(Words& words, Invocation& inv) {
   return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
                        [&] { return readYears(words, inv); }, [&] { return readMethod(words, inv, false); },
-                       [&] { return readSvgPath(words, inv); }, [&] { return readWindHeight(words, inv); },
+                       [&] { return readSvgPath(words, inv); },
+                       [&]() -> Failure {
+                         // The method only picks the ETo line of the chart: the table has every method.
+                         if (words.values.count("--method") && inv.svgPath.empty())
+                           return "--method do report vale só com --svg (escolhe a ETo do gráfico)";
+                         return readWindHeight(words, inv);
+                       },
                        [&] { return readKrs(words, inv); }});
 }
 
@@ -356,6 +382,9 @@ ParsedArguments only(CommandKind kind) {
 
 ParsedArguments parseArguments(const std::vector<std::string>& args) {
   if (args.empty()) return failure("falta o comando");
+  // "--help columns" is its own topic; --help with anything else is the whole help, as ever.
+  if ((args[0] == "--help" || args[0] == "-h") && args.size() == 2 && args[1] == "columns")
+    return only(CommandKind::helpColumns);
   for (const std::string& arg : args)
     if (arg == "--help" || arg == "-h") return only(CommandKind::help);
   if (args[0] == "--version") {
@@ -371,7 +400,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     if (Failure reason = row.check(std::get<Words>(split), inv)) return failure(*reason);
     return {inv, {}};
   }
-  return failure("comando desconhecido: " + args[0]);
+  std::string commands;
+  for (const CommandRow& row : commandTable()) commands += (commands.empty() ? "" : ", ") + std::string(row.name);
+  return failure("comando desconhecido: " + args[0] + " (comandos: " + commands + ")");
 }
 
 std::vector<CommandSyntax> commandSyntax() {

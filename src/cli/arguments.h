@@ -19,7 +19,7 @@
 namespace cli {
 
 enum class CommandKind {
-  help, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig
+  help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig
 };
 
 struct Invocation {

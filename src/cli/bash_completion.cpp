@@ -79,6 +79,7 @@ std::string bashCompletionScript() {
               joined(c.valueOptions) + "\" ;;\n";
   }
   script +=
+      "    --help|-h) [[ $COMP_CWORD -eq 2 ]] && COMPREPLY=($(compgen -W \"columns\" -- \"$cur\")); return ;;\n"
       "    *) return ;;\n"
       "  esac\n"
       "  case $prev in\n" +

@@ -47,7 +47,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   RecordCheck check(*site);
   records::StationFileScan scan(*name);
   records::DailyRecord day;
-  for (long line = 1; scan.next(day); ++line)
+  const bool noDay = scan.holdsNoDay();  // an empty or blank-only file holds no day
+  for (long line = 1; !noDay && scan.next(day); ++line)
     if (records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) check.add(day, line);
   // A damaged line ends the check with its reason and no half list.
   if (scan.status() != records::FileStatus::Ok) {
@@ -55,6 +56,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
   const RecordCheck::Result result = check.finish();
+  // Days behind a Ctrl-Z are read by nobody: said, and counted as a finding.
+  const records::StationFileScan::HiddenDays hidden = scan.daysBehindEndMark();
 
   const Separator sep = invocation.separator;
   std::string csv = formatRow({"line", "date", "field", "value", "rule"}, sep);
@@ -67,9 +70,16 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
     output.error(where + ": mais de " + std::to_string(check::kKeptExtremes) +
                  " valores além de 4 desvios-padrão; só os " + std::to_string(check::kKeptExtremes) +
                  " mais afastados estão listados");
+  if (hidden.days > 0)
+    output.error(*name + ": " + counted(hidden.days, "dia", "dias") +
+                 " depois de um Ctrl-Z (linha " + std::to_string(hidden.line) + ", " +
+                 (hidden.days == 1
+                      ? records::formatDate(hidden.first)
+                      : "de " + records::formatDate(hidden.first) + " a " + records::formatDate(hidden.last)) +
+                 "), que nenhum leitor vê; apague o Ctrl-Z para que contem");
   output.error(summaryLine(*name, result));
   if (!output.finish()) return kExitBadData;
-  return result.findings.empty() ? kExitOk : kExitBadData;
+  return result.findings.empty() && hidden.days == 0 ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

@@ -41,6 +41,13 @@ void CommandOutput::endProgress() {
 
 bool CommandOutput::errorIsTerminal() const { return ::isatty(::fileno(err_)) == 1; }
 
+bool CommandOutput::finishAfterWrite() {
+  endProgress();
+  if (std::fflush(out_) != 0 || std::ferror(out_))
+    error("aviso: não foi possível escrever a saída padrão; a gravação está feita");
+  return true;
+}
+
 bool CommandOutput::finish() {
   endProgress();
   if (std::fflush(out_) != 0 || std::ferror(out_)) {

@@ -27,6 +27,9 @@ class CommandOutput {
 
   // Flushes standard output; false (with a message) when it could not be written.
   bool finish();
+  // The same once a write is committed: output that cannot be written is only warned of,
+  // since the write stays done. Always true.
+  bool finishAfterWrite();
 
  private:
   void endProgress();

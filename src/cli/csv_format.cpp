@@ -51,13 +51,13 @@ std::string withDecimalMarkInText(std::string text, Separator sep) {
   return text;
 }
 
-std::optional<std::vector<std::string>> splitRow(std::string_view line, Separator sep) {
+bool splitRowInto(std::string_view line, Separator sep, std::vector<std::string>& fields) {
   const char separator = separatorChar(sep);
-  std::vector<std::string> fields;
-  fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), separator)) + 1);
-  std::string field;
+  std::size_t count = 0;
   std::size_t i = 0;
   while (true) {
+    if (count == fields.size()) fields.emplace_back();
+    std::string& field = fields[count++];
     field.clear();
     // Spaces before an opening quote belong to no field text.
     std::size_t start = i;
@@ -78,18 +78,25 @@ std::optional<std::vector<std::string>> splitRow(std::string_view line, Separato
         }
         field += line[i++];
       }
-      if (!closed) return std::nullopt;
+      if (!closed) return false;
       while (i < line.size() && line[i] == ' ') ++i;
-      if (i < line.size() && line[i] != separator) return std::nullopt;
+      if (i < line.size() && line[i] != separator) return false;
     } else {
       const std::size_t end = std::min(line.find(separator, i), line.size());
       field.assign(line.substr(i, end - i));
       i = end;
     }
-    fields.push_back(std::move(field));
     if (i >= line.size()) break;
     ++i;  // the separator
   }
+  fields.resize(count);
+  return true;
+}
+
+std::optional<std::vector<std::string>> splitRow(std::string_view line, Separator sep) {
+  std::vector<std::string> fields;
+  fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), separatorChar(sep))) + 1);
+  if (!splitRowInto(line, sep, fields)) return std::nullopt;
   return fields;
 }
 

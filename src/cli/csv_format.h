@@ -38,5 +38,9 @@ std::string withDecimalMarkInText(std::string text, Separator sep);
 // doubled quotes undone; spaces around a field are kept. Nothing when a quote is not closed
 // or text follows a closing quote.
 std::optional<std::vector<std::string>> splitRow(std::string_view line, Separator sep);
+// The same into `fields`, whose strings keep their memory from one line to the next, so a
+// file of short fields is split without allocating; false (fields undefined) where splitRow
+// gives nothing.
+bool splitRowInto(std::string_view line, Separator sep, std::vector<std::string>& fields);
 
 }  // namespace cli

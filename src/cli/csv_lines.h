@@ -16,8 +16,12 @@ enum class CsvLine { line, end, tooLong, readError };
 // at the start is dropped. Memory stays within a block and one line.
 class CsvLineReader {
  public:
-  // The stream stays open; the reader does not close it.
-  explicit CsvLineReader(std::FILE* file) : file_(file) {}
+  // The stream stays open; the reader does not close it. It reads the stream in blocks, so
+  // nothing else is to read from it meanwhile.
+  explicit CsvLineReader(std::FILE* file);
+  ~CsvLineReader();
+  CsvLineReader(const CsvLineReader&) = delete;
+  CsvLineReader& operator=(const CsvLineReader&) = delete;
 
   // The next line, without its line end, in `line`; line numbers count from 1.
   CsvLine next(std::string& line);
@@ -26,9 +30,15 @@ class CsvLineReader {
   int error() const { return error_; }
 
  private:
-  int nextChar();
+  static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
+
+  bool refill();
 
   std::FILE* file_;
+  char* block_;
+  const char* next_ = nullptr;
+  const char* limit_ = nullptr;
+  bool ended_ = false;
   long lineNumber_ = 0;
   bool afterCarriageReturn_ = false;
   int error_ = 0;

@@ -1,17 +1,19 @@
 // Export: the station file read as every screen reads it, written as CSV.
 #include "cli/export_command.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "cli/command_site.h"
 #include "cli/csv_format.h"
 #include "cli/exit_status.h"
-#include "numbers/plain_number.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
-#include "records/station_scan.h"
 #include "eto/fao56_eto.h"
+#include "numbers/plain_number.h"
+#include "numbers/value_form.h"
+#include "records/station_scan.h"
 
 namespace cli {
 
@@ -40,11 +42,17 @@ bool holdsMissingReading(const records::DailyRecord& day) {
 }
 
 void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
-                     Separator sep, const std::optional<eto::Fao56Estimates>& estimated) {
+                     Separator sep, const std::optional<eto::Fao56Estimates>& estimated, const char* storedLine) {
   // Plain numbers hold digits, "-" and the decimal mark, which is never the separator: no
   // field needs quotes; nor do the estimates, names joined by spaces.
-  for (double value : records::values(record)) {
-    numbers::appendPlainStoredValue(out, value, decimalMark(sep));
+  const std::array<double, records::kDailyRecordFields> values = records::values(record);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const char* form17 = storedLine != nullptr ? storedLine + i * (numbers::kValueFormWidth + 1) : nullptr;
+    if (form17 != nullptr && numbers::isCanonicalValue17(form17)) {
+      numbers::appendPlainFromValue17(out, std::string_view(form17, numbers::kValueFormWidth), decimalMark(sep));
+    } else {
+      numbers::appendPlainStoredValue(out, values[i], decimalMark(sep));
+    }
     out += separatorChar(sep);
   }
   if (etoFao56) numbers::appendPlainStoredValue(out, *etoFao56, decimalMark(sep));
@@ -85,7 +93,8 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   {
     records::StationFileScan check(*name);
     records::DailyRecord day;
-    while (check.next(day)) {
+    const bool noDay = check.holdsNoDay();  // an empty or blank-only file holds no day
+    while (!noDay && check.next(day)) {
       if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
       estimatesColumn = estimatesColumn || (!invocation.typed && holdsMissingReading(day));
       if (!invocation.typed) continue;
@@ -110,7 +119,9 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
   block.reserve(kOutputBlock + 1024);
   records::StationFileScan scan(*name);
   records::DailyRecord day;
-  while (scan.next(day)) {
+  // An empty or blank-only file holds no day (the screens still read it as one of zeros).
+  const bool noDay = scan.holdsNoDay();
+  while (!noDay && scan.next(day)) {
     if (!records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) continue;
     if (invocation.typed) {
       block += typedRow(day, sep).value_or("");  // every date was checked by the first pass
@@ -118,7 +129,7 @@ int runExport(const Invocation& invocation, CommandOutput& output) {
       const eto::Fao56Day fao56 = fao56Site ? fao56Site->dayOfStoredDay(day) : eto::Fao56Day{};
       const std::optional<eto::Fao56Estimates> estimated =
           estimatesColumn ? std::optional(fao56.eto ? fao56.estimated : 0) : std::nullopt;
-      appendExportRow(block, day, fao56.eto, sep, estimated);
+      appendExportRow(block, day, fao56.eto, sep, estimated, scan.storedLineText());
     }
     if (block.size() >= kOutputBlock) {
       output.write(block);

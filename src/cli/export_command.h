@@ -21,9 +21,12 @@ const std::vector<std::string>& dailyRecordFieldNames();
 // export of a file with holes), the column fao56Estimado (see fao56EstimateNames).
 std::string exportRow(const records::DailyRecord& record, const std::optional<double>& etoFao56, Separator sep,
                       const std::optional<eto::Fao56Estimates>& estimated = std::nullopt);
-// The same row appended to `out`.
+// The same row appended to `out`. With the written text of the record's line (as
+// StationFileScan::storedLineText gives it) the values are taken from their characters
+// instead of being written anew: the same row.
 void appendExportRow(std::string& out, const records::DailyRecord& record, const std::optional<double>& etoFao56,
-                     Separator sep, const std::optional<eto::Fao56Estimates>& estimated = std::nullopt);
+                     Separator sep, const std::optional<eto::Fao56Estimates>& estimated = std::nullopt,
+                     const char* storedLine = nullptr);
 
 // The FAO-56 inputs estimated for a missing reading, by their FAO-56 symbols joined by
 // spaces: "Rs" (from the temperature range), "ea" (from the minimum), "u2" (2 m/s); "" for none.

@@ -17,6 +17,7 @@
 #include "records/date.h"
 #include "records/station_file.h"
 #include "records/station_store.h"
+#include "store/deferred_signals.h"
 
 namespace cli {
 
@@ -50,6 +51,16 @@ std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYea
                        "data " + records::formatDate(day.date) +
                            " com ano de dois dígitos, num arquivo de anos de quatro (" +
                            numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
+}
+
+// How to mend a file the import will not append to: its whole days end before a damaged line.
+std::string mendingHint(const std::string& path, const records::StoredDates& dates) {
+  const std::string& location = path;
+  if (dates.days == 0)
+    return "nada foi gravado; corrija a linha à mão (o arquivo não tem nenhum dia inteiro antes dela)";
+  return "nada foi gravado; corte o que vem depois do último dia inteiro com \"solanta truncate " +
+         location.substr(0, location.size() - (location.ends_with(".agm") ? 4 : 0)) + " --after " +
+         records::formatDate(dates.last) + "\" ou corrija a linha à mão";
 }
 
 }  // namespace
@@ -163,6 +174,11 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::take(const Imp
 std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::place(const ObservedDay& day,
                                                                         const std::optional<records::Date>& expected) {
   std::vector<DatedLine> lines;
+  // The first day of a file is a date of the calendar: every later one follows from it.
+  if (!expected && !records::calendarDayNumber(day.date))
+    return ImportProblem{day.line, 1,
+                         "data " + records::formatDate(day.date) +
+                             " fora do calendário: o primeiro dia de um arquivo é uma data do calendário"};
   // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does; with
   // --fill-gaps a later one after the days between.
   if (expected && !(day.date == *expected)) {
@@ -199,15 +215,18 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
   records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
     output.error(writer.status().reason);
+    if (writer.dates().status == records::FileStatus::Damaged) output.error(mendingHint(name, writer.dates()));
     return kExitBadData;
   }
+  warnOfLeftover(writer.leftover(), name, output);
   ImportedDays days(site, options);
   if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
   // The readings made missing are told after the commit, in the words of the day they were in.
   std::vector<std::string> madeMissing;
   const bool taken = input.forEachDay(days, [&](const ObservedDay& observed) {
+    if (store::signalPending()) return interrupted(output);
     std::optional<records::Date> expected;
-    if (!writer.startsFile() || days.count() > 0) expected = writer.expected();
+    if (!(writer.startsFile() || writer.holdsNoDay()) || days.count() > 0) expected = writer.expected();
     std::variant<std::vector<DatedLine>, ImportProblem> day = days.place(observed, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {
       output.error(input.problemText(*problem));
@@ -225,10 +244,12 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
     return true;
   });
   if (!taken) return kExitBadData;
+  if (store::signalPending()) return interrupted(output), kExitBadData;
   if (!writer.commit().ok) {
     output.error(writer.status().reason);
     return kExitBadData;
   }
+  // Committed: nothing from here on undoes the days or fails the command.
   for (const std::string& text : madeMissing) output.error(text);
   output.write(name + ": " + std::to_string(days.count()) +
                (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
@@ -239,10 +260,8 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
   const std::string name = stationFileFor(invocation.location);
-  if (records::isSiteConfigFile(name)) {
-    output.error(name + ": " + std::string(kConfigFileAsStation));
-    return kExitBadData;
-  }
+  if (refusedAsSiteConfig(name, output)) return kExitBadData;
+  if (!isPlainLocation(name, output)) return kExitBadData;
   if (invocation.fromArchive || archive::opensAsArchive(invocation.csvPath)) return runArchiveImport(invocation, output);
   if (invocation.inputPaths.size() > 1) {
     output.error(invocation.inputPaths[0] +
@@ -255,6 +274,12 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     output.error(csvName + ": " + readErrorText(errno));
     return kExitBadData;
   }
+  // The whole input first: no lock is held while a slow producer makes it.
+  SpooledCsv spooled(csv.file, store::placeOf(store::writeTarget(name)).directory);
+  if (spooled.file() == nullptr) {
+    output.error(store::about(csvName, spooled.reason()));
+    return kExitBadData;
+  }
 
   // Config.agm is read once: nothing changes it while the days are computed.
   records::SiteConfigLoad site = records::loadSiteConfig();
@@ -263,12 +288,14 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
 
-  const DayInput input = csvDayInput(csv.file, csvName, output);
+  // An interrupt from here on ends the command between days or after the commit.
+  store::DeferredSignals deferred;
+  const DayInput input = csvDayInput(spooled.file(), csvName, output);
   if (invocation.replace && records::fileExists(name))
     return runReplacingImport(name, input, site.config, importOptions(invocation), output);
   const int status = appendImportedDays(name, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
-  return output.finish() ? kExitOk : kExitBadData;
+  return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

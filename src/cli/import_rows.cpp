@@ -15,6 +15,17 @@ CsvInput::~CsvInput() {
   if (owned && file != nullptr) std::fclose(file);
 }
 
+bool interrupted(CommandOutput& output) {
+  output.error("interrompido por um sinal: nada foi gravado");
+  return false;
+}
+
+void warnOfLeftover(store::LeftoverAppend leftover, const std::string& path, CommandOutput& output) {
+  if (leftover != store::LeftoverAppend::leftAlone) return;
+  output.error(path + ": aviso: uma gravação interrompida não foi desfeita, pois o arquivo mudou depois dela; "
+                      "confira os últimos dias");
+}
+
 std::string problemText(const std::string& csvName, const ImportProblem& problem) {
   std::string text = csvName + ", linha " + std::to_string(problem.line);
   if (problem.column > 0)
@@ -36,6 +47,8 @@ bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput&
   Separator separator = Separator::comma;
   bool anyRow = false;
   std::string line;
+  ImportRow row;  // its fields' memory serves every row
+  ImportProblem problem;
   for (CsvLine got; (got = lines.next(line)) != CsvLine::end;) {
     if (got == CsvLine::readError) {
       output.error(csvName + ": " + readErrorText(lines.error()));
@@ -51,14 +64,13 @@ bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput&
       separator = detectSeparator(line);
       if (isHeaderLine(line, separator)) continue;
     }
-    std::variant<std::monostate, ImportRow, ImportProblem> split = splitImportRow(line, lines.lineNumber(), separator);
-    if (auto* problem = std::get_if<ImportProblem>(&split)) {
-      output.error(problemText(csvName, *problem));
+    const SplitRow split = splitImportRowInto(line, lines.lineNumber(), separator, row, problem);
+    if (split == SplitRow::problem) {
+      output.error(problemText(csvName, problem));
       return false;
     }
-    const ImportRow* row = std::get_if<ImportRow>(&split);
-    if (row == nullptr) continue;  // a blank row
-    if (!take(*row, separator)) return false;
+    if (split == SplitRow::blank) continue;
+    if (!take(row, separator)) return false;
     anyRow = true;
   }
   if (!anyRow)

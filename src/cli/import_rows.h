@@ -7,7 +7,10 @@
 
 #include "cli/command_output.h"
 #include "cli/csv_format.h"
+#include "cli/csv_lines.h"
 #include "cli/observation_rows.h"
+#include "store/append_note.h"
+#include "store/input_spool.h"
 
 namespace cli {
 
@@ -22,6 +25,31 @@ struct CsvInput {
   std::FILE* file;
   bool owned;
 };
+
+// The input read to its end (see store/input_spool.h), so that the rows come without a wait.
+class SpooledCsv {
+ public:
+  SpooledCsv(std::FILE* in, const std::string& directory)
+      : spooled_(store::spoolToEnd(in, directory, kLongestCsvLine)) {}
+  ~SpooledCsv() {
+    if (spooled_.owned) std::fclose(spooled_.file);
+  }
+  SpooledCsv(const SpooledCsv&) = delete;
+  SpooledCsv& operator=(const SpooledCsv&) = delete;
+
+  std::FILE* file() const { return spooled_.file; }
+  // Why there is no file.
+  const store::Problem& reason() const { return spooled_.reason; }
+
+ private:
+  store::SpooledInput spooled_;
+};
+
+// Says that an interrupt stopped the import before its commit; false, to stop the rows.
+bool interrupted(CommandOutput& output);
+
+// Warns when the lock found the note of an earlier append that no longer fits the file.
+void warnOfLeftover(store::LeftoverAppend leftover, const std::string& path, CommandOutput& output);
 
 // "dias.csv, linha 3, coluna 3 (bulbo úmido): ..." (UTF-8).
 std::string problemText(const std::string& csvName, const ImportProblem& problem);

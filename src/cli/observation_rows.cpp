@@ -52,12 +52,15 @@ std::string_view importColumnName(int column) {
   return records::kRecordFields[records::kReadingFields[static_cast<std::size_t>(column - 2)]].name;
 }
 
-std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::string_view line, long lineNumber,
-                                                                      Separator sep) {
-  std::optional<std::vector<std::string>> fields = splitRow(line, sep);
-  if (!fields) return ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
-  if (isBlank(*fields)) return std::monostate{};
-  return ImportRow{lineNumber, std::move(*fields)};
+SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator sep, ImportRow& row,
+                            ImportProblem& problem) {
+  if (!splitRowInto(line, sep, row.fields)) {
+    problem = ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
+    return SplitRow::problem;
+  }
+  if (isBlank(row.fields)) return SplitRow::blank;
+  row.line = lineNumber;
+  return SplitRow::row;
 }
 
 bool isMissingCell(std::string_view cell) {

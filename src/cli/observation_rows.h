@@ -51,10 +51,13 @@ struct ImportRow {
 // file written without a header keeps its first day).
 bool isHeaderLine(std::string_view firstLine, Separator sep);
 
-// The fields of one data line (without its line end). Nothing for a blank row (nothing but spaces and separators, as
-// spreadsheets leave at the end); a problem for a quote that is not closed.
-std::variant<std::monostate, ImportRow, ImportProblem> splitImportRow(std::string_view line, long lineNumber,
-                                                                      Separator sep);
+// The fields of one data line (without its line end) into `row`, whose fields keep their
+// memory from row to row: a row; a blank row (nothing but spaces and separators, as
+// spreadsheets leave at the end; the fields are then undefined); or a problem for a quote
+// that is not closed.
+enum class SplitRow { row, blank, problem };
+SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator sep, ImportRow& row,
+                            ImportProblem& problem);
 
 // A cell that holds no reading: empty, "NA" or "null" (any letter case), spaces around.
 bool isMissingCell(std::string_view cell);

@@ -55,6 +55,17 @@ std::string cause(const store::Problem& p) {
     case ProblemKind::numberTooLong: return "linha " + std::to_string(p.line) + ": número com mais de 64 caracteres";
     case ProblemKind::unstorable: return "valor que não pode ser gravado (fora da faixa)";
     case ProblemKind::tooFewNumbers: return "menos de dez números (há " + std::to_string(p.count) + ")";
+    case ProblemKind::lineTooShort:
+      return "linha " + std::to_string(p.line) + ": só " + std::to_string(p.count) +
+             " valores; um dia é uma linha de 19 valores";
+    case ProblemKind::lineTooLong:
+      return "linha " + std::to_string(p.line) + ": mais de 19 valores; um dia é uma linha de 19 valores";
+    case ProblemKind::lineWithoutEnd:
+      return "linha " + std::to_string(p.line) + ": a última linha não termina em fim de linha (CR LF)";
+    case ProblemKind::pipeWithoutReader: return "é um pipe que nenhum programa abriu para ler em 5 s";
+    case ProblemKind::appendNoteStuck:
+      return "a nota de uma gravação interrompida (" + printable(p.token) + ") não pôde ser lida nem desfeita";
+    case ProblemKind::startedMeanwhile: return "outro programa o criou neste meio-tempo";
   }
   return {};
 }

@@ -29,6 +29,23 @@ std::string fieldName(std::size_t field) { return std::string(records::kRecordFi
 // derived values (relative humidity most: up to about 1e-10 on a century of full-precision
 // days). A hand edit or a changed Config.agm moves a value by far more.
 // A value missing in both agrees; missing in one only does not.
+std::string days(int count) { return std::to_string(count) + (count == 1 ? " dia" : " dias"); }
+
+// "ausente em 4 dias de 3/1995, 2 seguidos: a média do mês vale (...)".
+std::string missingMonthRule(const check::MissingMonth& m) {
+  std::string rule = "ausente em " + days(m.missingDays) + " de " + std::to_string(m.month) + "/" +
+                     std::to_string(m.year);
+  if (m.daysOutsideFile > 0) rule += " (e " + days(m.daysOutsideFile) + " fora do arquivo)";
+  if (m.longestRun > 1) rule += ", " + std::to_string(m.longestRun) + " seguidos";
+  switch (m.verdict) {
+    case check::MonthVerdict::meanHolds: return rule + ": a média do mês vale (no máximo 5 dias, 3 seguidos)";
+    case check::MonthVerdict::noMean:
+      return rule + ": o mês fica sem média (faltam mais de 5 dias ou mais de 3 seguidos)";
+    case check::MonthVerdict::noTotal: return rule + ": o mês fica sem total de chuva";
+  }
+  return rule;
+}
+
 bool agreesWithStored(double stored, double recomputed) {
   if (records::isMissing(stored) || records::isMissing(recomputed))
     return records::isMissing(stored) && records::isMissing(recomputed);
@@ -120,8 +137,8 @@ RecordCheck::Result RecordCheck::finish() const {
   for (const check::OutlierResult::Overflow& more : outliers.more)
     result.unlistedOutliers.push_back(std::string(kMonthNames[more.month]) + " (" + fieldName(more.field) + "), " +
                                       (more.high ? "acima da média" : "abaixo da média"));
-  for (const MissingMonth& m : missing_.finish())
-    result.findings.push_back({m.line, m.date, fieldName(m.field), "", m.rule, CheckRule::missingValues});
+  for (const check::MissingMonth& m : missing_.finish())
+    result.findings.push_back({m.line, m.date, fieldName(m.field), "", missingMonthRule(m), CheckRule::missingValues});
   // The outliers and the missing readings join their lines after the findings made while
   // reading them.
   std::stable_sort(result.findings.begin(), result.findings.end(),

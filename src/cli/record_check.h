@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/missing_months.h"
+#include "check/missing_months.h"
 #include "records/date_sequence.h"
 #include "check/monthly_outliers.h"
 #include "records/record_fields.h"
@@ -72,7 +72,7 @@ class RecordCheck {
   long days_ = 0;
   records::DateSequence dates_;
   std::unique_ptr<check::MonthlyOutliers> outliers_;  // large: kept off the stack
-  MissingMonths missing_;
+  check::MissingMonths missing_;
   std::vector<Finding> findings_;
 };
 

@@ -10,6 +10,7 @@
 #include "cli/import_rows.h"
 #include "records/date.h"
 #include "records/date_text.h"
+#include "store/deferred_signals.h"
 #include "records/station_editor.h"
 
 namespace cli {
@@ -184,6 +185,7 @@ int runReplacingImport(const std::string& path, const DayInput& input, const rec
     output.error(editor.status().reason);
     return kExitBadData;
   }
+  warnOfLeftover(editor.leftover(), path, output);
   ImportedDays days(site, options);
   if (!editor.days().empty()) days.setFileYear(editor.days().back().date.year);
   ReplacingRows rows(editor, days, options.fillGaps);
@@ -194,6 +196,7 @@ int runReplacingImport(const std::string& path, const DayInput& input, const rec
   // The readings made missing are told at the end, in the words of the day they were in.
   std::vector<std::string> madeMissing;
   const bool taken = input.forEachDay(days, [&](const ObservedDay& day) {
+    if (store::signalPending()) return interrupted(output);
     if (std::optional<ImportProblem> problem = rows.take(day)) return refuse(*problem);
     for (std::size_t i = madeMissing.size(); i < days.madeMissing().size(); ++i)
       madeMissing.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
@@ -201,6 +204,7 @@ int runReplacingImport(const std::string& path, const DayInput& input, const rec
     return true;
   });
   if (!taken) return kExitBadData;
+  if (store::signalPending()) return interrupted(output), kExitBadData;
   if (std::optional<ImportProblem> problem = rows.finish()) {
     refuse(*problem);
     return kExitBadData;
@@ -224,7 +228,7 @@ int runReplacingImport(const std::string& path, const DayInput& input, const rec
   output.write(name + ": " + countText(rows.replaced(), "dia substituído", "dias substituídos") + older + " e " +
                countText(rows.appended(), "dia acrescentado", "dias acrescentados") + holesText(days) +
                "; o arquivo anterior ficou em " + backup + "\n");
-  return output.finish() ? kExitOk : kExitBadData;
+  return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

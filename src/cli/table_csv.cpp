@@ -13,9 +13,6 @@ namespace cli {
 
 namespace {
 
-constexpr const char* kMonthLabels[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                          "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
-
 // A value of the table by the rule: empty where no year of the month passes.
 std::string ruleNumber(double value, Separator sep) { return records::isMissing(value) ? std::string() : tableNumber(value, sep); }
 

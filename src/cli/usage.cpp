@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "cli/output_columns.h"
 #include "eto/eto_method.h"
 
 namespace cli {
@@ -58,14 +59,15 @@ std::string usageText() {
          "     solanta export LOCALIDADE [--typed] [--from D/M/A] [--to D/M/A]\n"
          "                    [--wind-height Z] [--krs K] [--sep ';']\n"
          "     solanta truncate LOCALIDADE --after D/M/A\n"
-         "     solanta report LOCALIDADE --from ANO --to ANO [--method MÉTODO]\n"
-         "                    [--svg ARQUIVO.svg] [--wind-height Z] [--krs K]\n"
+         "     solanta report LOCALIDADE --from ANO --to ANO\n"
+         "                    [--svg ARQUIVO.svg [--method MÉTODO]] [--wind-height Z]\n"
+         "                    [--krs K]\n"
          "                    [--sep ';']\n"
          "     solanta balance LOCALIDADE --method MÉTODO [--from D/M/A --to D/M/A]\n"
          "                     [--cad MM] [--svg ARQUIVO.svg] [--wind-height Z]\n"
          "                     [--krs K] [--sep ';']\n"
          "     solanta check LOCALIDADE [--from D/M/A] [--to D/M/A] [--sep ';']\n"
-         "     solanta --help | --version\n" +
+         "     solanta --help [columns] | --version\n" +
          wrapped("     MÉTODO: ", "             ", eto::methodNameList());
 }
 
@@ -113,8 +115,8 @@ std::string helpText() {
          "      com o Config.agm atual; as linhas antes do primeiro dia (até a véspera\n"
          "      dele) e depois do último são acrescentadas. As linhas seguem o\n"
          "      calendário, cada data uma vez só. Antes de gravar, o arquivo fica\n"
-         "      guardado como LOCALIDADE.agm.~N~ (o próximo número livre); o resumo\n"
-         "      conta só os dias que mudam. Se nenhum muda, nada é gravado nem copiado.\n"
+         "      guardado como LOCALIDADE.agm.~N~ (veja Nomes abaixo); o resumo conta\n"
+         "      só os dias que mudam. Se nenhum muda, nada é gravado nem copiado.\n"
          "\n"
          "  import LOCALIDADE ARQUIVO... --from inmet [--hour HHMM] [--utc-offset H]\n"
          "      Lê arquivos do arquivo nacional do INMET (BDMEP) de uma estação, as\n"
@@ -144,20 +146,15 @@ std::string helpText() {
          "      albedo e a de 0 a 1, b acima de 0 até 1, CAD e C acima de 0.\n"
          "\n"
          "  export LOCALIDADE [--typed] [--from D/M/A] [--to D/M/A] [--wind-height Z]\n"
-         "         [--krs K]\n"
+         "         [--krs K] [--sep ';']\n"
          "      Escreve os dias do arquivo da estação em CSV na saída padrão: as\n"
          "      dezenove grandezas com a precisão gravada (onze algarismos; um valor\n"
-         "      não observado, NA no arquivo, é uma célula vazia):\n"
-         "        day, month, year; dryBulbTemp, wetBulbTemp, maxTemp, minTemp e\n"
-         "        meanTemp em °C; sunshineHours em h; precipitation e panEvaporation\n"
-         "        em mm; wind em km/dia, já x 1,15; relativeHumidity em %;\n"
-         "        panCoefficient sem unidade; etoPan, etoPenman, etoRadiation,\n"
-         "        etoLinacre e etoHargreaves em mm/dia;\n"
-         "        depois etoFao56, a ETo FAO-56 (veja abaixo) em mm/dia, vazia\n"
-         "        nos dias sem valor;\n"
-         "        num arquivo com valores ausentes, por último fao56Estimado: as\n"
-         "        entradas que a FAO-56 estimou no dia (Rs, ea, u2; vazia se\n"
-         "        nenhuma). Um arquivo sem valor ausente não tem essa coluna.\n"
+         "      não observado, NA no arquivo, é uma célula vazia), de day, month, year\n"
+         "      a etoHargreaves; depois etoFao56, a ETo FAO-56 (veja abaixo), vazia\n"
+         "      nos dias sem valor; num arquivo com valores ausentes, por último\n"
+         "      fao56Estimado: as entradas que a FAO-56 estimou no dia (Rs, ea, u2;\n"
+         "      vazia se nenhuma). Um arquivo sem valor ausente não tem essa coluna.\n"
+         "      Nomes, unidades e o que é cada coluna: solanta --help columns.\n"
          "      --typed: só as colunas que o import lê, com cabeçalho: a data em A-M-D\n"
          "      (2024-01-07, que planilhas de qualquer idioma mantêm) e as oito\n"
          "      observações como digitadas (o vento gravado dividido por 1,15). Com\n"
@@ -168,10 +165,10 @@ std::string helpText() {
          "      Remove todos os dias depois dessa data, que precisa estar gravada no\n"
          "      arquivo. Antes, o arquivo fica guardado como LOCALIDADE.agm.~N~.\n"
          "\n"
-         "  report LOCALIDADE --from ANO --to ANO [--method MÉTODO] [--svg ARQ]\n"
-         "         [--wind-height Z] [--krs K]\n"
+         "  report LOCALIDADE --from ANO --to ANO [--svg ARQ [--method MÉTODO]]\n"
+         "         [--wind-height Z] [--krs K] [--sep ';']\n"
          "      O Relatório Geral em CSV, com uma decimal como na tela, pela regra\n"
-         "      dos resumos (abaixo). Por mês:\n"
+         "      dos resumos (abaixo); ANO é um ano inteiro. Por mês:\n"
          "        Tbs, Tbu, Tmax, Tmin em °C, UR% em %, INS em h/dia, Vento em\n"
          "        km/dia (o gravado, já x 1,15), ECA em mm/dia: médias diárias;\n"
          "        Chu, TCA, Penman, RadiacaoSolar, Linacre, Hargreaves em mm/mês:\n"
@@ -183,28 +180,30 @@ std::string helpText() {
          "      (em branco se falta um). A saída de erros diz quais totais de ETo\n"
          "      vêm de outros anos que a chuva, os dias sem valor FAO-56 e os dias\n"
          "      com entrada FAO-56 estimada. Sem dia algum nos anos, sai com 1.\n"
-         "      --svg desenha o gráfico do clima: chuva, ETo do MÉTODO (penman se\n"
-         "      omitido) e temperaturas.\n"
+         "      --svg desenha o gráfico do clima: chuva, ETo do MÉTODO de --method\n"
+         "      (penman se omitido; --method só vale com --svg) e temperaturas.\n"
          "\n"
          "  balance LOCALIDADE --method MÉTODO [--from D/M/A --to D/M/A] [--cad MM]\n"
-         "          [--svg ARQ] [--wind-height Z] [--krs K]\n"
+         "          [--svg ARQ] [--wind-height Z] [--krs K] [--sep ';']\n"
          "      O Balanço Hídrico mensal em CSV, com uma decimal como na tela: Geral\n"
          "      sem datas, Parcial com --from e --to, em anos inteiros como nas telas\n"
          "      (o dia e o mês das datas não limitam os dias). ETo e Ppt de cada mês\n"
          "      são os totais do report pela regra dos resumos: a média dos anos em\n"
          "      que o mês tem todos os dias. Por exemplo, um arquivo de 7/1/2024 a\n"
          "      31/1/2025 dá janeiro de 2025 e os outros meses de 2024, cada um de\n"
-         "      1 ano dos 2 do período; a saída de erros diz os meses de menos anos\n"
-         "      que o período (Geral: do primeiro ao último ano do arquivo). Um mês\n"
+         "      1 ano dos 2 do período; num arquivo de 1/1/1995 a 31/12/1996, de\n"
+         "      1/1/1996 a 31/12/1996 (ou de 1/6/1996 a 30/6/1996) dá os totais de\n"
+         "      1996. A saída de erros diz os meses de menos anos que o período\n"
+         "      (Geral: do primeiro ao último ano do arquivo). Um mês\n"
          "      sem ano completo não tem balanço: sai com 1 e diz quais. ETo, Ppt,\n"
          "      P-ETo, Er, Def e Exc em mm/mês; N_Ac., Arm, Alt e CAD em mm.\n"
          "      --cad é a capacidade de água disponível do solo, em mm (maior que\n"
          "      zero); sem ela, 100, como nas telas (o CAD do Config.agm não é\n"
          "      usado). --svg desenha também o gráfico do balanço nesse arquivo.\n" +
-         wrapped("      MÉTODO: ", "      ", eto::methodHelpList() + ".") +
+         wrapped("      MÉTODO: ", "      ", eto::methodHelpList() + ", em maiúsculas ou minúsculas.") +
          "      Com fao56, um dia sem valor deixa o mês dele incompleto naquele ano.\n"
          "\n"
-         "  check LOCALIDADE [--from D/M/A] [--to D/M/A]\n"
+         "  check LOCALIDADE [--from D/M/A] [--to D/M/A] [--sep ';']\n"
          "      Lê o arquivo da estação uma vez e escreve em CSV uma linha por\n"
          "      ocorrência: line (a linha do arquivo), date, field, value e rule. As\n"
          "      regras: as da entrada de dados (bulbo úmido até o seco, mínima até a\n"
@@ -217,16 +216,30 @@ std::string helpText() {
          "      verificado (a chuva não); valores ausentes: uma linha por mês de um\n"
          "      ano e leitura com valor ausente, na linha e data do primeiro, com o\n"
          "      que a regra dos resumos faz do mês. Um resumo por regra vai para a\n"
-         "      saída de erros. Sai com 0 sem ocorrência, com 1 havendo alguma.\n"
+         "      saída de erros. Sai com 0 sem ocorrência; com 1 havendo alguma, com o\n"
+         "      arquivo danificado (uma linha diz onde; nenhuma linha de CSV) ou sem\n"
+         "      um Config.agm legível.\n"
+         "\n"
+         "  --help columns\n"
+         "      Cada coluna da saída de cada comando, com o nome em português, a\n"
+         "      unidade e o que é.\n"
          "\n"
          "Opções:\n"
          "  --sep ','   vírgula separa os campos, ponto decimal (padrão)\n"
          "  --sep ';'   ponto e vírgula separa os campos, vírgula decimal\n"
          "  O import reconhece as duas formas pela primeira linha.\n"
          "  Datas: D/M/A (31/12/1995) ou A-M-D (1995-12-31).\n"
-         "  --wind-height Z   altura do anemômetro, em m (0.5 a 100; sem ela, 2)\n"
-         "  --krs K   o kRs da FAO-56 para um dia sem insolação (0.1 a 0.3; sem\n"
-         "            ela, 0.16, de um lugar no interior; 0.19 no litoral)\n"
+         "  --wind-height Z   altura do anemômetro, em m (de 0,5 a 100; sem ela, 2)\n"
+         "  --krs K   o kRs da FAO-56 para um dia sem insolação (0,1 a 0,3; sem\n"
+         "            ela, 0,16, de um lugar no interior; 0,19 no litoral)\n"
+         "  Os números de --cad, --wind-height, --krs e os de config aceitam\n"
+         "  vírgula ou ponto decimal, como as telas (80,5 ou 80.5).\n"
+         "\n"
+         "Nomes: LOCALIDADE vira LOCALIDADE.agm (um nome com \".\" fica como está);\n"
+         "os nomes distinguem maiúsculas, como nas telas. O Config.agm não é uma\n"
+         "estação. As cópias LOCALIDADE.agm.~N~ de import --replace e truncate têm\n"
+         "N um a mais que o maior número das cópias que já existem (a primeira é\n"
+         "~1~; ~09~ conta como 9); uma cópia nunca é gravada por cima.\n"
          "\n"
          "Resumos de um registro com falhas:\n"
          "  A média mensal de uma leitura (Tbs, Tbu, Tmax, Tmin, UR, INS, Vento,\n"
@@ -269,8 +282,29 @@ std::string helpText() {
          "  solanta check Estação > suspeitos.csv\n"
          "  solanta report Estação --from 1961 --to 1990 > normais.csv\n"
          "\n"
-         "Saída: 0 com sucesso, 1 para dados ruins ou falha de arquivo (e, no check,\n"
-         "para qualquer ocorrência), 2 para uso incorreto da linha de comando.\n";
+         "Saída: 0 com sucesso; 1 para dados ruins ou falha de arquivo (e, no check,\n"
+         "para qualquer ocorrência); 2 para uso incorreto da linha de comando: uma\n"
+         "linha diz o erro, e a seguinte é solanta --help.\n";
+}
+
+std::string columnsHelpText() {
+  constexpr std::size_t kNameWidth = 24;
+  std::string text =
+      "As colunas do CSV de cada comando: nome no cabeçalho, nome em português,\n"
+      "unidade e o que é. Com --sep ';' os números têm vírgula decimal.\n";
+  for (const CommandColumns& table : outputColumns()) {
+    text += "\n" + std::string(table.command) + "\n" + wrapped("  ", "  ", std::string(table.rows) + ":");
+    for (const OutputColumn& column : table.columns) {
+      std::string lead = "    " + std::string(column.name);
+      lead.append(kNameWidth > characters(lead) ? kNameWidth - characters(lead) : 1, ' ');
+      // A header that is already the Portuguese name is not named twice.
+      std::string words(column.portuguese == column.name ? "" : column.portuguese);
+      if (!column.unit.empty()) words += (words.empty() ? "" : ", ") + std::string(column.unit);
+      if (!column.meaning.empty()) words += (words.empty() ? "" : ": ") + std::string(column.meaning);
+      text += wrapped(lead, std::string(kNameWidth, ' '), words);
+    }
+  }
+  return text;
 }
 
 std::string versionText() { return std::string("solanta ") + SOLANTA_VERSION + "\n"; }

@@ -3,11 +3,9 @@
 
 #include <utility>
 
-#include "console/print_file.h"
-
 namespace console {
 
-Console::Console(Device& device, std::string printFile) : device_(device), printFile_(std::move(printFile)) {}
+Console::Console(Device& device, PagePrinter printer) : device_(device), printer_(std::move(printer)) {}
 
 int Console::readKey() {
   for (;;) {
@@ -87,11 +85,10 @@ void Console::eraseBehindCursor() {
 
 void Console::pause(int milliseconds) { device_.pause(milliseconds, screen_); }
 
-// Pages are 25 lines of text; a form feed line separates one page from the next. A page
-// goes whole or not at all: one that cannot be written whole is cut back to the file's
-// previous size, the bell rings, and the program goes on with its screen as it was.
+// A page is the 25 lines of text; it goes whole or not at all: when the printer cannot take
+// it the bell rings and the program goes on with its screen as it was.
 void Console::printScreen() {
-  if (!appendPage(printFile_, screen_.text())) device_.ringBell();
+  if (!printer_ || !printer_(screen_.text())) device_.ringBell();
 }
 
 void Console::finish() { device_.finish(screen_); }

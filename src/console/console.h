@@ -3,6 +3,7 @@
 // key, line input with echo) and the screen-print key.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,14 @@ inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyEsc = 27;
 inline constexpr int kKeyPrint = 16;  // Ctrl-P: prints the screen, never reaches the program
 
+// Where the screen-print key sends the screen: true when the page was printed whole. The
+// application supplies it (the print file of the file store); without one the key only
+// rings the bell.
+using PagePrinter = std::function<bool(std::string_view page)>;
+
 class Console {
  public:
-  // `printFile` is where the screen-print key appends the screen.
-  explicit Console(Device& device, std::string printFile = "solanta-impressao.txt");
+  explicit Console(Device& device, PagePrinter printer = {});
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
@@ -40,15 +45,15 @@ class Console {
   void clearToLineEnd() { screen_.clearToLineEnd(); }
 
   // Keyboard.
-  int readKey();               // one key code, waiting; the print key is handled here
-  void waitForKey();           // waits until a key is pending and leaves it unread
-  void flushKeyboard();        // discards every pending key code
+  int readKey();         // one key code, waiting; the print key is handled here
+  void waitForKey();     // waits until a key is pending and leaves it unread
+  void flushKeyboard();  // discards every pending key code
   // One typed line with echo at the cursor in the current colours, ended by
   // Enter (which writes a line end); backspace edits; at most `limit` bytes.
   std::string readLine(std::size_t limit = 255);
   void pause(int milliseconds);
 
-  // Appends the screen to the print file (the screen-print key).
+  // Hands the screen to the printer (the screen-print key); the bell rings when it fails.
   void printScreen();
   // The program ends: the device shows the final screen.
   void finish();
@@ -58,7 +63,7 @@ class Console {
 
   Device& device_;
   Screen screen_;
-  std::string printFile_;
+  PagePrinter printer_;
   bool afterExtendedPrefix_ = false;  // the next code is the second code of an extended key
 };
 

@@ -1,4 +1,8 @@
+// Conversions between code page 850 and UTF-8.
 #include "console/cp850.h"
+
+#include <algorithm>
+#include <array>
 
 namespace console {
 
@@ -17,10 +21,39 @@ std::string utf8Encode(char32_t u) {
   return out;
 }
 
+namespace {
+
+// The UTF-8 bytes of every code's glyph (at most three: every glyph lies below U+10000).
+struct Utf8Glyph {
+  char bytes[3];
+  unsigned char length;
+};
+
+std::array<Utf8Glyph, 256> makeUtf8Glyphs() {
+  std::array<Utf8Glyph, 256> glyphs{};
+  for (std::size_t code = 0; code < glyphs.size(); ++code) {
+    const std::string encoded = utf8Encode(kCp850Glyphs[code]);
+    std::copy(encoded.begin(), encoded.end(), glyphs[code].bytes);
+    glyphs[code].length = static_cast<unsigned char>(encoded.size());
+  }
+  return glyphs;
+}
+
+}  // namespace
+
 std::string cp850ToUtf8(std::string_view cp850) {
-  std::string out;
-  out.reserve(cp850.size() * 2);
-  for (unsigned char c : cp850) out += utf8Encode(kCp850Glyphs[c]);
+  static const std::array<Utf8Glyph, 256> glyphs = makeUtf8Glyphs();
+  std::string out(cp850.size() * 3, '\0');
+  char* end = out.data();
+  for (unsigned char c : cp850) {
+    const Utf8Glyph& glyph = glyphs[c];
+    // All three bytes are copied and the end moved by the glyph's length: no branch per code.
+    end[0] = glyph.bytes[0];
+    end[1] = glyph.bytes[1];
+    end[2] = glyph.bytes[2];
+    end += glyph.length;
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 

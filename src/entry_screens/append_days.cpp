@@ -1,6 +1,8 @@
 // "Arquiva Dados": the opening dialog, then one cycle per day until the user stops.
 #include "entry_screens/append_days.h"
 
+#include <optional>
+
 #include "console/cp850.h"
 #include "records/date.h"
 #include "numbers/fixed_format.h"
@@ -71,11 +73,15 @@ bool appendOneDay(console::Console& con, EntryState& state) {
     return false;
   }
   if (!enterAndComputeDay(con, state)) return false;
-  showDailyResults(con, state, EntryForm::appendDays);
-  if (state.saveAnswer == 'S') {
+  // Stored at the "S", before the continue question; what went wrong is shown after it, as
+  // the screens have always shown it. Checked again at the moment of writing: another
+  // writer may have stored days meanwhile.
+  std::optional<records::DayStoreResult> saved;
+  showDailyResults(con, state, EntryForm::appendDays,
+                   [&] { saved = records::appendStationDay(kit::stationPath(state.locationName), state.record); });
+  if (saved) {
     kit::flushKeyboard(con);
-    // Checked again at the moment of writing: another writer may have stored days meanwhile.
-    records::DayStoreResult stored = records::appendStationDay(kit::stationPath(state.locationName), state.record);
+    const records::DayStoreResult& stored = *saved;
     if (stored.outcome == records::DayStored::notExpected) {
       takeStoredDates(state, stored.dates);
       refuseDate(con, state, kit::kNotExpectedDateMessage, stored.dates.textBehindEndMark);

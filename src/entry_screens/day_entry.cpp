@@ -199,7 +199,7 @@ bool enterAndComputeDay(console::Console& con, EntryState& state) {
   return false;
 }
 
-void showDailyResults(console::Console& con, EntryState& state, EntryForm form) {
+void showDailyResults(console::Console& con, EntryState& state, EntryForm form, const std::function<void()>& save) {
   const records::DailyRecord& r = state.record;
   kit::showDialogFrame(con);
 
@@ -239,6 +239,7 @@ void showDailyResults(console::Console& con, EntryState& state, EntryForm form) 
   con.write("Deseja Gravar os Dados S/N -->");
   kit::flushKeyboard(con);
   state.saveAnswer = kit::readAnswer(con);
+  if (state.saveAnswer == 'S' && save) save();
   con.gotoXY(35, 8);
   if (appending || state.saveAnswer == 'N') {
     con.write("Deseja Continuar S/N -------->");

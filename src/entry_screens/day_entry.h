@@ -2,6 +2,7 @@
 // check, the eight observations, the computation and the results screen with its questions.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -42,7 +43,9 @@ bool enterAndComputeDay(console::Console& con, EntryState& state);
 
 // The results screen of the record and its questions: the save question into saveAnswer,
 // then the continue question into continueAnswer ("Inicia Arquivo" asks it only after
-// "N"). Both answers are upper-cased.
-void showDailyResults(console::Console& con, EntryState& state, EntryForm form);
+// "N"). Both answers are upper-cased. `save` runs right after an "S" to the save question,
+// before the continue question, so that a day the operator confirmed is stored even when
+// the program ends before the next answer; it draws nothing.
+void showDailyResults(console::Console& con, EntryState& state, EntryForm form, const std::function<void()>& save = {});
 
 }  // namespace screens

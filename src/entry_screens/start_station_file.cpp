@@ -46,8 +46,10 @@ bool confirmReplacement(console::Console& con, const EntryState& state) {
 }
 
 // The location and its file name; false when the location was left empty, or names a file
-// the user chose not to replace.
-bool askLocation(console::Console& con, EntryState& state) {
+// the user chose not to replace. `replaceConfirmed` tells whether a file of the name
+// existed and the user chose to replace it.
+bool askLocation(console::Console& con, EntryState& state, bool& replaceConfirmed) {
+  replaceConfirmed = false;
   kit::showDialogFrame(con);
   kit::openWindow(con, kit::kWorkWindow);
   con.clearWindow();
@@ -62,8 +64,11 @@ bool askLocation(console::Console& con, EntryState& state) {
     kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
     return false;
   }
-  if (!records::nameFitsFileSystem(kit::stationPath(state.locationName))) {  // said now, not after a whole day
-    kit::showFileProblemScreen(con, console::cp(kit::kLocationTooLongMessage));
+  if (const records::LocationName checked = records::checkLocationName(kit::stationPath(state.locationName));
+      checked != records::LocationName::plain) {  // said now, not after a whole day
+    kit::showFileProblemScreen(con,
+                               console::cp(checked == records::LocationName::tooLong ? kit::kLocationTooLongMessage
+                                                                                     : kit::kLocationNotPlainMessage));
     return false;
   }
   con.lineEnd();
@@ -74,14 +79,16 @@ bool askLocation(console::Console& con, EntryState& state) {
     kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(reason));
     return false;
   }
-  if (records::fileExists(kit::stationPath(state.locationName))) return confirmReplacement(con, state);
+  if (records::fileExists(kit::stationPath(state.locationName)))
+    return replaceConfirmed = confirmReplacement(con, state);
   con.writeLine(console::cp(" Pressione <Barra Espaço> para continuar."));
   con.waitForKey();  // left unread: the first number field discards it
   return true;
 }
 
-// One day; true when the dialog goes on to another.
-bool takeOneDay(console::Console& con, EntryState& state) {
+// One day; true when the dialog goes on to another. A file that did not exist when the
+// name was typed is not replaced if another program made it meanwhile.
+bool takeOneDay(console::Console& con, EntryState& state, bool replaceConfirmed) {
   kit::showDialogFrame(con);
   if (!enterDate(con, state, EntryForm::startFile)) return false;
   const records::DateCheck check = records::validateEntryDate(state.record.day, state.record.month, state.record.year);
@@ -95,7 +102,9 @@ bool takeOneDay(console::Console& con, EntryState& state) {
   if (!enterAndComputeDay(con, state)) return false;
   showDailyResults(con, state, EntryForm::startFile);
   if (state.saveAnswer == 'S') {
-    store::WriteResult written = records::createStationFile(kit::stationPath(state.locationName), state.record);
+    store::WriteResult written =
+        records::createStationFile(kit::stationPath(state.locationName), state.record, nullptr,
+                                   replaceConfirmed ? records::ExistingFile::replace : records::ExistingFile::refuse);
     if (!written.ok) kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(written.reason));
     return false;
   }
@@ -105,14 +114,14 @@ bool takeOneDay(console::Console& con, EntryState& state) {
 }  // namespace
 
 void startStationFileDialog(console::Console& con, EntryState& state) {
-  if (!askLocation(con, state)) return;
+  bool replaceConfirmed = false;
+  if (!askLocation(con, state, replaceConfirmed)) return;
   if (std::string problem = siteConfigProblem(); !problem.empty()) {
     con.lineEnd();
     kit::showMessageAndWait(con, problem);
     return;
   }
-  while (takeOneDay(con, state)) {
-  }
+  while (takeOneDay(con, state, replaceConfirmed)) {}
 }
 
 }  // namespace screens

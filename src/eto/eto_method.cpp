@@ -68,8 +68,12 @@ std::string_view methodTitle(EtoMethod method) {
 }
 
 std::optional<EtoMethod> methodNamed(std::string_view name) {
+  // "Penman" and "FAO56" as much as "penman": the words are plain ASCII.
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   for (const MethodName& m : kMethodNames)
-    if (m.name == name) return m.method;
+    if (m.name == lower) return m.method;
   return std::nullopt;
 }
 

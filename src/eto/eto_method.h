@@ -37,7 +37,7 @@ std::string_view methodLabel(EtoMethod method);
 // "Tanque Classe A", "Radiação Solar".
 std::string_view methodTitle(EtoMethod method);
 
-// The method a --method value names, or nothing.
+// The method a --method value names in any letter case, or nothing.
 std::optional<EtoMethod> methodNamed(std::string_view name);
 
 // "penman|pan|radiation|hargreaves|linacre|fao56", for messages and the usage text.

@@ -2,6 +2,7 @@
 #include "eto/radiation_terms.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,12 +15,27 @@
 
 namespace eto {
 
+namespace {
+
+// Days of the months before each month (index 0 for January, 12 for any month after
+// December, whose months beyond it have no length), in a common and in a leap year.
+constexpr std::array<int, 13> daysBeforeMonth(int year) {
+  std::array<int, 13> days{};
+  for (int month = 1; month <= 12; ++month)
+    days[static_cast<std::size_t>(month)] = days[month - 1] + records::daysInMonth(month, year);
+  return days;
+}
+constexpr std::array<int, 13> kDaysBeforeInCommonYear = daysBeforeMonth(1);
+constexpr std::array<int, 13> kDaysBeforeInLeapYear = daysBeforeMonth(4);
+
+}  // namespace
+
 std::int16_t computeDayOfYear(const records::RoundedDate& date) {
-  std::int16_t dayOfYear = date.dayInt;
-  for (std::int16_t month = 1; month < date.monthInt; ++month) {
-    dayOfYear = static_cast<std::int16_t>(dayOfYear + records::daysInMonth(month, date.yearInt));
-  }
-  return dayOfYear;
+  // The day plus the lengths of the months before it; months before January add nothing.
+  const std::array<int, 13>& before =
+      records::daysInMonth(2, date.yearInt) == 29 ? kDaysBeforeInLeapYear : kDaysBeforeInCommonYear;
+  const int month = std::clamp(static_cast<int>(date.monthInt), 1, 13);
+  return static_cast<std::int16_t>(date.dayInt + before[static_cast<std::size_t>(month - 1)]);
 }
 
 namespace {

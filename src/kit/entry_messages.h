@@ -31,6 +31,9 @@ inline constexpr std::string_view kConfigFileAsStationMessage =
 
 // A location whose file name the file system cannot take.
 inline constexpr std::string_view kLocationTooLongMessage = "Nome da localidade longo demais para um nome de arquivo!";
+// A location that is no plain file name of the working directory ("/", "dados/", "..").
+inline constexpr std::string_view kLocationNotPlainMessage =
+    "Nome da localidade inválido: sem \"/\", só um nome de arquivo!";
 
 // Placed before the reason of a failed file operation (which names the file).
 inline constexpr std::string_view kCannotWritePrefix = "Näo foi possível gravar ";

@@ -2,10 +2,11 @@
 #include "kit/open_station_dialog.h"
 
 #include "console/cp850.h"
-#include "records/station_file.h"
 #include "kit/dialog_screens.h"
+#include "kit/entry_messages.h"
 #include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
+#include "records/station_file.h"
 #include "kit/file_names.h"
 
 namespace kit {
@@ -33,6 +34,12 @@ std::optional<std::string> openStationFileDialog(console::Console& con, Question
   kit::clearMessageArea(con);
   if (locationName.empty()) return std::nullopt;
   records::stationFileName(locationName);
+  if (const records::LocationName checked = records::checkLocationName(stationPath(locationName));
+      checked != records::LocationName::plain) {  // no such file can be in the directory
+    showFileProblemScreen(con, console::cp(checked == records::LocationName::tooLong ? kit::kLocationTooLongMessage
+                                                                                     : kit::kLocationNotPlainMessage));
+    return std::nullopt;
+  }
 
   con.lineEnd();
   con.writeLine(console::cp(" O nome do arquivo é: ") + locationName);

@@ -59,6 +59,20 @@ std::string cause(const store::Problem& p) {
       return console::cp("linha ") + std::to_string(p.line) + console::cp(": número com mais de 64 caracteres");
     case ProblemKind::unstorable: return console::cp("valor que näo pode ser gravado (fora da faixa)");
     case ProblemKind::tooFewNumbers: return console::cp("menos de dez números (há ") + std::to_string(p.count) + ")";
+    case ProblemKind::lineTooShort:
+      return console::cp("linha ") + std::to_string(p.line) + console::cp(": só ") + std::to_string(p.count) +
+             console::cp(" valores; um dia é uma linha de 19 valores");
+    case ProblemKind::lineTooLong:
+      return console::cp("linha ") + std::to_string(p.line) +
+             console::cp(": mais de 19 valores; um dia é uma linha de 19 valores");
+    case ProblemKind::lineWithoutEnd:
+      return console::cp("linha ") + std::to_string(p.line) +
+             console::cp(": a última linha näo termina em fim de linha (CR LF)");
+    case ProblemKind::pipeWithoutReader: return console::cp("é um pipe que nenhum programa abriu para ler em 5 s");
+    case ProblemKind::appendNoteStuck:
+      return console::cp("a nota de uma gravaçäo interrompida (") + console::utf8ToCp850(p.token) +
+             console::cp(") näo pôde ser lida nem desfeita");
+    case ProblemKind::startedMeanwhile: return console::cp("outro programa o criou neste meio-tempo");
   }
   return {};
 }

@@ -12,27 +12,10 @@ namespace numbers {
 
 namespace {
 
-// A well-formed number (digits and at most one point) of at most fifteen digits: they form
-// an exact integer and one division by an exact power of ten rounds correctly, so the result
-// equals the full conversion. Zero is returned positive; nothing for longer numbers.
-std::optional<double> quickConversion(std::string_view digitsAndPoint) {
-  constexpr std::size_t kExactDigits = 15;
-  std::int64_t digits = 0;
-  std::size_t count = 0;
-  std::size_t fractionDigits = 0;
-  bool afterPoint = false;
-  for (char c : digitsAndPoint) {
-    if (c == '.') {
-      afterPoint = true;
-      continue;
-    }
-    if (++count > kExactDigits) return std::nullopt;
-    digits = digits * 10 + (c - '0');
-    if (afterPoint) ++fractionDigits;
-  }
-  if (digits == 0) return 0.0;
-  return static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
-}
+// Numbers of at most this many digits are converted from their digits as one exact integer:
+// one division by an exact power of ten rounds correctly, so the result equals the full
+// conversion.
+constexpr std::size_t kExactDigits = 15;
 
 // The one parser of both syntaxes; commaIsMark lets a "," stand for the point.
 std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
@@ -43,32 +26,41 @@ std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
   }
   if (text.empty()) return std::nullopt;  // nothing, or a lone sign
 
+  // One pass checks the syntax and, while they are few enough, gathers the digits.
   int points = 0;
-  bool digits = false;
   bool nonZeroIntegerDigit = false;
   std::size_t comma = std::string_view::npos;
+  std::int64_t digits = 0;
+  std::size_t digitCount = 0;
+  std::size_t fractionDigits = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '.' || (commaIsMark && c == ',')) {
       if (++points > 1) return std::nullopt;
       if (c == ',') comma = i;
     } else if (c >= '0' && c <= '9') {
-      digits = true;
       if (points == 0 && c != '0') nonZeroIntegerDigit = true;
+      if (++digitCount <= kExactDigits) {
+        digits = digits * 10 + (c - '0');
+        if (points != 0) ++fractionDigits;
+      }
     } else {
       return std::nullopt;
     }
   }
-  if (!digits) return 0.0;  // a lone point
+  if (digitCount == 0) return 0.0;  // a lone point
+  if (digitCount <= kExactDigits) {
+    if (digits == 0) return 0.0;  // no negative zero
+    const double quick = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+    return negative ? -quick : quick;
+  }
+
   std::string withPoint;  // from_chars knows only the point
   if (comma != std::string_view::npos) {
     withPoint = text;
     withPoint[comma] = '.';
     text = withPoint;
   }
-
-  if (std::optional<double> quick = quickConversion(text)) return negative && *quick != 0 ? -*quick : *quick;
-
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (error == std::errc::result_out_of_range) {

@@ -59,10 +59,8 @@ inline bool hasStoredLayoutVector(__m128i text) {
   return _mm_movemask_epi8(_mm_andnot_si128(comma, _mm_cmpeq_epi8(clamped, text))) == 0xFFFF;
 }
 
-// The digits gathered in a few vector steps.
-inline bool readStoredBodyVector(const char* p, bool negative, double& value) {
-  const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  if (!hasStoredLayoutVector(text)) return false;
+// The digits of a body already checked for its layout, gathered in a few vector steps.
+inline bool decodeStoredBodyVector(const char* p, __m128i text, bool negative, double& value) {
   // Digits to 16-bit lanes, then pairs joined twice: d0d1d2, d3..d6, d7..d10 and the exponent.
   const __m128i digits = _mm_sub_epi8(text, _mm_set1_epi8('0'));
   const __m128i zero = _mm_setzero_si128();
@@ -76,6 +74,11 @@ inline bool readStoredBodyVector(const char* p, bool negative, double& value) {
                               static_cast<std::int64_t>(trailing & 0xFFFFFFFF);
   const int exponent = static_cast<int>(trailing >> 32);
   return scaledValue(number, p[13] == '-' ? -exponent : exponent, negative, value);
+}
+
+inline bool readStoredBodyVector(const char* p, bool negative, double& value) {
+  const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return hasStoredLayoutVector(text) && decodeStoredBodyVector(p, text, negative, value);
 }
 #endif
 

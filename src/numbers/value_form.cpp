@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "numbers/exact_decimal.h"
 #include "numbers/powers_of_ten.h"
 
@@ -81,16 +85,29 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Five decimal digits of a number below 100000, leading zeros included.
-void writeFiveDigits(std::uint32_t number, char* text) {
-  text[0] = static_cast<char>('0' + number / 10000);
-  const std::uint32_t lastFour = number % 10000;
-  const char* high = kDigitPairs + std::size_t{2} * (lastFour / 100);
-  const char* low = kDigitPairs + std::size_t{2} * (lastFour % 100);
-  text[1] = high[0];
-  text[2] = high[1];
-  text[3] = low[0];
-  text[4] = low[1];
+// Eight decimal digits of a number below 100000000, leading zeros included.
+void writeEightDigits(std::uint32_t number, char* text) {
+#if defined(__SSE2__)
+  // Both halves of four digits at once: each times 4, then divided by 1000, 100, 10 and 1 by
+  // multiplications that are exact below 10000 (high halves of 16-bit products), and every
+  // digit is its quotient less ten times the one before it.
+  const std::uint32_t high = number / 10000;
+  const std::uint32_t low = number - high * 10000;
+  const __m128i halves = _mm_slli_epi64(
+      _mm_unpacklo_epi16(_mm_cvtsi32_si128(static_cast<int>(high)), _mm_cvtsi32_si128(static_cast<int>(low))), 2);
+  const __m128i spread = _mm_unpacklo_epi32(_mm_unpacklo_epi16(halves, halves), _mm_unpacklo_epi16(halves, halves));
+  const __m128i quotients =
+      _mm_mulhi_epu16(_mm_mulhi_epu16(spread, _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
+                      _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
+  const __m128i digits = _mm_sub_epi16(quotients, _mm_slli_epi64(_mm_mullo_epi16(quotients, _mm_set1_epi16(10)), 16));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(text),
+                   _mm_add_epi8(_mm_packus_epi16(digits, digits), _mm_set1_epi8('0')));
+#else
+  for (std::size_t pair = 4; pair-- > 0; number /= 100) {
+    text[2 * pair] = kDigitPairs[std::size_t{2} * (number % 100)];
+    text[2 * pair + 1] = kDigitPairs[std::size_t{2} * (number % 100) + 1];
+  }
+#endif
 }
 
 ElevenDigits elevenDigits(double value) {
@@ -125,10 +142,12 @@ void writeValue17(double value, char* text) {
   text[0] = rounded.negative ? '-' : ' ';
   text[1] = static_cast<char>('0' + rounded.digits / kLowestDigits);
   text[2] = '.';
-  // The ten digits behind the point as two halves of five, each in 32-bit arithmetic.
+  // The ten digits behind the point: two, then eight in 32-bit arithmetic.
   const auto behindPoint = static_cast<std::uint64_t>(rounded.digits % kLowestDigits);
-  writeFiveDigits(static_cast<std::uint32_t>(behindPoint / 100000), text + 3);
-  writeFiveDigits(static_cast<std::uint32_t>(behindPoint % 100000), text + 8);
+  const auto firstTwo = static_cast<std::uint32_t>(behindPoint / 100000000);
+  text[3] = kDigitPairs[std::size_t{2} * firstTwo];
+  text[4] = kDigitPairs[std::size_t{2} * firstTwo + 1];
+  writeEightDigits(static_cast<std::uint32_t>(behindPoint % 100000000), text + 5);
   text[13] = 'E';
   text[14] = rounded.exponent < 0 ? '-' : '+';
   const int magnitude = rounded.exponent < 0 ? -rounded.exponent : rounded.exponent;

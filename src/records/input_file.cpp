@@ -7,9 +7,11 @@
 
 #include <cerrno>
 
+#include "store/station_lock.h"
+
 namespace records {
 
-InputFile::InputFile(const std::string& path) : path_(path) {
+InputFile::InputFile(const std::string& path, ReadLock lock) : path_(path) {
   // O_NONBLOCK: a pipe of this name must not hang the program waiting for a writer.
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) {
@@ -28,6 +30,18 @@ InputFile::InputFile(const std::string& path) : path_(path) {
     openReason_ = kind;
     return;
   }
+  if (lock == ReadLock::shared && !store::lockForReading(fd_)) {
+    openStatus_ = FileStatus::Unreadable;
+    openReason_ = store::Problem(store::ProblemKind::lockBusy);
+    return;
+  }
+  identity_ = {static_cast<unsigned long long>(st.st_dev),
+               static_cast<unsigned long long>(st.st_ino),
+               static_cast<long long>(st.st_size),
+               static_cast<long long>(st.st_mtim.tv_sec),
+               st.st_mtim.tv_nsec,
+               static_cast<long long>(st.st_ctim.tv_sec),
+               st.st_ctim.tv_nsec};
   reader_.emplace(fd_);
 }
 
@@ -42,12 +56,35 @@ bool InputFile::readAll(std::string& bytes) {
     } else if (got == 0) {
       return true;
     } else if (errno != EINTR) {
-      reader_.reset();
-      openStatus_ = FileStatus::Unreadable;
-      openReason_ = store::systemProblem(errno, store::FileAccess::read);
-      return false;
+      return failRead(errno);
     }
   }
+}
+
+bool InputFile::readAll(ByteBuffer& bytes) {
+  if (!reader_) return false;
+  bytes.setSize(0);
+  // One byte beyond the size, so that a file grown since it was opened is read on.
+  std::size_t want = static_cast<std::size_t>(identity_.size) + 1;
+  for (;;) {
+    if (bytes.capacity() - bytes.size() < std::size_t{64} * 1024 && !bytes.reserve(want)) return failRead(ENOMEM);
+    ssize_t got = ::read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
+    if (got > 0) {
+      bytes.setSize(bytes.size() + static_cast<std::size_t>(got));
+      want = bytes.size() * 2;
+    } else if (got == 0) {
+      return true;
+    } else if (errno != EINTR) {
+      return failRead(errno);
+    }
+  }
+}
+
+bool InputFile::failRead(int error) {
+  reader_.reset();
+  openStatus_ = FileStatus::Unreadable;
+  openReason_ = store::systemProblem(error, store::FileAccess::read);
+  return false;
 }
 
 InputFile::~InputFile() {

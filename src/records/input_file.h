@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "records/byte_buffer.h"
 #include "records/number_reader.h"
 #include "store/problem.h"
 
@@ -17,11 +18,30 @@ enum class FileStatus {
   Damaged,     // holds a token that is not a number
 };
 
+// Whether a reader holds the file's shared lock while it reads (store/station_lock.h): a
+// reader does; a writer reading the file it holds the lock of does not (it would wait for itself).
+enum class ReadLock { shared, none };
+
+// What tells one state of a file from another without reading it: the file (device and
+// inode), its size and the times of its last change to data and to its entry.
+struct FileIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  long long modifiedSeconds = 0;
+  long modifiedNanoseconds = 0;
+  long long changedSeconds = 0;
+  long changedNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class InputFile {
  public:
   // The path as the file system takes it. Only regular files are read: a
-  // directory or a device is Unreadable, and opening never waits on a pipe.
-  explicit InputFile(const std::string& path);
+  // directory or a device is Unreadable, and opening never waits on a pipe. With
+  // ReadLock::shared a file a writer keeps locked for the whole wait is Unreadable, with
+  // the lock's problem (lockBusy).
+  explicit InputFile(const std::string& path, ReadLock lock = ReadLock::none);
   ~InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
@@ -33,18 +53,27 @@ class InputFile {
   // The reader of the open file; only when the file opened (status() was Ok after opening).
   NumberReader& reader() { return *reader_; }
   bool isOpen() const { return reader_.has_value(); }
+  // The path it was opened by.
+  const std::string& path() const { return path_; }
+  // The open file as it was when opened.
+  const FileIdentity& identity() const { return identity_; }
 
   // The whole file into `bytes`, for a caller that needs the bytes themselves; the reader is
   // then not to be used. False when the file did not open or a read failed (status() and
   // reason() then say why).
   bool readAll(std::string& bytes);
+  // The same into a buffer, in as few reads as the system allows.
+  bool readAll(ByteBuffer& bytes);
 
  private:
   std::string path_;
   int fd_ = -1;
   FileStatus openStatus_ = FileStatus::Ok;
   store::Problem openReason_;
+  bool failRead(int error);
+
   std::optional<NumberReader> reader_;
+  FileIdentity identity_;
 };
 
 }  // namespace records

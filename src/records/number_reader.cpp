@@ -5,9 +5,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
-#include "numbers/stored_form_read.h"
+#include "numbers/stored_line.h"
 #include "numbers/value_form.h"
 
 namespace records {
@@ -28,13 +29,31 @@ NumberReader::NumberReader(int fd) : fd_(fd), block_(new char[kBlockSize]) {
 
 bool NumberReader::refill() {
   if (fd_ < 0 || failed()) return false;
-  for (;;) {
-    ssize_t got = ::read(fd_, block_.get(), kBlockSize);
+  blockOffset_ += static_cast<std::size_t>(limit_ - blockBegin_);
+  next_ = limit_ = blockBegin_ = block_.get();
+  return holdInView(1);
+}
+
+// Reads on until `bytes` bytes lie ahead in the block, the ones not yet passed moved to its
+// start first, so that a line never straddles two blocks; false at the end of the file
+// (or of the bytes in memory) before that, and when a read fails.
+bool NumberReader::holdInView(std::size_t bytes) {
+  if (static_cast<std::size_t>(limit_ - next_) >= bytes) return true;
+  if (fd_ < 0 || failed()) return false;
+  char* const start = block_.get();
+  if (next_ != start) {
+    const auto kept = static_cast<std::size_t>(limit_ - next_);
+    std::memmove(start, next_, kept);
+    blockOffset_ += static_cast<std::size_t>(next_ - blockBegin_);
+    next_ = blockBegin_ = start;
+    limit_ = start + kept;
+  }
+  while (static_cast<std::size_t>(limit_ - next_) < bytes) {
+    const auto held = static_cast<std::size_t>(limit_ - start);
+    ssize_t got = ::read(fd_, start + held, kBlockSize - held);
     if (got > 0) {
-      blockOffset_ += static_cast<std::size_t>(limit_ - blockBegin_);
-      next_ = blockBegin_ = block_.get();
-      limit_ = next_ + got;
-      return true;
+      limit_ += got;
+      continue;
     }
     if (got == 0) return false;
     if (errno == EINTR) continue;
@@ -44,6 +63,7 @@ bool NumberReader::refill() {
     fail(ReadProblem::ReadError, line_, std::move(error));
     return false;
   }
+  return true;
 }
 
 int NumberReader::peek() {
@@ -128,16 +148,31 @@ bool NumberReader::readToken(double& value, bool missingAllowed) {
   return true;
 }
 
-void NumberReader::skipLine() {
-  if (failed()) return;
+void NumberReader::skipLine() { skipLineNoting(); }
+
+NumberReader::LineRest NumberReader::skipLineNoting() {
+  LineRest rest;
+  if (failed()) return rest;
   for (int c = peek(); c != kEnd && c != kCtrlZ; c = peek()) {
     consume(c);
-    if (c == '\n') return;
+    if (c == '\n') {
+      rest.ended = true;
+      return rest;
+    }
     if (c == '\r') {
       if (peek() == '\n') consume('\n');
-      return;
+      rest.ended = true;
+      return rest;
     }
+    if (c > kLastSeparator) rest.text = true;
   }
+  return rest;
+}
+
+void NumberReader::failLine(long line, store::Problem problem) {
+  if (failed()) return;
+  problem.line = line;
+  fail(ReadProblem::BadNumber, line, std::move(problem));
 }
 
 bool NumberReader::onlySeparatorsRemain() {
@@ -166,27 +201,19 @@ bool NumberReader::textBehindEndMark() {
   return false;
 }
 
-bool NumberReader::readStoredLine(std::span<double* const> values, std::uint32_t needed) {
-  if (failed() || values.empty() || peek() == kEnd) return false;
-  constexpr std::size_t kFieldStride = numbers::kValueFormWidth + 1;  // the value and the space behind it
-  const std::size_t width = values.size() * kFieldStride + 1;  // CR LF in place of the last space
-  if (static_cast<std::size_t>(limit_ - next_) < width) return false;
-  const char* const lineEnd = next_ + width - 2;
-  if (lineEnd[0] != '\r' || lineEnd[1] != '\n') return false;
-  const char* field = next_;
-  for (double* value : values) {
-    // The sign position is a separator when blank, part of the number when "-"; a space
-    // follows every value but the last.
-    const char sign = field[0];
-    if ((sign != ' ' && sign != '-') || (field[numbers::kValueFormWidth] != ' ' && field + numbers::kValueFormWidth != lineEnd))
-      return false;
-    // Any text of the form is a number the full conversion takes, whatever its exponent.
-    if ((needed & 1) != 0 ? !numbers::readStoredBody(field + 1, sign == '-', *value) : !numbers::hasStoredLayout(field + 1))
-      return false;
-    needed >>= 1;
-    field += kFieldStride;
-  }
-  next_ = lineEnd + 2;
+bool NumberReader::passEndMark() {
+  if (failed() || peek() != kCtrlZ) return false;
+  ++next_;
+  afterCarriageReturn_ = false;
+  return true;
+}
+
+bool NumberReader::readStoredLine(std::uint32_t needed, std::uint32_t mayBeMissing, double* values) {
+  storedLine_ = nullptr;
+  if (!holdInView(numbers::kStoredLineBytes) || !numbers::readStoredLine(next_, needed, mayBeMissing, values))
+    return false;
+  storedLine_ = next_;
+  next_ += numbers::kStoredLineBytes;
   ++line_;
   afterCarriageReturn_ = false;
   return true;

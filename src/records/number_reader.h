@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,14 +48,27 @@ class NumberReader {
   bool readValueOrMissing(double& value);
   // Passes the rest of the current line and its line end; a Ctrl-Z stops it.
   void skipLine();
-  // A line as the program writes every line: the values in the 17-character form with
-  // single spaces between them, then CR LF. Read in one go when it lies whole in the
-  // current block, with the same values and the same position after it as readValue for
-  // each value and then skipLine(). Bit i of `needed` asks for values[i]; the others are only
-  // checked to be numbers. False for any other line, and when the reader has failed: the
-  // position is then unchanged (the values may hold part of the line), so the caller reads
-  // the line value by value.
-  bool readStoredLine(std::span<double* const> values, std::uint32_t needed = ~std::uint32_t{0});
+  // The same, for a reader that takes a line as a whole day: what stood behind the values
+  // taken. `text` when a character other than a blank came before the line end; `ended`
+  // when a line end came (not the end of the file or a Ctrl-Z).
+  struct LineRest {
+    bool text = false;
+    bool ended = false;
+  };
+  LineRest skipLineNoting();
+  // Stops the reader as damaged on `line`, with what is wrong there (a problem at a line:
+  // lineTooShort with its count, lineTooLong, lineWithoutEnd); its line is set here.
+  void failLine(long line, store::Problem problem);
+  // A station line as the program writes every line (stored_line.h), read in one go when it
+  // is one: bit i of `needed` asks for values[i] (nineteen of them), a missing value is taken
+  // where `mayBeMissing` allows it. The values and the position after it are then those of
+  // readValue for each value and skipLine(). False for any other line, at the end of the
+  // file and when the reader has failed: the position and `values` are then unchanged, so
+  // the caller reads the line value by value.
+  bool readStoredLine(std::uint32_t needed, std::uint32_t mayBeMissing, double* values);
+  // The kStoredLineBytes bytes of the line the last readStoredLine call read, valid until the
+  // next call of any reading function; null when that call read no line.
+  const char* storedLineText() const { return storedLine_; }
   // True when no character remains, the next one is a Ctrl-Z, or the reader has failed (so
   // that "read a record until at end" loops always finish).
   bool atEnd();
@@ -66,6 +78,9 @@ class NumberReader {
   // Once the reader stands at a Ctrl-Z: true when text (a character above code 32 other
   // than Ctrl-Z) follows it somewhere, which no reader ever sees. Reads to the end.
   bool textBehindEndMark();
+  // Once the reader stands at a Ctrl-Z: passes it, so that what stands behind it can be
+  // read (lines counted on); false when the reader stood at no Ctrl-Z.
+  bool passEndMark();
 
   // Numbers read from the file so far (values given at its end not counted).
   long numbersRead() const { return numbersRead_; }
@@ -89,12 +104,14 @@ class NumberReader {
   int peek();
   void consume(int c);
   bool refill();
+  bool holdInView(std::size_t bytes);
   bool readToken(double& value, bool missingAllowed);
   void fail(ReadProblem problem, long line, store::Problem error);
 
   const char* next_ = nullptr;
   const char* limit_ = nullptr;
-  const char* blockBegin_ = nullptr;  // the bytes now in view start here...
+  const char* blockBegin_ = nullptr;
+  const char* storedLine_ = nullptr;  // the bytes now in view start here...
   std::size_t blockOffset_ = 0;       // ...this far into the file
   int fd_ = -1;
   std::unique_ptr<char[]> block_;  // only for descriptors

@@ -1,6 +1,11 @@
 // Rewriting a station file with stored days replaced, dropped or added, under its lock.
 #include "records/station_editor.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "store/backed_up_replacement.h"
 #include "records/date.h"
 #include "records/input_file.h"
@@ -13,8 +18,16 @@ namespace {
 
 std::array<double, 3> key(const Date& date) { return {date.year, date.month, date.day}; }
 
-bool endsLine(std::string_view bytes) {
-  return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
+// Fills the buffer from the offset; false when the file ends before or a read fails.
+bool readAt(int fd, std::string& bytes, off_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
 }
 
 }  // namespace
@@ -27,21 +40,23 @@ StationEditor::StationEditor(const std::string& path) : lock_(path) {
   readFile();
 }
 
-// Every day as the readers take it: the date of its first three values, and its bytes up
-// to and with the line end behind its nineteenth value. What follows the last line that holds a number (blanks, an end
+// Every day as the readers take it: one whole line, its date and its bytes up to and with
+// its line end. What follows the last line that holds a number (blanks, an end
 // mark) belongs to no day.
 void StationEditor::readFile() {
+  // Read in blocks, never whole: the days' places are kept, their bytes stay in the file.
   InputFile file(lock_.path());
-  if (!file.readAll(bytes_)) {
+  if (!file.isOpen()) {
     status_ = store::failed(file.reason());
     return;
   }
-  NumberReader reader(bytes_);
+  fd_ = ::open(lock_.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  NumberReader& reader = file.reader();
   while (!reader.onlySeparatorsRemain()) {
     const std::size_t begin = extents_.empty() ? 0 : extents_.back().end;  // blank lines go with the day after them
     StoredDay day;
     day.line = reader.line();
-    // A day is its nineteen values, as every reader takes it, even over more than one line.
+    // A day is one whole line of nineteen values, as every reader takes it.
     DailyRecord record{};
     if (!readStationLine(reader, record, kDateFields)) break;
     day.date = {record.day, record.month, record.year};
@@ -50,11 +65,14 @@ void StationEditor::readFile() {
     if (!added) at->second = kStoredTwice;
     days_.push_back(day);
   }
-  if (reader.failed()) {
-    status_ = store::failed(store::about(lock_.path(), reader.error()));
+  kept_ = days_.size();
+  if (reader.failed() || fd_ < 0) {
+    status_ = store::failed(file.reason().any()
+                                ? file.reason()
+                                : store::about(lock_.path(), store::systemProblem(errno, store::FileAccess::read)));
+    if (reader.problem() == ReadProblem::BadNumber) damageLine_ = reader.line();
     return;
   }
-  kept_ = days_.size();
   expected_ = nextExpectedDate(days_.empty() ? Date{} : days_.back().date);
 }
 
@@ -78,12 +96,26 @@ void StationEditor::append(std::string_view line, const Date& date) {
 
 void StationEditor::prepend(std::string_view line) { prepended_ += line; }
 
-std::string_view StationEditor::storedBytes(std::size_t index) const {
-  return std::string_view(bytes_).substr(extents_[index].begin, extents_[index].end - extents_[index].begin);
+StationEditor::~StationEditor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string StationEditor::storedBytes(std::size_t index) const {
+  std::string bytes(extents_[index].end - extents_[index].begin, '\0');
+  if (!readAt(fd_, bytes, static_cast<off_t>(extents_[index].begin))) return {};
+  return bytes;
 }
 
 void StationEditor::keepFirst(std::size_t count) {
   if (count >= 1 && count < kept_) kept_ = count;
+}
+
+bool StationEditor::cutOffDamage(std::size_t count) {
+  if (!damaged() || count < 1 || count > days_.size()) return false;
+  kept_ = count;
+  damageCut_ = true;
+  status_ = {};
+  return true;
 }
 
 store::WriteResult StationEditor::commit(std::string& backupPath) {
@@ -92,22 +124,26 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
   auto fill = [&](store::FileReplacement& file) -> store::WriteResult {
     if (!prepended_.empty())
       if (store::WriteResult written = file.write(prepended_); !written.ok) return written;
-    std::string_view last;  // the bytes written last, for the line end before appended days
+    // The days kept, each a whole line with its line end: stretches of days not replaced
+    // are copied from the old file as they are, a block at a time.
+    std::size_t from = 0;  // the first day of the stretch not yet copied
+    auto copyStretch = [&](std::size_t to) -> store::WriteResult {
+      if (from >= to) return {};
+      return file.copyOldRange(extents_[from].begin, extents_[to - 1].end - extents_[from].begin);
+    };
     for (std::size_t i = 0; i < kept_; ++i) {
       auto replacement = replaced_.find(i);
-      last = replacement != replaced_.end()
-                 ? std::string_view(replacement->second)
-                 : std::string_view(bytes_).substr(extents_[i].begin, extents_[i].end - extents_[i].begin);
-      if (store::WriteResult written = file.write(last); !written.ok) return written;
+      if (replacement == replaced_.end()) continue;
+      if (store::WriteResult copied = copyStretch(i); !copied.ok) return copied;
+      from = i + 1;
+      if (store::WriteResult written = file.write(replacement->second); !written.ok) return written;
     }
-    if (!appended_.empty()) {
-      if (!last.empty() && !endsLine(last))
-        if (store::WriteResult written = file.write("\r\n"); !written.ok) return written;
+    if (store::WriteResult copied = copyStretch(kept_); !copied.ok) return copied;
+    if (!appended_.empty())
       if (store::WriteResult written = file.write(appended_); !written.ok) return written;
-    }
-    if (kept_ == days_.size() && !extents_.empty())  // the end mark stays behind the days
-      return file.write(std::string_view(bytes_).substr(extents_.back().end));
-    if (extents_.empty()) return file.write(bytes_);  // an empty file keeps what it held
+    if (kept_ == days_.size() && !extents_.empty() && !damageCut_)  // the end mark stays behind the days
+      return file.copyOldRange(extents_.back().end, file.oldSize());
+    if (extents_.empty() && !damageCut_) return file.copyOld(file.oldSize());  // an empty file keeps what it held
     return {};
   };
   return store::named(lock_.path(), store::replaceKeepingBackup(lock_, fill, backupPath));

@@ -35,6 +35,9 @@ class StationEditor {
  public:
   // The station file (its path) must exist.
   explicit StationEditor(const std::string& path);
+  ~StationEditor();
+  StationEditor(const StationEditor&) = delete;
+  StationEditor& operator=(const StationEditor&) = delete;
 
   // Ok, or why the file cannot be edited; the problem names the file.
   const store::WriteResult& status() const { return status_; }
@@ -46,6 +49,8 @@ class StationEditor {
   bool storedTwice(const Date& date) const;
   // The date a day appended now must carry: the day after the last added or stored one.
   const Date& expected() const { return expected_; }
+  // What the lock found of an append a killed writer left (see station_lock.h).
+  store::LeftoverAppend leftover() const { return lock_.leftover(); }
 
   // The day at `index` becomes this station line (CR LF ended, see formatStationLine).
   void replace(std::size_t index, std::string line);
@@ -54,12 +59,21 @@ class StationEditor {
   // Station lines put before the first stored day, in the order given (older days).
   void prepend(std::string_view line);
   // The bytes the day at `index` has in the file now (its line, and blank lines before it).
-  std::string_view storedBytes(std::size_t index) const;
+  std::string storedBytes(std::size_t index) const;
   // True when commit() would write something other than what the file holds.
   bool changesFile() const { return !replaced_.empty() || !appended_.empty() || !prepended_.empty() || kept_ < days_.size(); }
   // Only the first `count` days stay (at least one); what stood behind the last day (blanks,
   // an end mark) goes with the rest. Days appended come after them.
   void keepFirst(std::size_t count);
+
+  // A file damaged at a line (a day that is not a whole line of nineteen values, a token
+  // that is no number) cannot be edited: status() says why, and days() holds the whole days
+  // before the damage. The one change allowed is the mend: keeping the first `count` of
+  // those days (at least one) and dropping the rest of the file with the damage. False
+  // when the file is not damaged or `count` is out of range.
+  bool damaged() const { return damageLine_ > 0; }
+  long damageLine() const { return damageLine_; }
+  bool cutOffDamage(std::size_t count);
 
   // The numbered backup, then the edited file in its place. `backupPath` receives the
   // backup's path. The problem names the file.
@@ -77,7 +91,7 @@ class StationEditor {
 
   store::StationLock lock_;
   store::WriteResult status_;
-  std::string bytes_;
+  int fd_ = -1;  // the file, read again for a day's bytes: they are not kept in memory
   std::vector<StoredDay> days_;
   std::vector<Extent> extents_;
   std::map<std::array<double, 3>, std::size_t> byDate_;  // kStoredTwice for a date on two days
@@ -86,6 +100,8 @@ class StationEditor {
   std::string prepended_;
   std::size_t kept_ = 0;
   Date expected_{};
+  long damageLine_ = 0;
+  bool damageCut_ = false;
 };
 
 }  // namespace records

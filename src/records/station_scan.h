@@ -1,10 +1,12 @@
 // Reading a whole station file record by record, with the reason when it fails.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "records/record_fields.h"
 #include "records/input_file.h"
+#include "records/record_fields.h"
+#include "records/station_cache.h"
 #include "store/problem.h"
 
 namespace records {
@@ -19,8 +21,13 @@ namespace records {
 //   if (scan.status() != FileStatus::Ok) { ... scan.error() ... }
 class StationFileScan {
  public:
-  // The path as the file system takes it.
-  explicit StationFileScan(const std::string& path);
+  // The path as the file system takes it. Readers hold the file's shared lock while they
+  // read (see input_file.h); a writer that reads the file it holds the lock of passes
+  // ReadLock::none.
+  explicit StationFileScan(const std::string& path, ReadLock lock = ReadLock::shared);
+  // The same, reading the file in one go into the cache unless it holds the file already,
+  // unchanged; the scan then reads from the cache, which must outlive it.
+  StationFileScan(const std::string& path, StationFileCache& cache);
 
   // The next record; false once the file is at its end, or when it cannot be opened or a
   // line cannot be read (the record then stays as it was).
@@ -29,23 +36,43 @@ class StationFileScan {
   // The same for readers that need only the date (the first three values of each line).
   bool nextDate(double& day, double& month, double& year);
 
+  // The written text of the record next() gave last (numbers::kStoredLineBytes bytes: its
+  // values' 17 characters each, 18 apart) when the line was read in one go; null otherwise,
+  // and after any other call. Valid until the next call.
+  const char* storedLineText() const { return storedLine_; }
+
   // After the last record: true when the file has text behind a Ctrl-Z, which is never read.
   bool textBehindEndMark();
+  // The whole days that stand behind a Ctrl-Z, which no reader sees.
+  struct HiddenDays {
+    long days = 0;
+    long line = 0;  // of the first of them
+    Date first{};
+    Date last{};
+  };
+  // After the last record, instead of textBehindEndMark: the days behind the end mark, up
+  // to the first line that is no whole day. The scan is done afterwards (its status may
+  // then tell of that line: ask for it before).
+  HiddenDays daysBehindEndMark();
   // Before the first read: true when the file holds no number at all (empty, or only blanks
   // and an end mark), though the first read still gives a record of zeros.
   bool holdsNoDay();
 
   // Ok, or why the scan stopped early.
-  FileStatus status() const { return file_.status(); }
+  FileStatus status() const;
   // Why: the file's path with what the system refused or the line of a bad number; none
   // while Ok.
   store::Problem error() const;
 
  private:
   bool mayRead();
+  bool readable() const;
+  NumberReader& reader() { return cached_ ? *cached_ : file_.reader(); }
 
   InputFile file_;
+  std::optional<NumberReader> cached_;  // over the cache's bytes
   bool started_ = false;
+  const char* storedLine_ = nullptr;
 };
 
 }  // namespace records

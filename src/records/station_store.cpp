@@ -21,7 +21,7 @@ StationDayWriter::StationDayWriter(const std::string& path, MissingFile missing)
     if (!replacement_->status().ok) status_ = named(lock_.path(), replacement_->status());
     return;
   }
-  dates_ = readStoredDates(lock_.path());
+  dates_ = readStoredDates(lock_.path(), ReadLock::none);  // under the writer's own lock
   if (dates_.status != FileStatus::Ok) {
     status_ = store::failed(dates_.error);
     return;

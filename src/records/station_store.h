@@ -33,6 +33,10 @@ class StationDayWriter {
   const store::WriteResult& status() const { return status_; }
   // True when the file did not exist: the first day starts it.
   bool startsFile() const { return replacement_.has_value(); }
+  // True for an existing file without a day (empty, or blanks only): any first day may follow.
+  bool holdsNoDay() const { return !startsFile() && dates_.days == 0; }
+  // What the lock found of an append a killed writer left (see station_lock.h).
+  store::LeftoverAppend leftover() const { return lock_.leftover(); }
   // The dates of the existing file, as read under the lock (all zero when it starts).
   const StoredDates& dates() const { return dates_; }
   // The date the next day must carry: the day after the last one added or stored.

@@ -20,7 +20,9 @@ struct StoredDates {
 };
 
 // Reads the date of every line of the station file (its path); on a failed scan only
-// status and error are set.
-StoredDates readStoredDates(const std::string& path);
+// status and error are set, but for a damaged file (Damaged) also `days`, `first` and
+// `last` of the whole days before the damage. A writer holding the file's lock passes
+// ReadLock::none (see input_file.h).
+StoredDates readStoredDates(const std::string& path, ReadLock lock = ReadLock::shared);
 
 }  // namespace records

@@ -7,12 +7,13 @@
 
 namespace report {
 
-ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period,
-                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56,
-                                    records::RecordFields needed) {
+ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period, DayMonth rememberedFirstCounted,
+                                    DailyFao56 dailyFao56, records::RecordFields needed,
+                                    records::StationFileCache* cache) {
   ClimateFileReport result;
   ClimateReportBuilder builder(period, rememberedFirstCounted, std::move(dailyFao56));
-  records::StationFileScan scan(path);
+  records::StationFileScan scan =
+      cache != nullptr ? records::StationFileScan(path, *cache) : records::StationFileScan(path);
   records::DailyRecord record;
   while (scan.next(record, needed)) builder.add(record);
   result.status = scan.status();

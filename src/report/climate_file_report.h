@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "records/record_fields.h"
 #include "records/input_file.h"
+#include "records/record_fields.h"
+#include "records/station_cache.h"
 #include "report/climate_table.h"
 #include "store/problem.h"
 
@@ -24,9 +25,11 @@ struct ClimateFileReport {
 // status and error count.
 // With dailyFao56 the table has its FAO-56 column too (see ClimateReportBuilder). With
 // `needed` set to kClimateReportFields, only those values of each line are converted (the
-// others are still checked to be numbers): the hook and lastRecord see them alone.
-ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period,
-                                    DayMonth rememberedFirstCounted, DailyFao56 dailyFao56 = {},
-                                    records::RecordFields needed = records::kAllRecordFields);
+// others are still checked to be numbers): the hook and lastRecord see them alone. With a
+// cache, the file is read through it (station_cache.h).
+ClimateFileReport buildClimateTable(const std::string& path, ClimatePeriod period, DayMonth rememberedFirstCounted,
+                                    DailyFao56 dailyFao56 = {},
+                                    records::RecordFields needed = records::kAllRecordFields,
+                                    records::StationFileCache* cache = nullptr);
 
 }  // namespace report

@@ -59,8 +59,9 @@ void runClimateReport(console::Console& con, ClimateReportState& state) {
   if (!askPeriod(con, state)) return;
 
   const report::ClimatePeriod period{state.periodStartYear, state.periodEndYear};
-  const report::ClimateFileReport report =
-      report::buildClimateTable(kit::stationPath(state.locationName), period, {state.firstCountedDay, state.firstCountedMonth});
+  const report::ClimateFileReport report = report::buildClimateTable(kit::stationPath(state.locationName), period,
+                                                                     {state.firstCountedDay, state.firstCountedMonth},
+                                                                     {}, records::kAllRecordFields, state.stationFiles);
   if (!report.ok()) {  // no report from a file that cannot be read to its end
     const std::string_view prefix = report.status == records::FileStatus::Damaged
                                         ? kit::kDamagedFilePrefix

@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "records/station_cache.h"
+
 namespace screens {
 
 struct ClimateReportState {
   std::string locationName;  // the station file name
+  // The station file the report screens of the session read last (SessionState), so that a
+  // report of the same unchanged file need not read it again; none reads the file itself.
+  records::StationFileCache* stationFiles = nullptr;
 
   // The period typed for the report: its first and last year, as typed.
   double periodStartYear = 0;

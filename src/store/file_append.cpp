@@ -1,4 +1,4 @@
-// Appending in place behind the last line, with the old bytes put back on any failure.
+// Appending in place behind the last line, through a journal note that can put it back.
 #include "store/file_append.h"
 
 #include <fcntl.h>
@@ -25,12 +25,12 @@ constexpr off_t kTailBlock = 4096;
 // be read: the new bytes replace everything from the end of the last line on (blank lines
 // and NUL bytes an editor left), or from the first Ctrl-Z if it comes sooner (an old end
 // mark). endsLine tells whether what stands before the cut ends a line (an empty file
-// counts as ending one).
+// counts as ending one). The file is read a block at a time, however long its blank end.
 struct FileTail {
   off_t cut = 0;
-  std::string replaced;  // the bytes from the cut to the end, put back when a write fails
   bool endsLine = true;
   bool hiddenText = false;  // a Ctrl-Z before the blank end: readers never see what follows
+  bool readFailed = false;
 };
 
 bool readAt(int fd, std::string& bytes, off_t offset) { return readAllAt(fd, bytes.data(), bytes.size(), offset); }
@@ -45,7 +45,7 @@ FileTail readTail(int fd, off_t size) {
   while (blankStart > 0 && !textBefore) {
     off_t start = blankStart > kTailBlock ? blankStart - kTailBlock : 0;
     block.resize(static_cast<std::size_t>(blankStart - start));
-    if (!readAt(fd, block, start)) return tail;
+    if (!readAt(fd, block, start)) return {size, true, false, true};
     std::size_t i = block.size();
     while (i > 0 && static_cast<unsigned char>(block[i - 1]) <= 32) --i;
     textBefore = i > 0;
@@ -53,21 +53,42 @@ FileTail readTail(int fd, off_t size) {
   }
   for (off_t start = 0; start < blankStart && !tail.hiddenText; start += static_cast<off_t>(file_io::kBlockSize)) {
     block.resize(static_cast<std::size_t>(std::min<off_t>(file_io::kBlockSize, blankStart - start)));
-    if (!readAt(fd, block, start)) return tail;
+    if (!readAt(fd, block, start)) return {size, true, false, true};
     tail.hiddenText = block.find(kCtrlZ) != std::string::npos;
   }
-  std::string blank(static_cast<std::size_t>(size - blankStart), '\0');
-  if (!readAt(fd, blank, blankStart)) return tail;
-
-  std::size_t first = std::min(blank.find(kCtrlZ), blank.size());
-  if (!textBefore) {
-    first = 0;  // a file of nothing but blanks
-  } else if (std::size_t lineEnd = blank.find_first_of("\r\n"); lineEnd < first) {
-    first = std::min(first, lineEnd + (blank.compare(lineEnd, 2, "\r\n") == 0 ? 2 : 1));
+  if (!textBefore) {  // a file of nothing but blanks
+    tail.cut = 0;
+    return tail;
   }
-  tail.cut = blankStart + static_cast<off_t>(first);
-  tail.replaced = blank.substr(first);
-  tail.endsLine = first > 0 ? blank[first - 1] == '\n' || blank[first - 1] == '\r' : !textBefore;
+  // Forwards through the blank end: the cut is behind the first line end, or at the first
+  // Ctrl-Z when that comes sooner.
+  for (off_t start = blankStart; start < size; start += static_cast<off_t>(file_io::kBlockSize)) {
+    block.resize(static_cast<std::size_t>(std::min<off_t>(file_io::kBlockSize, size - start)));
+    if (!readAt(fd, block, start)) return {size, true, false, true};
+    const std::size_t lineEnd = block.find_first_of("\r\n");
+    const std::size_t ctrlZ = block.find(kCtrlZ);
+    if (ctrlZ != std::string::npos && ctrlZ <= lineEnd) {
+      tail.cut = start + static_cast<off_t>(ctrlZ);
+      tail.endsLine = false;
+      return tail;
+    }
+    if (lineEnd != std::string::npos) {
+      std::size_t after = lineEnd + 1;
+      if (block[lineEnd] == '\r') {
+        if (after == block.size()) {  // the LF of a CR LF may start the next block
+          char next = 0;
+          if (start + static_cast<off_t>(after) < size && readAllAt(fd, &next, 1, start + static_cast<off_t>(after)) &&
+              next == '\n')
+            ++after;
+        } else if (block[after] == '\n') {
+          ++after;
+        }
+      }
+      tail.cut = start + static_cast<off_t>(after);
+      return tail;
+    }
+  }
+  tail.endsLine = false;  // blanks behind the last value, no line end
   return tail;
 }
 
@@ -87,42 +108,54 @@ FileAppend::FileAppend(const StationLock& lock) : place_(lock.place()) {
     status_ = failure(errno);
   } else if (Problem kind = fileKindProblem(st.st_mode); kind.any()) {
     status_ = failed(kind);
+  } else if ((st.st_mode & S_IWUSR) == 0) {
+    status_ = failure(EACCES);  // set read-only by its owner: not even root writes it
   }
   if (!status_.ok) {
     if (fd >= 0) ::close(fd);
     return;
   }
+  fd_ = fd;
   FileTail tail = readTail(fd, st.st_size);
-  if (tail.hiddenText) {
-    status_ = failure(ProblemKind::hiddenText);  // lines behind it would never be read
-    ::close(fd);
+  if (tail.readFailed) {
+    status_ = failure(errno);
     return;
   }
-  fd_ = fd;
-  before_ = {st.st_dev, st.st_ino, st.st_size, tail.cut, tail.replaced};
-  noted_ = writeAppendNote(place_, before_);
-  writes_.offset = tail.cut;
-  if (!tail.endsLine) writes_.pending = "\r\n";
-  // The end mark goes first: a process stopped in between leaves the old lines, not a
-  // remnant of the mark behind the new line.
-  if (tail.cut < st.st_size && ::ftruncate(fd_, tail.cut) != 0) status_ = failure(errno);
+  if (tail.hiddenText) {
+    status_ = failure(ProblemKind::hiddenText);  // lines behind it would never be read
+    return;
+  }
+  // The new line begins where the old one had a Ctrl-Z or no line end: a CR LF first.
+  const bool needsLineEnd = !tail.endsLine && tail.cut > 0;
+  before_ = {st.st_dev, st.st_ino, st.st_size, tail.cut};
+  note_.emplace(place_, st.st_mode);
+  if (note_->status().ok) note_->saveOverwritten(fd_, tail.cut, st.st_size);
+  if (note_->status().ok && needsLineEnd) note_->add("\r\n");
+  status_ = note_->status();
 }
 
 FileAppend::~FileAppend() {
   if (fd_ < 0) return;
-  if (!committed_) putBack(fd_, before_);
-  if (noted_) removeAppendNote(place_);
+  if (touched_ && !committed_) note_->putBack(fd_);
+  note_.reset();  // removes a note that is still there
   ::close(fd_);
 }
 
 WriteResult FileAppend::write(std::string_view lines) {
-  writes_.add(fd_, lines, status_);
+  if (status_.ok) status_ = note_->add(lines);
   return status_;
 }
 
 WriteResult FileAppend::commit() {
-  writes_.flush(fd_, status_);
+  if (!status_.ok) return status_;
+  status_ = note_->seal(fd_, before_);
+  if (status_.ok) {
+    touched_ = true;  // from the cut on, the file is now the note's to put back
+    if (before_.cut < before_.size) status_ = file_io::truncateFile(fd_, before_.cut);
+  }
+  if (status_.ok) status_ = note_->copyNewBytesTo(fd_);
   if (status_.ok) status_ = file_io::syncFile(fd_);
+  if (status_.ok) status_ = note_->remove();  // the commit point
   committed_ = status_.ok;
   return status_;
 }

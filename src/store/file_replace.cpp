@@ -41,6 +41,10 @@ FileReplacement::FileReplacement(const StationLock& lock) : target_(lock.target(
       status_ = failed(kind);
       return;
     }
+    if ((old.st_mode & S_IWUSR) == 0) {  // set read-only by its owner: not even root replaces it
+      status_ = failure(EACCES);
+      return;
+    }
     oldFd_ = file_io::openForWrite(target_, O_WRONLY | O_NONBLOCK);  // proves the permission only
     if (oldFd_ >= 0) {
       ::close(oldFd_);
@@ -63,6 +67,15 @@ FileReplacement::FileReplacement(const StationLock& lock) : target_(lock.target(
     const int error = errno;
     status_ = failed(error == ENOENT ? systemProblem(error) : directoryProblem(error, directory_));
     return;
+  }
+  // The new file is the old one's: same owner and group, then the same mode (a change of
+  // owner may clear it). Another user's file whose owner cannot be kept is not replaced; a
+  // group the user is no member of cannot be kept and is the only thing that may change.
+  if (exists && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+    if (old.st_uid != ::geteuid()) {
+      status_ = failure(EPERM);
+      return;
+    }
   }
   if (::fchmod(fd_, modeForNewFile(exists ? &old : nullptr)) != 0) status_ = failure(errno);
 }
@@ -87,13 +100,23 @@ WriteResult FileReplacement::copyOld(std::uint64_t length) {
   return status_;
 }
 
+WriteResult FileReplacement::copyOldRange(std::uint64_t offset, std::uint64_t length) {
+  writes_.flush(fd_, status_);
+  if (!status_.ok) return status_;
+  if (offset > oldSize_) offset = oldSize_;
+  if (length > oldSize_ - offset) length = oldSize_ - offset;
+  status_ = file_io::copyBytes(oldFd_, static_cast<off_t>(length), fd_, writes_.offset, static_cast<off_t>(offset));
+  writes_.offset += static_cast<off_t>(length);
+  return status_;
+}
+
 WriteResult FileReplacement::commit() {
   writes_.flush(fd_, status_);
   if (!status_.ok) return status_;
   status_ = file_io::syncFile(fd_);
   if (::close(fd_) != 0 && status_.ok) status_ = failure(errno);
   fd_ = -1;
-  if (status_.ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) status_ = failure(errno);
+  if (status_.ok) status_ = file_io::renameFile(temporary_, target_);  // the commit point
   if (!status_.ok) return status_;
   committed_ = true;
   file_io::syncDirectory(directory_);

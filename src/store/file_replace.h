@@ -41,6 +41,8 @@ class FileReplacement {
   WriteResult write(std::string_view bytes);
   // Copies the first `length` bytes (at most oldSize()) of the file being replaced.
   WriteResult copyOld(std::uint64_t length);
+  // Copies `length` bytes from `offset` of the file being replaced (clipped to its size).
+  WriteResult copyOldRange(std::uint64_t offset, std::uint64_t length);
   // Syncs the new contents and renames them over the file.
   WriteResult commit();
 

@@ -31,12 +31,7 @@ unsigned highestBackupNumber(const FilePlace& place) {
 WriteResult takeNextNumber(const std::string& copyPath, const FilePlace& place, std::string& backupPath) {
   for (unsigned number = highestBackupNumber(place) + 1;; ++number) {
     backupPath = place.sibling(numberedBackupName(place.base, number));
-    int taken = ::renameat2(AT_FDCWD, copyPath.c_str(), AT_FDCWD, backupPath.c_str(), RENAME_NOREPLACE);
-    if (taken != 0 && (errno == EINVAL || errno == ENOSYS)) {  // no such rename here: a link does the same
-      taken = ::link(copyPath.c_str(), backupPath.c_str());
-      if (taken == 0) ::unlink(copyPath.c_str());
-    }
-    if (taken == 0) return {};
+    if (file_io::renameNoReplace(copyPath, backupPath)) return {};
     if (errno != EEXIST) return failed(directoryProblem(errno, place.directory));
   }
 }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "store/file_io.h"
 #include "store/file_replace.h"
@@ -15,17 +17,25 @@ namespace store {
 
 namespace {
 
+// How long a pipe may stay without a reader before the output is refused.
+constexpr std::chrono::milliseconds kReaderWait{5000};
+constexpr std::chrono::milliseconds kReaderPoll{10};
+
 WriteResult writeIntoSpecialFile(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return file_io::failure(errno);
-  WriteResult result;
-  for (std::size_t done = 0; done < bytes.size() && result.ok;) {
-    ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) result = file_io::failure(errno);
-    if (written == 0) result = file_io::failure(ProblemKind::incompleteWrite);
-    if (written > 0) done += static_cast<std::size_t>(written);
-  }
+  // Opened without blocking: a pipe that no program opens for reading within kReaderWait is
+  // refused, never waited on for ever.
+  const auto deadline = std::chrono::steady_clock::now() + kReaderWait;
+  int fd = -1;
+  while ((fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) < 0 && errno == ENXIO &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(kReaderPoll);
+  if (fd < 0)
+    return errno == ENXIO ? file_io::failure(ProblemKind::pipeWithoutReader)
+                          : file_io::failure(errno);
+  // A reader is there: from now on the bytes are written at its pace.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  WriteResult result = file_io::writeAllTo(fd, bytes);
   if (::close(fd) != 0 && result.ok) result = file_io::failure(errno);
   return result;
 }

@@ -27,6 +27,12 @@ enum class ProblemKind {
   numberTooLong,    // a token of more than 64 characters on `line`
   unstorable,       // a value the stored form cannot hold (out of its range)
   tooFewNumbers,    // Config.agm holds only `count` numbers, fewer than its ten values
+  lineTooShort,     // the day on `line` has only `count` values: a day is a whole line of nineteen
+  lineTooLong,      // the day on `line` has more than nineteen values
+  lineWithoutEnd,   // the last day, on `line`, has no line end: it may have been cut short
+  pipeWithoutReader,  // an output pipe that no program opened for reading within the wait
+  appendNoteStuck,  // the note `token` of an interrupted append could not be read or undone
+  startedMeanwhile,   // Inicia Arquivo: another program started the file after its name was typed
 };
 
 struct Problem {
@@ -39,14 +45,17 @@ struct Problem {
   std::string path;           // the file as the user named it; empty when none is
   std::string directory;      // inDirectory: its absolute path where it was found
   long line = 0;              // badNumber, numberTooLong: counting from 1
-  std::string token;          // badNumber: the bytes as read, uncut
+  std::string token;          // badNumber: the bytes as read, uncut; appendNoteStuck: the note's name
   long count = 0;             // tooFewNumbers
   bool duringBackup = false;  // it stopped the numbered backup: the file is as it was
 
   bool any() const { return kind != ProblemKind::none; }
   bool operator==(const Problem&) const = default;
   // The problems that point at a line of the file's contents.
-  bool atLine() const { return kind == ProblemKind::badNumber || kind == ProblemKind::numberTooLong; }
+  bool atLine() const {
+    return kind == ProblemKind::badNumber || kind == ProblemKind::numberTooLong || kind == ProblemKind::lineTooShort ||
+           kind == ProblemKind::lineTooLong || kind == ProblemKind::lineWithoutEnd;
+  }
 };
 
 // A system error, as errno gives it.

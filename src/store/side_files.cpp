@@ -66,6 +66,21 @@ bool isTemporaryFileName(const std::string& entry, const std::string& base) {
 
 std::string appendNoteName(const std::string& base) { return stem(base) + ".solanta-append"; }
 
+bool isSideOrBackupName(const std::string& entry) {
+  if (!entry.empty() && entry.front() == '.') {
+    for (const char* mark : {".solanta-lock", ".solanta-append", ".solanta-tmp.", ".solanta-bak."}) {
+      const std::size_t at = entry.rfind(mark);
+      if (at == std::string::npos || at == 0) continue;
+      const std::size_t after = at + std::string_view(mark).size();
+      if (after == entry.size() || (mark[std::string_view(mark).size() - 1] == '.' && allDigits(entry, after, entry.size())))
+        return true;
+    }
+  }
+  const std::size_t open = entry.rfind(".~");
+  return open != std::string::npos && open > 0 && entry.size() > open + 3 && entry.back() == '~' &&
+         allDigits(entry, open + 2, entry.size() - 1);
+}
+
 std::string numberedBackupName(const std::string& base, unsigned number) {
   return base + ".~" + std::to_string(number) + "~";
 }

@@ -31,6 +31,9 @@ std::string backupTemporaryFileName(const std::string& base, pid_t pid);
 // True for a temporary file (or backup copy in progress) of `base` made by any process of this program.
 bool isTemporaryFileName(const std::string& entry, const std::string& base);
 std::string appendNoteName(const std::string& base);
+// True for a name this program keeps beside a file it writes (a lock, a temporary file, an
+// append note, of any file) or a numbered backup ("X.~3~"): never an output to write over.
+bool isSideOrBackupName(const std::string& entry);
 // "Fazenda.agm.~3~" for 3; the number of such a name, or 0 for any other name.
 std::string numberedBackupName(const std::string& base, unsigned number);
 unsigned numberedBackupNumber(const std::string& entry, const std::string& base);

@@ -22,9 +22,9 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 std::chrono::milliseconds waitForTesting{0};
 
 // Takes the flock, polling until the deadline. False with errno EWOULDBLOCK when it stayed taken.
-bool lockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
+bool lockUntil(int fd, std::chrono::steady_clock::time_point deadline, int kind = LOCK_EX) {
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (::flock(fd, kind | LOCK_NB) == 0) return true;
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(kPollInterval);
@@ -56,6 +56,17 @@ std::string writeTarget(const std::string& path) {
 
 void setLockWaitForTesting(std::chrono::milliseconds wait) { waitForTesting = wait; }
 
+void clearLeftoversOf(const std::string& path) {
+  // Taking the lock clears them; letting it go removes the lock file. No wait: a writer at
+  // work now clears its own.
+  StationLock lock(path, std::chrono::milliseconds{0});
+}
+
+bool lockForReading(int fd) {
+  const std::chrono::milliseconds wait = waitForTesting.count() > 0 ? waitForTesting : kLockWait;
+  return lockUntil(fd, std::chrono::steady_clock::now() + wait, LOCK_SH);
+}
+
 StationLock::StationLock(const std::string& path)
     : StationLock(path, waitForTesting.count() > 0 ? waitForTesting : kLockWait) {}
 
@@ -69,14 +80,25 @@ StationLock::StationLock(const std::string& path, std::chrono::milliseconds wait
   }
   if (!lockSideFile(std::chrono::steady_clock::now() + wait)) return;
   removeStaleTemporaries(place_);
-  undoUnfinishedAppend(place_, target_);
+  leftover_ = undoUnfinishedAppend(place_, target_);
+  if (leftover_ == LeftoverAppend::notCleared) {
+    Problem stuck(ProblemKind::appendNoteStuck);
+    stuck.token = appendNoteName(place_.base);
+    failure_ = failed(stuck);
+    release();
+  }
 }
 
-StationLock::~StationLock() {
+StationLock::~StationLock() { release(); }
+
+void StationLock::release() {
   if (targetFd_ >= 0) ::close(targetFd_);
+  targetFd_ = -1;
   if (fd_ < 0) return;
   if (!lockPath_.empty()) ::unlink(lockPath_.c_str());  // while still held: see the header
   ::close(fd_);
+  fd_ = -1;
+  lockPath_.clear();
 }
 
 bool StationLock::lockSideFile(std::chrono::steady_clock::time_point deadline) {

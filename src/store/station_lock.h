@@ -9,13 +9,15 @@
 // and starts again when not, so the removal never lets two writers in.
 //
 // In a directory the user may not write, no lock file can be made; the file itself is then
-// locked (that user cannot replace it by rename there), so an append in place still works.
-// So that such a writer and one who may write the directory keep each other out, the holder
-// of the lock file locks the existing file itself as well.
+// locked (the writes themselves are refused there: an append needs its note beside the file
+// and a replacement its temporary file). So that such a holder and one who may write the
+// directory keep each other out, the holder of the lock file locks the existing file itself
+// as well; readers take a shared lock on the file itself (station_scan.h), so they see it
+// before or after a write, never during one.
 //
-// Readers take no lock. Holding the lock means no other writer of this program is at work on
-// the file, so the lock also clears away what a killed writer left: its temporary files, and
-// the lines of an append it did not finish (see file_append.h).
+// Holding the lock means no other writer of this program is at work on the file, so the
+// lock also clears away what a killed writer left: its temporary files, and the lines of an
+// append it did not finish (see append_note.h).
 //
 //   store::StationLock lock(records::stationPath(name));
 //   if (!lock.held()) return lock.failure();        // busy for kLockWait, or no lock possible
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <string>
 
+#include "store/append_note.h"
 #include "store/side_files.h"
 #include "store/write_result.h"
 
@@ -35,6 +38,16 @@ inline constexpr std::chrono::milliseconds kLockWait{5000};
 
 // The file a write to the path lands on: the target of a symbolic link, else the path.
 std::string writeTarget(const std::string& path);
+
+// Clears what a killed writer of the file left (its lock file, its temporary files, an
+// unfinished append), unless another writer holds the lock right now; for the program's
+// start, so that a killed save of Config.agm leaves nothing behind for long.
+void clearLeftoversOf(const std::string& path);
+
+// A reader's hold on a file: a shared lock on its open descriptor, kept until that is
+// closed, so the reader sees the file before or after a write, never during one. It waits
+// for a writer as a writer waits (kLockWait); false when the writer kept the file that long.
+bool lockForReading(int fd);
 
 // Every later lock taken without a wait of its own waits this long instead of kLockWait
 // (zero: kLockWait again). For tests only.
@@ -61,8 +74,12 @@ class StationLock {
   // Where writes land: the file a symbolic link leads to, else the path.
   const std::string& target() const { return target_; }
   const FilePlace& place() const { return place_; }
+  // What the lock found of an append a killed writer left: leftAlone when its note did not
+  // fit the file as it is (the file was not touched; a caller may warn).
+  LeftoverAppend leftover() const { return leftover_; }
 
  private:
+  void release();
   bool lockSideFile(std::chrono::steady_clock::time_point deadline);
   bool lockTargetItself(std::chrono::steady_clock::time_point deadline);
   // The file itself, besides the lock file (when it exists and can be opened); false when it
@@ -79,6 +96,7 @@ class StationLock {
   std::string lockPath_;  // empty when the file itself is locked
   int fd_ = -1;
   int targetFd_ = -1;  // the file itself, locked besides the lock file
+  LeftoverAppend leftover_ = LeftoverAppend::none;
   WriteResult failure_;
 };
 

@@ -25,4 +25,11 @@ TEST(SessionState, StartsAtZero) {
   EXPECT_TRUE(s.balance.locationName.empty());
 }
 
+// The two report screens read their station files through the session's one cache.
+TEST(SessionState, TheReportScreensShareOneStationFileCache) {
+  const app::SessionState s;
+  EXPECT_EQ(s.climateReport.stationFiles, &s.stationFiles);
+  EXPECT_EQ(s.balance.stationFiles, &s.stationFiles);
+}
+
 }  // namespace

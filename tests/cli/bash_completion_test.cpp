@@ -97,6 +97,10 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", "import", "Fazenda", "d"}, "dias.csv\n"},
       {{"solanta", "report", "Fazenda", ""}, "\n"},
       {{"solanta", "frobnicate", ""}, "\n"},
+      // The one topic of the help.
+      {{"solanta", "--help", ""}, "columns\n"},
+      {{"solanta", "-h", "c"}, "columns\n"},
+      {{"solanta", "--help", "columns", ""}, "\n"},
   };
   for (const Case& c : cases) {
     std::string label;

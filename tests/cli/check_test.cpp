@@ -334,3 +334,23 @@ TEST_F(Check, ADamagedFileOrAMissingConfigurationStopsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Days behind a Ctrl-Z are never read: check names them instead of reporting nothing.
+TEST(CheckHiddenDays, DaysBehindACtrlZAreNamedAndCountAsAFinding) {
+  testsupport::ScriptedSession session;
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  const std::string days = testsupport::fixtureStationFile(4);  // 28/12/1994 to 31/12/1994
+  session.writeFile("Rio.agm", days.substr(0, 2 * 343) + "\x1a\r\n" + days.substr(2 * 343));
+  auto result = clitest::runCommand(session, {"check", "Rio"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(clitest::lines(result.err).at(0),
+            "solanta: Rio.agm: 2 dias depois de um Ctrl-Z (linha 4, de 30/12/1994 a 31/12/1994), que nenhum leitor "
+            "vê; apague o Ctrl-Z para que contem");
+  session.writeFile("Rio.agm", days + "\x1a\r\n");  // an end mark with nothing behind it is no finding
+  auto clean = clitest::runCommand(session, {"check", "Rio"});
+  EXPECT_EQ(clean.exitStatus, 0) << clean.err;
+}
+
+}  // namespace

@@ -59,6 +59,14 @@ TEST(ConfigCommand, EveryValueByItsOptionAndTheOldFileKept) {
   EXPECT_NE(r.out.find("Config.agm gravado (o anterior ficou em Config.agm.~1~):\n"), std::string::npos) << r.out;
 }
 
+// The decimal comma of the screens, as in every number option.
+TEST(ConfigCommand, ValuesTakeTheDecimalComma) {
+  ScriptedSession session;
+  clitest::CommandResult r = runCommand(session, {"config", "--lat", "-20,5", "--lon", "-51,4", "--alt", "335"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(session.readFile("Config.agm"), kScreenLine);
+}
+
 TEST(ConfigCommand, AloneItShowsTheTenValues) {
   ScriptedSession session;
   session.writeFile("Config.agm", kScreenLine);
@@ -136,7 +144,7 @@ TEST(ConfigCommand, RefusedWithTheFileAsItWas) {
        1,
        "CAD (água disponível no solo) -5 fora da faixa (maior que 0 mm), em --cad; o Config.agm ficou como estava"},
       {{"--lat", "-22.71"}, 2, "config precisa de --lat, --lon e --alt (ou de --from ARQUIVO do INMET)"},
-      {{"--lat", "1,5", "--lon", "0", "--alt", "0"}, 2, "--lat precisa de um número (ponto decimal): 1,5"},
+      {{"--lat", "1,5,1", "--lon", "0", "--alt", "0"}, 2, "--lat precisa de um número: 1,5,1"},
       {{"--from", fixture("not_archive.csv")},
        1,
        fixture("not_archive.csv") +

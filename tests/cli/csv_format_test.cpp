@@ -27,6 +27,30 @@ TEST(CsvFormat, SplittingRows) {
   for (const Case& c : cases) EXPECT_EQ(splitRow(c.line, c.sep), c.fields) << c.line;
 }
 
+TEST(CsvFormat, SplittingRowsIntoTheFieldsOfTheRowBefore) {
+  // Rows of more, fewer and longer fields one after the other into one vector.
+  const std::vector<std::string> rows = {"1/1/1995,20.5,18,30,15,8,0,5,100",
+                                         "a,b",
+                                         "\"long enough to leave the string's own room\",x,,y",
+                                         "",
+                                         "\"say \"\"hi\"\"\",3,4,5,6,7,8,9,10,11,12",
+                                         "\"open,2",
+                                         "q",
+                                         "1/1/1995,20.5,18,30,15,8,0,5,100"};
+  for (bool reversed : {false, true}) {
+    Fields reused;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const std::string& row = rows[reversed ? rows.size() - 1 - k : k];
+      const std::optional<Fields> fresh = splitRow(row, Separator::comma);
+      const bool split = splitRowInto(row, Separator::comma, reused);
+      ASSERT_EQ(split, fresh.has_value()) << row;
+      if (split) {
+        EXPECT_EQ(reused, *fresh) << row;
+      }
+    }
+  }
+}
+
 TEST(CsvFormat, QuotingWhatNeedsIt) {
   EXPECT_EQ(quoteField("Fazenda", Separator::comma), "Fazenda");
   EXPECT_EQ(quoteField("a,b", Separator::comma), "\"a,b\"");

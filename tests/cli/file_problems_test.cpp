@@ -24,16 +24,19 @@ struct Case {
   std::string err;  // the whole of standard error; the exit status is 1
 };
 
+// The values after a date that make a line a whole day.
+const std::string kSixteenZeros = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+
 TEST(FileProblems, EachKindInTheCommandLinesWords) {
   const Case cases[] = {
       {"Config.agm as a station",
        [](const ScriptedSession&) {},
        {"import", "Config.agm", "dia.csv"},
        "Config.agm: é o arquivo de configuração, não de uma estação"},
-      {"Config.agm by another path",
-       [](const ScriptedSession&) {},
-       {"truncate", "./Config.agm", "--after", "1/1/1995"},
-       "./Config.agm: é o arquivo de configuração, não de uma estação"},
+      {"Config.agm by another name (a link to it; a path with \"/\" is no location at all)",
+       [](const ScriptedSession& s) { std::filesystem::create_symlink("Config.agm", s.dir() / "Outro.agm"); },
+       {"truncate", "Outro", "--after", "1/1/1995"},
+       "Outro.agm: é o arquivo de configuração, não de uma estação"},
       {"a directory",
        [](const ScriptedSession& s) { std::filesystem::create_directory(s.dir() / "Pasta.agm"); },
        {"export", "Pasta"},
@@ -47,11 +50,13 @@ TEST(FileProblems, EachKindInTheCommandLinesWords) {
        {"check", "Longo"},
        "Longo.agm, linha 1: número com mais de 64 caracteres"},
       {"a bad number in the station's own spelling",
-       [](const ScriptedSession& s) { s.writeFile("Feijäo.agm", "1 1 1995\r\n2 1 1995 n\x84o\r\n"); },
+       [](const ScriptedSession& s) {
+         s.writeFile("Feijäo.agm", "1 1 1995" + kSixteenZeros + "\r\n2 1 1995 n\x84o" + kSixteenZeros.substr(2) + "\r\n");
+       },
        {"export", "Feijäo"},
        "Feijäo.agm, linha 2: número inválido \"näo\""},
       {"text behind a Ctrl-Z",
-       [](const ScriptedSession& s) { s.writeFile("Fim.agm", "1 1 1995\r\n\x1a 3 4\r\n"); },
+       [](const ScriptedSession& s) { s.writeFile("Fim.agm", "1 1 1995" + kSixteenZeros + "\r\n\x1a 3 4\r\n"); },
        {"import", "Fim", "dia.csv"},
        "Fim.agm: tem um Ctrl-Z antes do fim; um dia gravado depois dele não seria lido"},
       {"a Config.agm of three numbers",

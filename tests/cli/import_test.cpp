@@ -315,3 +315,39 @@ TEST_F(Import, TheConfigurationIsNeverTakenForAStationFile) {
   EXPECT_NE(result.err.find("Config.agm"), std::string::npos) << result.err;
   EXPECT_EQ(imported.readFile("Config.agm"), kConfig);
 }
+
+namespace {
+
+// The first day of a file is a calendar date: the screens' date rules let 0/1/1995 or 32/0
+// through, and check then calls the day outside the calendar.
+TEST(ImportFirstDay, AFirstDayOutsideTheCalendarIsRefused) {
+  const char* dates[] = {"0/1/1995", "1/0/1995", "0/0/0"};
+  for (const char* date : dates) {
+    SCOPED_TRACE(date);
+    ScriptedSession session;
+    session.writeFile("Config.agm", kConfig);
+    session.writeFile("dias.csv", kHeader + date + ",25,20,30,18,8,0,5,10\n");
+    auto result = runCommand(session, {"import", "Novo", "dias.csv"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "solanta: dias.csv, linha 2, coluna 1 (data): data " + std::string(date) +
+                              " fora do calendário: o primeiro dia de um arquivo é uma data do calendário\n");
+    EXPECT_FALSE(session.hasFile("Novo.agm"));
+  }
+}
+
+// An empty or blank-only station file holds no day: the import takes any first day into it,
+// not only a day after 0/0/0.
+TEST(ImportFirstDay, AnEmptyFileTakesAnyFirstDay) {
+  for (const std::string& old : {std::string(), std::string("\r\n  \r\n"), std::string(3, '\0') + "\x1a"}) {
+    ScriptedSession session;
+    session.writeFile("Config.agm", kConfig);
+    session.writeFile("Rio.agm", old);
+    session.writeFile("dias.csv", kHeader + "5/3/1997,25,20,30,18,8,0,5,10\n");
+    auto result = runCommand(session, {"import", "Rio", "dias.csv"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, "Rio.agm: 1 dia gravado, de 5/3/1997 a 5/3/1997\n");
+    EXPECT_EQ(session.readFile("Rio.agm").size(), 343u);
+  }
+}
+
+}  // namespace

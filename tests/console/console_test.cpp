@@ -1,9 +1,8 @@
 // Keyboard rules of the console: the print key, flushing typed-ahead keys, line input.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/cp850.h"
@@ -14,30 +13,28 @@ using testsupport::FakeDevice;
 
 namespace {
 
-std::string readFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class PrintFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    path = std::filesystem::temp_directory_path() /
-           ("solanta-print-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
-    std::filesystem::remove(path);
+// The pages the print key hands over, kept in memory.
+struct Pages {
+  std::vector<std::string> printed;
+  bool accept = true;
+  console::PagePrinter printer() {
+    return [this](std::string_view page) {
+      if (accept) printed.emplace_back(page);
+      return accept;
+    };
   }
-  void TearDown() override { std::filesystem::remove(path); }
-  std::filesystem::path path;
 };
 
 }  // namespace
 
-TEST_F(PrintFile, PrintKeyAppendsPagesAndIsNeverDelivered) {
-  FakeDevice device("\x10" "A" "\x10" "B");
-  Console con(device, path.string());
+TEST(PrintKey, HandsOverTheScreenAndIsNeverDelivered) {
+  FakeDevice device(
+      "\x10"
+      "A"
+      "\x10"
+      "B");
+  Pages pages;
+  Console con(device, pages.printer());
   con.write(console::cp("Relatório   "));
   auto before = con.screen().text();
   EXPECT_EQ(con.readKey(), 'A');
@@ -47,36 +44,48 @@ TEST_F(PrintFile, PrintKeyAppendsPagesAndIsNeverDelivered) {
   EXPECT_EQ(con.readKey(), 'B');
   std::string page1 = "Relatório\n" + std::string(24, '\n');
   std::string page2 = "Relatório\nx\n" + std::string(23, '\n');
-  EXPECT_EQ(readFile(path), page1 + "\f\n" + page2);
+  EXPECT_EQ(pages.printed, (std::vector<std::string>{page1, page2}));
+  EXPECT_EQ(device.bells, 0);
 }
 
-TEST_F(PrintFile, SecondCodeOfAnExtendedKeyIsNotThePrintKey) {
+TEST(PrintKey, SecondCodeOfAnExtendedKeyIsNotThePrintKey) {
   FakeDevice device(std::string("\0\x10", 2));  // Alt-Q
-  Console con(device, path.string());
+  Pages pages;
+  Console con(device, pages.printer());
   EXPECT_EQ(con.readKey(), 0);
   EXPECT_EQ(con.readKey(), 16);
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(pages.printed.empty());
 }
 
-TEST_F(PrintFile, WaitForKeyPrintsAndLeavesTheNextKeyUnread) {
-  FakeDevice device("\x10" "Z");
-  Console con(device, path.string());
+TEST(PrintKey, WaitForKeyPrintsAndLeavesTheNextKeyUnread) {
+  FakeDevice device(
+      "\x10"
+      "Z");
+  Pages pages;
+  Console con(device, pages.printer());
   con.waitForKey();
-  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(pages.printed.size(), 1u);
   EXPECT_EQ(con.readKey(), 'Z');
 }
 
-TEST_F(PrintFile, UnwritablePrintFileIsPassedOver) {
-  FakeDevice device("\x10" "A");
-  Console con(device, (path / "no-such-dir" / "p.txt").string());
-  EXPECT_EQ(con.readKey(), 'A');
+TEST(PrintKey, APageNotTakenRingsTheBellAndIsPassedOver) {
+  for (bool withPrinter : {true, false}) {
+    FakeDevice device(
+        "\x10"
+        "A");
+    Pages pages;
+    pages.accept = false;
+    Console con(device, withPrinter ? pages.printer() : console::PagePrinter{});
+    EXPECT_EQ(con.readKey(), 'A');
+    EXPECT_EQ(device.bells, 1);
+  }
 }
 
 TEST(ConsoleFlush, DiscardsOnlyAKeyAlreadySeenPending) {
   FakeDevice device("12");
   Console con(device);
-  con.waitForKey();      // '1' is typed and left unread
-  con.flushKeyboard();   // ... and discarded
+  con.waitForKey();     // '1' is typed and left unread
+  con.flushKeyboard();  // ... and discarded
   EXPECT_EQ(con.readKey(), '2');
 }
 
@@ -99,13 +108,16 @@ TEST(ConsoleFlush, DropsTheSecondCodeOfAHalfReadExtendedKey) {
 
 TEST(ConsoleFlush, ExtendedPrefixStateEndsWithTheFlush) {
   // After the flush a print key is again the print key, not a second code.
-  FakeDevice device(std::string("\0K\x10" "A", 4));
-  Console con(device, (std::filesystem::temp_directory_path() / "solanta-flush-print.txt").string());
-  std::filesystem::remove(std::filesystem::temp_directory_path() / "solanta-flush-print.txt");
+  FakeDevice device(
+      std::string("\0K\x10"
+                  "A",
+                  4));
+  Pages pages;
+  Console con(device, pages.printer());
   EXPECT_EQ(con.readKey(), 0);
   con.flushKeyboard();
   EXPECT_EQ(con.readKey(), 'A');
-  std::filesystem::remove(std::filesystem::temp_directory_path() / "solanta-flush-print.txt");
+  EXPECT_EQ(pages.printed.size(), 1u);
 }
 
 TEST(ConsoleReadLine, EchoesInCurrentColoursAndEndsWithALineEnd) {
@@ -134,7 +146,7 @@ TEST(ConsoleReadLine, EditingAndIgnoredCodes) {
       {"\b\bx\r", "x", "x"},
       {std::string("a\0Kb\0;c\r", 9), "abc", "abc"},  // extended keys ignored entirely
       {"a\x1b\tb\x7f\r", "ab", "ab"},                 // Esc, Tab, DEL are not text
-      {"S\x82o\r", "S\x82o", "Séo"},                   // CP850 bytes kept as typed
+      {"S\x82o\r", "S\x82o", "Séo"},                  // CP850 bytes kept as typed
   };
   for (const Case& c : cases) {
     FakeDevice device(c.keys);

@@ -27,7 +27,9 @@ TEST(ConfigFileGuard, StartingOrAppendingToTheConfigurationIsRefused) {
     EXPECT_NE(screenWith(started, kRefusal), "") << location;
     EXPECT_EQ(started.exitStatus, 0) << location;
     auto appended = session.run(appendDays(location) + " 4" "5");
-    EXPECT_NE(screenWith(appended, kRefusal), "") << location;
+    // A spelling with a path is no plain location: refused as such right after it is typed.
+    const bool plain = location.find('/') == std::string::npos;
+    EXPECT_NE(screenWith(appended, plain ? kRefusal : "Nome da localidade inválido"), "") << location;
     EXPECT_EQ(session.readFile("Config.agm"), kConfig) << location;
   }
 }

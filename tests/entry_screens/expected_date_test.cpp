@@ -28,7 +28,8 @@ class FindExpectedDate : public ::testing::Test {
 };
 
 TEST_F(FindExpectedDate, TakesTheLastLine) {
-  testing_support::writeBytes("Rio.agm", "30 12 1995 1 2 3\r\n31 12 1995 4 5 6\r\n");
+  const std::string rest = " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\r\n";
+  testing_support::writeBytes("Rio.agm", "30 12 1995" + rest + "31 12 1995" + rest);
   screens::ExpectedDateScan scan = screens::findExpectedDate(state_);
   ASSERT_EQ(scan.status, records::FileStatus::Ok) << scan.error;
   EXPECT_EQ(state_.lastStoredDate.day, 31);
@@ -49,7 +50,8 @@ TEST_F(FindExpectedDate, AnEmptyFileScansAsZeroDate) {
 }
 
 TEST_F(FindExpectedDate, ADamagedFileNamesFileAndLineAndSetsNothing) {
-  testing_support::writeBytes("Rio.agm", "1 1 1995\r\n2 x 1995\r\n");
+  const std::string rest = " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\r\n";
+  testing_support::writeBytes("Rio.agm", "1 1 1995" + rest + "2 x 1995" + rest);
   state_.expectedDate = {9, 9, 9};
   screens::ExpectedDateScan scan = screens::findExpectedDate(state_);
   EXPECT_EQ(scan.status, records::FileStatus::Damaged);

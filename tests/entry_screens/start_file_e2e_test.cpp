@@ -132,10 +132,14 @@ TEST_F(StartFile, RefusalsOfConfigurationDayAndFile) {
   EXPECT_EQ(screenRow(screenWith(dry, "verifique"), 19),
             framed(" Cálculo impossível, verifique as leituras pressione <Esc> para voltar!"));
   EXPECT_FALSE(session.hasFile("Rio.agm"));
-  // A file that cannot be created: the name and the reason.
-  auto blocked = session.run(startFile("semdir/Rio.agm") + day + "S\r" + "x");
+  // A file that cannot be created (its lock file's name is taken by a directory): the name
+  // and the reason.
+  std::filesystem::create_directory(session.dir() / ".Rio.agm.solanta-lock");
+  auto blocked = session.run(startFile("Rio") + day + "S\r" + "x");
+  std::filesystem::remove(session.dir() / ".Rio.agm.solanta-lock");
   const std::string problem = screenWith(blocked, "Pressione <Esc> para voltar ao menu");
-  EXPECT_EQ(screenRow(problem, 10).rfind(" ║ Näo foi possível gravar semdir/Rio.agm: ", 0), 0u) << problem;
+  EXPECT_EQ(screenRow(problem, 10).rfind(" ║ Näo foi possível gravar Rio.agm: ", 0), 0u) << problem;
+  EXPECT_FALSE(session.hasFile("Rio.agm"));
   EXPECT_TRUE(matchesGolden(blocked.lastScreen(), "app", "clima_menu"));
   // Config.agm missing: said before the date is asked for.
   std::filesystem::remove(session.dir() / "Config.agm");
@@ -160,10 +164,11 @@ TEST_F(StartFile, RefusalsOfConfigurationDayAndFile) {
 
 namespace {
 
-// A location the file system cannot take as a file name is refused as soon as it is typed,
-// before a day is asked for; one that just fits is taken.
+// A location the file system cannot take as a file name, with room for its numbered backup,
+// is refused as soon as it is typed, before a day is asked for; one that just fits is taken.
 TEST_F(StartFile, ALocationTooLongForAFileNameIsRefusedAtOnce) {
-  const std::string tooLong[] = {std::string(252, 'a'), std::string(200, '\xe3')};  // 256 bytes; 400 in UTF-8
+  // 256 bytes; 255, whose backup "NAME.~1~" could never be made; 400 in UTF-8.
+  const std::string tooLong[] = {std::string(252, 'a'), std::string(251, 'a'), std::string(200, '\xe3')};
   for (const std::string& location : tooLong) {
     auto run = session.run("13" + location + "\r" + date("1", "1", "1995"));
     EXPECT_NE(screenWith(run, "Nome da localidade longo demais para um nome de arquivo!"), "");
@@ -171,7 +176,7 @@ TEST_F(StartFile, ALocationTooLongForAFileNameIsRefusedAtOnce) {
     EXPECT_EQ(screenWith(run, "Data:"), "");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(session.dir()), {}), 1);  // Config.agm only
   }
-  const std::string fits(251, 'a');  // with ".agm", 255 bytes
+  const std::string fits(243, 'a');  // with ".agm" and ".~1~", 251 bytes
   auto run = session.run(startFile(fits) + date("1", "1", "1995") + kReadings + "S\r");
   EXPECT_EQ(session.readFile(fits + ".agm").size(), 343u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(session.dir()), {}), 2);

@@ -34,6 +34,24 @@ TEST(DayOfYear, EveryYearDivisibleByFourIsALeapYear) {
   }
 }
 
+// The day of the year as the month lengths add up, one month after the other.
+std::int16_t dayOfYearByMonths(const records::RoundedDate& date) {
+  std::int16_t dayOfYear = date.dayInt;
+  for (std::int16_t month = 1; month < date.monthInt; ++month)
+    dayOfYear = static_cast<std::int16_t>(dayOfYear + records::daysInMonth(month, date.yearInt));
+  return dayOfYear;
+}
+
+TEST(DayOfYear, TheTableGivesWhatTheMonthsAddUpTo) {
+  for (int year : {-5, -4, -1, 0, 1, 1900, 1995, 1996, 2000, 32767})
+    for (int month = -3; month <= 20; ++month)
+      for (int day : {-32768, -40, -1, 0, 1, 15, 28, 29, 30, 31, 32, 400, 32500, 32767}) {
+        const records::RoundedDate date{static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+                                        static_cast<std::int16_t>(year)};
+        ASSERT_EQ(eto::computeDayOfYear(date), dayOfYearByMonths(date)) << day << "/" << month << "/" << year;
+      }
+}
+
 struct SunsetCase {
   double cosSunsetAngle;
   double sunsetHourAngle;  // rad

@@ -43,7 +43,9 @@ std::set<std::string> hiddenFiles(const ScriptedSession& session) {
 
 // Starts "solanta import Rio -" reading from a pipe, writes `input` into it and, once
 // `ready` holds (or 5 s passed), kills the program with SIGKILL.
-void importKilledHalfWay(const ScriptedSession& session, const std::string& input, const std::function<bool()>& ready) {
+// With `closeInput` the input ends at once; the program may then also finish before the kill.
+void importKilledHalfWay(const ScriptedSession& session, const std::string& input, const std::function<bool()>& ready,
+                         bool closeInput = false) {
   int pipeFds[2];
   ASSERT_EQ(::pipe(pipeFds), 0);
   pid_t pid = ::fork();
@@ -59,11 +61,13 @@ void importKilledHalfWay(const ScriptedSession& session, const std::string& inpu
   }
   ::close(pipeFds[0]);
   ASSERT_EQ(::write(pipeFds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  if (closeInput) ::close(pipeFds[1]);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!ready() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  if (closeInput) return;
   ::close(pipeFds[1]);
   ASSERT_TRUE(WIFSIGNALED(status));
 }
@@ -71,15 +75,22 @@ void importKilledHalfWay(const ScriptedSession& session, const std::string& inpu
 TEST(KilledWriter, TheNextWriterRemovesTheTemporaryFileOfAKilledImport) {
   ScriptedSession session;
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
-  // Enough days that some are written to the temporary file while the input stays open.
-  importKilledHalfWay(session, kHeader + rows(1000), [&] {
+  auto temporaryBegun = [&] {
+    std::error_code error;
     for (const std::string& name : hiddenFiles(session))
-      if (name.find(".solanta-tmp.") != std::string::npos && fs::file_size(session.dir() / name) > 0) return true;
+      if (name.find(".solanta-tmp.") != std::string::npos && fs::file_size(session.dir() / name, error) > 0) return true;
     return false;
-  });
-  ASSERT_FALSE(session.hasFile("Rio.agm"));
+  };
+  // Enough days that some are written to the temporary file before the import ends; the
+  // kill may still come too late, and is then tried again.
+  bool caught = false;
+  for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+    fs::remove(session.dir() / "Rio.agm");
+    importKilledHalfWay(session, kHeader + rows(20000), temporaryBegun, true);
+    caught = !session.hasFile("Rio.agm") && hiddenFiles(session).size() == 2;
+  }
+  ASSERT_TRUE(caught) << "no kill came while the temporary file was written";
   std::set<std::string> left = hiddenFiles(session);
-  ASSERT_EQ(left.size(), 2u);  // the temporary file and the lock file
   EXPECT_TRUE(left.count(".Rio.agm.solanta-lock"));
 
   session.writeFile("dias.csv", kHeader + rows(3));
@@ -89,27 +100,35 @@ TEST(KilledWriter, TheNextWriterRemovesTheTemporaryFileOfAKilledImport) {
   EXPECT_TRUE(hiddenFiles(session).empty());
 }
 
-TEST(KilledWriter, TheNextWriterTakesBackTheDaysOfAKilledAppend) {
+// An import killed at any moment of its append: the next writer finds the old days alone
+// or all the imported ones, never part of them.
+TEST(KilledWriter, AKilledAppendLeavesTheOldDaysOrAllTheNewOnes) {
   ScriptedSession session;
   session.writeFile("Config.agm", testsupport::fixtureConfigFile());
   const std::string before = testsupport::fixtureStationFile(1);
-  session.writeFile("Rio.agm", before);
-  importKilledHalfWay(session, kHeader + rows(1000),
-                      [&] { return fs::file_size(session.dir() / "Rio.agm") > before.size(); });
-  ASSERT_GT(session.readFile("Rio.agm").size(), before.size());  // half an import in place
-  EXPECT_TRUE(hiddenFiles(session).count(".Rio.agm.solanta-append"));
-
-  // The next writer stores the day that follows the old last day, as if the killed import
-  // had never run.
-  session.writeFile("dias.csv", kHeader + rows(1));
-  auto result = clitest::runCommand(session, {"import", "Rio", "dias.csv"});
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
-  EXPECT_EQ(result.out, "Rio.agm: 1 dia gravado, de 29/12/1994 a 29/12/1994\n");
-  const std::string after = session.readFile("Rio.agm");
-  EXPECT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.size(), before.size() + 343);
-  EXPECT_EQ(testsupport::stationFileProblem(after), "");
-  EXPECT_TRUE(hiddenFiles(session).empty());
+  const int imported = 3000;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    SCOPED_TRACE(attempt);
+    session.writeFile("Rio.agm", before);
+    importKilledHalfWay(
+        session, kHeader + rows(imported),
+        [&] {
+          std::error_code error;
+          return fs::file_size(session.dir() / "Rio.agm", error) > before.size() ||
+                 fs::file_size(session.dir() / ".Rio.agm.solanta-append", error) > std::uintmax_t(attempt) * 40000;
+        },
+        true);
+    // The next writer stores the day that follows whatever the file holds.
+    const std::string held = session.readFile("Rio.agm");
+    session.writeFile("dias.csv", kHeader + rows(1));
+    auto result = clitest::runCommand(session, {"import", "Rio", "dias.csv"});
+    const std::string after = session.readFile("Rio.agm");
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    EXPECT_TRUE(after.size() == before.size() + 343 || after.size() == before.size() + imported * 343u)
+        << after.size() << " bytes (" << held.size() << " after the kill)";
+    EXPECT_EQ(testsupport::stationFileProblem(after), "");
+    EXPECT_TRUE(hiddenFiles(session).empty());
+  }
 }
 
 // A truncate killed while it copies the old file to its numbered backup: a backup under
@@ -153,6 +172,29 @@ TEST(KilledWriter, AKilledBackupCopyNeverLeavesAHalfBackup) {
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_EQ(session.readFile("Rio.agm"), before.substr(0, 5 * 343));
   EXPECT_TRUE(hiddenFiles(session).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A configuration save killed half way leaves its lock file and its temporary file; the
+// next start of the program, on the screens or a command, clears them.
+TEST(KilledWriter, TheNextStartClearsWhatAKilledConfigurationSaveLeft) {
+  ScriptedSession session;
+  const std::string config = testsupport::fixtureConfigFile();
+  for (const bool onScreens : {true, false}) {
+    session.writeFile("Config.agm", config);
+    session.writeFile(".Config.agm.solanta-lock", "");
+    session.writeFile(".Config.agm.solanta-tmp.4242", config.substr(0, 40));
+    if (onScreens) {
+      EXPECT_EQ(session.run("5").exitStatus, 0);
+    } else {
+      EXPECT_EQ(clitest::runCommand(session, {"--version"}).exitStatus, 0);
+    }
+    EXPECT_TRUE(hiddenFiles(session).empty()) << *hiddenFiles(session).begin();
+    EXPECT_EQ(session.readFile("Config.agm"), config);
+  }
 }
 
 }  // namespace

@@ -107,3 +107,20 @@ TEST(ValueForm, WrittenValuesReadBackToTheSameForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole numbers from 1E10 to below 2E10 are doubles without rounding, so their form is their
+// decimal digits: every four-digit group in every place of the ten behind the point.
+TEST(ValueForm, EveryDigitGroupInEveryPlace) {
+  for (std::int64_t group = 0; group < 10000; ++group) {
+    for (std::int64_t place : {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL}) {
+      const std::int64_t whole = 10000000000LL + group * place + (9999 - group) % 7;
+      const std::string digits = std::to_string(whole);
+      const std::string expected = " " + digits.substr(0, 1) + "." + digits.substr(1) + "E+10";
+      ASSERT_EQ(numbers::formatValue17(static_cast<double>(whole)), expected) << whole;
+    }
+  }
+}
+
+}  // namespace

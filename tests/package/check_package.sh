@@ -28,7 +28,10 @@ cat >"$work/expected" <<'LIST'
 ./usr/bin/solanta
 ./usr/share/bash-completion/completions/solanta
 ./usr/share/doc/solanta/README.md
+./usr/share/doc/solanta/changelog.Debian.gz
 ./usr/share/doc/solanta/copyright
+./usr/share/doc/solanta/doc/images/balanco.png
+./usr/share/doc/solanta/doc/images/clima.png
 ./usr/share/man/man1/solanta.1.gz
 LIST
 diff -u "$work/expected" "$work/files" || fail "file list"
@@ -43,6 +46,12 @@ echo "Depends: $depends"
 names=$(sed 's/ *([^)]*)//g' <<<"$depends" | tr ',' '\n' | tr -d ' ')
 for package in libncursesw6 libtinfo6 libstdc++6 libc6; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
+done
+
+# The description names every command.
+description=$(dpkg-deb -f "$deb" Description)
+for command in config import export truncate report balance check; do
+  grep -qw "$command" <<<"$description" || fail "the description does not name $command"
 done
 
 # The files themselves.
@@ -60,6 +69,20 @@ fi
 bash -c "source '$work/root/usr/share/bash-completion/completions/solanta' && complete -p solanta" >/dev/null ||
   fail "the completion does not load"
 grep -q 'Copyright' "$work/root/usr/share/doc/solanta/copyright" || fail "copyright"
+doc=$work/root/usr/share/doc/solanta
+# The changelog: gzip, and its newest entry is this version.
+gzip -t "$doc/changelog.Debian.gz" || fail "changelog.Debian.gz is no gzip file"
+[[ $(zcat "$doc/changelog.Debian.gz" | head -n 1) == "solanta ($version) "* ]] ||
+  fail "changelog.Debian.gz does not start with version $version"
+zcat "$doc/changelog.Debian.gz" | grep -qE '^ -- .+ <.+>  [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} ' ||
+  fail "changelog.Debian.gz has no trailer line"
+# Every picture the packaged README links is in the package, where the link points.
+grep -o '!\[[^]]*\]([^)]*)' "$doc/README.md" | sed 's/.*(\(.*\))/\1/' >"$work/images"
+[[ -s $work/images ]] || fail "the README links no picture"
+while read -r image; do
+  [[ -f $doc/$image ]] || fail "the packaged README links $image, which the package lacks"
+  cmp -s "$doc/$image" "$(dirname "$0")/../../$image" || fail "$image differs from the checkout's"
+done <"$work/images"
 
 # make install: stripped as well.
 "$cmake" --install "$build" --prefix "$work/prefix" --strip >/dev/null || fail "cmake --install --strip"

@@ -239,17 +239,17 @@ namespace {
 // the written layout where it stands, so that it is still read in one go.
 TEST(NumberReader, AskingWhetherOnlySeparatorsRemainLeavesTheNextLineInPlace) {
   std::string line;
-  for (int field = 0; field < 3; ++field) line += (field ? " " : "") + std::string(" 1.0000000000E+00");
+  for (int field = 0; field < 19; ++field) line += (field ? " " : "") + std::string(" 1.0000000000E+00");
   line += "\r\n";
   const std::string bytes = line + line + "\r\n" + std::string(2, '\0');
   records::NumberReader reader(bytes);
-  double a = 0, b = 0, c = 0;
-  double* values[] = {&a, &b, &c};
+  double values[19] = {};
   for (int n = 0; n < 2; ++n) {
     const std::size_t before = reader.offset();
     EXPECT_FALSE(reader.onlySeparatorsRemain());
     EXPECT_EQ(reader.offset(), before);
-    EXPECT_TRUE(reader.readStoredLine(values)) << "line " << n + 1;
+    EXPECT_TRUE(reader.readStoredLine(~0u, 0, values)) << "line " << n + 1;
+    EXPECT_EQ(values[18], 1.0);
   }
   EXPECT_TRUE(reader.onlySeparatorsRemain());
 }

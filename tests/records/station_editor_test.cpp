@@ -74,22 +74,28 @@ TEST_F(StationEditing, ReadsTheDatesAndLinesOfEveryStoredDay) {
 
 // The readers take a day as its nineteen values, wherever its lines end: a day split over two
 // lines by hand is one day, replaced or dropped whole.
-TEST_F(StationEditing, ADaySplitOverTwoLinesIsOneDay) {
+// A day split over two lines is damage: the editor refuses every change but the mend, the
+// file cut behind a whole day before the damage.
+TEST_F(StationEditing, ADaySplitOverTwoLinesIsDamageThatOnlyACutMends) {
   const std::string split = kSecond.substr(0, 180) + "\r\n" + kSecond.substr(180);
   writeBytes("Rio.agm", kFirst + split + kThird);
   {
     records::StationEditor editor("Rio.agm");
-    ASSERT_EQ(editor.days().size(), 3u);
-    EXPECT_EQ(editor.days()[2].date, (records::Date{3, 1, 1995}));
-    EXPECT_EQ(editor.days()[2].line, 4);
-    editor.replace(*editor.find({2, 1, 1995}), lineOf(2, 1, 1995, 30));
-    commit(editor);
-    EXPECT_EQ(readBytes("Rio.agm"), kFirst + lineOf(2, 1, 1995, 30) + kThird);
+    EXPECT_FALSE(editor.status().ok);
+    EXPECT_EQ(editor.status().reason.path, "Rio.agm");
+    EXPECT_EQ(editor.status().reason.line, 2);
+    EXPECT_TRUE(editor.damaged());
+    EXPECT_EQ(editor.damageLine(), 2);
+    ASSERT_EQ(editor.days().size(), 1u);  // the whole day before the damage
+    std::string backup;
+    EXPECT_FALSE(editor.commit(backup).ok);
+    EXPECT_FALSE(editor.cutOffDamage(2));
   }
+  EXPECT_EQ(readBytes("Rio.agm"), kFirst + split + kThird);
   writeBytes("Rio.agm", kFirst + kSecond + kThird.substr(0, 20) + "\n" + kThird.substr(20));
   records::StationEditor editor("Rio.agm");
-  ASSERT_EQ(editor.days().size(), 3u);
-  editor.keepFirst(2);
+  ASSERT_EQ(editor.days().size(), 2u);
+  ASSERT_TRUE(editor.cutOffDamage(2));
   commit(editor);
   EXPECT_EQ(readBytes("Rio.agm"), kFirst + kSecond);
 }
@@ -126,12 +132,13 @@ TEST_F(StationEditing, BlanksBehindTheLastDayAreNoDayAndStayBehindTheDays) {
   EXPECT_EQ(readBytes("Rio.agm"), kSecond + lineOf(3, 1, 1995) + "\r\n \r\n\x1a\r\n");
 }
 
-TEST_F(StationEditing, AppendedDaysStartOnALineOfTheirOwn) {
-  writeBytes("Rio.agm", "1 1 1995");  // no line end
+// A last line without its line end may be a day cut short: the file is damaged there.
+TEST_F(StationEditing, ALastLineWithoutItsLineEndIsDamage) {
+  writeBytes("Rio.agm", kFirst + kSecond.substr(0, kSecond.size() - 2));
   records::StationEditor editor("Rio.agm");
-  editor.append(lineOf(2, 1, 1995), {2, 1, 1995});
-  commit(editor);
-  EXPECT_EQ(readBytes("Rio.agm"), "1 1 1995\r\n" + lineOf(2, 1, 1995));
+  EXPECT_TRUE(editor.damaged());
+  EXPECT_EQ(editor.damageLine(), 2);
+  EXPECT_EQ(editor.days().size(), 1u);
 }
 
 TEST_F(StationEditing, KeepingTheFirstDaysDropsTheRestAndTheEndMark) {

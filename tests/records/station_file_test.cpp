@@ -152,19 +152,43 @@ TEST(StationLine, ReadsBackTheRoundedValues) {
   EXPECT_EQ(back.minTemp, -1.25);
 }
 
-TEST(StationLine, ShortLineTakesTheRestFromTheNextLine) {
-  std::string bytes = "1 2 3\r\n4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21\r\n22\r\n";
-  records::NumberReader reader(bytes);
-  DailyRecord r;
-  ASSERT_TRUE(records::readStationLine(reader, r));
-  EXPECT_EQ(r.day, 1);
-  EXPECT_EQ(r.etoHargreaves, 19);  // 20 and 21 skipped with the rest of that line
-  double d, m, y;
-  ASSERT_TRUE(records::readLineDate(reader, d, m, y));
-  EXPECT_EQ(d, 22);
-  EXPECT_EQ(m, 0);
-  EXPECT_EQ(y, 0);
-  EXPECT_TRUE(reader.atEnd());
+// A day is one whole line of nineteen values: a short line no longer takes the rest from
+// the next one (a day folded into a damaged one), a long one no longer loses its rest, and
+// a last line cut short of its line end is not taken as whole.
+TEST(StationLine, ADayIsOneWholeLine) {
+  const std::string values19 = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19";
+  struct Case {
+    std::string bytes;
+    long days;          // read before the damage
+    store::Problem error;  // none: the whole file reads
+  };
+  using store::ProblemKind;
+  using testing_support::atLine;
+  auto tooShort = [](long line, long count) {
+    store::Problem p = atLine(ProblemKind::lineTooShort, line);
+    p.count = count;
+    return p;
+  };
+  const Case cases[] = {
+      {values19 + "\r\n" + values19 + "\n" + values19 + "\r", 3, {}},
+      {values19 + "\r\n\r\n  \r\n" + values19 + "\r\n", 2, {}},  // blank lines between days
+      {"1 2 3\r\n" + values19 + "\r\n", 0, tooShort(1, 3)},
+      {values19 + "\r\n" + values19.substr(0, 40) + "\r\n" + values19 + "\r\n", 1, tooShort(2, 17)},
+      {values19 + " 20\r\n" + values19 + "\r\n", 0, atLine(ProblemKind::lineTooLong, 1)},
+      {values19 + "\r\n" + values19, 1, atLine(ProblemKind::lineWithoutEnd, 2)},
+      {values19 + "\r\n" + values19 + "\x1a", 1, atLine(ProblemKind::lineWithoutEnd, 2)},
+      {values19 + "\r\n" + values19.substr(0, 20), 1, tooShort(2, 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    records::NumberReader reader(c.bytes);
+    long days = 0;
+    DailyRecord r;
+    while (!reader.onlySeparatorsRemain() && records::readStationLine(reader, r)) ++days;
+    EXPECT_EQ(days, c.days);
+    EXPECT_EQ(reader.error(), c.error);
+    EXPECT_EQ(reader.failed(), c.error.any());
+  }
 }
 
 TEST(StationLine, FailedReadLeavesTheRecordAsItWas) {
@@ -373,8 +397,9 @@ TEST_F(StationFiles, NothingBehindTheLastNumberIsADay) {
   EXPECT_EQ(hidden.next.year, 1995);
 }
 
-TEST_F(StationFiles, ScanDatesReadsTheFirstThreeValuesOfEachLine) {
-  writeBytes("Datas.agm", "30 4 1995 9 9\n1 5 1995 8\n");  // LF-only lines
+TEST_F(StationFiles, ScanDatesReadsTheDateOfEachWholeLine) {
+  const std::string rest = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+  writeBytes("Datas.agm", "30 4 1995" + rest + "1 5 1995" + rest);  // LF-only lines
   records::StationFileScan scan("Datas.agm");
   double d = -1, m = -1, y = -1;
   int lines = 0;

@@ -14,8 +14,10 @@ namespace {
 using testing_support::writeBytes;
 
 // A line of three date values (the rest of a line is not read for the dates).
+// A whole day: the date and sixteen values.
 std::string line(int day, int month, int year) {
-  return std::to_string(day) + " " + std::to_string(month) + " " + std::to_string(year) + "\r\n";
+  return std::to_string(day) + " " + std::to_string(month) + " " + std::to_string(year) +
+         " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
 }
 
 class StoredDatesOf : public ::testing::Test {
@@ -51,13 +53,15 @@ TEST_F(StoredDatesOf, CountsTheLinesAndKeepsTheFirstAndLastDate) {
   }
 }
 
-TEST_F(StoredDatesOf, ADamagedFileGivesItsLineAndNoDates) {
+// The whole days before the damage are counted: a writer names the last one as where to cut.
+TEST_F(StoredDatesOf, ADamagedFileGivesItsLineAndTheWholeDaysBefore) {
   writeBytes("Rio.agm", line(5, 1, 1995) + "x 1 1995\r\n");
   const records::StoredDates dates = records::readStoredDates("Rio.agm");
   EXPECT_EQ(dates.status, records::FileStatus::Damaged);
   EXPECT_EQ(dates.error.path, "Rio.agm") << dates.error;
   EXPECT_EQ(dates.error.line, 2);
-  EXPECT_EQ(dates.days, 0);
+  EXPECT_EQ(dates.days, 1);
+  EXPECT_EQ(dates.last, (records::Date{5, 1, 1995}));
 }
 
 }  // namespace

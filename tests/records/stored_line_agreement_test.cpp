@@ -4,15 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "numbers/stored_form_read.h"
+#include "numbers/stored_line.h"
+#include "numbers/value_form.h"
 #include "records/number_reader.h"
 #include "records/station_file.h"
-#include "numbers/stored_form_read.h"
-#include "numbers/value_form.h"
 #include "support/problems.h"
 
 namespace {
@@ -79,13 +81,25 @@ Reading byLines(std::string_view bytes, records::RecordFields needed = records::
 }
 
 // The same, each value on its own and then the rest of the line: the date as numbers, the
-// other values as numbers or "NA".
+// other values as numbers or "NA"; a day is one whole line, so a value from another line,
+// text behind the nineteenth or a last line without its end is damage at the day's line.
 Reading byValues(std::string_view bytes) {
   return readAll(bytes, [](records::NumberReader& reader, records::DailyRecord& record) {
     std::array<double*, records::kDailyRecordFields> all = records::fields(record);
-    for (std::size_t i = 0; i < all.size(); ++i)
+    const long before = reader.numbersRead();
+    long line = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
       if (!(i < 3 ? reader.readValue(*all[i]) : reader.readValueOrMissing(*all[i]))) return false;
-    reader.skipLine();
+      if (i == 0 && reader.numbersRead() == before) break;  // the end of the file
+      if (i == 0) line = reader.line();
+      if (i > 0 && (reader.line() != line || reader.numbersRead() - before != static_cast<long>(i) + 1)) {
+        reader.failLine(line, testing_support::counted(store::ProblemKind::lineTooShort, static_cast<long>(i)));
+        return false;
+      }
+    }
+    const records::NumberReader::LineRest rest = reader.skipLineNoting();
+    if (line != 0 && rest.text) reader.failLine(line, store::Problem(store::ProblemKind::lineTooLong));
+    if (line != 0 && !rest.ended) reader.failLine(line, store::Problem(store::ProblemKind::lineWithoutEnd));
     return !reader.failed();
   });
 }
@@ -154,6 +168,105 @@ TEST(StoredLineAgreement, LineEndsOtherThanCrLfAreReadAsValueByValue) {
         expectSameReading(first.substr(0, records::kStationLineWidth) + end + second + first);
   }
   expectSameReading("  " + lines[0] + lines[1]);  // a blank before the first value
+}
+
+// What each way of reading a line in one go makes of the 343 bytes at `line`: accepted by
+// every one alike, with the same values bit for bit, and then read as the value-by-value
+// reading reads them, to the same position behind the line.
+// A reading or a derived value may be missing, a date not: as the station lines allow.
+constexpr records::RecordFields kMayBeMissing = records::kAllRecordFields & ~records::kDateFields;
+
+void expectVariantsAgree(std::string_view bytes, records::RecordFields needed,
+                         records::RecordFields mayBeMissing = kMayBeMissing) {
+  if (bytes.size() < numbers::kStoredLineBytes) return;
+  const std::string line(bytes.substr(0, numbers::kStoredLineBytes));
+  double portable[numbers::kStoredLineValues];
+  std::fill(std::begin(portable), std::end(portable), -1.0);
+  const bool accepted = numbers::storedLineVariants()[0].read(line.data(), needed, mayBeMissing, portable);
+  for (const numbers::StoredLineVariant& variant : numbers::storedLineVariants()) {
+    if (!variant.supported) continue;
+    double values[numbers::kStoredLineValues];
+    std::fill(std::begin(values), std::end(values), -1.0);
+    ASSERT_EQ(variant.read(line.data(), needed, mayBeMissing, values), accepted) << variant.name << ": " << line;
+    for (std::size_t k = 0; k < numbers::kStoredLineValues; ++k)
+      ASSERT_TRUE(sameBits(values[k], portable[k])) << variant.name << " value " << k << ": " << line;
+  }
+  if (!accepted) return;
+  records::NumberReader reader(line);
+  for (std::size_t k = 0; k < numbers::kStoredLineValues; ++k) {
+    double value = 0;
+    const bool mayMiss = (mayBeMissing >> k & 1) != 0;
+    ASSERT_TRUE(mayMiss ? reader.readValueOrMissing(value) : reader.readValue(value)) << line;
+    ASSERT_TRUE(sameBits(portable[k], (needed >> k & 1) != 0 ? value : 0.0)) << "value " << k << ": " << line;
+  }
+  reader.skipLine();
+  ASSERT_EQ(reader.offset(), numbers::kStoredLineBytes) << line;
+  ASSERT_EQ(reader.line(), 2) << line;
+}
+
+TEST(StoredLineVariants, WrittenLinesReadAlikeByEveryVariant) {
+  std::mt19937_64 random(1995);
+  for (int sample = 0; sample < 4000; ++sample) {
+    const std::string line = randomLine(random);
+    expectVariantsAgree(line, records::kAllRecordFields);
+    expectVariantsAgree(line, randomFields(random));
+  }
+}
+
+TEST(StoredLineVariants, DisturbedLinesAreRefusedOrReadAlikeByEveryVariant) {
+  std::mt19937_64 random(2000);
+  for (int sample = 0; sample < 20000; ++sample) {
+    std::string line = randomLine(random);
+    const int changes = std::uniform_int_distribution<int>(1, 3)(random);
+    for (int c = 0; c < changes; ++c)
+      line[std::uniform_int_distribution<std::size_t>(0, line.size() - 1)(random)] = disturbingByte(random);
+    expectVariantsAgree(line, records::kAllRecordFields);
+    expectVariantsAgree(line, randomFields(random));
+  }
+}
+
+TEST(StoredLineVariants, MissingValuesWhereTheyMayStandAndNowhereElse) {
+  std::mt19937_64 random(5);
+  records::DailyRecord day;
+  for (double* value : records::fields(day)) *value = -12.345678;
+  const std::string written = *records::formatStationLine(day);
+  const std::string missing = "               NA";
+  for (std::size_t field = 0; field < numbers::kStoredLineValues; ++field) {
+    std::string line = written;
+    line.replace(field * 18, 17, missing);
+    // Taken in one go where a value may be missing, and read as a quiet NaN.
+    double values[numbers::kStoredLineValues];
+    ASSERT_EQ(numbers::readStoredLine(line.data(), records::kAllRecordFields, kMayBeMissing, values), field >= 3);
+    if (field >= 3) {
+      ASSERT_TRUE(std::isnan(values[field]));
+    }
+    for (records::RecordFields mayBeMissing : {kMayBeMissing, records::RecordFields{0}, records::kAllRecordFields}) {
+      expectVariantsAgree(line, records::kAllRecordFields, mayBeMissing);
+      expectVariantsAgree(line, randomFields(random), mayBeMissing);
+    }
+    // Missing values of another spelling are left to the value-by-value reading.
+    for (const char* other : {"              -NA", "-              NA", "              NA ", "               na",
+                              "0              NA", "               N/"}) {
+      std::string near = written;
+      near.replace(field * 18, 17, std::string(other).substr(0, 17));
+      expectVariantsAgree(near, records::kAllRecordFields);
+    }
+  }
+}
+
+TEST(StoredLineVariants, EveryByteAtEveryPlaceOfALine) {
+  std::mt19937_64 random(1998);
+  for (int sample = 0; sample < 4; ++sample) {
+    std::string written = randomLine(random);
+    if (sample % 2 == 1) written.replace(5 * 18, 17, "               NA");  // a missing reading
+    for (std::size_t place = 0; place < numbers::kStoredLineBytes; ++place) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string line = written;
+        line[place] = static_cast<char>(byte);
+        expectVariantsAgree(line, records::kAllRecordFields);
+      }
+    }
+  }
 }
 
 // A form written by the program, without its sign position.

@@ -16,6 +16,7 @@
 #include "support/problems.h"
 #include "store/numbered_backup.h"
 #include "store/output_file.h"
+#include "locked_writes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -136,6 +137,39 @@ TEST(OutputFile, ARegularFileIsReplacedWhole) {
   ASSERT_TRUE(store::writeOutputFile(dir.file("saida.svg"), "novo").ok);
   EXPECT_EQ(readBytes(dir.file("saida.svg")), "novo");
   EXPECT_EQ(testing_support::entryNames(dir.path()), std::set<std::string>{"saida.svg"});
+}
+
+}  // namespace
+
+namespace {
+
+// Root replacing another user's file (truncate, --replace, Inicia Arquivo): the file stays
+// that user's, with its group and mode, so that user's next write is not refused.
+TEST(FileReplacementOwner, AReplacedFileKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+  testing_support::TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  testing_support::writeBytes(path, "1\r\n");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(lockedwrites::replaceWith(path, "2\r\n").ok);
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(testing_support::readBytes(path), "2\r\n");
+}
+
+TEST(FileReplacementOwner, AFileSetReadOnlyIsNotReplacedEvenByRoot) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  testing_support::writeBytes(path, "1\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  store::WriteResult result = lockedwrites::replaceWith(path, "2\r\n");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.reason, store::systemProblem(EACCES));
+  EXPECT_EQ(testing_support::readBytes(path), "1\r\n");
 }
 
 }  // namespace

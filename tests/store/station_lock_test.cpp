@@ -93,11 +93,19 @@ TEST(StationLock, TheNextHolderUndoesTheAppendOfAKilledWriter) {
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    // Ends without committing or cleaning up, as a killed process would.
+    // Ends half way through writing the new bytes into the file, without cleaning up, as a
+    // killed process would.
+    bool cut = false;
+    int writes = 0;
+    store::setStepHookForTesting([&](store::StoreStep step) {
+      if (step == store::StoreStep::truncate) cut = true;
+      if (cut && step == store::StoreStep::write && ++writes == 3) ::_exit(0);
+    });
     store::StationLock lock(path);
-    auto* append = new store::FileAppend(lock);
-    append->write(std::string(200000, 'x') + "\r\n");
-    ::_exit(0);
+    store::FileAppend append(lock);
+    append.write(std::string(200000, 'x') + "\r\n");
+    append.commit();
+    ::_exit(1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -1,9 +1,8 @@
 // The readings missing in each month of each year of a record, with what the month rule then
-// makes of that month: one finding of the check per month, year and reading.
+// makes of that month: one finding of the check per month, year and reading, as data.
 #pragma once
 
 #include <map>
-#include <string>
 #include <vector>
 
 #include "records/daily_record.h"
@@ -11,13 +10,26 @@
 #include "records/month_rule.h"
 #include "records/record_fields.h"
 
-namespace cli {
+namespace check {
+
+// What the month rule makes of a month with a reading missing: precipitation is a total, the
+// other readings give means.
+enum class MonthVerdict {
+  meanHolds,  // no more than 5 days missing, no more than 3 in a row
+  noMean,     // too many days missing, or too many in a row
+  noTotal,    // a total needs every day
+};
 
 struct MissingMonth {
   long line = 0;  // the first day of the month with the reading missing
   records::Date date{};
-  std::size_t field = 0;  // among the nineteen
-  std::string rule;       // in words, UTF-8
+  std::size_t field = 0;     // among the nineteen
+  int year = 0;
+  int month = 0;             // 1-12
+  int missingDays = 0;       // days on file with the reading missing
+  int daysOutsideFile = 0;   // days of the month the file does not hold
+  int longestRun = 0;        // the longest run of days without the value
+  MonthVerdict verdict = MonthVerdict::meanHolds;
 };
 
 class MissingMonths {
@@ -37,4 +49,4 @@ class MissingMonths {
   std::map<long, FirstMissing> first_;  // (year * 16 + month) * kReadings + reading
 };
 
-}  // namespace cli
+}  // namespace check

@@ -1,12 +1,12 @@
 // The check's findings on missing readings, month by month.
-#include "cli/missing_months.h"
+#include "check/missing_months.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "records/date.h"
 
-namespace cli {
+namespace check {
 
 namespace {
 
@@ -14,14 +14,9 @@ long keyOf(int year, int month, std::size_t reading) {
   return (static_cast<long>(year) * 16 + month) * static_cast<long>(records::kReadings) + static_cast<long>(reading);
 }
 
-std::string days(int count) { return std::to_string(count) + (count == 1 ? " dia" : " dias"); }
-
-// What the month rule makes of the month: precipitation is a total, the other readings means.
-std::string verdict(std::size_t field, records::DaysOfMonth withValue, int length) {
-  if (records::kRecordFields[field].member == &records::DailyRecord::precipitation)
-    return "o mês fica sem total de chuva";
-  if (records::givesMean(withValue, length)) return "a média do mês vale (no máximo 5 dias, 3 seguidos)";
-  return "o mês fica sem média (faltam mais de 5 dias ou mais de 3 seguidos)";
+MonthVerdict verdictOf(std::size_t field, records::DaysOfMonth withValue, int length) {
+  if (records::kRecordFields[field].member == &records::DailyRecord::precipitation) return MonthVerdict::noTotal;
+  return records::givesMean(withValue, length) ? MonthVerdict::meanHolds : MonthVerdict::noMean;
 }
 
 }  // namespace
@@ -46,13 +41,17 @@ std::vector<MissingMonth> MissingMonths::finish() const {
       if (m.missing[r] == 0) continue;
       const FirstMissing& first = first_.at(keyOf(m.year, m.month, r));
       const std::size_t field = records::kReadingFields[r];
-      const int longest = records::longestMissingRun(m.withValue(r), length);
-      std::string rule = "ausente em " + days(std::popcount(m.missing[r])) + " de " + std::to_string(m.month) + "/" +
-                         std::to_string(m.year);
-      const int absent = length - std::popcount(m.daysPresent & records::allDaysOf(length));
-      if (absent > 0) rule += " (e " + days(absent) + " fora do arquivo)";
-      if (longest > 1) rule += ", " + std::to_string(longest) + " seguidos";
-      found.push_back({first.line, first.date, field, rule + ": " + verdict(field, m.withValue(r), length)});
+      MissingMonth month;
+      month.line = first.line;
+      month.date = first.date;
+      month.field = field;
+      month.year = m.year;
+      month.month = m.month;
+      month.missingDays = std::popcount(m.missing[r]);
+      month.daysOutsideFile = length - std::popcount(m.daysPresent & records::allDaysOf(length));
+      month.longestRun = records::longestMissingRun(m.withValue(r), length);
+      month.verdict = verdictOf(field, m.withValue(r), length);
+      found.push_back(month);
     }
   }
   std::stable_sort(found.begin(), found.end(),
@@ -60,4 +59,4 @@ std::vector<MissingMonth> MissingMonths::finish() const {
   return found;
 }
 
-}  // namespace cli
+}  // namespace check

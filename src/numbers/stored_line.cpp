@@ -1,0 +1,104 @@
+// The portable readers of a whole station line, and the choice of the widest one.
+#include "numbers/stored_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+#include "numbers/stored_form_read.h"
+#include "numbers/stored_line_layout.h"
+
+namespace numbers {
+
+namespace {
+
+using stored_line_detail::kFieldStride;
+using stored_line_detail::kMissingBody;
+
+bool isMissingField(const char* field) {
+  return field[0] == ' ' && std::memcmp(field + 1, kMissingBody, sizeof kMissingBody - 1) == 0;
+}
+
+// Field by field, each value by the given reading of the 17-character form.
+template <bool (*hasLayout)(const char*), bool (*readBody)(const char*, bool, double&)>
+bool readFieldByField(const char* line, std::uint32_t needed, std::uint32_t mayBeMissing, double* values) {
+  std::array<double, kStoredLineValues> read{};
+  for (std::size_t f = 0; f < kStoredLineValues; ++f) {
+    const char* field = line + f * kFieldStride;
+    const bool separated = f + 1 < kStoredLineValues ? field[17] == ' ' : field[17] == '\r' && field[18] == '\n';
+    if (!separated) return false;
+    const bool wanted = (needed >> f & 1) != 0;
+    if (isMissingField(field)) {
+      if ((mayBeMissing >> f & 1) == 0) return false;
+      if (wanted) read[f] = std::numeric_limits<double>::quiet_NaN();
+      continue;
+    }
+    const char sign = field[0];
+    if (sign != ' ' && sign != '-') return false;
+    if (wanted ? !readBody(field + 1, sign == '-', read[f]) : !hasLayout(field + 1)) return false;
+  }
+  std::copy(read.begin(), read.end(), values);
+  return true;
+}
+
+constexpr StoredLineReader kPortable =
+    readFieldByField<stored_form_detail::hasStoredLayoutPortable, stored_form_detail::readStoredBodyPortable>;
+// Each value by the vector reading of stored_form_read.h where the build has it.
+constexpr StoredLineReader kByValue = readFieldByField<hasStoredLayout, readStoredBody>;
+
+bool cpuHasAvx512() {
+#if defined(__x86_64__)
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
+         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("bmi2");
+#else
+  return false;
+#endif
+}
+
+bool cpuHasAvx2() {
+#if defined(__x86_64__)
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
+#else
+  return false;
+#endif
+}
+
+std::array<StoredLineVariant, 4> makeVariants() {
+  return {{
+      {"portable", kPortable, true},
+      {"by value", kByValue, true},
+#if defined(__x86_64__)
+      {"avx2", stored_line_detail::readStoredLineAvx2, cpuHasAvx2()},
+      {"avx512", stored_line_detail::readStoredLineAvx512, cpuHasAvx512()},
+#else
+      {"avx2", kByValue, false},
+      {"avx512", kByValue, false},
+#endif
+  }};
+}
+
+const std::array<StoredLineVariant, 4>& variants() {
+  static const std::array<StoredLineVariant, 4> all = makeVariants();
+  return all;
+}
+
+// The last supported variant is the widest.
+StoredLineReader widest() {
+  StoredLineReader chosen = kPortable;
+  for (const StoredLineVariant& variant : variants())
+    if (variant.supported) chosen = variant.read;
+  return chosen;
+}
+
+}  // namespace
+
+bool readStoredLine(const char* line, std::uint32_t needed, std::uint32_t mayBeMissing, double* values) {
+  static const StoredLineReader chosen = widest();
+  return chosen(line, needed, mayBeMissing, values);
+}
+
+std::span<const StoredLineVariant> storedLineVariants() { return variants(); }
+
+}  // namespace numbers

@@ -1,0 +1,26 @@
+// SIGINT, SIGTERM and SIGHUP held back while a command-line write is under way, so that one
+// ends the command only at a safe point: between days before the commit (the write is then
+// undone) or after it (the command has said what it stored).
+#pragma once
+
+namespace store {
+
+// From construction to destruction those signals wait; a signal that came meanwhile ends
+// the process when the object goes (by the signal's own action, as if it came then).
+// SIGPIPE is ignored from construction on: output to a closed pipe is a failed write the
+// command reports, never a kill between the commit and its report.
+class DeferredSignals {
+ public:
+  DeferredSignals();
+  ~DeferredSignals();
+  DeferredSignals(const DeferredSignals&) = delete;
+  DeferredSignals& operator=(const DeferredSignals&) = delete;
+
+ private:
+  bool blocked_ = false;
+};
+
+// True when one of those signals is waiting: a writer stops at its next safe point.
+bool signalPending();
+
+}  // namespace store

@@ -1,0 +1,118 @@
+// The README, --help and the man page against the program and against each other: each
+// point where they once disagreed is held here in the words each document uses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/output_columns.h"
+#include "cli_run.h"
+#include "support/scripted_session.h"
+
+using clitest::runCommand;
+using testsupport::ScriptedSession;
+
+namespace {
+
+std::string sourceFile(const std::string& path) {
+  return testsupport::readWholeFile(std::string(SOLANTA_TEST_DIR) + "/../" + path);
+}
+
+// groff writes a "-" of a name as "\-".
+std::string roff(std::string_view text) {
+  std::string out;
+  for (char c : text) out += c == '-' ? std::string("\\-") : std::string(1, c);
+  return out;
+}
+
+std::string helpText() {
+  ScriptedSession session;
+  return runCommand(session, {"--help"}).out;
+}
+
+// The help wraps its lines: words compared with single spaces.
+std::string joinedWords(const std::string& text) {
+  std::string out;
+  bool space = false;
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      space = !out.empty();
+      continue;
+    }
+    if (space) out += ' ';
+    out += c;
+    space = false;
+  }
+  return out;
+}
+
+TEST(Documents, TheManPageAndTheReadmeListEveryColumn) {
+  const std::string manPage = sourceFile("doc/solanta.1");
+  const std::string readme = sourceFile("README.md");
+  const std::size_t section = manPage.find(".SH COLUNAS");
+  ASSERT_NE(section, std::string::npos);
+  const std::string columns = manPage.substr(section, manPage.find(".SH ", section + 1) - section);
+  for (const cli::CommandColumns& table : cli::outputColumns())
+    for (const cli::OutputColumn& column : table.columns) {
+      SCOPED_TRACE(std::string(column.name));
+      EXPECT_NE(columns.find(roff(column.name)), std::string::npos);
+      EXPECT_NE(columns.find(roff(column.portuguese)), std::string::npos);
+      EXPECT_NE(readme.find("`" + std::string(column.name) + "`"), std::string::npos);
+    }
+}
+
+// What each document says on the points where they disagreed, in its own words.
+TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
+  const std::string help = joinedWords(helpText());
+  const std::string manPage = joinedWords(sourceFile("doc/solanta.1"));
+  const std::string readme = joinedWords(sourceFile("README.md"));
+  struct Point {
+    const char* what;
+    const std::string* document;
+    const char* says;
+  };
+  const Point points[] = {
+      {"truncate takes the lock", &readme, "(the dialogs, `import`, `truncate`) locks it first"},
+      {"truncate takes the lock", &manPage, "(os diálogos, import, truncate) o tranca antes"},
+      {"a usage mistake", &readme,
+       "one line on standard error names the mistake, and the next line reads `solanta --help`"},
+      {"a usage mistake", &manPage,
+       "uma linha na saída de erros diz o erro, e a seguinte é .BR \"solanta \\-\\-help\""},
+      {"a usage mistake", &help, "uma linha diz o erro, e a seguinte é solanta --help"},
+      {"check's status 1", &help,
+       "com 1 havendo alguma, com o arquivo danificado (uma linha diz onde; nenhuma linha de CSV) ou sem um Config.agm "
+       "legível"},
+      {"check's status 1", &readme, "1 when something is, when the file is damaged"},
+      {"the left arrow", &manPage, ".BR Backspace \", \" \"seta para a esquerda\""},
+      {"the Alt keys", &manPage,
+       "Alt\\-N, Alt\\-M, Alt\\-vírgula, Alt\\-ponto e Alt\\-barra dão os códigos dos algarismos 1 a 5"},
+      {"the balance's period", &help, "de 1/1/1996 a 31/12/1996 (ou de 1/6/1996 a 30/6/1996) dá os totais de 1996"},
+      {"the balance's period", &manPage, "de 1/1/1996 a 31/12/1996, e também de 1/6/1996 a 30/6/1996, são os totais de 1996"},
+      {"the balance's period", &readme, "`--from 1/1/1996 --to 31/12/1996`, and just as well `--from 1/6/1996 --to 30/6/1996`, gives the totals of 1996"},
+      {"the completion", &readme, "`PREFIX/share/bash-completion/completions/solanta`"},
+      {"the completion", &manPage, ".I PREFIXO/share/bash\\-completion/completions/solanta"},
+      {"--sep in each section", &help, "check LOCALIDADE [--from D/M/A] [--to D/M/A] [--sep ';'] Lê"},
+      {"--sep in each section", &help, "[--svg ARQ] [--wind-height Z] [--krs K] [--sep ';'] O Balanço"},
+      {"--sep in each section", &help, "[--wind-height Z] [--krs K] [--sep ';'] O Relatório Geral"},
+      {"--wind-height's decimal mark", &manPage, "(de 0,5 a 100, com vírgula ou ponto decimal)"},
+      {"--wind-height's decimal mark", &help, "Os números de --cad, --wind-height, --krs e os de config aceitam vírgula ou ponto decimal"},
+      {"--wind-height's decimal mark", &readme, "(`--wind-height 10,5` and `10.5` are the same)"},
+      {"the dialogs' message", &readme, "named on row 19 of the screen, three rows below the last reading"},
+      {"the backup numbers", &readme, "(`~09~` counts as 9, so the next is `~10~`)"},
+      {"the backup numbers", &manPage, "cópia ~09~ conta como 9, e a seguinte é ~10~"},
+      {"the backup numbers", &help, "(a primeira é ~1~; ~09~ conta como 9)"},
+      {"report --method", &help, "--method só vale com --svg"},
+      {"report --method", &manPage, "só vale com .BR \\-\\-svg"},
+      {"report --method", &readme, "--method only goes with --svg"},
+      {"rsvg-convert's package", &readme, "Debian package `librsvg2-bin`"},
+  };
+  for (const Point& p : points)
+    EXPECT_NE(p.document->find(joinedWords(p.says)), std::string::npos) << p.what << ": " << p.says;
+  // What none of them says any more.
+  for (const std::string* document : {&help, &manPage, &readme}) {
+    EXPECT_EQ(document->find("backup=numbered"), std::string::npos);
+    EXPECT_EQ(document->find("two rows below"), std::string::npos);
+  }
+}
+
+}  // namespace
