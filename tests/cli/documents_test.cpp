@@ -8,6 +8,7 @@
 #include "cli/output_columns.h"
 #include "cli_run.h"
 #include "support/scripted_session.h"
+#include "support/station_fixture.h"
 
 using clitest::runCommand;
 using testsupport::ScriptedSession;
@@ -149,6 +150,40 @@ TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
   for (const std::string* document : {&help, &manPage, &readme}) {
     EXPECT_EQ(document->find("backup=numbered"), std::string::npos);
     EXPECT_EQ(document->find("two rows below"), std::string::npos);
+  }
+}
+
+// The messages the man page quotes are the ones the program writes.
+TEST(Documents, TheManPageQuotesTheFileStoresOwnMessages) {
+  const std::string manPage = joinedWords(sourceFile("doc/solanta.1"));
+  const std::string days = testsupport::fixtureStationFile(5);
+  const std::size_t thirdLineEnd = days.find("\r\n", days.find("\r\n", days.find("\r\n") + 2) + 2) + 2;
+  struct Case {
+    const char* what;
+    std::string station;
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a name outside the directory", days, {"export", "sub/"},
+       "nome de localidade inválido: um nome de arquivo do diretório atual, sem \"/\""},
+      {"--svg over the record", days, {"report", "Rio", "--from", "1995", "--to", "1995", "--svg", "Rio.agm"},
+       "é um arquivo de estação ou a configuração; o gráfico não o substitui"},
+      {"a last line without its end", days.substr(0, thirdLineEnd - 2), {"export", "Rio"},
+       "linha 3: a última linha não termina em fim de linha (CR LF)"},
+      {"days behind a Ctrl-Z", days.substr(0, thirdLineEnd) + "\x1a" + days.substr(thirdLineEnd), {"check", "Rio"},
+       "2 dias depois de um Ctrl-Z (linha 4, de 31/12/1994 a 1/1/1995), que nenhum leitor vê; apague o Ctrl-Z para "
+       "que contem"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession session;
+    session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+    session.writeFile("Rio.agm", c.station);
+    const clitest::CommandResult run = runCommand(session, c.args);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_NE(manPage.find(joinedWords(roff(c.says))), std::string::npos) << c.says;
   }
 }
 
