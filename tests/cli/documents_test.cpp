@@ -2,6 +2,7 @@
 // point where they once disagreed is held here in the words each document uses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -163,8 +164,10 @@ TEST(Documents, TheManPageQuotesTheFileStoresOwnMessages) {
     std::string station;
     std::vector<std::string> args;
     const char* says;
+    bool readOnly = false;
   };
   const Case cases[] = {
+      {"a read-only station file", days, {"truncate", "Rio", "--after", "29/12/1994"}, "sem permissão de escrita", true},
       {"a name outside the directory", days, {"export", "sub/"},
        "nome de localidade inválido: um nome de arquivo do diretório atual, sem \"/\""},
       {"--svg over the record", days, {"report", "Rio", "--from", "1995", "--to", "1995", "--svg", "Rio.agm"},
@@ -180,6 +183,7 @@ TEST(Documents, TheManPageQuotesTheFileStoresOwnMessages) {
     ScriptedSession session;
     session.writeFile("Config.agm", testsupport::fixtureConfigFile());
     session.writeFile("Rio.agm", c.station);
+    if (c.readOnly) std::filesystem::permissions(session.dir() / "Rio.agm", std::filesystem::perms::owner_read);
     const clitest::CommandResult run = runCommand(session, c.args);
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
