@@ -75,7 +75,7 @@ void typeIntoFields(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return;
   int column = 1 + data[0] % 76;
   fuzzsupport::KeyDevice device(data + 1, size - 1);
-  console::Console con(device, "/dev/null");
+  console::Console con(device);  // no printer: the print key prints nothing
   try {
     for (std::size_t fields = 0; fields < size; ++fields) {
       kit::openWindow(con, kit::kWorkWindow);
