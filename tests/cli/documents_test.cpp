@@ -2,12 +2,14 @@
 // point where they once disagreed is held here in the words each document uses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/output_columns.h"
 #include "cli_run.h"
 #include "support/scripted_session.h"
+#include "support/station_fixture.h"
 
 using clitest::runCommand;
 using testsupport::ScriptedSession;
@@ -105,6 +107,43 @@ TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
       {"report --method", &manPage, "só vale com .BR \\-\\-svg"},
       {"report --method", &readme, "--method only goes with --svg"},
       {"rsvg-convert's package", &readme, "Debian package `librsvg2-bin`"},
+      {"readers take a shared lock", &readme, "Readers (the reports, `export`, `check`) take a shared lock"},
+      {"readers take a shared lock", &manPage, "Quem lê (os relatórios, export, check) toma uma tranca compartilhada"},
+      {"readers take a shared lock", &help, "quem lê vê o arquivo antes ou depois de uma gravação, nunca no meio"},
+      {"mending a damaged line", &readme, "and `truncate LOCALIDADE --after` that day cuts the damage off"},
+      {"mending a damaged line", &manPage, ".B truncate LOCALIDADE \\-\\-after esse dia corta o dano"},
+      {"mending a damaged line", &help, "truncate LOCALIDADE --after o último dia inteiro corta o dano"},
+      {"a signal during a write", &readme,
+       "Ctrl-C, SIGTERM and SIGHUP during a command's write end it between days (nothing stored) or after its report"},
+      {"a signal during a write", &manPage,
+       "Ctrl\\-C, SIGTERM e SIGHUP durante a gravação de um comando o terminam entre dias"},
+      {"a signal during a write", &help, "Ctrl-C, SIGTERM e SIGHUP param uma gravação entre dias (nada gravado) ou depois do resumo"},
+      {"output lost after the commit", &readme, "is a warning, with status 0"},
+      {"output lost after the commit", &manPage, "a gravação está feita\"), com status 0"},
+      {"output lost after the commit", &help, "0 com sucesso (também com um aviso quando a saída falha depois de uma gravação feita)"},
+      {"a replaced file", &readme, "keeping their owner, group and mode"},
+      {"a replaced file", &manPage, "mantêm o dono, o grupo e as permissões"},
+      {"a replaced file", &help, "Um arquivo substituído mantém dono, grupo e permissões; um arquivo só para leitura é recusado"},
+      {"location names", &readme, "a name with \"/\", or \".agm\", \".\" or \"..\", is refused"},
+      {"location names", &manPage, "um nome com \"/\", ou \".agm\", \".\" ou \"..\", é recusado"},
+      {"location names", &help, "Um nome com \"/\", ou \".agm\", \".\" ou \"..\", é recusado"},
+      {"--svg and the record", &readme,
+       "`--svg` never replaces a station file, `Config.agm`, a backup, the print file or the program's hidden files"},
+      {"--svg and the record", &manPage,
+       "O gráfico nunca substitui um arquivo de estação, o .IR Config.agm , uma cópia numerada, o arquivo de "
+       "impressão nem os arquivos ocultos do programa"},
+      {"--svg and the record", &help,
+       "--svg não substitui um arquivo de estação, o Config.agm, uma cópia, o arquivo de impressão nem os arquivos "
+       "ocultos do programa"},
+      {"a pipe nobody reads", &readme, "a pipe that no program opens for reading within 5 seconds is refused"},
+      {"a pipe nobody reads", &manPage, "um pipe que nenhum programa abre para ler em 5 segundos é recusado"},
+      {"a pipe nobody reads", &help, "um pipe que nenhum programa abre para ler em 5 s é recusado"},
+      {"days behind a Ctrl-Z", &readme, "`check` names days hidden behind a Ctrl-Z"},
+      {"days behind a Ctrl-Z", &manPage, "o .B check diz os dias escondidos atrás dele"},
+      {"days behind a Ctrl-Z", &help, "Dias gravados depois de um Ctrl-Z, que nenhum leitor vê, têm uma linha na saída"},
+      {"two printers", &readme, "two programs printing at once append their pages one after the other, each whole"},
+      {"two printers", &manPage,
+       "Dois programas que imprimem ao mesmo tempo acrescentam as suas páginas uma depois da outra, cada uma inteira"},
   };
   for (const Point& p : points)
     EXPECT_NE(p.document->find(joinedWords(p.says)), std::string::npos) << p.what << ": " << p.says;
@@ -112,6 +151,43 @@ TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
   for (const std::string* document : {&help, &manPage, &readme}) {
     EXPECT_EQ(document->find("backup=numbered"), std::string::npos);
     EXPECT_EQ(document->find("two rows below"), std::string::npos);
+  }
+}
+
+// The messages the man page quotes are the ones the program writes.
+TEST(Documents, TheManPageQuotesTheFileStoresOwnMessages) {
+  const std::string manPage = joinedWords(sourceFile("doc/solanta.1"));
+  const std::string days = testsupport::fixtureStationFile(5);
+  const std::size_t thirdLineEnd = days.find("\r\n", days.find("\r\n", days.find("\r\n") + 2) + 2) + 2;
+  struct Case {
+    const char* what;
+    std::string station;
+    std::vector<std::string> args;
+    const char* says;
+    bool readOnly = false;
+  };
+  const Case cases[] = {
+      {"a read-only station file", days, {"truncate", "Rio", "--after", "29/12/1994"}, "sem permissão de escrita", true},
+      {"a name outside the directory", days, {"export", "sub/"},
+       "nome de localidade inválido: um nome de arquivo do diretório atual, sem \"/\""},
+      {"--svg over the record", days, {"report", "Rio", "--from", "1995", "--to", "1995", "--svg", "Rio.agm"},
+       "é um arquivo de estação ou a configuração; o gráfico não o substitui"},
+      {"a last line without its end", days.substr(0, thirdLineEnd - 2), {"export", "Rio"},
+       "linha 3: a última linha não termina em fim de linha (CR LF)"},
+      {"days behind a Ctrl-Z", days.substr(0, thirdLineEnd) + "\x1a" + days.substr(thirdLineEnd), {"check", "Rio"},
+       "2 dias depois de um Ctrl-Z (linha 4, de 31/12/1994 a 1/1/1995), que nenhum leitor vê; apague o Ctrl-Z para "
+       "que contem"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession session;
+    session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+    session.writeFile("Rio.agm", c.station);
+    if (c.readOnly) std::filesystem::permissions(session.dir() / "Rio.agm", std::filesystem::perms::owner_read);
+    const clitest::CommandResult run = runCommand(session, c.args);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_NE(manPage.find(joinedWords(roff(c.says))), std::string::npos) << c.says;
   }
 }
 
