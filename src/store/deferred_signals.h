@@ -1,12 +1,13 @@
 // SIGINT, SIGTERM and SIGHUP held back while a command-line write is under way, so that one
 // ends the command only at a safe point: between days before the commit (the write is then
-// undone) or after it (the command has said what it stored).
+// undone, status 1) or after it (the command has said what it stored, status 0).
 #pragma once
 
 namespace store {
 
-// From construction to destruction those signals wait; a signal that came meanwhile ends
-// the process when the object goes (by the signal's own action, as if it came then).
+// From construction to destruction those signals wait (those the process was started
+// ignoring stay ignored); a signal that came meanwhile is taken when the object goes, the
+// write having stopped at its safe point, so the command ends with its own status.
 // SIGPIPE is ignored from construction on: output to a closed pipe is a failed write the
 // command reports, never a kill between the commit and its report.
 class DeferredSignals {

@@ -114,10 +114,14 @@ TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
       {"mending a damaged line", &manPage, ".B truncate LOCALIDADE \\-\\-after esse dia corta o dano"},
       {"mending a damaged line", &help, "truncate LOCALIDADE --after o último dia inteiro corta o dano"},
       {"a signal during a write", &readme,
-       "Ctrl-C, SIGTERM and SIGHUP during a command's write end it between days (nothing stored) or after its report"},
+       "Ctrl-C, SIGTERM and SIGHUP during a command's write end it between days (nothing stored, status 1) or after "
+       "its report (status 0: the write is done); a signal the program was started ignoring (SIGHUP under `nohup`) "
+       "stays ignored"},
       {"a signal during a write", &manPage,
        "Ctrl\\-C, SIGTERM e SIGHUP durante a gravação de um comando o terminam entre dias"},
-      {"a signal during a write", &help, "Ctrl-C, SIGTERM e SIGHUP param uma gravação entre dias (nada gravado) ou depois do resumo"},
+      {"a signal during a write", &help,
+       "Ctrl-C, SIGTERM e SIGHUP param uma gravação entre dias (nada gravado) ou depois do resumo (status 0); sob "
+       "nohup o SIGHUP fica ignorado"},
       {"output lost after the commit", &readme, "is a warning, with status 0"},
       {"output lost after the commit", &manPage, "a gravação está feita\"), com status 0"},
       {"output lost after the commit", &help, "0 com sucesso (também com um aviso quando a saída falha depois de uma gravação feita)"},

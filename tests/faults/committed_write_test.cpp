@@ -179,10 +179,38 @@ TEST_F(CommittedWrite, AnInterruptEndsTheWriteWholeOrUndone) {
     if (reported) {
       EXPECT_EQ(after.size(), before.size() + imported * 343u);
     }
-    if (run.status == 0) {
-      EXPECT_TRUE(reported);
+    // Reported is done: a signal after the commit does not make the command fail, so a
+    // script never retries a write that is in the file.
+    EXPECT_EQ(run.status == 0, reported) << run.status;
+    if (!reported) {  // undone (1), or ended by the signal before the write began
+      EXPECT_TRUE(run.status == 1 || run.status == 128 + signals[attempt % 3]) << run.status << run.err;
     }
     EXPECT_EQ(testsupport::stationFileProblem(after), "");
+  }
+}
+
+// An interrupt the program was started ignoring (SIGHUP under nohup, SIGINT in a background
+// job) stays ignored: the import goes on and stores every day.
+TEST_F(CommittedWrite, AnIgnoredInterruptDoesNotStopTheWrite) {
+  const int imported = 5000;
+  session.writeFile("many.csv", kHeader + rows(imported));
+  for (int signo : {SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signo);
+    session.writeFile("Rio.agm", before);
+    // Ignored from the fork on, as a shell or nohup would start it; this process takes its
+    // own action back once the child is gone.
+    struct sigaction ignore {}, own {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(signo, &ignore, &own);
+    Outcome run = runWith(session, {"import", "Rio", "many.csv"}, "", [] {}, [signo](pid_t pid) {
+      for (int i = 0; i < 20; ++i) {
+        ::kill(pid, signo);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+    ::sigaction(signo, &own, nullptr);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(session.readFile("Rio.agm").size(), before.size() + imported * 343u);
   }
 }
 
