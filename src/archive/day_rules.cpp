@@ -144,11 +144,15 @@ int hoursPresent(const DayHours& hours) {
 }
 
 bool sunDownThroughHour(int utcHour, double longitude, double dayLength) {
-  // The hour's middle in mean solar time at the site (the equation of time, under 17 minutes,
-  // is covered by the half hour to spare).
+  // The hour's middle in mean solar time at the site. The whole hour is dark when its middle
+  // lies half an hour beyond sunrise or sunset; the equation of time (under 17 minutes) and
+  // the refraction that lifts the sun a few minutes early are the margin beyond that. A wider
+  // margin cost summer days their sunshine: the archive's null at a dark hour before dawn
+  // then read as a missing hour of daylight.
+  constexpr double kHalfHour = 0.5, kEquationOfTime = 17.0 / 60, kRefraction = 5.0 / 60;
   double middle = std::fmod(utcHour - 0.5 + longitude / 15, 24.0);
   if (middle < 0) middle += 24;
-  return std::fabs(middle - 12) > dayLength / 2 + 1;
+  return std::fabs(middle - 12) > dayLength / 2 + kHalfHour + kEquationOfTime + kRefraction;
 }
 
 std::array<double, kReadings> hourlyReadings(const DayHours& hours, const CalendarDay& date,

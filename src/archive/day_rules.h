@@ -58,7 +58,8 @@ std::array<double, kReadings> dailyReadings(const RowValues& row, const Calendar
                                             DerivedCounts& counts);
 
 // Whether the sun is down at the site (longitude east positive, degrees) through the whole
-// hour before `utcHour` on a day of `dayLength` hours, with half an hour to spare.
+// hour before `utcHour` on a day of `dayLength` hours, the equation of time and the
+// refraction of the sun's rise to spare.
 bool sunDownThroughHour(int utcHour, double longitude, double dayLength);
 
 }  // namespace archive

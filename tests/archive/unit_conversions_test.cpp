@@ -1,5 +1,6 @@
 // The conversions of archive readings, each against a hand computation.
 #include "archive/unit_conversions.h"
+#include "archive/day_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -89,3 +90,15 @@ TEST(Wind, TenMetresToTheTypedRunAtTwo) {
 }
 
 }  // namespace
+
+// A summer day at 22.71 S, 47.63 W (day length about 13.4 h): the hour 0700-0800 UTC ends
+// about 29 minutes before sunrise and is dark, so a null there is a dark hour, not a missing
+// hour of daylight; the hour after it is light; midday never counts as dark.
+TEST(SunDown, DarkHoursBeforeASummerDawnAndNotAfterIt) {
+  const double longitude = -47.63, summerDay = 13.4;
+  EXPECT_TRUE(archive::sunDownThroughHour(8, longitude, summerDay));   // 0700-0800 UTC
+  EXPECT_FALSE(archive::sunDownThroughHour(10, longitude, summerDay));  // 0900-1000 UTC, dawn
+  EXPECT_FALSE(archive::sunDownThroughHour(16, longitude, summerDay));  // local noon
+  EXPECT_TRUE(archive::sunDownThroughHour(3, longitude, summerDay));    // the middle of the night
+  EXPECT_FALSE(archive::sunDownThroughHour(23, longitude, summerDay));  // 2200-2300 UTC, the sun setting
+}
