@@ -19,7 +19,7 @@ build: $(BUILD)/CMakeCache.txt
 run: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target solanta
 	mkdir -p data
-	cd data && ../$(BUILD)/solanta
+	cd data && $(abspath $(BUILD))/solanta
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
