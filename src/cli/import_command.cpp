@@ -255,6 +255,7 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
                (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
                " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) +
                "\n");
+  if (writer.startsFile()) warnOfNamesDifferingInCase(name, output);
   return kExitOk;
 }
 

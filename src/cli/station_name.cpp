@@ -87,4 +87,13 @@ std::optional<std::string> existingStationFile(const std::string& cp850Location,
   return path;
 }
 
+void warnOfNamesDifferingInCase(const std::string& path, CommandOutput& output) {
+  std::vector<std::string> others = namesDifferingInCase(path);
+  std::erase(others, path);
+  if (others.empty()) return;
+  std::string line = "aviso: " + path + " é um arquivo novo, ao lado de ";
+  for (std::size_t i = 0; i < others.size(); ++i) line += (i == 0 ? "" : " e ") + others[i];
+  output.error(line + " (os nomes distinguem maiúsculas)");
+}
+
 }  // namespace cli

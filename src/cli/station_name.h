@@ -24,4 +24,9 @@ bool refusedAsSiteConfig(const std::string& path, CommandOutput& output);
 // why (naming a file whose name differs only in letter case) and gives nothing.
 std::optional<std::string> existingStationFile(const std::string& cp850Location, CommandOutput& output);
 
+// After a new station file was made at `path`: a warning naming the station files beside it
+// whose names differ from it only in letter case ("piracicaba.agm" beside "Piracicaba.agm"),
+// since a mistyped name then starts a second record of the same station. Nothing otherwise.
+void warnOfNamesDifferingInCase(const std::string& path, CommandOutput& output);
+
 }  // namespace cli

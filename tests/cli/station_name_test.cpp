@@ -63,6 +63,28 @@ TEST(StationName, ANameDifferingOnlyInLetterCaseIsPointedAt) {
   EXPECT_EQ(session.readFile("Piracicaba.agm"), before);
 }
 
+// Import may start a new file, but one whose name differs from an existing station only in
+// letter case is most likely a slip: the days are stored and a warning names the other file.
+TEST(StationName, ImportIntoANewFileBesideOneDifferingInCaseWarns) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", clitest::kConfig);
+  session.writeFile("dias.csv", clitest::twoYearsCsv());
+  auto first = runCommand(session, {"import", "Piracicaba", "dias.csv"});
+  ASSERT_EQ(first.exitStatus, 0);
+  EXPECT_EQ(first.err, "");  // no other file: no warning
+  auto second = runCommand(session, {"import", "piracicaba", "dias.csv"});
+  EXPECT_EQ(second.exitStatus, 0);
+  EXPECT_NE(second.out.find("(arquivo novo)"), std::string::npos) << second.out;
+  EXPECT_EQ(second.err,
+            "solanta: aviso: piracicaba.agm é um arquivo novo, ao lado de Piracicaba.agm "
+            "(os nomes distinguem maiúsculas)\n");
+  EXPECT_EQ(session.readFile("piracicaba.agm"), session.readFile("Piracicaba.agm"));
+  // Appending to an existing file warns of nothing.
+  session.writeFile("dias.csv", "");
+  auto third = runCommand(session, {"import", "piracicaba", "dias.csv"});
+  EXPECT_EQ(third.err.find("aviso"), std::string::npos) << third.err;
+}
+
 TEST(StationName, TheHintNamesEveryCandidateInItsOwnSpelling) {
   ScriptedSession session;
   struct Case {
