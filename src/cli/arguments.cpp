@@ -15,6 +15,7 @@
 #include "eto/eto_method.h"
 #include "console/cp850.h"
 #include "numbers/number_syntax.h"
+#include "records/date.h"
 
 namespace cli {
 
@@ -120,6 +121,9 @@ Failure readDates(Words& words, Invocation& inv) {
     return "data inválida em --from (use D/M/A ou A-M-D): " + words.values["--from"];
   if (words.values.count("--to") && !(inv.toDate = dateOption(words.values["--to"])))
     return "data inválida em --to (use D/M/A ou A-M-D): " + words.values["--to"];
+  if (inv.fromDate && inv.toDate && records::compareDates(*inv.fromDate, *inv.toDate) > 0)
+    return "--from " + words.values["--from"] + " depois de --to " + words.values["--to"] +
+           ": o período vai da primeira data à última";
   return {};
 }
 
@@ -151,7 +155,12 @@ Failure readYears(Words& words, Invocation& inv) {
   if (!words.values.count("--from") || !words.values.count("--to"))
     return "report precisa de --from ANO e --to ANO";
   return firstFailure({[&] { return readYear(words, "--from", inv.fromYear); },
-                       [&] { return readYear(words, "--to", inv.toYear); }});
+                       [&] { return readYear(words, "--to", inv.toYear); },
+                       [&]() -> Failure {
+                         if (inv.fromYear <= inv.toYear) return {};
+                         return "--from " + words.values["--from"] + " depois de --to " + words.values["--to"] +
+                                ": o período vai do primeiro ano ao último";
+                       }});
 }
 
 // --method: required by the balance, optional in the report (its chart's ETo, Penman

@@ -133,7 +133,8 @@ TEST_F(Reports, ClimateReportCountsTheDaysOfEachMonthAndLeavesEmptyMonthsEmpty) 
 }
 
 TEST_F(Reports, AReportThatCountsNoDayFails) {
-  for (const std::vector<std::string>& years : std::vector<std::vector<std::string>>{{"2030", "2031"}, {"1996", "1995"}}) {
+  // (Years in reverse order are a usage mistake of their own, in the usage table.)
+  for (const std::vector<std::string>& years : std::vector<std::vector<std::string>>{{"2030", "2031"}}) {
     auto result = runCommand(session, {"report", "Lagoa", "--from", years[0], "--to", years[1]});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");

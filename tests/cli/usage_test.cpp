@@ -78,6 +78,13 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
       {{"report", "Rio", "--from", "1e9", "--to", "1996"}, "ano inválido em --from: 1e9"},
       {{"report", "Rio", "--from", "1000000000", "--to", "1996"},
        "ano inválido em --from (um ano inteiro, como 1995): 1000000000"},
+      // A period that ends before it starts holds no day; it is a slip, not an empty period.
+      {{"report", "Rio", "--from", "2025", "--to", "2024"},
+       "--from 2025 depois de --to 2024: o período vai do primeiro ano ao último"},
+      {{"export", "Rio", "--from", "5/1/1995", "--to", "1/1/1995"},
+       "--from 5/1/1995 depois de --to 1/1/1995: o período vai da primeira data à última"},
+      {{"balance", "Rio", "--method", "pan", "--from", "1996-01-01", "--to", "1/1/1995"},
+       "--from 1996-01-01 depois de --to 1/1/1995: o período vai da primeira data à última"},
       // The method picks only the chart's ETo: without a chart it would change nothing.
       {{"report", "Rio", "--from", "1995", "--to", "1996", "--method", "pan"},
        "--method do report vale só com --svg (escolhe a ETo do gráfico)"},
