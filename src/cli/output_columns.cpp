@@ -7,6 +7,9 @@ namespace cli {
 
 namespace {
 
+// The report's monthly totals, by the rule of the summaries.
+constexpr const char* kMonthTotalByRule = "total do mês, média dos anos em que o mês está completo";
+
 using records::DailyRecord;
 
 // What the field table's name and unit leave unsaid, for the fields that need a word more.
@@ -84,16 +87,16 @@ const std::vector<CommandColumns>& outputColumns() {
            {"INS", "insolação", "h/dia", "média diária do mês"},
            {"Vento", "vento", "km/dia", "média diária do mês, o valor gravado"},
            {"ECA", "evaporação do tanque Classe A", "mm/dia", "média diária do mês"},
-           {"Chu", "chuva", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
-           {"TCA", "ETo do tanque Classe A", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
-           {"Penman", "ETo de Penman", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
+           {"Chu", "chuva", "mm/mês", kMonthTotalByRule},
+           {"TCA", "ETo do tanque Classe A", "mm/mês", kMonthTotalByRule},
+           {"Penman", "ETo de Penman", "mm/mês", kMonthTotalByRule},
            {"RadiacaoSolar", "ETo da radiação solar", "mm/mês",
-            "total do mês, média dos anos em que o mês está completo"},
-           {"Linacre", "ETo de Linacre", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
-           {"Hargreaves", "ETo de Hargreaves", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
+            kMonthTotalByRule},
+           {"Linacre", "ETo de Linacre", "mm/mês", kMonthTotalByRule},
+           {"Hargreaves", "ETo de Hargreaves", "mm/mês", kMonthTotalByRule},
            {"dias", "dias", "", "os dias contados no mês"},
            {"anos", "anos", "", "os anos em que o total da chuva do mês se apoia"},
-           {"FAO56", "ETo FAO-56 Penman-Monteith", "mm/mês", "total do mês, média dos anos em que o mês está completo"},
+           {"FAO56", "ETo FAO-56 Penman-Monteith", "mm/mês", kMonthTotalByRule},
        }},
       {"balance LOCALIDADE --method MÉTODO",
        "uma linha por mês e a linha Tot, uma decimal; ETo e chuva de cada mês como no report",
