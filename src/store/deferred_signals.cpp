@@ -1,55 +1,60 @@
-// Blocking the interrupt signals around a write, and asking whether one came.
+// Holding the interrupt signals back around a write, and asking whether one came.
 #include "store/deferred_signals.h"
 
 #include <signal.h>
-#include <time.h>
 
-#include <initializer_list>
+#include <array>
+#include <csignal>
 
 namespace store {
 
 namespace {
 
-// The interrupts this process acts on: an interrupt it was started ignoring (under nohup,
-// or SIGINT in a background job) stays ignored, and so never stops a write.
-sigset_t heldInterrupts() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signo : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction current {};
-    if (sigaction(signo, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-    sigaddset(&set, signo);
-  }
-  return set;
-}
+constexpr std::array<int, 3> kInterrupts = {SIGINT, SIGTERM, SIGHUP};
+
+// Set by the handler while a write is under way; read between days, so it must cost no
+// system call (an import asks once a day).
+volatile std::sig_atomic_t interruptCame = 0;
+
+extern "C" void noteInterrupt(int) { interruptCame = 1; }
+
+struct Held {
+  bool taken = false;
+  struct sigaction before {};
+};
+std::array<Held, kInterrupts.size()> held;
 
 }  // namespace
 
 DeferredSignals::DeferredSignals() {
   signal(SIGPIPE, SIG_IGN);
-  const sigset_t set = heldInterrupts();
-  blocked_ = sigprocmask(SIG_BLOCK, &set, nullptr) == 0;
+  interruptCame = 0;
+  for (std::size_t i = 0; i < kInterrupts.size(); ++i) {
+    Held& signal = held[i];
+    signal.taken = false;
+    // An interrupt the process was started ignoring (under nohup, or SIGINT in a background
+    // job) stays ignored, and so never stops a write.
+    if (sigaction(kInterrupts[i], nullptr, &signal.before) != 0 || signal.before.sa_handler == SIG_IGN) continue;
+    struct sigaction note {};
+    note.sa_handler = noteInterrupt;
+    sigemptyset(&note.sa_mask);
+    // Reads, writes and lock waits go on where they were; the writer stops at its next safe
+    // point instead.
+    note.sa_flags = SA_RESTART;
+    signal.taken = sigaction(kInterrupts[i], &note, nullptr) == 0;
+  }
+  active_ = true;
 }
 
 DeferredSignals::~DeferredSignals() {
-  if (!blocked_) return;
+  if (!active_) return;
   // A signal that came meanwhile has had its effect: the write stopped at its safe point and
-  // was undone, or it had already committed and said so. It is taken here, so the command
-  // ends with its own status (0 for a write that is done) rather than by the signal.
-  const sigset_t set = heldInterrupts();
-  const timespec now{};
-  while (sigtimedwait(&set, nullptr, &now) > 0) {
-  }
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  // was undone, or it had already committed and said so. The command ends with its own
+  // status (0 for a write that is done) rather than by the signal.
+  for (std::size_t i = 0; i < kInterrupts.size(); ++i)
+    if (held[i].taken) sigaction(kInterrupts[i], &held[i].before, nullptr);
 }
 
-bool signalPending() {
-  sigset_t pending;
-  if (sigpending(&pending) != 0) return false;
-  const sigset_t held = heldInterrupts();
-  for (int signo : {SIGINT, SIGTERM, SIGHUP})
-    if (sigismember(&held, signo) == 1 && sigismember(&pending, signo) == 1) return true;
-  return false;
-}
+bool signalPending() { return interruptCame != 0; }
 
 }  // namespace store

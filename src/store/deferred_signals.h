@@ -5,9 +5,10 @@
 
 namespace store {
 
-// From construction to destruction those signals wait (those the process was started
-// ignoring stay ignored); a signal that came meanwhile is taken when the object goes, the
-// write having stopped at its safe point, so the command ends with its own status.
+// From construction to destruction those signals only leave a note (those the process was
+// started ignoring stay ignored), which the writer reads at its safe points; once the object
+// goes, the write having stopped at such a point, the command ends with its own status.
+// One object at a time.
 // SIGPIPE is ignored from construction on: output to a closed pipe is a failed write the
 // command reports, never a kill between the commit and its report.
 class DeferredSignals {
@@ -18,7 +19,7 @@ class DeferredSignals {
   DeferredSignals& operator=(const DeferredSignals&) = delete;
 
  private:
-  bool blocked_ = false;
+  bool active_ = false;
 };
 
 // True when one of those signals is waiting: a writer stops at its next safe point.
