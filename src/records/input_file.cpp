@@ -64,14 +64,14 @@ bool InputFile::readAll(std::string& bytes) {
 bool InputFile::readAll(ByteBuffer& bytes) {
   if (!reader_) return false;
   bytes.setSize(0);
-  // One byte beyond the size, so that a file grown since it was opened is read on.
-  std::size_t want = static_cast<std::size_t>(identity_.size) + 1;
+  // One byte beyond the size, so that the end of the file is seen without growing the
+  // buffer; only a file grown since it was opened fills it and makes it grow.
+  if (!bytes.reserve(static_cast<std::size_t>(identity_.size) + 1)) return failRead(ENOMEM);
   for (;;) {
-    if (bytes.capacity() - bytes.size() < std::size_t{64} * 1024 && !bytes.reserve(want)) return failRead(ENOMEM);
+    if (bytes.size() == bytes.capacity() && !bytes.reserve(bytes.capacity() * 2)) return failRead(ENOMEM);
     ssize_t got = ::read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
     if (got > 0) {
       bytes.setSize(bytes.size() + static_cast<std::size_t>(got));
-      want = bytes.size() * 2;
     } else if (got == 0) {
       return true;
     } else if (errno != EINTR) {

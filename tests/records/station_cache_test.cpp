@@ -130,3 +130,46 @@ TEST(StationFileCache, ProblemsAreTheScanOfTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file's bytes read whole into a buffer: what InputFile::readAll gives, and the room it took.
+struct ReadWhole {
+  std::string bytes;
+  std::size_t capacity = 0;
+};
+
+ReadWhole readWhole(const std::string& path, void (*beforeReading)(const std::string& path) = nullptr) {
+  records::InputFile file(path);
+  if (beforeReading != nullptr) beforeReading(path);
+  records::ByteBuffer buffer;
+  EXPECT_TRUE(file.readAll(buffer));
+  return {std::string(buffer.view()), buffer.capacity()};
+}
+
+constexpr std::size_t kTwoMebibytes = std::size_t{2} * 1024 * 1024;
+
+}  // namespace
+
+// The buffer is taken once for the size the file has when opened: a file just short of the
+// buffer's room does not make it grow (and copy itself) at its end.
+TEST(StationFileCache, AWholeFileIsReadIntoOneBufferOfItsSize) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  const std::string bytes(kTwoMebibytes - 10, 'x');
+  write(path, bytes);
+  const ReadWhole read = readWhole(path);
+  EXPECT_EQ(read.bytes, bytes);
+  EXPECT_EQ(read.capacity, kTwoMebibytes);
+}
+
+// A file grown between opening and reading is read to its new end.
+TEST(StationFileCache, AFileGrownSinceItWasOpenedIsReadToItsEnd) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  write(path, std::string(kTwoMebibytes - 10, 'x'));
+  const ReadWhole read = readWhole(path, [](const std::string& grown) {
+    write(grown, std::string(3 * kTwoMebibytes, 'y'), std::ios::app);
+  });
+  EXPECT_EQ(read.bytes, std::string(kTwoMebibytes - 10, 'x') + std::string(3 * kTwoMebibytes, 'y'));
+}
