@@ -1,5 +1,5 @@
-// A growable block of bytes for whole files, from huge pages where the system gives them, so
-// that filling megabytes costs a few page faults rather than thousands.
+// A growable block of bytes for the days of whole files, from huge pages where the system
+// gives them, so that filling megabytes costs a few page faults rather than thousands.
 #pragma once
 
 #include <cstddef>

@@ -45,48 +45,6 @@ InputFile::InputFile(const std::string& path, ReadLock lock) : path_(path) {
   reader_.emplace(fd_);
 }
 
-bool InputFile::readAll(std::string& bytes) {
-  if (!reader_) return false;
-  bytes.clear();
-  char block[64 * 1024];
-  for (;;) {
-    ssize_t got = ::read(fd_, block, sizeof block);
-    if (got > 0) {
-      bytes.append(block, static_cast<std::size_t>(got));
-    } else if (got == 0) {
-      return true;
-    } else if (errno != EINTR) {
-      return failRead(errno);
-    }
-  }
-}
-
-bool InputFile::readAll(ByteBuffer& bytes) {
-  if (!reader_) return false;
-  bytes.setSize(0);
-  // One byte beyond the size, so that the end of the file is seen without growing the
-  // buffer; only a file grown since it was opened fills it and makes it grow.
-  if (!bytes.reserve(static_cast<std::size_t>(identity_.size) + 1)) return failRead(ENOMEM);
-  for (;;) {
-    if (bytes.size() == bytes.capacity() && !bytes.reserve(bytes.capacity() * 2)) return failRead(ENOMEM);
-    ssize_t got = ::read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
-    if (got > 0) {
-      bytes.setSize(bytes.size() + static_cast<std::size_t>(got));
-    } else if (got == 0) {
-      return true;
-    } else if (errno != EINTR) {
-      return failRead(errno);
-    }
-  }
-}
-
-bool InputFile::failRead(int error) {
-  reader_.reset();
-  openStatus_ = FileStatus::Unreadable;
-  openReason_ = store::systemProblem(error, store::FileAccess::read);
-  return false;
-}
-
 InputFile::~InputFile() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "records/byte_buffer.h"
 #include "records/number_reader.h"
 #include "store/problem.h"
 
@@ -58,19 +57,11 @@ class InputFile {
   // The open file as it was when opened.
   const FileIdentity& identity() const { return identity_; }
 
-  // The whole file into `bytes`, for a caller that needs the bytes themselves; the reader is
-  // then not to be used. False when the file did not open or a read failed (status() and
-  // reason() then say why).
-  bool readAll(std::string& bytes);
-  // The same into a buffer, in as few reads as the system allows.
-  bool readAll(ByteBuffer& bytes);
-
  private:
   std::string path_;
   int fd_ = -1;
   FileStatus openStatus_ = FileStatus::Ok;
   store::Problem openReason_;
-  bool failRead(int error);
 
   std::optional<NumberReader> reader_;
   FileIdentity identity_;

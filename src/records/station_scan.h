@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <span>
 
 #include "records/input_file.h"
 #include "records/record_fields.h"
@@ -25,8 +26,9 @@ class StationFileScan {
   // read (see input_file.h); a writer that reads the file it holds the lock of passes
   // ReadLock::none.
   explicit StationFileScan(const std::string& path, ReadLock lock = ReadLock::shared);
-  // The same, reading the file in one go into the cache unless it holds the file already,
-  // unchanged; the scan then reads from the cache, which must outlive it.
+  // The same through the cache, which must outlive the scan: the records kept for the file,
+  // unchanged, where they hold the fields asked for; else the file, its records gathered for
+  // the next scan.
   StationFileScan(const std::string& path, StationFileCache& cache);
 
   // The next record; false once the file is at its end, or when it cannot be opened or a
@@ -37,8 +39,8 @@ class StationFileScan {
   bool nextDate(double& day, double& month, double& year);
 
   // The written text of the record next() gave last (numbers::kStoredLineBytes bytes: its
-  // values' 17 characters each, 18 apart) when the line was read in one go; null otherwise,
-  // and after any other call. Valid until the next call.
+  // values' 17 characters each, 18 apart) when the line was read in one go; null otherwise
+  // (a record from the cache among them), and after any other call. Valid until the next call.
   const char* storedLineText() const { return storedLine_; }
 
   // After the last record: true when the file has text behind a Ctrl-Z, which is never read.
@@ -67,12 +69,21 @@ class StationFileScan {
  private:
   bool mayRead();
   bool readable() const;
-  NumberReader& reader() { return cached_ ? *cached_ : file_.reader(); }
+  NumberReader& reader() { return file_.reader(); }
+  bool nextFromFile(DailyRecord& record, RecordFields needed);
+  bool nextThroughCache(DailyRecord& record, RecordFields needed);
 
   InputFile file_;
-  std::optional<NumberReader> cached_;  // over the cache's bytes
   bool started_ = false;
   const char* storedLine_ = nullptr;
+  // Through a cache: the records it keeps for the file, taken in turn...
+  StationFileCache* cache_ = nullptr;
+  std::optional<std::span<const DailyRecord>> kept_;
+  std::size_t taken_ = 0;
+  // ...or those read from the file, gathered into it while the scan reads as a kept file must.
+  bool gathering_ = false;
+  RecordFields gatheredFields_ = 0;
+  bool sawWrittenLine_ = false;
 };
 
 }  // namespace records

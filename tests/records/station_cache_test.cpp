@@ -1,11 +1,13 @@
-// The report screens' cache of a station file: the same unchanged file is read from memory,
-// any change to it (appended days, a new file under the name, damage) is read anew, and a
-// scan through the cache reads what a scan of the file reads.
+// The report screens' cache of a station file: the days of the same unchanged file are taken
+// from memory, any change to it (appended days, a new file under the name, damage) is read
+// anew, and a scan through the cache gives what a scan of the file gives, value for value.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,37 +19,6 @@
 
 namespace {
 
-struct Scanned {
-  std::vector<double> days;  // the day of each record
-  records::FileStatus status = records::FileStatus::Ok;
-  store::Problem error;
-};
-
-Scanned scanned(records::StationFileScan& scan) {
-  Scanned result;
-  records::DailyRecord record;
-  while (scan.next(record)) result.days.push_back(record.day);
-  result.status = scan.status();
-  result.error = scan.error();
-  return result;
-}
-
-Scanned direct(const std::string& path) {
-  records::StationFileScan scan(path);
-  return scanned(scan);
-}
-
-Scanned throughCache(const std::string& path, records::StationFileCache& cache) {
-  records::StationFileScan scan(path, cache);
-  return scanned(scan);
-}
-
-void expectSame(const Scanned& a, const Scanned& b) {
-  EXPECT_EQ(a.days, b.days);
-  EXPECT_EQ(a.status, b.status);
-  EXPECT_EQ(a.error, b.error);
-}
-
 void write(const std::string& path, const std::string& bytes, std::ios::openmode mode = std::ios::trunc) {
   std::ofstream(path, std::ios::binary | mode) << bytes;
 }
@@ -57,16 +28,128 @@ records::FileIdentity identityOf(const std::string& path) {
   return file.identity();
 }
 
+struct Scanned {
+  std::vector<double> days;  // the day of each record
+  std::string values;        // every record's bytes, so that missing values compare too
+  records::FileStatus status = records::FileStatus::Ok;
+  store::Problem error;
+  bool textBehindEndMark = false;
+  long daysBehindEndMark = 0;
+};
+
+Scanned scanned(records::StationFileScan& scan, records::RecordFields needed) {
+  Scanned result;
+  records::DailyRecord record;
+  while (scan.next(record, needed)) {
+    result.days.push_back(record.day);
+    // Only the fields asked for: the others may be left at zero, or not.
+    std::array<double, records::kDailyRecordFields> values{};
+    std::memcpy(values.data(), &record, sizeof values);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      if ((needed >> i & 1) == 0) values[i] = 0;
+    result.values.append(reinterpret_cast<const char*>(values.data()), sizeof values);
+  }
+  result.status = scan.status();
+  result.error = scan.error();
+  result.daysBehindEndMark = scan.daysBehindEndMark().days;
+  return result;
+}
+
+Scanned direct(const std::string& path, records::RecordFields needed = records::kAllRecordFields) {
+  records::StationFileScan scan(path);
+  return scanned(scan, needed);
+}
+
+Scanned throughCache(const std::string& path, records::StationFileCache& cache,
+                     records::RecordFields needed = records::kAllRecordFields) {
+  records::StationFileScan scan(path, cache);
+  return scanned(scan, needed);
+}
+
+void expectSame(const Scanned& a, const Scanned& b) {
+  EXPECT_EQ(a.days, b.days);
+  EXPECT_EQ(a.values, b.values);
+  EXPECT_EQ(a.status, b.status);
+  EXPECT_EQ(a.error, b.error);
+  EXPECT_EQ(a.daysBehindEndMark, b.daysBehindEndMark);
+}
+
+bool kept(records::StationFileCache& cache, const std::string& path,
+          records::RecordFields needed = records::kAllRecordFields) {
+  return cache.daysOf(identityOf(path), needed).has_value();
+}
+
 TEST(StationFileCache, TheSameUnchangedFileIsKeptAndReadAlike) {
   testing_support::TempDir dir;
   const std::string path = dir.file("Rio.agm");
   write(path, testsupport::fixtureStationFile(40));
   records::StationFileCache cache;
-  EXPECT_EQ(cache.bytesOf(identityOf(path)), nullptr);
+  EXPECT_FALSE(kept(cache, path));
   expectSame(throughCache(path, cache), direct(path));
-  ASSERT_NE(cache.bytesOf(identityOf(path)), nullptr);
+  ASSERT_TRUE(kept(cache, path));
   expectSame(throughCache(path, cache), direct(path));
   EXPECT_EQ(direct(path).days.size(), 40u);
+}
+
+// Missing values, and lines not in the written layout (a hand-edited file with LF line ends
+// and short numbers), are kept as a scan of the file reads them.
+TEST(StationFileCache, MissingValuesAndHandEditedLinesAreKeptAsRead) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  std::string days = testsupport::fixtureStationFile(6);
+  const std::size_t line = days.size() / 6;
+  days.replace(2 * line + 6 * 18, 17, "               NA");  // a missing minimum
+  days += "7 1 2024 30 20 25 22 21 8 12 6 150 1 1 4 5 6 3 4\n";
+  write(path, days);
+  records::StationFileCache cache;
+  expectSame(throughCache(path, cache), direct(path));
+  ASSERT_TRUE(kept(cache, path));
+  const Scanned again = throughCache(path, cache);
+  expectSame(again, direct(path));
+  EXPECT_EQ(again.days.size(), 7u);
+}
+
+// Only a file read whole is kept: a scan that stops early, a file with an end mark and days
+// hidden behind it, a damaged file are read from the file the next time, as they should be.
+TEST(StationFileCache, OnlyAFileReadWholeToItsEndIsKept) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  write(path, testsupport::fixtureStationFile(10));
+  records::StationFileCache cache;
+  {
+    records::StationFileScan scan(path, cache);
+    records::DailyRecord record;
+    ASSERT_TRUE(scan.next(record));
+  }
+  EXPECT_FALSE(kept(cache, path));
+
+  write(path, testsupport::fixtureStationFile(10) + "\x1a" + testsupport::fixtureStationFile(2));
+  const Scanned marked = throughCache(path, cache);
+  expectSame(marked, direct(path));
+  EXPECT_EQ(marked.daysBehindEndMark, 2);
+  EXPECT_FALSE(kept(cache, path));
+  expectSame(throughCache(path, cache), direct(path));
+
+  write(path, testsupport::fixtureStationFile(10) + " 1,5\r\n");
+  expectSame(throughCache(path, cache), direct(path));
+  EXPECT_FALSE(kept(cache, path));
+}
+
+// Kept with the fields a scan asked for: a later scan asking for fewer takes them, one asking
+// for more reads the file.
+TEST(StationFileCache, TheFieldsKeptServeScansAskingForNoMore) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  write(path, testsupport::fixtureStationFile(8));
+  const records::RecordFields rainAndDate =
+      records::kDateFields | records::fieldBit(&records::DailyRecord::precipitation);
+  records::StationFileCache cache;
+  expectSame(throughCache(path, cache, rainAndDate), direct(path, rainAndDate));
+  EXPECT_TRUE(kept(cache, path, rainAndDate));
+  EXPECT_FALSE(kept(cache, path));
+  expectSame(throughCache(path, cache, records::kDateFields), direct(path, records::kDateFields));
+  expectSame(throughCache(path, cache), direct(path));  // all fields: read from the file...
+  EXPECT_TRUE(kept(cache, path));                       // ...and kept so
 }
 
 TEST(StationFileCache, AChangedFileIsReadAnew) {
@@ -124,52 +207,9 @@ TEST(StationFileCache, ProblemsAreTheScanOfTheFile) {
   write(damaged, testsupport::fixtureStationFile(3) + " 1,5\r\n");
   expectSame(throughCache(damaged, cache), direct(damaged));
   EXPECT_EQ(direct(damaged).status, records::FileStatus::Damaged);
-  expectSame(throughCache(damaged, cache), direct(damaged));  // kept, and still damaged
+  expectSame(throughCache(damaged, cache), direct(damaged));  // read again, and still damaged
   write(damaged, "");
   expectSame(throughCache(damaged, cache), direct(damaged));  // an empty file: one day of zeros
 }
 
 }  // namespace
-
-namespace {
-
-// The file's bytes read whole into a buffer: what InputFile::readAll gives, and the room it took.
-struct ReadWhole {
-  std::string bytes;
-  std::size_t capacity = 0;
-};
-
-ReadWhole readWhole(const std::string& path, void (*beforeReading)(const std::string& path) = nullptr) {
-  records::InputFile file(path);
-  if (beforeReading != nullptr) beforeReading(path);
-  records::ByteBuffer buffer;
-  EXPECT_TRUE(file.readAll(buffer));
-  return {std::string(buffer.view()), buffer.capacity()};
-}
-
-constexpr std::size_t kTwoMebibytes = std::size_t{2} * 1024 * 1024;
-
-}  // namespace
-
-// The buffer is taken once for the size the file has when opened: a file just short of the
-// buffer's room does not make it grow (and copy itself) at its end.
-TEST(StationFileCache, AWholeFileIsReadIntoOneBufferOfItsSize) {
-  testing_support::TempDir dir;
-  const std::string path = dir.file("Rio.agm");
-  const std::string bytes(kTwoMebibytes - 10, 'x');
-  write(path, bytes);
-  const ReadWhole read = readWhole(path);
-  EXPECT_EQ(read.bytes, bytes);
-  EXPECT_EQ(read.capacity, kTwoMebibytes);
-}
-
-// A file grown between opening and reading is read to its new end.
-TEST(StationFileCache, AFileGrownSinceItWasOpenedIsReadToItsEnd) {
-  testing_support::TempDir dir;
-  const std::string path = dir.file("Rio.agm");
-  write(path, std::string(kTwoMebibytes - 10, 'x'));
-  const ReadWhole read = readWhole(path, [](const std::string& grown) {
-    write(grown, std::string(3 * kTwoMebibytes, 'y'), std::ios::app);
-  });
-  EXPECT_EQ(read.bytes, std::string(kTwoMebibytes - 10, 'x') + std::string(3 * kTwoMebibytes, 'y'));
-}
