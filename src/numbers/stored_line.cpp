@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
+
 #include "numbers/stored_form_read.h"
 #include "numbers/stored_line_layout.h"
 
@@ -47,11 +51,20 @@ constexpr StoredLineReader kPortable =
 // Each value by the vector reading of stored_form_read.h where the build has it.
 constexpr StoredLineReader kByValue = readFieldByField<hasStoredLayout, readStoredBody>;
 
+// The C library has asked the processor already, at start-up; the compiler's own question
+// would ask it again in a constructor of its own, on every start of the program, and asking a
+// virtual machine's processor is slow.
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#define SOLANTA_CPU_HAS(libc, compiler) CPU_FEATURE_ACTIVE(libc)
+#else
+#define SOLANTA_CPU_HAS(libc, compiler) __builtin_cpu_supports(compiler)
+#endif
+
 bool cpuHasAvx512() {
 #if defined(__x86_64__)
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
-         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("bmi2");
+  return SOLANTA_CPU_HAS(AVX512F, "avx512f") && SOLANTA_CPU_HAS(AVX512BW, "avx512bw") &&
+         SOLANTA_CPU_HAS(AVX512DQ, "avx512dq") && SOLANTA_CPU_HAS(AVX512VL, "avx512vl") &&
+         SOLANTA_CPU_HAS(AVX512_VBMI, "avx512vbmi") && SOLANTA_CPU_HAS(BMI2, "bmi2");
 #else
   return false;
 #endif
@@ -59,7 +72,7 @@ bool cpuHasAvx512() {
 
 bool cpuHasAvx2() {
 #if defined(__x86_64__)
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
+  return SOLANTA_CPU_HAS(AVX2, "avx2") && SOLANTA_CPU_HAS(BMI2, "bmi2");
 #else
   return false;
 #endif
