@@ -69,8 +69,7 @@ fuzz-run: fuzz
 	  fi; \
 	done
 
-# The in-process benchmarks, then whole processes side by side with hyperfine (skipped,
-# with a note, when hyperfine is not installed).
+# The in-process benchmarks, then whole processes side by side, in rounds.
 bench: build
 	for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 	bench/whole_process.sh $(BUILD)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Whole processes side by side in one hyperfine run over the century (36,525 days): the
+# Whole processes side by side, in rounds, over the century (36,525 days): the
 # commands and the two report screens against `wc -l` of the station file and the plainly
 # written awk programs beside this script (bench/awk/), then each ratio of the speed goals
 # from the fastest runs and from the medians, and the peak memory of each command over the
@@ -11,12 +11,9 @@ build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 solanta="$build/solanta"
 writer="$build/bench/century_files"
+rounds="$build/bench/rounds"
 
-if ! command -v hyperfine >/dev/null 2>&1; then
-  echo "whole-process comparison skipped: hyperfine is not installed (apt-get install hyperfine)"
-  exit 0
-fi
-for program in "$solanta" "$writer"; do
+for program in "$solanta" "$writer" "$rounds"; do
   [ -x "$program" ] || { echo "whole_process.sh: $program is missing; build first" >&2; exit 1; }
 done
 
@@ -43,29 +40,31 @@ for dir in "$work/1" "$work/holes"; do
   ln "$dir/Century.agm" "$dir/bare/Century.agm"
 done
 
-# One hyperfine run over the station file and the CSV of a directory: each command many
-# times, so that the fastest run (the one the machine did not disturb) stands beside the
-# median; this machine doubles some runs of every reader at random. The commands run without
-# a shell (hyperfine's correction for one is coarser than these times); the screens, which
-# read their keys from standard input, and the report in bare/ run under "sh -c", so the
-# shell's start counts against them.
-measure() {  # directory, CSV file of the times, [hyperfine option]
-  (cd "$1" && hyperfine -N --style basic --warmup 3 --min-runs 30 ${3:-} --export-csv "$2" \
-    -p true -n "wc -l" "wc -l Century.agm" \
-    -p true -n "report" "$solanta report Century --from 1901 --to 2000" \
-    -p true -n "report without FAO-56" "sh -c 'cd bare && exec $solanta report Century --from 1901 --to 2000'" \
-    -p true -n "balance" "$solanta balance Century --method penman" \
-    -p true -n "screens" "sh -c 'exec $solanta <screens.keys'" \
-    -p true -n "awk screens" "awk -f $here/awk/screens.awk Century.agm Century.agm" \
-    -p "rm -f Imported.agm" -n "import" "$solanta import Imported century.csv" \
-    -p "rm -f Archive.agm" -n "import --from inmet" "$solanta import Archive inmet.txt --from inmet" \
-    -p true -n "export" "$solanta export Century" \
-    -p true -n "awk csv sums" "awk -F, -f $here/awk/csv_sums.awk century.csv" >"$1/hyperfine.log" 2>&1)
+# The commands in rounds over the station file and the CSV of a directory: each round runs
+# every command once, in turn, so that a spell in which this machine slows down (it doubles
+# some runs of every reader at random) slows them all alike; the fastest run of each, the one
+# the machine did not disturb, stands beside its median. The commands run without a shell,
+# the screens with their keys as standard input.
+measure() {  # directory, CSV file of the times
+  local tab=$'\t'
+  cat >"$1/commands.tsv" <<COMMANDS
+wc -l${tab}true${tab}.${tab}wc -l Century.agm
+report${tab}true${tab}.${tab}$solanta report Century --from 1901 --to 2000
+report without FAO-56${tab}true${tab}bare${tab}$solanta report Century --from 1901 --to 2000
+balance${tab}true${tab}.${tab}$solanta balance Century --method penman
+screens${tab}true${tab}.${tab}$solanta <screens.keys
+awk screens${tab}true${tab}.${tab}awk -f $here/awk/screens.awk Century.agm Century.agm
+import${tab}rm -f Imported.agm${tab}.${tab}$solanta import Imported century.csv
+import --from inmet${tab}rm -f Archive.agm${tab}.${tab}$solanta import Archive inmet.txt --from inmet
+export${tab}true${tab}.${tab}$solanta export Century
+awk csv sums${tab}true${tab}.${tab}awk -F, -f $here/awk/csv_sums.awk century.csv
+COMMANDS
+  (cd "$1" && "$rounds" "${ROUNDS:-30}" commands.tsv "$2")
 }
 
 # The fastest and the median run of a command, in ms: "fastest median".
 times_of() {
-  awk -F, -v name="$2" 'NR > 1 && $1 == name { printf "%.1f %.1f", $7 * 1000, $4 * 1000 }' "$1"
+  awk -F, -v name="$2" 'NR > 1 && $1 == name { printf "%.1f %.1f", $2 * 1000, $3 * 1000 }' "$1"
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -109,7 +108,7 @@ measure "$work/1" "$work/times.csv"
 summary "The century" "$work/times.csv"
 # The balance refuses a record without a complete year (every day with its ETo and rain),
 # which the holes leave none of: it reads the whole file and then says so, exit status 1.
-measure "$work/holes" "$work/holes-times.csv" --ignore-failure
+measure "$work/holes" "$work/holes-times.csv"
 summary "The century with 5 % of its readings and 0.5 % of its days missing" "$work/holes-times.csv"
 
 # Peak resident memory of one run over one and over four centuries.
