@@ -7,10 +7,10 @@
 // Each line of COMMANDS_FILE: name TAB setup TAB directory TAB command. The setup runs under
 // /bin/sh before every run of the command, untimed ("true" for none); the command's words are
 // split at spaces and run without a shell in the directory (relative to the runner's), a last
-// word "<FILE" giving its standard input (relative to the directory). Standard
-// output goes to /dev/null. The CSV holds name,fastest_seconds,median_seconds; a command that
-// exits with a failure is reported and the run goes on (the balance refuses a record without
-// a complete year by design).
+// word "<FILE" giving its standard input (relative to the directory). Standard output and
+// errors go to /dev/null. The CSV holds name,fastest_seconds,median_seconds. A command that
+// exits with a failure status is timed like any other (the balance refuses a record without a
+// complete year by design); one that cannot be started stops the runner.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
