@@ -72,9 +72,6 @@ class NumberReader {
   // True when no character remains, the next one is a Ctrl-Z, or the reader has failed (so
   // that "read a record until at end" loops always finish).
   bool atEnd();
-  // True when no character remains: the end of the file or of the bytes, not a Ctrl-Z, and
-  // the reader has not failed.
-  bool atEndOfBytes() { return !failed() && peek() == kEnd && !failed(); }
   // Passes separators (blanks, line ends, NUL bytes); true when nothing but them stood
   // before the end of the file or a Ctrl-Z, so that no further number can be read.
   bool onlySeparatorsRemain();

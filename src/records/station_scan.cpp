@@ -66,9 +66,9 @@ bool StationFileScan::nextThroughCache(DailyRecord& record, RecordFields needed)
     if (gathering_ && !cache_->gather(record)) gathering_ = false;
     return true;
   }
-  // Kept only when read whole as it was opened: to its end, without an end mark or damage,
-  // with a line in the written layout (so not a file without a day).
-  if (gathering_ && readable() && sawWrittenLine_ && reader().atEndOfBytes() &&
+  // Kept only when read whole as it was opened: every byte passed (so no end mark stopped
+  // the scan), without damage, with a line in the written layout (so not a file without a day).
+  if (gathering_ && readable() && sawWrittenLine_ &&
       reader().offset() == static_cast<std::size_t>(file_.identity().size))
     cache_->keepGathered();
   gathering_ = false;

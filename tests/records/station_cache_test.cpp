@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "records/station_cache.h"
 #include "records/station_scan.h"
+#include "support/random_station_lines.h"
 #include "support/station_fixture.h"
 #include "support/temp_dir.h"
 
@@ -150,6 +152,32 @@ TEST(StationFileCache, TheFieldsKeptServeScansAskingForNoMore) {
   expectSame(throughCache(path, cache, records::kDateFields), direct(path, records::kDateFields));
   expectSame(throughCache(path, cache), direct(path));  // all fields: read from the file...
   EXPECT_TRUE(kept(cache, path));                       // ...and kept so
+}
+
+// Random files, written and disturbed as the line readers' tests disturb them: a scan through
+// the cache, gathering and then taking the kept days, gives what a scan of the file gives.
+TEST(StationFileCache, DisturbedFilesReadThroughTheCacheAsFromTheFile) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  std::mt19937_64 random(2024);
+  for (int file = 0; file < 300; ++file) {
+    std::string bytes;
+    for (int line = 0; line < 12; ++line) bytes += testing_support::randomLine(random);
+    const int changes = std::uniform_int_distribution<int>(0, 3)(random);
+    for (int c = 0; c < changes; ++c)
+      bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)] =
+          testing_support::disturbingByte(random);
+    if (file % 10 == 0) bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size())(random));
+    write(path, bytes);
+    const records::RecordFields needed = file % 2 == 0 ? records::kAllRecordFields
+                                                       : static_cast<records::RecordFields>(random()) &
+                                                             records::kAllRecordFields;
+    const Scanned fromFile = direct(path, needed);
+    records::StationFileCache cache;
+    SCOPED_TRACE(file);
+    expectSame(throughCache(path, cache, needed), fromFile);
+    expectSame(throughCache(path, cache, needed), fromFile);
+  }
 }
 
 TEST(StationFileCache, AChangedFileIsReadAnew) {

@@ -16,39 +16,15 @@
 #include "records/number_reader.h"
 #include "records/station_file.h"
 #include "support/problems.h"
+#include "support/random_station_lines.h"
 
 namespace {
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-double randomValue(std::mt19937_64& random) {
-  std::uniform_real_distribution<double> mantissa(-10, 10);
-  std::uniform_int_distribution<int> exponent(-15, 35);  // some beyond the quick range of -12 to 32
-  std::uniform_int_distribution<int> kind(0, 9);
-  switch (kind(random)) {
-    case 0: return 0;
-    case 1: return std::round(mantissa(random) * 100);
-    default: return mantissa(random) * std::pow(10.0, exponent(random));
-  }
-}
-
-// Now and then a reading or a derived value is missing ("NA"); a date never is.
-std::string randomLine(std::mt19937_64& random) {
-  records::DailyRecord record;
-  std::array<double*, records::kDailyRecordFields> all = records::fields(record);
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const bool missing = i >= 3 && std::uniform_int_distribution<int>(0, 19)(random) == 0;
-    *all[i] = missing ? records::kMissing : randomValue(random);
-  }
-  return *records::formatStationLine(record);
-}
-
-// A byte that could turn the layout into something else, or keep it.
-char disturbingByte(std::mt19937_64& random) {
-  static const char bytes[] = {' ', '-', '+', ',', '.', 'E', 'e', '0', '5', '9', '\r', '\n', '\t', '\x1a',
-                               'x', '\x7f', '\x80', '\xff', '\0', 'N', 'A'};
-  return bytes[std::uniform_int_distribution<std::size_t>(0, sizeof bytes - 1)(random)];
-}
+using testing_support::disturbingByte;
+using testing_support::randomLine;
+using testing_support::randomValue;
 
 struct Reading {
   std::vector<records::DailyRecord> records;
