@@ -38,7 +38,7 @@ std::vector<MissingMonth> MissingMonths::finish() const {
   for (const auto& m : sums_.months()) {
     const int length = m.length();
     for (std::size_t r = 0; r < records::kReadings; ++r) {
-      if (m.missing[r] == 0) continue;
+      if (m.missing(r) == 0) continue;
       const FirstMissing& first = first_.at(keyOf(m.year, m.month, r));
       const std::size_t field = records::kReadingFields[r];
       MissingMonth month;
@@ -47,7 +47,7 @@ std::vector<MissingMonth> MissingMonths::finish() const {
       month.field = field;
       month.year = m.year;
       month.month = m.month;
-      month.missingDays = std::popcount(m.missing[r]);
+      month.missingDays = std::popcount(m.missing(r));
       month.daysOutsideFile = length - std::popcount(m.daysPresent & records::allDaysOf(length));
       month.longestRun = records::longestMissingRun(m.withValue(r), length);
       month.verdict = verdictOf(field, m.withValue(r), length);

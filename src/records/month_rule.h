@@ -13,9 +13,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <map>
-#include <vector>
+#include <memory>
 
 #include "records/daily_record.h"
 #include "records/date.h"
@@ -54,8 +55,17 @@ struct PeriodValue {
   bool has() const { return years > 0; }
 };
 
+// Of one month of one year: per value, the lines and the days present it is missing on.
+template <std::size_t N>
+struct MissingOfMonth {
+  std::array<int, N> lines{};
+  std::array<DaysOfMonth, N> days{};
+};
+
 // One month of one year of N values: the days present and, per value, its sum and the days
-// it is missing on. The days present are a line each; a missing value is a quiet NaN.
+// it is missing on. The days present are a line each; a missing value is a quiet NaN. What is
+// missing is kept only for a month that misses a value, so that a record of centuries
+// without holes keeps its months in half the memory.
 template <std::size_t N>
 struct MonthOfYear {
   int year = 0;
@@ -63,11 +73,29 @@ struct MonthOfYear {
   int lines = 0;  // days taken (a day stored twice counts twice)
   DaysOfMonth daysPresent = 0;
   std::array<double, N> sums{};
-  std::array<int, N> missingLines{};     // lines whose value is missing
-  std::array<DaysOfMonth, N> missing{};  // days present whose value is missing
+  std::unique_ptr<MissingOfMonth<N>> missingParts;  // none while nothing is missing
 
-  DaysOfMonth withValue(std::size_t q) const { return daysPresent & ~missing[q]; }
-  int count(std::size_t q) const { return lines - missingLines[q]; }  // days with the value
+  MonthOfYear() = default;
+  MonthOfYear(const MonthOfYear& other)
+      : year(other.year),
+        month(other.month),
+        lines(other.lines),
+        daysPresent(other.daysPresent),
+        sums(other.sums),
+        missingParts(other.missingParts ? std::make_unique<MissingOfMonth<N>>(*other.missingParts) : nullptr) {}
+  MonthOfYear& operator=(const MonthOfYear& other) {
+    if (this != &other) *this = MonthOfYear(other);
+    return *this;
+  }
+  MonthOfYear(MonthOfYear&&) noexcept = default;
+  MonthOfYear& operator=(MonthOfYear&&) noexcept = default;
+  ~MonthOfYear() = default;
+
+  // Days present whose value q is missing, and the lines of them.
+  DaysOfMonth missing(std::size_t q) const { return missingParts ? missingParts->days[q] : 0; }
+  int missingLines(std::size_t q) const { return missingParts ? missingParts->lines[q] : 0; }
+  DaysOfMonth withValue(std::size_t q) const { return daysPresent & ~missing(q); }
+  int count(std::size_t q) const { return lines - missingLines(q); }  // days with the value
   int length() const { return daysInMonth(month, year); }
 };
 
@@ -94,8 +122,9 @@ class MonthRuleSums {
     for (std::size_t q = 0; q < N; ++q) {
       const double v = values[q];
       if (isMissing(v)) [[unlikely]] {
-        m.missing[q] |= bit;
-        ++m.missingLines[q];
+        if (!m.missingParts) m.missingParts = std::make_unique<MissingOfMonth<N>>();
+        m.missingParts->days[q] |= bit;
+        ++m.missingParts->lines[q];
         ++missingValues_[q];
       } else {
         m.sums[q] += v;
@@ -104,7 +133,7 @@ class MonthRuleSums {
   }
 
   // The months of the years held, in the order of their first day.
-  const std::vector<MonthOfYear<N>>& months() const { return months_; }
+  const std::deque<MonthOfYear<N>>& months() const { return months_; }
 
   // Missing values of quantity q among the days taken.
   long missingValues(std::size_t q) const { return missingValues_[q]; }
@@ -154,7 +183,9 @@ class MonthRuleSums {
     return months_[current_];
   }
 
-  std::vector<MonthOfYear<N>> months_;
+  // A deque grows without moving what it holds: a record of centuries keeps thousands of
+  // months, which a vector would copy into a buffer twice as large each time it fills.
+  std::deque<MonthOfYear<N>> months_;
   std::map<long, std::size_t> index_;  // year * 16 + month -> place in months_
   std::size_t current_ = 0;
   long currentKey_ = -1;

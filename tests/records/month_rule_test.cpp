@@ -111,5 +111,24 @@ TEST(MonthRule, ADayTheRecordDoesNotHoldIsMissingAndTheOrderOfDaysDoesNotMatter)
   EXPECT_EQ(sums.months().size(), 2u);
 }
 
+// What is missing is kept apart for the months that miss a value; a copy of the sums is a
+// copy of it, and changing one leaves the other as it was.
+TEST(MonthRule, ACopyOfTheSumsKeepsWhatIsMissingOnItsOwn) {
+  MonthRuleSums<2> sums;
+  for (int d = 1; d <= 30; ++d) sums.add(d, 4, 2001, {d <= 4 ? kMissing : 1.0, 2.0});  // four in a row
+  for (int d = 1; d <= 31; ++d) sums.add(d, 5, 2001, {1.0, 2.0});
+  MonthRuleSums<2> copy = sums;
+  EXPECT_FALSE(copy.means(0)[3].has());
+  EXPECT_TRUE(copy.means(0)[4].has());
+  EXPECT_DOUBLE_EQ(copy.totals(1)[3].value, 60);
+  EXPECT_EQ(copy.months()[0].missing(0), allDaysOf(4));
+  EXPECT_EQ(copy.months()[1].missing(0), 0u);
+  for (int d = 1; d <= 31; ++d) copy.add(d, 5, 2001, {kMissing, 2.0});  // May taken twice, missing
+  EXPECT_FALSE(copy.means(0)[4].has());
+  EXPECT_TRUE(sums.means(0)[4].has());
+  EXPECT_EQ(sums.months()[1].missing(0), 0u);
+  EXPECT_EQ(sums.missingValues(0), 4);
+}
+
 }  // namespace
 }  // namespace records
