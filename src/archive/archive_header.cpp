@@ -117,13 +117,13 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& line
   std::string raw;
   bool first = true;
   while (true) {
-    const LineRead read = lines.next(raw);
-    if (read == LineRead::readError)
+    const records::TextLine read = lines.next(raw);
+    if (read == records::TextLine::readError)
       return ArchiveProblem{
           .fault = ArchiveFault::readError, .file = path, .line = lines.lineNumber(), .error = lines.error()};
-    if (read == LineRead::tooLong)
+    if (read == records::TextLine::tooLong)
       return ArchiveProblem{.fault = ArchiveFault::lineTooLong, .file = path, .line = lines.lineNumber()};
-    if (read == LineRead::end)
+    if (read == records::TextLine::end)
       return ArchiveProblem{.fault = first ? ArchiveFault::notAnArchive : ArchiveFault::noColumnHeader,
                             .file = path,
                             .line = lines.lineNumber()};
@@ -162,7 +162,7 @@ bool opensAsArchive(const std::string& path) {
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   ArchiveLines lines(path);
   std::string raw;
-  while (lines.isOpen() && lines.next(raw) == LineRead::line)
+  while (lines.isOpen() && lines.next(raw) == records::TextLine::line)
     if (!trimmedText(raw).empty()) return layoutOfFirstLine(raw).has_value();
   return false;
 }

@@ -1,21 +1,16 @@
 // The lines of an archive file, read a block at a time.
 #pragma once
 
-#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "records/text_lines.h"
 
 namespace archive {
 
-// A line longer than this is no line of the archive: the file is refused there, so that a
-// file without line ends is never gathered into memory.
-inline constexpr std::size_t kLongestArchiveLine = std::size_t{64} * 1024;
-
-enum class LineRead { line, end, tooLong, readError };
-
-// Lines end in LF or CR LF; a UTF-8 byte-order mark at the start is dropped. Memory stays
-// within one block and one line, whatever the size of the file.
+// Lines end in LF or CR LF (a lone CR is part of its line); a UTF-8 byte-order mark at the
+// start is dropped. Memory stays within one block and one line, whatever the size of the file.
 class ArchiveLines {
  public:
   // Opens the file; `error()` is set when it cannot be opened.
@@ -26,19 +21,14 @@ class ArchiveLines {
 
   bool isOpen() const { return file_ != nullptr; }
   // The next line without its line end (raw bytes); line numbers count from 1.
-  LineRead next(std::string& line);
-  long lineNumber() const { return lineNumber_; }
-  int error() const { return error_; }
+  records::TextLine next(std::string& line) { return lines_ ? lines_->next(line) : records::TextLine::readError; }
+  long lineNumber() const { return lines_ ? lines_->lineNumber() : 0; }
+  int error() const { return lines_ ? lines_->error() : openError_; }
 
  private:
-  bool fill();
-
   std::FILE* file_ = nullptr;
-  std::vector<char> block_;
-  std::size_t at_ = 0;
-  std::size_t size_ = 0;
-  long lineNumber_ = 0;
-  int error_ = 0;
+  std::unique_ptr<records::TextLines> lines_;
+  int openError_ = 0;
 };
 
 }  // namespace archive

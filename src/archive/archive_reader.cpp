@@ -117,13 +117,13 @@ std::variant<OpenArchive, ArchiveProblem> openArchive(const std::string& path) {
 std::variant<std::optional<ParsedRow>, ArchiveProblem> nextRow(OpenArchive& file, long& lineNumber) {
   std::string raw;
   while (true) {
-    const LineRead read = file.lines->next(raw);
+    const records::TextLine read = file.lines->next(raw);
     lineNumber = file.lines->lineNumber();
-    if (read == LineRead::end) return std::optional<ParsedRow>();
-    if (read == LineRead::readError)
+    if (read == records::TextLine::end) return std::optional<ParsedRow>();
+    if (read == records::TextLine::readError)
       return ArchiveProblem{
           .fault = ArchiveFault::readError, .file = file.path, .line = lineNumber, .error = file.lines->error()};
-    if (read == LineRead::tooLong)
+    if (read == records::TextLine::tooLong)
       return ArchiveProblem{.fault = ArchiveFault::lineTooLong, .file = file.path, .line = lineNumber};
     if (isBlankRow(raw)) continue;
     std::variant<ParsedRow, ArchiveProblem> row = parseRow(utf8FromArchive(raw), lineNumber, file.header, file.path);

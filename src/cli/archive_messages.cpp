@@ -24,7 +24,7 @@ std::string archiveProblemText(const archive::ArchiveProblem& p) {
     case ArchiveFault::cannotOpen:
     case ArchiveFault::readError: return p.file + ": " + readErrorText(p.error);
     case ArchiveFault::lineTooLong:
-      return at + "linha com mais de " + std::to_string(archive::kLongestArchiveLine) +
+      return at + "linha com mais de " + std::to_string(records::kLongestTextLine) +
              " caracteres: não é um arquivo do INMET";
     case ArchiveFault::notAnArchive:
       return p.file +

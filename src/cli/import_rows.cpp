@@ -3,7 +3,7 @@
 
 #include <variant>
 
-#include "cli/csv_lines.h"
+#include "records/text_lines.h"
 #include "cli/problem_text.h"
 
 namespace cli {
@@ -43,20 +43,20 @@ void showProgress(CommandOutput& output, long days) {
 
 bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput& output,
                       const ImportRowHandler& take) {
-  CsvLineReader lines(csv);
+  records::TextLines lines(csv, records::LineEnds::anyOfThree);
   Separator separator = Separator::comma;
   bool anyRow = false;
   std::string line;
   ImportRow row;  // its fields' memory serves every row
   ImportProblem problem;
-  for (CsvLine got; (got = lines.next(line)) != CsvLine::end;) {
-    if (got == CsvLine::readError) {
+  for (records::TextLine got; (got = lines.next(line)) != records::TextLine::end;) {
+    if (got == records::TextLine::readError) {
       output.error(csvName + ": " + readErrorText(lines.error()));
       return false;
     }
-    if (got == CsvLine::tooLong) {
+    if (got == records::TextLine::tooLong) {
       output.error(problemText(csvName, {lines.lineNumber(), 0,
-                                         "linha com mais de " + std::to_string(kLongestCsvLine) +
+                                         "linha com mais de " + std::to_string(records::kLongestTextLine) +
                                              " caracteres: não é uma linha de dias"}));
       return false;
     }

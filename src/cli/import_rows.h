@@ -7,7 +7,7 @@
 
 #include "cli/command_output.h"
 #include "cli/csv_format.h"
-#include "cli/csv_lines.h"
+#include "records/text_lines.h"
 #include "cli/observation_rows.h"
 #include "store/append_note.h"
 #include "store/input_spool.h"
@@ -30,7 +30,7 @@ struct CsvInput {
 class SpooledCsv {
  public:
   SpooledCsv(std::FILE* in, const std::string& directory)
-      : spooled_(store::spoolToEnd(in, directory, kLongestCsvLine)) {}
+      : spooled_(store::spoolToEnd(in, directory, records::kLongestTextLine)) {}
   ~SpooledCsv() {
     if (spooled_.owned) std::fclose(spooled_.file);
   }
