@@ -116,11 +116,26 @@ std::optional<records::Date> dateOption(const std::string& text) {
   return date;
 }
 
+// The date of an option, or why there is none: not a date, or a day its month does not have
+// (31/2/1995 would name no day of the record, and a period from it would start nowhere).
+Failure readDateOption(const std::string& option, const std::string& text, std::optional<records::Date>& date) {
+  date = dateOption(text);
+  if (!date) return "data inválida em " + option + " (use D/M/A ou A-M-D): " + text;
+  const int month = static_cast<int>(date->month);
+  const int year = static_cast<int>(date->year);
+  if (const int days = records::daysInMonth(month, year); date->day > days) {
+    date.reset();
+    return "data inexistente em " + option + ": " + text + " (o mês " + std::to_string(month) + "/" +
+           std::to_string(year) + " tem " + std::to_string(days) + " dias)";
+  }
+  return {};
+}
+
 Failure readDates(Words& words, Invocation& inv) {
-  if (words.values.count("--from") && !(inv.fromDate = dateOption(words.values["--from"])))
-    return "data inválida em --from (use D/M/A ou A-M-D): " + words.values["--from"];
-  if (words.values.count("--to") && !(inv.toDate = dateOption(words.values["--to"])))
-    return "data inválida em --to (use D/M/A ou A-M-D): " + words.values["--to"];
+  if (words.values.count("--from"))
+    if (Failure failure = readDateOption("--from", words.values["--from"], inv.fromDate)) return failure;
+  if (words.values.count("--to"))
+    if (Failure failure = readDateOption("--to", words.values["--to"], inv.toDate)) return failure;
   if (inv.fromDate && inv.toDate && records::compareDates(*inv.fromDate, *inv.toDate) > 0)
     return "--from " + words.values["--from"] + " depois de --to " + words.values["--to"] +
            ": o período vai da primeira data à última";
@@ -314,9 +329,7 @@ Failure checkTruncate(Words& words, Invocation& inv) {
                        [&]() -> Failure {
                          auto after = words.values.find("--after");
                          if (after == words.values.end()) return "truncate precisa de --after D/M/A";
-                         if (!(inv.afterDate = dateOption(after->second)))
-                           return "data inválida em --after (use D/M/A ou A-M-D): " + after->second;
-                         return {};
+                         return readDateOption("--after", after->second, inv.afterDate);
                        }});
 }
 

@@ -113,6 +113,11 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
       {{"check", "Rio", "--to", "1/13/1995"}, "data inválida em --to (use D/M/A ou A-M-D): 1/13/1995"},
       {{"truncate", "Rio"}, "truncate precisa de --after D/M/A"},
       {{"truncate", "Rio", "--after", "31/2"}, "data inválida em --after (use D/M/A ou A-M-D): 31/2"},
+      // A day its month does not have, by the station's calendar (every fourth year a leap year).
+      {{"truncate", "Rio", "--after", "31/4/2000"}, "data inexistente em --after: 31/4/2000 (o mês 4/2000 tem 30 dias)"},
+      {{"export", "Rio", "--from", "29/2/1997"}, "data inexistente em --from: 29/2/1997 (o mês 2/1997 tem 28 dias)"},
+      {{"check", "Rio", "--from", "1/1/1900", "--to", "30/2/1900"},
+       "data inexistente em --to: 30/2/1900 (o mês 2/1900 tem 29 dias)"},
       {{"truncate", "Rio", "a.csv", "--after", "1/1/1995"}, "truncate: argumento a mais: a.csv"},
       {{"import", "Rio", "a.csv", "--replace=sim"}, "--replace não leva valor"},
       {{"export", "Rio", "--typed", "--typed"}, "opção repetida: --typed"},
