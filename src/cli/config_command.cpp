@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <variant>
 
@@ -17,6 +19,17 @@
 namespace cli {
 
 namespace {
+
+// True when the file holds exactly `bytes`: writing them would change nothing, and a backup
+// of it would be a copy of what stays. At most one byte more than `bytes` is read.
+bool fileHolds(const std::string& path, const std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string held(bytes.size() + 1, '\0');
+  in.read(held.data(), static_cast<std::streamsize>(held.size()));
+  held.resize(static_cast<std::size_t>(in.gcount()));
+  return held == bytes;
+}
 
 constexpr std::size_t kNameWidth = 33;
 
@@ -109,6 +122,12 @@ int runConfig(const Invocation& invocation, CommandOutput& output) {
     return kExitBadData;
   }
 
+  if (const std::optional<std::string> line = records::formatConfigLine(site);
+      line && fileHolds(records::kConfigFileName, *line)) {
+    output.write(std::string(records::kConfigFileName) + ": nenhum valor muda; nada foi gravado nem copiado:\n" +
+                 siteListing(site));
+    return output.finish() ? kExitOk : kExitBadData;
+  }
   std::string backup;
   store::WriteResult written = records::saveSiteConfigKeepingBackup(site, backup);
   if (!written.ok) {

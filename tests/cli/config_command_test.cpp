@@ -59,6 +59,23 @@ TEST(ConfigCommand, EveryValueByItsOptionAndTheOldFileKept) {
   EXPECT_NE(r.out.find("Config.agm gravado (o anterior ficou em Config.agm.~1~):\n"), std::string::npos) << r.out;
 }
 
+// The values Config.agm already holds: nothing is written, and no backup copies what stays.
+TEST(ConfigCommand, TheValuesItHoldsAlreadyWriteNothing) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", kScreenLine);
+  clitest::CommandResult r = runCommand(session, {"config", "--lat", "-20.5", "--lon", "-51.4", "--alt", "335"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(session.readFile("Config.agm"), kScreenLine);
+  EXPECT_FALSE(session.hasFile("Config.agm.~1~"));
+  EXPECT_EQ(r.out.rfind("Config.agm: nenhum valor muda; nada foi gravado nem copiado:\n", 0), 0u) << r.out;
+  // The same values in another layout (a hand-edited file) are written in the program's own.
+  session.writeFile("Config.agm", "10 0.23 -20.5 335 -51.4 0.25 0.5 100 1 1\n");
+  r = runCommand(session, {"config", "--lat", "-20.5", "--lon", "-51.4", "--alt", "335"});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(session.readFile("Config.agm"), kScreenLine);
+  EXPECT_TRUE(session.hasFile("Config.agm.~1~"));
+}
+
 // The decimal comma of the screens, as in every number option.
 TEST(ConfigCommand, ValuesTakeTheDecimalComma) {
   ScriptedSession session;
