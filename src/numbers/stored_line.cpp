@@ -7,7 +7,15 @@
 #include <limits>
 
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+// glibc 2.36 writes this header's functions with C's _Bool, which GCC takes in C++ and Clang
+// (the checks of make tidy) does not.
+#if defined(__clang__)
+#define _Bool bool  // NOLINT(bugprone-reserved-identifier): the header's own name
 #include <sys/platform/x86.h>
+#undef _Bool
+#else
+#include <sys/platform/x86.h>
+#endif
 #endif
 
 #include "numbers/stored_form_read.h"
