@@ -57,6 +57,12 @@ std::string writeTarget(const std::string& path) {
 void setLockWaitForTesting(std::chrono::milliseconds wait) { waitForTesting = wait; }
 
 void clearLeftoversOf(const std::string& path) {
+  // A writer makes its lock file before anything else and removes it last, so without one no
+  // writer was killed half way, and nothing is touched: a start of the program that only
+  // reads writes nothing to the directory.
+  const FilePlace place = placeOf(writeTarget(path));
+  struct stat st;
+  if (::lstat(place.sibling(lockFileName(place.base)).c_str(), &st) != 0 && errno == ENOENT) return;
   // Taking the lock clears them; letting it go removes the lock file. No wait: a writer at
   // work now clears its own.
   StationLock lock(path, std::chrono::milliseconds{0});

@@ -41,7 +41,8 @@ std::string writeTarget(const std::string& path);
 
 // Clears what a killed writer of the file left (its lock file, its temporary files, an
 // unfinished append), unless another writer holds the lock right now; for the program's
-// start, so that a killed save of Config.agm leaves nothing behind for long.
+// start, so that a killed save of Config.agm leaves nothing behind for long. Without the lock
+// file a killed writer leaves, it touches nothing.
 void clearLeftoversOf(const std::string& path);
 
 // A reader's hold on a file: a shared lock on its open descriptor, kept until that is
