@@ -131,6 +131,12 @@ void ImportedDays::counted(const records::Date& date) {
   ++count_;
 }
 
+std::string_view stationLineOf(const DatedLine& dated, std::string& scratch) {
+  if (!dated.line.empty()) return dated.line;
+  scratch = *records::formatStationLine(records::missingDay(dated.date));
+  return scratch;
+}
+
 std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(const ObservedDay& day,
                                                                              const records::Date& from) {
   std::vector<DatedLine> filled;
@@ -142,10 +148,10 @@ std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(con
     return ImportProblem{day.line, 1,
                          "data " + records::formatDate(day.date) + ": faltariam " + std::to_string(count) +
                              " dias desde " + records::formatDate(from) + ", e --fill-gaps preenche no máximo " +
-                             std::to_string(kLongestFilledGap) + " (dez anos) de uma vez; a data está certa?"};
+                             std::to_string(kLongestFilledGap) + " (cinquenta anos) de uma vez; a data está certa?"};
   records::Date date = from;
   for (long i = 0; i < count; ++i) {
-    filled.push_back({date, *records::formatStationLine(records::missingDay(date))});
+    filled.push_back({date, {}});
     counted(date);
     date = records::nextExpectedDate(date);
   }
@@ -223,6 +229,7 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
   if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
   // The readings made missing are told after the commit, in the words of the day they were in.
   std::vector<std::string> madeMissing;
+  std::string scratch;  // the line of a day not observed
   const bool taken = input.forEachDay(days, [&](const ObservedDay& observed) {
     if (store::signalPending()) return interrupted(output);
     std::optional<records::Date> expected;
@@ -233,7 +240,7 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
       return false;
     }
     for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
-      if (!writer.addLine(line.line, line.date).ok) {
+      if (!writer.addLine(stationLineOf(line, scratch), line.date).ok) {
         output.error(writer.status().reason);
         return false;
       }

@@ -23,15 +23,21 @@ struct ImportOptions {
   eto::ImplausibleReadings implausible = eto::ImplausibleReadings::refuse;
 };
 
-// The most days --fill-gaps stores for one gap: ten years. A longer one is far more likely a
-// year typed wrong than a station closed, and would fill the file with nothing.
-inline constexpr long kLongestFilledGap = 3653;
+// The most days --fill-gaps stores for one gap: fifty years. Stations of the national archive
+// were closed for decades and opened again; a longer gap is far more likely a year typed wrong
+// (2095 for 1995) than a station closed, and would fill the file with nothing.
+inline constexpr long kLongestFilledGap = 18262;
 
-// A station line and the date of its day.
+// A station line and the date of its day. A day not observed that --fill-gaps stores keeps
+// no line of its own, so that a gap of decades is not held in memory as text: its line is
+// written from its date.
 struct DatedLine {
   records::Date date;
-  std::string line;
+  std::string line;  // empty for a day not observed
 };
+
+// The line to store for `dated`: its own, or that of a day not observed, made in `scratch`.
+std::string_view stationLineOf(const DatedLine& dated, std::string& scratch);
 
 // A run of days not observed that --fill-gaps stored.
 struct FilledRun {

@@ -85,8 +85,9 @@ std::variant<Placement, ImportProblem> ReplacingRows::place(const ObservedDay& d
 }
 
 void ReplacingRows::putBefore(const std::vector<DatedLine>& lines) {
+  std::string scratch;
   for (const DatedLine& line : lines) {
-    editor_.prepend(line.line);
+    editor_.prepend(stationLineOf(line, scratch));
     nextOlderDay_ = records::nextExpectedDate(line.date);
     ++before_;
   }
@@ -152,10 +153,12 @@ std::optional<ImportProblem> ReplacingRows::take(const ObservedDay& day) {
   lines.push_back({day.date, std::move(std::get<std::string>(computed))});
   switch (placement.place) {
     case Place::before: putBefore(lines); break;
-    case Place::after:
-      for (const DatedLine& line : lines) editor_.append(line.line, line.date);
+    case Place::after: {
+      std::string scratch;
+      for (const DatedLine& line : lines) editor_.append(stationLineOf(line, scratch), line.date);
       appended_ += static_cast<long>(lines.size());
       break;
+    }
     case Place::replaces:
       // Only a day whose bytes change counts, and only then is the file rewritten for it.
       if (editor_.storedBytes(placement.index) == lines.back().line) {

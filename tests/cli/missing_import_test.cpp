@@ -150,17 +150,21 @@ TEST_F(MissingImport, FillGapsStoresTheDaysBetweenAsNotObservedAndSaysWhere) {
   EXPECT_EQ(runCommand(session, {"import", "Rio", "mais.csv", "--fill-gaps"}).out,
             "Rio.agm: 2 dias gravados, de 7/1/1996 a 8/1/1996; 1 dia sem observação preenchido (--fill-gaps): "
             "7/1/1996\n");
-  // A year typed wrong is not a century to fill: ten years at most, and the file stays.
+  // A year typed wrong is not a century to fill: fifty years at most, and the file stays.
   const std::string eightDays = session.readFile("Rio.agm");
   session.writeFile("erro.csv", kHeader + row("9/1/2096"));
   EXPECT_EQ(runCommand(session, {"import", "Rio", "erro.csv", "--fill-gaps"}).err,
             "solanta: erro.csv, linha 2, coluna 1 (data): data 9/1/2096: faltariam 36525 dias desde 9/1/1996, e "
-            "--fill-gaps preenche no máximo 3653 (dez anos) de uma vez; a data está certa?\n");
+            "--fill-gaps preenche no máximo 18262 (cinquenta anos) de uma vez; a data está certa?\n");
   EXPECT_EQ(session.readFile("Rio.agm"), eightDays);
   session.writeFile("antes.csv", kHeader + row("5/1/1996"));
   EXPECT_EQ(runCommand(session, {"import", "Rio", "antes.csv", "--fill-gaps"}).err,
             "solanta: antes.csv, linha 2, coluna 1 (data): data 5/1/1996 fora de sequência: esperada 9/1/1996 (os "
             "dias seguem sem falhas)\n");
+  // A station closed for twenty years and opened again: the years between are filled.
+  session.writeFile("reaberta.csv", kHeader + row("9/1/2016"));
+  EXPECT_EQ(runCommand(session, {"import", "Rio", "reaberta.csv", "--fill-gaps"}).exitStatus, 0);
+  EXPECT_EQ(session.readFile("Rio.agm").size(), eightDays.size() + (7305 + 1) * 343);
 }
 
 // --implausible missing stores the reading that breaks a rule as missing, names each on
