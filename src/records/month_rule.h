@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "records/daily_record.h"
 #include "records/date.h"
@@ -109,13 +110,34 @@ class MonthRuleSums {
  public:
   using Values = std::array<double, N>;
 
+  MonthRuleSums() = default;
+  MonthRuleSums(const MonthRuleSums& other)
+      : months_(other.months_), index_(other.index_), missingValues_(other.missingValues_) {}
+  MonthRuleSums(MonthRuleSums&& other) noexcept
+      : months_(std::move(other.months_)), index_(std::move(other.index_)), missingValues_(other.missingValues_) {
+    other.forgetCurrent();
+  }
+  MonthRuleSums& operator=(const MonthRuleSums& other) {
+    if (this != &other) *this = MonthRuleSums(other);
+    return *this;
+  }
+  MonthRuleSums& operator=(MonthRuleSums&& other) noexcept {
+    months_ = std::move(other.months_);
+    index_ = std::move(other.index_);
+    missingValues_ = other.missingValues_;
+    forgetCurrent();
+    other.forgetCurrent();
+    return *this;
+  }
+  ~MonthRuleSums() = default;
+
   // A day of the record; day, month and year as whole numbers. A day that is not a day of its
   // month (0, 32, 30/2) joins nothing.
   void add(int day, int month, int year, const Values& values) {
     const int length = daysInMonth(month, year);
     if (day < 1 || day > length) return;
     const long key = static_cast<long>(year) * 16 + month;
-    MonthOfYear<N>& m = key == currentKey_ ? months_[current_] : monthOf(key, year, month);
+    MonthOfYear<N>& m = key == currentKey_ ? *current_ : monthOf(key, year, month);
     const DaysOfMonth bit = DaysOfMonth{1} << (day - 1);
     m.daysPresent |= bit;
     ++m.lines;
@@ -171,6 +193,11 @@ class MonthRuleSums {
     return result;
   }
 
+  void forgetCurrent() {
+    current_ = nullptr;
+    currentKey_ = -1;
+  }
+
   MonthOfYear<N>& monthOf(long key, int year, int month) {
     auto [at, added] = index_.try_emplace(key, months_.size());
     if (added) {
@@ -178,16 +205,18 @@ class MonthRuleSums {
       months_.back().year = year;
       months_.back().month = month;
     }
-    current_ = at->second;
+    current_ = &months_[at->second];
     currentKey_ = key;
-    return months_[current_];
+    return *current_;
   }
 
   // A deque grows without moving what it holds: a record of centuries keeps thousands of
   // months, which a vector would copy into a buffer twice as large each time it fills.
   std::deque<MonthOfYear<N>> months_;
   std::map<long, std::size_t> index_;  // year * 16 + month -> place in months_
-  std::size_t current_ = 0;
+  // The month the last day went to: a deque does not move what it holds as it grows, and a
+  // copy or a move starts without it.
+  MonthOfYear<N>* current_ = nullptr;
   long currentKey_ = -1;
   std::array<long, N> missingValues_{};
 };
