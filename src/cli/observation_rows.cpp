@@ -39,6 +39,11 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
   return true;
 }
 
+// isMissingCell of a cell already trimmed.
+bool isMissingText(std::string_view text) {
+  return text.empty() || equalsIgnoringCase(text, "na") || equalsIgnoringCase(text, "null");
+}
+
 }  // namespace
 
 bool isHeaderLine(std::string_view line, Separator sep) {
@@ -63,10 +68,7 @@ SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator se
   return SplitRow::row;
 }
 
-bool isMissingCell(std::string_view cell) {
-  const std::string_view text = trimmed(cell);
-  return text.empty() || equalsIgnoringCase(text, "na") || equalsIgnoringCase(text, "null");
-}
+bool isMissingCell(std::string_view cell) { return isMissingText(trimmed(cell)); }
 
 std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep) {
   // Spreadsheets keep empty cells behind the last column that once held something.
@@ -88,14 +90,16 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
   for (std::size_t i = 1; i < kImportColumns; ++i) {
     const int column = static_cast<int>(i) + 1;
     const std::string_view text = trimmed(row.fields[i]);
-    if (isMissingCell(text)) {
+    if (isMissingText(text)) {
       day.readings[i - 1] = records::kMissing;
       continue;
     }
-    // The other convention's decimal mark would be read as the wrong number or none.
+    // The other convention's decimal mark would be read as the wrong number or none. (A
+    // typed number has no comma, so with commas between the fields it is looked for only to
+    // say why a number was refused.)
     const char foreignMark = sep == Separator::comma ? ',' : '.';
     std::optional<double> value;
-    if (text.find(foreignMark) == std::string_view::npos) {
+    if (sep == Separator::comma || text.find(foreignMark) == std::string_view::npos) {
       if (decimalMark(sep) == '.') {
         value = numbers::parseTypedNumber(text);
       } else {
@@ -115,7 +119,8 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
     // A spreadsheet's formula writes fifteen digits, the file keeps eleven: the day is computed
     // from what the file keeps, as its typed export gives it back.
     const bool wind = records::kRecordFields[records::kReadingFields[i - 1]].member == &records::DailyRecord::wind;
-    day.readings[i - 1] = significantDigits(text) > 10 ? readingAsExported(*value, wind) : *value;
+    // (Ten characters or fewer hold at most ten digits.)
+    day.readings[i - 1] = text.size() > 10 && significantDigits(text) > 10 ? readingAsExported(*value, wind) : *value;
   }
   return day;
 }

@@ -18,7 +18,8 @@ namespace {
 constexpr std::size_t kExactDigits = 15;
 
 // The one parser of both syntaxes; commaIsMark lets a "," stand for the point.
-std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
+// Out of line, so that the quick path below stays small: most numbers never come here.
+[[gnu::noinline]] std::optional<double> parseNumberFully(std::string_view text, bool commaIsMark) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -71,6 +72,35 @@ std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
   if (value > kLargestTypedNumber) return std::nullopt;
   if (value == 0) return 0.0;  // no negative zero
   return negative ? -value : value;
+}
+
+// The same, the common case first in one tight pass: digits with at most one mark and at
+// most kExactDigits digits, as every reading of an import is. Anything else (a sign alone, a
+// second mark, another character, more digits) goes to the full parser, which decides.
+std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
+  const char* start = text.data();
+  const char* const end = start + text.size();
+  const bool negative = start != end && *start == '-';
+  if (start != end && (*start == '+' || *start == '-')) ++start;
+  const char* mark = nullptr;
+  std::uint64_t digits = 0;  // wraps past nineteen digits, but then is not used
+  const char* at = start;
+  for (; at != end; ++at) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
+    if (digit <= 9) {
+      digits = digits * 10 + digit;
+    } else if (mark == nullptr && (*at == '.' || (commaIsMark && *at == ','))) {
+      mark = at;
+    } else {
+      break;
+    }
+  }
+  const auto digitCount = static_cast<std::size_t>(end - start) - (mark != nullptr ? 1 : 0);
+  if (at != end || start == end || digitCount > kExactDigits) return parseNumberFully(text, commaIsMark);
+  if (digits == 0) return 0.0;  // no negative zero; a lone mark is 0 too
+  const auto fractionDigits = mark != nullptr ? static_cast<std::size_t>(end - mark - 1) : 0;
+  const double quick = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+  return negative ? -quick : quick;
 }
 
 }  // namespace
