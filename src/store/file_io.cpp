@@ -121,6 +121,14 @@ void GatheredWrites::flush(int fd, WriteResult& status) {
   status = writeAllAt(fd, pending, offset);
   offset += static_cast<off_t>(pending.size());
   pending.clear();
+#if defined(__linux__)
+  // Only a start, never waited for, and no promise: a failure shows in the sync.
+  constexpr off_t kWriteBackChunk = off_t{1} << 20;
+  if (status.ok && offset - writeBackFrom >= kWriteBackChunk) {
+    ::sync_file_range(fd, writeBackFrom, offset - writeBackFrom, SYNC_FILE_RANGE_WRITE);
+    writeBackFrom = offset;
+  }
+#endif
 }
 
 WriteResult syncFile(int fd) {

@@ -49,9 +49,12 @@ void syncDirectory(const std::string& directory);
 struct GatheredWrites {
   off_t offset = 0;
   std::string pending;
+  off_t writeBackFrom = 0;  // the bytes from here on are not yet handed to the disk
 
   // Adds the bytes, writing what is gathered once a block is full. Nothing is done once
-  // `status` holds a failure; a failure of the write goes there.
+  // `status` holds a failure; a failure of the write goes there. Every few megabytes the
+  // system is asked to start writing them to the disk, so that the sync that commits a long
+  // file has little left to wait for (it still syncs everything).
   void add(int fd, std::string_view bytes, WriteResult& status);
   // Writes what is gathered.
   void flush(int fd, WriteResult& status);
