@@ -1,8 +1,5 @@
 // Archive file bytes: read as days without a crash, a hang or memory beyond one day's rows;
 // days in strictly rising calendar order, each reading a number or missing.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,34 +9,10 @@
 
 #include "archive/archive_reader.h"
 #include "fuzz_check.h"
-
-namespace {
-
-// The bytes as a regular file the reader can open by name.
-class MemoryFile {
- public:
-  MemoryFile(std::string_view bytes) : fd_(memfd_create("dados.txt", 0)) {
-    FUZZ_CHECK(fd_ >= 0);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      FUZZ_CHECK(n > 0);
-      done += static_cast<std::size_t>(n);
-    }
-    path_ = "/proc/self/fd/" + std::to_string(fd_);
-  }
-  ~MemoryFile() { ::close(fd_); }
-  const std::string& path() const { return path_; }
-
- private:
-  int fd_;
-  std::string path_;
-};
-
-}  // namespace
+#include "memory_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  MemoryFile file(std::string_view(reinterpret_cast<const char*>(data), size));
+  MemoryFile file(std::string_view(reinterpret_cast<const char*>(data), size), "dados.txt");
   archive::DayRules rules;
   rules.site = {10, 0.23, -22.71, 546, -47.63, 0.25, 0.5, 100, 1, 1};
   long days = 0;

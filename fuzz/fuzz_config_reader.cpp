@@ -1,7 +1,4 @@
 // Config.agm bytes: records read until the end, and the loaders over the same bytes as a file.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +9,7 @@
 #include "records/number_reader.h"
 #include "records/site_config.h"
 #include "fuzz_check.h"
+#include "memory_file.h"
 
 namespace {
 
@@ -42,27 +40,6 @@ void checkLoad(const records::SiteConfigLoad& load, const records::SiteConfig* e
   }
 }
 
-// The bytes as a regular file the loaders can open by name.
-class MemoryFile {
- public:
-  MemoryFile(std::string_view bytes) : fd_(memfd_create("Config.agm", 0)) {
-    FUZZ_CHECK(fd_ >= 0);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      FUZZ_CHECK(n > 0);
-      done += static_cast<std::size_t>(n);
-    }
-    path_ = "/proc/self/fd/" + std::to_string(fd_);
-  }
-  ~MemoryFile() { ::close(fd_); }
-  const std::string& path() const { return path_; }
-
- private:
-  int fd_;
-  std::string path_;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(readable == !reader.failed());
   const bool good = readable && reader.numbersRead() >= static_cast<long>(records::kSiteConfigFields);
 
-  MemoryFile file(bytes);
+  MemoryFile file(bytes, "Config.agm");
   records::SiteConfigLoad all = records::loadSiteConfig(file.path());
   FUZZ_CHECK((all.status == records::FileStatus::Ok) == good);
   checkLoad(all, good ? &last : nullptr);

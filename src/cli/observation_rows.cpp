@@ -99,15 +99,10 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
     // say why a number was refused.)
     const char foreignMark = sep == Separator::comma ? ',' : '.';
     std::optional<double> value;
-    if (sep == Separator::comma || text.find(foreignMark) == std::string_view::npos) {
-      if (decimalMark(sep) == '.') {
-        value = numbers::parseTypedNumber(text);
-      } else {
-        std::string withPoint(text);
-        for (char& c : withPoint)
-          if (c == decimalMark(sep)) c = '.';
-        value = numbers::parseTypedNumber(withPoint);
-      }
+    if (sep == Separator::comma) {
+      value = numbers::parseTypedNumber(text);
+    } else if (text.find(foreignMark) == std::string_view::npos) {
+      value = numbers::parseFieldNumber(text);  // the comma as the point
     }
     if (!value) {
       std::string reason = "número inválido " + numbers::quotedExcerpt(text, numbers::TextEncoding::utf8);

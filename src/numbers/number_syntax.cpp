@@ -17,8 +17,9 @@ namespace {
 // conversion.
 constexpr std::size_t kExactDigits = 15;
 
-// The one parser of both syntaxes; commaIsMark lets a "," stand for the point.
-// Out of line, so that the quick path below stays small: most numbers never come here.
+// The full parser of both syntaxes, for what the quick path below leaves (more digits than
+// it converts exactly, or text that is no number); commaIsMark lets a "," stand for the
+// point. Out of line, so that the quick path stays small: most numbers never come here.
 [[gnu::noinline]] std::optional<double> parseNumberFully(std::string_view text, bool commaIsMark) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -27,13 +28,11 @@ constexpr std::size_t kExactDigits = 15;
   }
   if (text.empty()) return std::nullopt;  // nothing, or a lone sign
 
-  // One pass checks the syntax and, while they are few enough, gathers the digits.
+  // One pass checks the syntax.
   int points = 0;
   bool nonZeroIntegerDigit = false;
   std::size_t comma = std::string_view::npos;
-  std::int64_t digits = 0;
   std::size_t digitCount = 0;
-  std::size_t fractionDigits = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '.' || (commaIsMark && c == ',')) {
@@ -41,20 +40,12 @@ constexpr std::size_t kExactDigits = 15;
       if (c == ',') comma = i;
     } else if (c >= '0' && c <= '9') {
       if (points == 0 && c != '0') nonZeroIntegerDigit = true;
-      if (++digitCount <= kExactDigits) {
-        digits = digits * 10 + (c - '0');
-        if (points != 0) ++fractionDigits;
-      }
+      ++digitCount;
     } else {
       return std::nullopt;
     }
   }
   if (digitCount == 0) return 0.0;  // a lone point
-  if (digitCount <= kExactDigits) {
-    if (digits == 0) return 0.0;  // no negative zero
-    const double quick = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
-    return negative ? -quick : quick;
-  }
 
   std::string withPoint;  // from_chars knows only the point
   if (comma != std::string_view::npos) {
@@ -74,8 +65,8 @@ constexpr std::size_t kExactDigits = 15;
   return negative ? -value : value;
 }
 
-// The same, the common case first in one tight pass: digits with at most one mark and at
-// most kExactDigits digits, as every reading of an import is. Anything else (a sign alone, a
+// Both syntaxes, the common case in one tight pass: digits with at most one mark and at most
+// kExactDigits digits, as every reading of an import is. Anything else (a sign alone, a
 // second mark, another character, more digits) goes to the full parser, which decides.
 std::optional<double> parseNumber(std::string_view text, bool commaIsMark) {
   const char* start = text.data();

@@ -4,12 +4,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "records/byte_buffer.h"
-
-#include <optional>
-
 #include "records/daily_record.h"
 #include "records/input_file.h"
 #include "records/record_fields.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <span>
+#include <string>
 
 #include "records/input_file.h"
 #include "records/record_fields.h"

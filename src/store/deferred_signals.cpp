@@ -30,24 +30,23 @@ DeferredSignals::DeferredSignals() {
   signal(SIGPIPE, SIG_IGN);
   interruptCame = 0;
   for (std::size_t i = 0; i < kInterrupts.size(); ++i) {
-    Held& signal = held[i];
-    signal.taken = false;
+    Held& interrupt = held[i];
+    interrupt.taken = false;
     // An interrupt the process was started ignoring (under nohup, or SIGINT in a background
     // job) stays ignored, and so never stops a write.
-    if (sigaction(kInterrupts[i], nullptr, &signal.before) != 0 || signal.before.sa_handler == SIG_IGN) continue;
+    if (sigaction(kInterrupts[i], nullptr, &interrupt.before) != 0 || interrupt.before.sa_handler == SIG_IGN)
+      continue;
     struct sigaction note {};
     note.sa_handler = noteInterrupt;
     sigemptyset(&note.sa_mask);
     // Reads, writes and lock waits go on where they were; the writer stops at its next safe
     // point instead.
     note.sa_flags = SA_RESTART;
-    signal.taken = sigaction(kInterrupts[i], &note, nullptr) == 0;
+    interrupt.taken = sigaction(kInterrupts[i], &note, nullptr) == 0;
   }
-  active_ = true;
 }
 
 DeferredSignals::~DeferredSignals() {
-  if (!active_) return;
   // A signal that came meanwhile has had its effect: the write stopped at its safe point and
   // was undone, or it had already committed and said so. The command ends with its own
   // status (0 for a write that is done) rather than by the signal.

@@ -17,9 +17,6 @@ class DeferredSignals {
   ~DeferredSignals();
   DeferredSignals(const DeferredSignals&) = delete;
   DeferredSignals& operator=(const DeferredSignals&) = delete;
-
- private:
-  bool active_ = false;
 };
 
 // True when one of those signals is waiting: a writer stops at its next safe point.
