@@ -68,7 +68,7 @@ std::string archiveNoticeText(const archive::ArchiveNotice& notice) {
   switch (p.fault) {
     case archive::ArchiveFault::unnamedCells:
     case archive::ArchiveFault::missingCells:
-      why = p.value + " campos de " + p.expected;
+      why = p.value + (p.value == "1" ? " campo de " : " campos de ") + p.expected;
       break;
     case archive::ArchiveFault::badDate: why = "sem data"; break;
     case archive::ArchiveFault::badHour: why = "sem hora"; break;
