@@ -13,6 +13,8 @@
 #include "cli/check_words.h"
 #include "cli/station_name.h"
 #include "records/station_scan.h"
+#include "store/side_files.h"
+#include "store/station_lock.h"
 
 namespace cli {
 
@@ -35,6 +37,26 @@ std::string summaryLine(const std::string& path, const check::RecordCheck::Resul
   }
   return path + ": " + counted(result.days, "dia verificado", "dias verificados") +
          ", " + counted(total, "ocorrência", "ocorrências") + " (" + perRule + ")";
+}
+
+// What the check found of an append a killed writer left beside the file; empty for none.
+std::string appendNoteText(const std::string& path, store::NoteFound found) {
+  const std::string note = " (" + store::appendNoteName(store::placeOf(store::writeTarget(path)).base) + ")";
+  switch (found) {
+    case store::NoteFound::uncommitted:
+      return path + ": aviso: uma gravação interrompida" + note +
+             " deixou no fim do arquivo dias que nunca foram confirmados; eles não foram verificados, e o "
+             "próximo programa que gravar no arquivo os desfaz";
+    case store::NoteFound::nothingWritten:
+      return path + ": aviso: há a nota de uma gravação interrompida" + note +
+             " que não chegou a mudar o arquivo; o próximo programa que gravar no arquivo a apaga";
+    case store::NoteFound::doesNotFit:
+      return path + ": aviso: há a nota de uma gravação interrompida" + note +
+             " que não corresponde ao arquivo como ele está; o arquivo foi verificado inteiro; confira os últimos dias";
+    case store::NoteFound::none:
+    case store::NoteFound::unreadable: break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -80,6 +102,7 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
                       ? records::formatDate(hidden.first)
                       : "de " + records::formatDate(hidden.first) + " a " + records::formatDate(hidden.last)) +
                  "), que nenhum leitor vê; apague o Ctrl-Z para que contem");
+  if (const std::string note = appendNoteText(*name, scan.appendNote()); !note.empty()) output.error(note);
   output.error(summaryLine(*name, result));
   if (!output.finish()) return kExitBadData;
   return result.findings.empty() && hidden.days == 0 ? kExitOk : kExitBadData;
