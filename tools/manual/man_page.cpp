@@ -219,6 +219,15 @@ std::string manPage(const std::vector<Block>& blocks, const ManPageParts& parts)
             spaced();
             toNesting(0);
             out += ".ad l\n" + synopsis(block, parts) + ".ad b\n";
+          } else if (block.example && !block.lines.empty()) {
+            // An example of the help under its title ("Corrigir dias numa planilha:"): the
+            // page shows its lines without the title, as the help indents them less two.
+            spaced();
+            toNesting(0);
+            out += ".PP\n.nf\n";
+            for (std::size_t n = 1; n < block.lines.size(); ++n)
+              out += roffText(block.lines[n].starts_with("  ") ? block.lines[n].substr(2) : block.lines[n]) + "\n";
+            out += ".fi\n";
           } else if (block.inManPage) {
             // Prose of the help the page shows as well: its paragraphs filled.
             spaced();
