@@ -250,6 +250,7 @@ Failure readObservationHour(Words& words, Invocation& inv) {
   if (!read || (*read != 0 && *read != 12 && *read != 18))
     return "--hour aceita 0000, 1200 ou 1800 (UTC), não '" + hour->second + "'";
   inv.observationHour = *read;
+  inv.hourGiven = true;
   return {};
 }
 
@@ -261,6 +262,7 @@ Failure readUtcOffset(Words& words, Invocation& inv) {
   if (!hours || *hours != std::floor(*hours) || *hours < -12 || *hours > 11)
     return "--utc-offset aceita horas inteiras de -12 a 11, não '" + offset->second + "'";
   inv.utcOffset = static_cast<int>(*hours);
+  inv.utcOffsetGiven = true;
   return {};
 }
 

@@ -32,6 +32,8 @@ struct Invocation {
   bool fromArchive = false;  // import --from inmet: the files are the national archive's
   int observationHour = 12;  // import --hour: the UTC hour of the bulbs in conventional rows
   int utcOffset = -3;        // import --utc-offset: local time minus UTC, for hourly rows
+  bool hourGiven = false;    // --hour was given (a file it changes nothing in is warned of)
+  bool utcOffsetGiven = false;
   Separator separator = Separator::comma;
   bool replace = false;  // import --replace: stored days are replaced by the rows of their date
   bool fillGaps = false;  // import --fill-gaps: the days a row skips are stored as days not observed
