@@ -12,6 +12,7 @@
 #include "eto/eto_method.h"
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
+#include "crop/season_choice.h"
 #include "records/date_text.h"
 #include "records/site_config.h"
 #include "eto/fao56_eto.h"
@@ -19,7 +20,8 @@
 namespace cli {
 
 enum class CommandKind {
-  help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig
+  help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig,
+  cropSeason
 };
 
 struct Invocation {
@@ -51,6 +53,13 @@ struct Invocation {
   // header gives the latitude, longitude and altitude (empty for none).
   std::array<std::optional<double>, records::kSiteConfigFields> siteValues{};
   std::string siteFromPath;
+  // crop: the season chosen, its planting day, the irrigation file (empty for none) and
+  // whether a day without ETo takes its month's mean (the method is `method`, fao56 unless
+  // named).
+  crop::SeasonChoice season;
+  records::Date plantDate;
+  std::string irrigationPath;
+  bool fillEto = false;
 };
 
 // Either an invocation or a one-line reason (UTF-8) why the command line is not usable.
