@@ -9,7 +9,8 @@
 #include "cli/exit_status.h"
 #include "check/monthly_outliers.h"
 #include "numbers/plain_number.h"
-#include "cli/record_check.h"
+#include "check/record_check.h"
+#include "cli/check_words.h"
 #include "cli/station_name.h"
 #include "records/station_scan.h"
 #include "store/side_files.h"
@@ -24,14 +25,14 @@ std::string counted(long count, const char* one, const char* many) {
 }
 
 // "Lagoa.agm: 730 dias verificados, 2 ocorrências (plausibilidade 1, ..., 4 desvios-padrão 0)".
-std::string summaryLine(const std::string& path, const RecordCheck::Result& result) {
+std::string summaryLine(const std::string& path, const check::RecordCheck::Result& result) {
   long total = 0;
   std::string perRule;
-  for (std::size_t r = 0; r < kCheckRules; ++r) {
+  for (std::size_t r = 0; r < check::kCheckRules; ++r) {
     total += result.counts[r];
     // A record without holes keeps the summary it always had.
-    if (static_cast<CheckRule>(r) == CheckRule::missingValues && result.counts[r] == 0) continue;
-    perRule += std::string(r == 0 ? "" : ", ") + checkRuleName(static_cast<CheckRule>(r)) + " " +
+    if (static_cast<check::CheckRule>(r) == check::CheckRule::missingValues && result.counts[r] == 0) continue;
+    perRule += std::string(r == 0 ? "" : ", ") + checkRuleName(static_cast<check::CheckRule>(r)) + " " +
                std::to_string(result.counts[r]);
   }
   return path + ": " + counted(result.days, "dia verificado", "dias verificados") +
@@ -66,7 +67,7 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   const std::optional<records::SiteConfig> site = currentSite(output);
   if (!site) return kExitBadData;
 
-  RecordCheck check(*site);
+  check::RecordCheck check(*site);
   records::StationFileScan scan(*name);
   records::DailyRecord day;
   const bool noDay = scan.holdsNoDay();  // an empty or blank-only file holds no day
@@ -77,19 +78,21 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
     output.error(scan.error());
     return kExitBadData;
   }
-  const RecordCheck::Result result = check.finish();
+  const check::RecordCheck::Result result = check.finish();
   // Days behind a Ctrl-Z are read by nobody: said, and counted as a finding.
   const records::StationFileScan::HiddenDays hidden = scan.daysBehindEndMark();
 
   const Separator sep = invocation.separator;
   std::string csv = formatRow({"line", "date", "field", "value", "rule"}, sep);
-  for (const Finding& f : result.findings)
-    csv += formatRow({std::to_string(f.line), records::storedDateText(f.date), f.field, withDecimalMark(f.value, sep),
-                       withDecimalMarkInText(f.rule, sep)},
+  for (const check::Finding& f : result.findings) {
+    const FindingText text = describeFinding(f);
+    csv += formatRow({std::to_string(f.line), records::storedDateText(f.date), text.field,
+                      withDecimalMark(text.value, sep), withDecimalMarkInText(text.rule, sep)},
                      sep);
+  }
   output.write(csv);
-  for (const std::string& where : result.unlistedOutliers)
-    output.error(where + ": mais de " + std::to_string(check::kKeptExtremes) +
+  for (const check::OutlierResult::Overflow& more : result.unlistedOutliers)
+    output.error(describeUnlistedOutliers(more) + ": mais de " + std::to_string(check::kKeptExtremes) +
                  " valores além de 4 desvios-padrão; só os " + std::to_string(check::kKeptExtremes) +
                  " mais afastados estão listados");
   if (hidden.days > 0)
