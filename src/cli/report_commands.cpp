@@ -10,6 +10,7 @@
 #include "cli/exit_status.h"
 #include "cli/problem_text.h"
 #include "numbers/plain_number.h"
+#include "cli/program_file_text.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
 #include "store/file_store.h"
@@ -24,20 +25,15 @@ namespace cli {
 
 namespace {
 
-// The chart drawn into its file, or the reason it could not be: a value no axis can carry
-// (`problem`), or the file.
 // Why the chart may not go to the path: it names one of the program's own files.
 std::string programFileRefusal(records::ProgramFile file) {
-  switch (file) {
-    case records::ProgramFile::none: break;
-    case records::ProgramFile::stationFile: return "é um arquivo de estação ou a configuração; o gráfico não o substitui";
-    case records::ProgramFile::backup: return "é uma cópia de segurança; o gráfico não a substitui";
-    case records::ProgramFile::sideFile: return "é um arquivo interno do programa; o gráfico não o substitui";
-    case records::ProgramFile::printFile: return "é o arquivo de impressão; o gráfico não o substitui";
-  }
-  return {};
+  if (file == records::ProgramFile::none) return {};
+  return programFileText(file) +
+         (file == records::ProgramFile::backup ? "; o gráfico não a substitui" : "; o gráfico não o substitui");
 }
 
+// The chart drawn into its file, or the reason it could not be: a value no axis can carry
+// (`problem`), or the file.
 bool writeChart(const std::string& path, const std::string& problem, const std::function<std::string()>& draw,
                 CommandOutput& output) {
   if (!problem.empty()) {
