@@ -6,11 +6,11 @@
 #include "chart/balance_chart.h"
 #include "cli/summary_notes.h"
 #include "chart/climate_chart.h"
+#include "cli/chart_file.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
 #include "cli/problem_text.h"
 #include "numbers/plain_number.h"
-#include "cli/program_file_text.h"
 #include "cli/station_name.h"
 #include "cli/table_csv.h"
 #include "store/file_store.h"
@@ -23,33 +23,6 @@
 
 namespace cli {
 
-namespace {
-
-// Why the chart may not go to the path: it names one of the program's own files.
-std::string programFileRefusal(records::ProgramFile file) {
-  if (file == records::ProgramFile::none) return {};
-  return programFileText(file) +
-         (file == records::ProgramFile::backup ? "; o gráfico não a substitui" : "; o gráfico não o substitui");
-}
-
-// The chart drawn into its file, or the reason it could not be: a value no axis can carry
-// (`problem`), or the file.
-bool writeChart(const std::string& path, const std::string& problem, const std::function<std::string()>& draw,
-                CommandOutput& output) {
-  if (!problem.empty()) {
-    output.error(path + ": " + problem);
-    return false;
-  }
-  if (const std::string refusal = programFileRefusal(records::programFileOf(path)); !refusal.empty()) {
-    output.error(path + ": " + refusal);
-    return false;
-  }
-  store::WriteResult written = store::writeOutputFile(path, draw());
-  if (!written.ok) output.error(path + ": " + describe(written.reason));
-  return written.ok;
-}
-
-}  // namespace
 
 int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);

@@ -48,6 +48,10 @@ std::optional<std::string> existingStationFile(const std::string& cp850Location,
   const records::StationName station(cp850Location, records::NameEncoding::cp850);
   if (!usable(station, use, output)) return std::nullopt;
   if (!station.exists()) {
+    if (store::Problem failure = records::entryLookFailure(station.path()); failure.any()) {
+      output.error(failure);  // no answer: the file may be there
+      return std::nullopt;
+    }
     // "piracicaba" typed for Piracicaba.agm: the names are matched exactly, as on the screens.
     std::string line = station.path() + ": arquivo de estação inexistente";
     const std::vector<std::string> others = station.namesDifferingInCase();
