@@ -106,7 +106,12 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
                          ? runReplacingImport(name, input, site.config, importOptions(invocation), output)
                          : appendImportedDays(name, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
-  output.write(archiveSummaryText(std::get<archive::ArchiveSummary>(read), invocation.observationHour));
+  const auto& summary = std::get<archive::ArchiveSummary>(read);
+  for (const archive::ArchiveNotice& notice : summary.notices) output.error(archiveNoticeText(notice));
+  for (const std::string& warning :
+       archiveOptionWarnings(summary, invocation.hourGiven, invocation.utcOffsetGiven))
+    output.error(warning);
+  output.write(archiveSummaryText(summary, invocation.observationHour, invocation.utcOffset));
   return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 
