@@ -141,6 +141,11 @@ std::string synopsis(const Block& block, const ManPageParts& parts) {
   return out + "\n";
 }
 
+// A help section under its own title: a first line ending in ':' above indented lines.
+bool titled(const Block& help) {
+  return help.lines.size() > 1 && help.lines[0].ends_with(':') && help.lines[1].starts_with("  ");
+}
+
 }  // namespace
 
 std::string roffText(const std::string& text) {
@@ -219,12 +224,23 @@ std::string manPage(const std::vector<Block>& blocks, const ManPageParts& parts)
             spaced();
             toNesting(0);
             out += ".ad l\n" + synopsis(block, parts) + ".ad b\n";
+          } else if (block.example) {
+            // An example of the help under its title ("Corrigir dias numa planilha:"): the
+            // page shows its lines without the title, as the help indents them less two.
+            spaced();
+            toNesting(0);
+            out += ".PP\n.nf\n";
+            for (std::size_t n = titled(block) ? 1 : 0; n < block.lines.size(); ++n)
+              out += roffText(block.lines[n].starts_with("  ") ? block.lines[n].substr(2) : block.lines[n]) + "\n";
+            out += ".fi\n";
           } else if (block.inManPage) {
-            // Prose of the help the page shows as well: its paragraphs filled.
+            // Prose of the help the page shows as well: its paragraphs filled, without the
+            // title of a help section ("FAO-56:" above its indented text), which the page's
+            // own heading stands for.
             spaced();
             toNesting(0);
             std::string paragraph;
-            for (std::size_t n = 0; n <= block.lines.size(); ++n) {
+            for (std::size_t n = titled(block) ? 1 : 0; n <= block.lines.size(); ++n) {
               const bool end = n == block.lines.size() || block.lines[n].find_first_not_of(' ') == std::string::npos;
               if (!end) {
                 const std::string& line = block.lines[n];

@@ -99,10 +99,13 @@ std::vector<Block> readManual(const std::string& text) {
             fenced.columns = true;
           else if (word == "man")
             fenced.inManPage = true;
+          else if (word == "exemplo")
+            fenced.example = true;
           else
-            fault(number, "```ajuda " + word + ": the words after ajuda are sinopse, colunas and man");
+            fault(number, "```ajuda " + word + ": the words after ajuda are sinopse, colunas, man and exemplo");
         }
         if (indent != 0) fault(number, "a help block starts at the margin");
+        if (fenced.inManPage && fenced.example) fault(number, "a help block is either man or exemplo");
       }
       for (++i;; ++i) {
         if (i == lines.size()) fault(number, "a ``` block without its closing ```");
