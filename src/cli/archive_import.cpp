@@ -13,7 +13,6 @@
 #include "cli/import_rows.h"
 #include "cli/refusal_text.h"
 #include "cli/replace_import.h"
-#include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "store/deferred_signals.h"
 #include "records/config_file.h"
@@ -59,8 +58,8 @@ bool isStreamNotFile(const std::string& path) {
 
 }  // namespace
 
-int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
-  const std::string name = stationFileFor(invocation.location);
+int runArchiveImport(const Invocation& invocation, const records::StationName& station, CommandOutput& output) {
+  const std::string& name = station.path();
   for (const std::string& path : invocation.inputPaths)
     if (path == "-") {
       output.error("a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo");
@@ -104,7 +103,7 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
   store::DeferredSignals deferred;
   const int status = invocation.replace && records::fileExists(name)
                          ? runReplacingImport(name, input, site.config, importOptions(invocation), output)
-                         : appendImportedDays(name, site.config, importOptions(invocation), input, output);
+                         : appendImportedDays(station, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
   const auto& summary = std::get<archive::ArchiveSummary>(read);
   for (const archive::ArchiveNotice& notice : summary.notices) output.error(archiveNoticeText(notice));

@@ -10,7 +10,6 @@
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
-#include "kit/file_names.h"
 #include "kit/problem_text.h"
 #include "kit/screen_kit.h"
 #include "numbers/fixed_format.h"
@@ -189,7 +188,7 @@ std::string computeEnteredDay(EntryState& state) {
   const records::SiteConfigLoad load = records::loadSiteConfigInRange();
   if (load.status != records::FileStatus::Ok) return configMessage(load);
   std::variant<eto::DayIntake, eto::DayRefusal> intake =
-      eto::DayIntake::forStation(kit::stationPath(state.locationName), load.config);
+      eto::DayIntake::forStation(state.station.path(), load.config);
   if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
   std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
   if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);

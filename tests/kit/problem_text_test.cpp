@@ -9,6 +9,7 @@
 
 #include "console/cp850.h"
 #include "kit/file_names.h"
+#include "records/station_name.h"
 #include "store/problem.h"
 #include "support/problems.h"
 
@@ -94,8 +95,9 @@ TEST(ScreenProblemText, FileContentsAreQuotedShortWithControlBytesShownAsQuestio
 TEST(ScreenFileNames, TypedNamesAreUtf8OnDiskAndComeBackAsTyped) {
   const std::string typed = cp("Ribeirão.agm");
   ASSERT_EQ(typed.size(), 12u);  // one byte per character
-  EXPECT_EQ(kit::stationPath(typed), "Ribeirão.agm");
-  EXPECT_EQ(kit::displayName(kit::stationPath(typed)), typed);
+  const records::StationName station(typed, records::NameEncoding::cp850);
+  EXPECT_EQ(station.path(), "Ribeirão.agm");
+  EXPECT_EQ(kit::displayName(station.path()), typed);
   EXPECT_EQ(kit::displayName("caf\xe9.agm"), "caf\xe9.agm");  // not UTF-8: bytes kept
 }
 
