@@ -13,9 +13,9 @@ using archive::Periodicity;
 archive::ArchiveHeader headerWith(bool hourColumn, archive::StatedPeriodicity stated) {
   archive::ArchiveHeader header;
   std::string badUnit;
-  header.columns = archive::readColumns(hourColumn ? "Data;Hora;PRECIPITACAO TOTAL, HORARIO(mm);"
-                                                   : "Data Medicao;PRECIPITACAO TOTAL, DIARIO(mm);",
-                                        badUnit);
+  header.columns = archive::readColumns(
+      hourColumn ? "Data;Hora;PRECIPITACAO TOTAL, HORARIO(mm);" : "Data Medicao;PRECIPITACAO TOTAL, DIARIO(mm);",
+      badUnit);
   header.stated = stated;
   return header;
 }
@@ -27,7 +27,8 @@ archive::RowShape shapeOf(int dates, const std::vector<int>& hours, bool monthAp
   for (int i = 0; i < dates; ++i) {
     for (int hour : hours) shape.add({day, hour});
     if (monthApart)
-      day = day.month == 12 ? archive::CalendarDay{day.year + 1, 1, 1} : archive::CalendarDay{day.year, day.month + 1, 1};
+      day =
+          day.month == 12 ? archive::CalendarDay{day.year + 1, 1, 1} : archive::CalendarDay{day.year, day.month + 1, 1};
     else
       day = archive::nextDay(day);
   }

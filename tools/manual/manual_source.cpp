@@ -101,11 +101,15 @@ std::vector<Block> readManual(const std::string& text) {
             fenced.inManPage = true;
           else if (word == "exemplo")
             fenced.example = true;
+          else if (word == "comando")
+            fenced.command = true;
           else
-            fault(number, "```ajuda " + word + ": the words after ajuda are sinopse, colunas, man and exemplo");
+            fault(number,
+                  "```ajuda " + word + ": the words after ajuda are sinopse, colunas, man, exemplo and comando");
         }
         if (indent != 0) fault(number, "a help block starts at the margin");
-        if (fenced.inManPage && fenced.example) fault(number, "a help block is either man or exemplo");
+        if ((fenced.inManPage ? 1 : 0) + (fenced.example ? 1 : 0) + (fenced.command ? 1 : 0) > 1)
+          fault(number, "a help block is one of man, exemplo and comando");
       }
       for (++i;; ++i) {
         if (i == lines.size()) fault(number, "a ``` block without its closing ```");
