@@ -72,7 +72,7 @@ int runArchiveImport(const Invocation& invocation, const records::StationName& s
       return kExitUsage;
     }
   // Config.agm is read once: its site gives the sunshine of a radiation and every day's terms.
-  records::SiteConfigLoad site = records::loadSiteConfig();
+  records::SiteConfigLoad site = records::loadSiteConfigInRange();
   if (site.status != records::FileStatus::Ok) {
     output.error(site.reason);
     output.error("crie-o do cabeçalho do arquivo com: solanta config --from " + invocation.inputPaths.front());

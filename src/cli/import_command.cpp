@@ -163,7 +163,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
 
   // Config.agm is read once: nothing changes it while the days are computed.
-  records::SiteConfigLoad site = records::loadSiteConfig();
+  records::SiteConfigLoad site = records::loadSiteConfigInRange();
   if (site.status != records::FileStatus::Ok) {
     output.error(site.reason);
     return kExitBadData;

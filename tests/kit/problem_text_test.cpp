@@ -23,6 +23,13 @@ using testing_support::atLine;
 
 Problem of(ProblemKind kind) { return Problem(kind); }
 
+Problem outOfRange(long field, const char* value) {
+  Problem problem(ProblemKind::siteValueOutOfRange);
+  problem.count = field;
+  problem.token = value;
+  return problem;
+}
+
 TEST(ScreenProblemText, EveryKindInTheScreensWords) {
   const struct {
     Problem problem;
@@ -50,6 +57,7 @@ TEST(ScreenProblemText, EveryKindInTheScreensWords) {
       {atLine(ProblemKind::numberTooLong, 2), "linha 2: número com mais de 64 caracteres"},
       {of(ProblemKind::unstorable), "valor que näo pode ser gravado (fora da faixa)"},
       {testing_support::counted(ProblemKind::tooFewNumbers, 0), "menos de dez números (há 0)"},
+      {outOfRange(3, "-1000000000"), "altitude -1000000000 fora da faixa (de -500 a 9000 m)"},
   };
   for (const auto& c : cases) EXPECT_EQ(kit::describe(c.problem), cp(c.utf8Text)) << c.utf8Text;
 }
