@@ -22,9 +22,6 @@ constexpr int kValueDecimals = 1;
 constexpr int kFirstMonthRow = 2;
 constexpr int kTotalRow = 15;
 
-constexpr std::string_view kMonthLabels[balance::kMonths] = {" Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
-                                                    " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
-
 // One of the nine columns: its window's left edge and bottom, its head, its
 // twelve values and, for six of them, the total.
 struct Column {
@@ -70,7 +67,7 @@ void writeMonthLabels(console::Console& con) {
   con.write(console::cp(" MÊS "));
   for (std::size_t m = 0; m < balance::kMonths; ++m) {
     con.gotoXY(1, kFirstMonthRow + static_cast<int>(m));
-    con.write(kMonthLabels[m]);
+    con.write(" " + std::string(records::monthLabel(m)) + " ");
   }
   con.gotoXY(1, kTotalRow);
   con.write(" Tot ");

@@ -58,9 +58,9 @@ std::string holesText(const importing::ImportedDays& days) {
   return text;
 }
 
-void reportMadeMissing(const importing::ImportedDays& days, const std::string& csvName, CommandOutput& output) {
-  for (const importing::ImportProblem& reading : days.madeMissing())
-    output.error(problemText(csvName, reading) + "; gravada como faltante");
+void wordMadeMissing(const importing::ImportedDays& days, const DayInput& input, std::vector<std::string>& texts) {
+  for (std::size_t i = texts.size(); i < days.madeMissing().size(); ++i)
+    texts.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
 }
 
 std::string runText(const importing::FilledRun& run) {
@@ -118,8 +118,7 @@ int appendImportedDays(const records::StationName& station, const records::SiteC
         return false;
       }
     }
-    for (std::size_t i = madeMissing.size(); i < days.madeMissing().size(); ++i)
-      madeMissing.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
+    wordMadeMissing(days, input, madeMissing);
     showProgress(output, days.count());
     return true;
   });
@@ -173,7 +172,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   // An interrupt from here on ends the command between days or after the commit.
   store::DeferredSignals deferred;
   const DayInput input = csvDayInput(spooled.file(), csvName, output);
-  if (invocation.replace && records::fileExists(name))
+  if (invocation.replace && station->exists())
     return runReplacingImport(name, input, site.config, importOptions(invocation), output);
   const int status = appendImportedDays(*station, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;

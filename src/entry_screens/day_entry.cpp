@@ -171,8 +171,7 @@ bool enterObservations(console::Console& con, EntryState& state) {
   if (load.status == records::FileStatus::Ok) site = load.config;
   for (std::size_t r = 0; r < records::kReadings; ++r)
     if (!enterReading(con, state, static_cast<eto::Reading>(r), site)) return false;
-  state.record.wind = records::scaledWind(state.windEntered);
-  return true;
+  return true;  // the intake scales the wind (windEntered) as it computes the day
 }
 
 // The same for a load, which names a value outside its range.

@@ -69,7 +69,7 @@ constexpr std::size_t quantityOf(double ClimateValues::*field) {
 inline constexpr std::size_t kPrecipitationQuantity = quantityOf(&ClimateValues::precipitation);
 inline constexpr std::size_t kFao56Quantity = quantityOf(&ClimateValues::etoFao56);
 
-// The report by the month rule (core/month_rule.h), which the command line always follows and
+// The report by the month rule (records/month_rule.h), which the command line always follows and
 // the screens when a counted value is missing. A value without a year that passes is NaN.
 struct ClimateByRule {
   std::array<ClimateValues, kMonths> months{};

@@ -7,6 +7,7 @@
 
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
+#include "records/date_text.h"
 #include "kit/rule_note.h"
 #include "kit/screen_kit.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int kRuleLength = 76;
 constexpr int kValueWidth = 7;
-
-constexpr std::array<std::string_view, report::kMonths> kMonthLabels = {
-    " Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
-    " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
 
 // A value no year of the month gives (the month rule) shows as missing, never as 0.0.
 std::string value(double v) {
@@ -105,7 +102,8 @@ void drawMeteorologicalScreen(console::Console& con, const report::ClimateTable&
 
   con.setWindow(3, 7, 79, 23);
   con.writeLine(" MES ");
-  for (std::string_view label : kMonthLabels) con.writeLine(label);
+  for (std::size_t month = 0; month < report::kMonths; ++month)
+    con.writeLine(" " + std::string(records::monthLabel(month)) + " ");
   con.writeLine();
   con.writeLine(" M/T ");
 
