@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "records/date.h"
 #include "records/config_file.h"
@@ -64,13 +65,16 @@ std::string csvRows(long days, Day& from) {
   return csv;
 }
 
-// Runs "solanta import Rio CSV" in the directory; the child's peak resident set in KiB.
-long importPeakKib(const Scratch& scratch, const std::string& csvPath) {
+// Runs "solanta ARGS..." in the directory; the child's peak resident set in KiB.
+long commandPeakKib(const Scratch& scratch, std::vector<std::string> args) {
   pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(scratch.dir().c_str()) != 0) ::_exit(126);
     std::freopen("/dev/null", "w", stdout);
-    ::execl(SOLANTA_BINARY, "solanta", "import", "Rio", csvPath.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>("solanta")};
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv(SOLANTA_BINARY, argv.data());
     ::_exit(127);
   }
   int status = 0;
@@ -78,6 +82,11 @@ long importPeakKib(const Scratch& scratch, const std::string& csvPath) {
   ::wait4(pid, &status, 0, &usage);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
   return usage.ru_maxrss;
+}
+
+// Runs "solanta import Rio CSV" in the directory; the child's peak resident set in KiB.
+long importPeakKib(const Scratch& scratch, const std::string& csvPath) {
+  return commandPeakKib(scratch, {"import", "Rio", csvPath});
 }
 
 // One day appended to a station file of state.range(0) days.
@@ -115,6 +124,37 @@ void BM_PeakMemoryImportingACsv(benchmark::State& state) {
   state.counters["peak_RSS_KiB"] = static_cast<double>(peak);
 }
 BENCHMARK(BM_PeakMemoryImportingACsv)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// A station file of state.range(0) days rewritten whole: cut behind its second day
+// (truncate), or its second day replaced (import --replace). The days' index is kept on disk,
+// so the peak stays flat however long the file is.
+void peakMemoryRewriting(benchmark::State& state, bool replace) {
+  Scratch scratch;
+  Day next;
+  writeStationFile(scratch.file("Rio.agm"), state.range(0), next);
+  const std::string stored = scratch.file("Rio.agm");
+  std::filesystem::copy_file(stored, scratch.file("old"));
+  Day second;
+  second.next();
+  Day copy = second;
+  std::ofstream(scratch.file("dia.csv"), std::ios::binary) << csvRows(1, copy);
+  long peak = 0;
+  for (auto _ : state) {
+    peak = std::max(peak, replace ? commandPeakKib(scratch, {"import", "Rio", "dia.csv", "--replace"})
+                                  : commandPeakKib(scratch, {"truncate", "Rio", "--after", second.text()}));
+    state.PauseTiming();
+    std::filesystem::copy_file(scratch.file("old"), stored, std::filesystem::copy_options::overwrite_existing);
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.dir()))
+      if (entry.path().filename().string().find(".agm.~") != std::string::npos) std::filesystem::remove(entry);
+    state.ResumeTiming();
+  }
+  state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(stored)) / (1 << 20);
+  state.counters["peak_RSS_KiB"] = static_cast<double>(peak);
+}
+void BM_PeakMemoryTruncating(benchmark::State& state) { peakMemoryRewriting(state, false); }
+void BM_PeakMemoryReplacingOneDay(benchmark::State& state) { peakMemoryRewriting(state, true); }
+BENCHMARK(BM_PeakMemoryTruncating)->Arg(10000)->Arg(100000)->Arg(600000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryReplacingOneDay)->Arg(10000)->Arg(100000)->Arg(600000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

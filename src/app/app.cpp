@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "app/main_menu.h"
 #include "cli/cli.h"
@@ -40,9 +41,7 @@ int runOn(console::Device& device) {
   return kExitDone;
 }
 
-}  // namespace
-
-int runApp(int argc, char** argv) {
+int runAppWithoutCatching(int argc, char** argv) {
   store::clearLeftoversOf(records::kConfigFileName);  // a save of it killed half way left them
   // Any argument asks for a command; without one the program is the interactive logbook.
   if (argc > 1) return cli::runCli(argc, argv);
@@ -58,6 +57,21 @@ int runApp(int argc, char** argv) {
     return kExitNoTerminal;
   }
   return runOn(*terminal);
+}
+
+}  // namespace
+
+// Memory that runs out anywhere ends the program with a message and status 1, never an
+// abort: the exception unwinds through every writer, which undoes what it had not committed
+// and removes its lock and temporary files, and through the screen, which gives the
+// terminal back.
+int runApp(int argc, char** argv) {
+  try {
+    return runAppWithoutCatching(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("solanta: mem\xc3\xb3ria insuficiente; o que n\xc3\xa3o estava gravado ficou como era\n", stderr);
+    return 1;
+  }
 }
 
 }  // namespace app

@@ -50,7 +50,7 @@ int runTruncate(const Invocation& invocation, CommandOutput& output) {
   }
   warnOfLeftover(editor.leftover(), *name, output);
   const records::Date& after = *invocation.afterDate;
-  const std::vector<records::StoredDay>& days = editor.days();
+  const records::StoredDays days = editor.days();
   const std::optional<std::size_t> index = editor.find(after);
   if (!index && editor.damaged()) {  // the day named is not before the damage
     output.error(editor.status().reason);

@@ -16,7 +16,7 @@ std::variant<ReplacingRows::Placement, ImportProblem> ReplacingRows::place(const
                              : "data " + records::formatDate(d) + " fora de ordem: vem depois de " +
                                    records::formatDate(*previousRow_) +
                                    " (com --replace as linhas seguem o calendário)"};
-  const std::vector<records::StoredDay>& stored = editor_.days();
+  const records::StoredDays stored = editor_.days();
   if (stored.empty() || records::compareDates(d, stored.back().date) > 0) return Placement{Place::after};
   if (records::compareDates(d, stored.front().date) < 0) return Placement{Place::before};
   if (std::optional<std::size_t> index = editor_.find(d)) return Placement{Place::replaces, *index};

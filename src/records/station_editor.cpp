@@ -16,8 +16,6 @@ namespace records {
 
 namespace {
 
-std::array<double, 3> key(const Date& date) { return {date.year, date.month, date.day}; }
-
 // Fills the buffer from the offset; false when the file ends before or a read fails.
 bool readAt(int fd, std::string& bytes, off_t offset) {
   std::size_t done = 0;
@@ -32,12 +30,14 @@ bool readAt(int fd, std::string& bytes, off_t offset) {
 
 }  // namespace
 
-StationEditor::StationEditor(const std::string& path) : lock_(path) {
+StationEditor::StationEditor(const std::string& path) : lock_(path), index_(lock_.place().directory) {
   if (!lock_.held()) {
     status_ = store::named(lock_.path(), lock_.failure());
     return;
   }
   readFile();
+  if (status_.ok && index_.error() != 0)
+    status_ = store::named(lock_.path(), store::failed(store::systemProblem(index_.error())));
 }
 
 // Every day as the readers take it: one whole line, its date and its bytes up to and with
@@ -52,20 +52,18 @@ void StationEditor::readFile() {
   }
   fd_ = ::open(lock_.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   NumberReader& reader = file.reader();
+  std::size_t begin = 0;  // blank lines go with the day after them
   while (!reader.onlySeparatorsRemain()) {
-    const std::size_t begin = extents_.empty() ? 0 : extents_.back().end;  // blank lines go with the day after them
     StoredDay day;
     day.line = reader.line();
     // A day is one whole line of nineteen values, as every reader takes it.
     DailyRecord record{};
     if (!readStationLine(reader, record, kDateFields)) break;
     day.date = {record.day, record.month, record.year};
-    extents_.push_back({begin, reader.offset()});
-    auto [at, added] = byDate_.emplace(key(day.date), days_.size());
-    if (!added) at->second = kStoredTwice;
-    days_.push_back(day);
+    index_.add(day, {begin, reader.offset()});
+    begin = reader.offset();
   }
-  kept_ = days_.size();
+  kept_ = index_.size();
   if (reader.failed() || fd_ < 0) {
     status_ = store::failed(file.reason().any()
                                 ? file.reason()
@@ -73,19 +71,12 @@ void StationEditor::readFile() {
     if (reader.problem() == ReadProblem::BadNumber) damageLine_ = reader.line();
     return;
   }
-  expected_ = nextExpectedDate(days_.empty() ? Date{} : days_.back().date);
+  expected_ = nextExpectedDate(index_.empty() ? Date{} : index_.day(index_.size() - 1).date);
 }
 
-std::optional<std::size_t> StationEditor::find(const Date& date) const {
-  auto at = byDate_.find(key(date));
-  if (at == byDate_.end() || at->second == kStoredTwice) return std::nullopt;
-  return at->second;
-}
+std::optional<std::size_t> StationEditor::find(const Date& date) const { return index_.find(date); }
 
-bool StationEditor::storedTwice(const Date& date) const {
-  auto at = byDate_.find(key(date));
-  return at != byDate_.end() && at->second == kStoredTwice;
-}
+bool StationEditor::storedTwice(const Date& date) const { return index_.storedTwice(date); }
 
 void StationEditor::replace(std::size_t index, std::string line) { replaced_[index] = std::move(line); }
 
@@ -101,8 +92,9 @@ StationEditor::~StationEditor() {
 }
 
 std::string StationEditor::storedBytes(std::size_t index) const {
-  std::string bytes(extents_[index].end - extents_[index].begin, '\0');
-  if (!readAt(fd_, bytes, static_cast<off_t>(extents_[index].begin))) return {};
+  const DayExtent extent = index_.extent(index);
+  std::string bytes(extent.end - extent.begin, '\0');
+  if (!readAt(fd_, bytes, static_cast<off_t>(extent.begin))) return {};
   return bytes;
 }
 
@@ -111,7 +103,7 @@ void StationEditor::keepFirst(std::size_t count) {
 }
 
 bool StationEditor::cutOffDamage(std::size_t count) {
-  if (!damaged() || count < 1 || count > days_.size()) return false;
+  if (!damaged() || count < 1 || count > index_.size()) return false;
   kept_ = count;
   damageCut_ = true;
   status_ = {};
@@ -121,6 +113,7 @@ bool StationEditor::cutOffDamage(std::size_t count) {
 store::WriteResult StationEditor::commit(std::string& backupPath) {
   backupPath.clear();
   if (!status_.ok) return status_;
+  if (index_.error() != 0) return store::named(lock_.path(), store::failed(store::systemProblem(index_.error())));
   auto fill = [&](store::FileReplacement& file) -> store::WriteResult {
     if (!prepended_.empty())
       if (store::WriteResult written = file.write(prepended_); !written.ok) return written;
@@ -129,7 +122,8 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
     std::size_t from = 0;  // the first day of the stretch not yet copied
     auto copyStretch = [&](std::size_t to) -> store::WriteResult {
       if (from >= to) return {};
-      return file.copyOldRange(extents_[from].begin, extents_[to - 1].end - extents_[from].begin);
+      const std::size_t start = index_.extent(from).begin;
+      return file.copyOldRange(start, index_.extent(to - 1).end - start);
     };
     for (std::size_t i = 0; i < kept_; ++i) {
       auto replacement = replaced_.find(i);
@@ -141,9 +135,9 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
     if (store::WriteResult copied = copyStretch(kept_); !copied.ok) return copied;
     if (!appended_.empty())
       if (store::WriteResult written = file.write(appended_); !written.ok) return written;
-    if (kept_ == days_.size() && !extents_.empty() && !damageCut_)  // the end mark stays behind the days
-      return file.copyOldRange(extents_.back().end, file.oldSize());
-    if (extents_.empty() && !damageCut_) return file.copyOld(file.oldSize());  // an empty file keeps what it held
+    if (kept_ == index_.size() && !index_.empty() && !damageCut_)  // the end mark stays behind the days
+      return file.copyOldRange(index_.extent(index_.size() - 1).end, file.oldSize());
+    if (index_.empty() && !damageCut_) return file.copyOld(file.oldSize());  // an empty file keeps what it held
     return {};
   };
   return store::named(lock_.path(), store::replaceKeepingBackup(lock_, fill, backupPath));

@@ -11,18 +11,28 @@
 #include <vector>
 
 #include "records/date.h"
+#include "records/day_index.h"
 #include "store/station_lock.h"
 #include "store/write_result.h"
 
 namespace records {
 
-// A stored day: its date and the line of the file it starts on.
-struct StoredDay {
-  Date date;
-  long line = 0;
+// The stored days in file order, as the editor's index on disk holds them.
+class StoredDays {
+ public:
+  explicit StoredDays(const DayIndex& index) : index_(&index) {}
+  std::size_t size() const { return index_->size(); }
+  bool empty() const { return index_->empty(); }
+  StoredDay operator[](std::size_t index) const { return index_->day(index); }
+  StoredDay front() const { return index_->day(0); }
+  StoredDay back() const { return index_->day(index_->size() - 1); }
+
+ private:
+  const DayIndex* index_;
 };
 
-// Takes the file's lock and reads the whole file; then days may be replaced, days after a
+// Takes the file's lock and reads the whole file, its days' places kept on disk (day_index.h),
+// so that memory stays bounded however long the file is; then days may be replaced, days after a
 // given one dropped, and days added behind the last one, and commit() writes it all at once:
 // the old file as its next numbered backup first, then the new contents by an atomic rename.
 // Until then nothing is written, and nothing is when the editor goes without commit().
@@ -42,7 +52,7 @@ class StationEditor {
   // Ok, or why the file cannot be edited; the problem names the file.
   const store::WriteResult& status() const { return status_; }
   // The stored days in file order (none for a file with nothing before its end).
-  const std::vector<StoredDay>& days() const { return days_; }
+  StoredDays days() const { return StoredDays(index_); }
   // The index of the one stored day with this date (compared as numbers, as the dialogs
   // compare dates); nothing when no day, or more than one, carries it (see storedTwice).
   std::optional<std::size_t> find(const Date& date) const;
@@ -61,7 +71,9 @@ class StationEditor {
   // The bytes the day at `index` has in the file now (its line, and blank lines before it).
   std::string storedBytes(std::size_t index) const;
   // True when commit() would write something other than what the file holds.
-  bool changesFile() const { return !replaced_.empty() || !appended_.empty() || !prepended_.empty() || kept_ < days_.size(); }
+  bool changesFile() const {
+    return !replaced_.empty() || !appended_.empty() || !prepended_.empty() || kept_ < index_.size();
+  }
   // Only the first `count` days stay (at least one); what stood behind the last day (blanks,
   // an end mark) goes with the rest. Days appended come after them.
   void keepFirst(std::size_t count);
@@ -80,21 +92,12 @@ class StationEditor {
   store::WriteResult commit(std::string& backupPath);
 
  private:
-  struct Extent {
-    std::size_t begin = 0;
-    std::size_t end = 0;  // behind the day's line end
-  };
-
-  static constexpr std::size_t kStoredTwice = static_cast<std::size_t>(-1);
-
   void readFile();
 
   store::StationLock lock_;
   store::WriteResult status_;
   int fd_ = -1;  // the file, read again for a day's bytes: they are not kept in memory
-  std::vector<StoredDay> days_;
-  std::vector<Extent> extents_;
-  std::map<std::array<double, 3>, std::size_t> byDate_;  // kStoredTwice for a date on two days
+  DayIndex index_;
   std::map<std::size_t, std::string> replaced_;
   std::string appended_;
   std::string prepended_;

@@ -83,3 +83,57 @@ TEST(BoundedMemory, AnAppendOverALongNulEndStaysSmall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Memory that runs out anywhere (an address-space limit from barely enough to load the
+// program on) is a clean refusal: status 1 with the message, the file as it was, no lock or
+// temporary file left; never an abort.
+TEST(BoundedMemory, AnAllocationFailureIsACleanRefusal) {
+  if (!kMemoryMeasurable) GTEST_SKIP() << "memory is the sanitizer's";
+  ScriptedSession session;
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  const std::string before = testsupport::fixtureStationFile(400);
+  const std::string err = (session.dir().parent_path() / "memory-err").string();
+  int refused = 0;
+  for (rlim_t limitKb = 6000; limitKb <= 16000; limitKb += 250) {
+    SCOPED_TRACE(limitKb);
+    session.writeFile("Rio.agm", before);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::alarm(60);
+      if (::chdir(session.dir().c_str()) != 0) ::_exit(126);
+      const int null = ::open("/dev/null", O_RDWR), errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(null, 0);
+      ::dup2(null, 1);
+      ::dup2(errFd, 2);
+      struct rlimit limit {
+        limitKb * 1024, limitKb * 1024
+      };
+      ::setrlimit(RLIMIT_AS, &limit);
+      ::execl(SOLANTA_BINARY, "solanta", "truncate", "Rio", "--after", "1/1/1995", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    const int code = WEXITSTATUS(status);
+    if (code == 127) continue;  // the loader could not map the program's libraries
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(session.dir()))
+      if (entry.path().filename().string().find("solanta-") != std::string::npos) left.push_back(entry.path());
+    EXPECT_TRUE(left.empty()) << left.front();
+    if (code == 0) {
+      EXPECT_EQ(session.readFile("Rio.agm"), before.substr(0, 5 * 343));
+      continue;
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(testsupport::readWholeFile(err),
+              "solanta: memória insuficiente; o que não estava gravado ficou como era\n");
+    EXPECT_EQ(session.readFile("Rio.agm"), before);
+    ++refused;
+  }
+  EXPECT_GT(refused, 0) << "no limit met an allocation failure";
+}
+
+}  // namespace
