@@ -7,6 +7,7 @@
 
 #include "archive/archive_header.h"
 #include "cli/archive_import.h"
+#include "cli/command_site.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
 #include "cli/refusal_text.h"
@@ -42,15 +43,21 @@ ImportProblem refusalProblem(long line, const eto::DayRefusal& refusal) {
   return ImportProblem{line, column, refusalReason(refusal)};
 }
 
-// A spreadsheet in a Brazilian locale writes 2024-01-07 back as 07/01/24: the year 24 would
-// then be refused as out of sequence, without a word on why.
-std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYear) {
-  const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
-  if (!twoDigits || fileYear < 1000) return std::nullopt;
+// A spreadsheet in a Brazilian locale writes 2024-01-07 back as 07/01/24 (its short date):
+// the year 24 would start a file in the year 24, or be refused as out of sequence without a
+// word on why. A two-digit year is taken only by a file that already keeps two-digit years,
+// as files started on the screens may. `fileYear` is the year of the file's days, none when
+// the row starts the file.
+std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, std::optional<double> fileYear) {
+  // (A date outside the calendar is refused as such where it is placed.)
+  const bool twoDigits = day.date.year >= 0 && day.date.year < 100 && records::calendarDayNumber(day.date);
+  if (!twoDigits || (fileYear && *fileYear < 1000)) return std::nullopt;
+  const std::string where = fileYear ? ", num arquivo de anos de quatro (" + numbers::formatWhole(*fileYear) + ")"
+                                     : ": um arquivo novo começa com o ano inteiro";
   return ImportProblem{day.line, 1,
-                       "data " + records::formatDate(day.date) +
-                           " com ano de dois dígitos, num arquivo de anos de quatro (" +
-                           numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
+                       "data " + records::formatDate(day.date) + " com ano de dois dígitos" + where +
+                           "; salve a planilha com o ano de quatro dígitos (formato de data DD/MM/AAAA) ou "
+                           "escreva A-M-D, como export --typed"};
 }
 
 // How to mend a file the import will not append to: its whole days end before a damaged line.
@@ -61,6 +68,25 @@ std::string mendingHint(const std::string& path, const records::StoredDates& dat
   return "nada foi gravado; corte o que vem depois do último dia inteiro com \"solanta truncate " +
          location.substr(0, location.size() - (location.ends_with(".agm") ? 4 : 0)) + " --after " +
          records::formatDate(dates.last) + "\" ou corrija a linha à mão";
+}
+
+// A first row that the file already covers, or that comes before its first day (older years
+// of a station typed on the screens first): a plain import only appends, --replace does it.
+std::optional<ImportProblem> notAfterTheStoredDays(const ObservedDay& day, const records::StoredDates& dates) {
+  if (dates.days == 0 || !records::calendarDayNumber(dates.first) || !records::calendarDayNumber(dates.last) ||
+      comesAfter(day.date, dates.last))
+    return std::nullopt;
+  const std::string span = " (o arquivo vai de " + records::formatDate(dates.first) + " a " +
+                           records::formatDate(dates.last) + ")";
+  const std::string reason =
+      comesAfter(dates.first, day.date)
+          ? " anterior ao primeiro dia gravado" + span +
+                ": a importação simples só acrescenta depois do último; com --replace os dias anteriores entram "
+                "antes do primeiro"
+          : " já gravada" + span +
+                ": a importação simples só acrescenta depois do último; com --replace as linhas substituem os dias "
+                "gravados";
+  return ImportProblem{day.line, 1, "data " + records::formatDate(day.date) + reason};
 }
 
 }  // namespace
@@ -119,8 +145,8 @@ std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row
   if (auto* day = std::get_if<ObservedDay>(&read)) {
     const records::DateCheck check = records::validateEntryDate(day->date.day, day->date.month, day->date.year);
     if (check != records::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
+    if (std::optional<ImportProblem> problem = twoDigitYear(*day, fileYear_)) return *problem;
     if (!fileYear_) fileYear_ = day->date.year;
-    if (std::optional<ImportProblem> problem = twoDigitYear(*day, *fileYear_)) return *problem;
   }
   return read;
 }
@@ -234,6 +260,12 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
     if (store::signalPending()) return interrupted(output);
     std::optional<records::Date> expected;
     if (!(writer.startsFile() || writer.holdsNoDay()) || days.count() > 0) expected = writer.expected();
+    if (days.count() == 0) {
+      if (std::optional<ImportProblem> problem = notAfterTheStoredDays(observed, writer.dates())) {
+        output.error(input.problemText(*problem));
+        return false;
+      }
+    }
     std::variant<std::vector<DatedLine>, ImportProblem> day = days.place(observed, expected);
     if (auto* problem = std::get_if<ImportProblem>(&day)) {
       output.error(input.problemText(*problem));
@@ -293,6 +325,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   records::SiteConfigLoad site = records::loadSiteConfig();
   if (site.status != records::FileStatus::Ok) {
     output.error(site.reason);
+    sayHowToMakeSiteConfig(output, site);
     return kExitBadData;
   }
 
