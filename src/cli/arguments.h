@@ -12,6 +12,7 @@
 #include "eto/eto_method.h"
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
+#include "crop/season_choice.h"
 #include "records/date_text.h"
 #include "records/site_config.h"
 #include "eto/fao56_eto.h"
@@ -19,7 +20,8 @@
 namespace cli {
 
 enum class CommandKind {
-  help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig
+  help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig,
+  cropSeason
 };
 
 struct Invocation {
@@ -30,11 +32,14 @@ struct Invocation {
   bool fromArchive = false;  // import --from inmet: the files are the national archive's
   int observationHour = 12;  // import --hour: the UTC hour of the bulbs in conventional rows
   int utcOffset = -3;        // import --utc-offset: local time minus UTC, for hourly rows
+  bool hourGiven = false;    // --hour was given (a file it changes nothing in is warned of)
+  bool utcOffsetGiven = false;
   Separator separator = Separator::comma;
   bool replace = false;  // import --replace: stored days are replaced by the rows of their date
   bool fillGaps = false;  // import --fill-gaps: the days a row skips are stored as days not observed
   bool implausibleMissing = false;  // import --implausible missing: such a reading is stored as missing
   bool typed = false;    // export --typed: the columns import reads, as they were typed
+  bool missingRuns = false;  // check --missing: the runs of missing days of each reading
   std::optional<records::Date> afterDate;  // truncate: the last day that stays
   std::optional<records::Date> fromDate;  // export, balance and check
   std::optional<records::Date> toDate;
@@ -49,6 +54,13 @@ struct Invocation {
   // header gives the latitude, longitude and altitude (empty for none).
   std::array<std::optional<double>, records::kSiteConfigFields> siteValues{};
   std::string siteFromPath;
+  // crop: the season chosen, its planting day, the irrigation file (empty for none) and
+  // whether a day without ETo takes its month's mean (the method is `method`, fao56 unless
+  // named).
+  crop::SeasonChoice season;
+  records::Date plantDate;
+  std::string irrigationPath;
+  bool fillEto = false;
 };
 
 // Either an invocation or a one-line reason (UTF-8) why the command line is not usable.

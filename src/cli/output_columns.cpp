@@ -127,6 +127,14 @@ const std::vector<CommandColumns>& outputColumns() {
             "o valor gravado, na unidade do campo; nas regras de data, a data ou os dias faltando"},
            {"rule", "regra", "", "a regra quebrada, em palavras"},
        }},
+      {"check LOCALIDADE --missing",
+       "uma linha por sequência de dias gravados sem uma leitura, leitura a leitura",
+       {
+           {"field", "campo", "", "o nome de coluna do export da leitura"},
+           {"first", "primeiro dia", "", "a data gravada do primeiro dia da sequência, D/M/A"},
+           {"last", "último dia", "", "a data gravada do último dia da sequência, D/M/A"},
+           {"days", "dias", "", "os dias gravados da sequência"},
+       }},
   };
   return tables;
 }

@@ -53,6 +53,7 @@ TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
       {"report LOCALIDADE", {"report", "Lagoa", "--from", "1995", "--to", "1996"}},
       {"balance LOCALIDADE --method MÉTODO", {"balance", "Lagoa", "--method", "penman"}},
       {"check LOCALIDADE", {"check", "Lagoa"}},
+      {"check LOCALIDADE --missing", {"check", "Lagoa", "--missing"}},
       {"export LOCALIDADE", {"export", "Falhas"}, true},
   };
   for (const Case& c : cases) {

@@ -43,9 +43,9 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
   };
   const Case cases[] = {
       {{"--frobnicate"},
-       "comando desconhecido: --frobnicate (comandos: import, export, report, balance, check, truncate, config)"},
+       "comando desconhecido: --frobnicate (comandos: import, export, report, balance, crop, check, truncate, config)"},
       {{"imprt", "Rio", "a.csv"},
-       "comando desconhecido: imprt (comandos: import, export, report, balance, check, truncate, config)"},
+       "comando desconhecido: imprt (comandos: import, export, report, balance, crop, check, truncate, config)"},
       {{"import", "Rio"}, "import: faltam argumentos"},
       {{"import", "Rio", "a.csv", "--from", "bdmep"}, "--from aceita só 'inmet' (o arquivo nacional), não 'bdmep'"},
       {{"import", "Rio", "a.csv", "--hour", "0600"}, "--hour aceita 0000, 1200 ou 1800 (UTC), não '0600'"},
@@ -109,7 +109,7 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
       {{"balance", "Rio", "--method", "penman", "--krs", "0.19"}, "--krs vale só com --method fao56"},
       {{"export", "Rio", "--typed", "--krs", "0.19"}, "--krs não vale com --typed (sem a coluna etoFao56)"},
       {{"check"}, "check: faltam argumentos"},
-      {{"check", "Rio", "--wind-height", "10"}, "opção desconhecida para check: --wind-height (check aceita --from, --to, --sep)"},
+      {{"check", "Rio", "--wind-height", "10"}, "opção desconhecida para check: --wind-height (check aceita --from, --to, --sep, --missing)"},
       {{"check", "Rio", "--to", "1/13/1995"}, "data inválida em --to (use D/M/A ou A-M-D): 1/13/1995"},
       {{"truncate", "Rio"}, "truncate precisa de --after D/M/A"},
       {{"truncate", "Rio", "--after", "31/2"}, "data inválida em --after (use D/M/A ou A-M-D): 31/2"},
