@@ -54,6 +54,7 @@ TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
       {"balance LOCALIDADE --method MÉTODO", {"balance", "Lagoa", "--method", "penman"}},
       {"check LOCALIDADE", {"check", "Lagoa"}},
       {"check LOCALIDADE --missing", {"check", "Lagoa", "--missing"}},
+      {"crop LOCALIDADE --plant D/M/A", {"crop", "Lagoa", "--crop", "feijao", "--plant", "1/1/1995", "--soil", "franco"}},
       {"export LOCALIDADE", {"export", "Falhas"}, true},
   };
   for (const Case& c : cases) {
