@@ -3,12 +3,15 @@
 
 #include <string>
 
-#include "check/record_check.h"
+#include "check/finding.h"
 
 namespace cli {
 
-// The rule's name in the summary ("plausibilidade").
+// The test's name in the summary ("plausibilidade").
 const char* checkRuleName(check::CheckRule rule);
+// The test's short stable word in the `test` column ("streak"), also the name
+// `--mark-missing` takes.
+const char* checkTestWord(check::CheckRule rule);
 
 struct FindingText {
   std::string field;  // an export column name ("wetBulbTemp"), "date", or "" for the whole day
@@ -17,8 +20,5 @@ struct FindingText {
 };
 
 FindingText describeFinding(const check::Finding& finding);
-
-// "julho (maxTemp), acima da média".
-std::string describeUnlistedOutliers(const check::OutlierResult::Overflow& more);
 
 }  // namespace cli

@@ -75,7 +75,7 @@ std::size_t indexOf(const std::vector<records::DailyRecord>& days, int day, int 
 }
 
 struct ExpectedRow {
-  std::string date, field, value, rule;
+  std::string date, field, value, test, rule;
   long line = 0;  // filled in as the faults are planted
 };
 
@@ -111,43 +111,32 @@ struct PlantedRecord {
     edited.etoPenman = penman + 0.5;
 
     records::DailyRecord& pan = days[indexOf(days, 20, 7, 1996)];
-    pan.panEvaporation = 30;
+    pan.panEvaporation = 55;  // a slip for 5.5
     pan = computed(pan);
 
     auto line = [this](int d, int m, int y) { return static_cast<long>(indexOf(days, d, m, y)) + 1; };
     rows = {
-        {"10/1/1995", "precipitation", "-1", "Precipitação -1.0 menor que zero", line(10, 1, 1995)},
-        {"20/1/1995", "relativeHumidity", "104.5", "Umidade relativa 104.5 fora de 0 a 100 %", line(20, 1, 1995)},
-        {"20/1/1995", "relativeHumidity", "104.5",
+        {"10/1/1995", "precipitation", "-1", "entry", "Precipitação -1.0 menor que zero", line(10, 1, 1995)},
+        {"20/1/1995", "relativeHumidity", "104.5", "humidity", "Umidade relativa 104.5 fora de 0 a 100 %", line(20, 1, 1995)},
+        {"20/1/1995", "relativeHumidity", "104.5", "derived",
          "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(humidity), line(20, 1, 1995)},
-        {"21/2/1995", "date", "1", "falta 1 dia entre 19/2/1995 e 21/2/1995", line(21, 2, 1995)},
-        {"10/3/1995", "date", "10/3/1995", "dia gravado duas vezes: repete a linha " + std::to_string(line(10, 3, 1995)),
+        {"21/2/1995", "date", "1", "missingDays", "falta 1 dia entre 19/2/1995 e 21/2/1995", line(21, 2, 1995)},
+        {"10/3/1995", "date", "10/3/1995", "twice", "dia gravado duas vezes: repete a linha " + std::to_string(line(10, 3, 1995)),
          line(10, 3, 1995) + 1},
-        {"31/4/1995", "date", "31/4/1995", "data fora do calendário", line(31, 4, 1995)},
-        {"15/6/1994", "date", "15/6/1994",
+        {"31/4/1995", "date", "31/4/1995", "calendar", "data fora do calendário", line(31, 4, 1995)},
+        {"15/6/1994", "date", "15/6/1994", "order",
          "data fora de ordem: anterior a 15/6/1995 (linha " + std::to_string(line(15, 6, 1995)) + ")",
          line(15, 6, 1994)},
-        {"5/8/1995", "etoPenman", numbers::plainStoredValue(penman + 0.5),
+        {"5/8/1995", "etoPenman", numbers::plainStoredValue(penman + 0.5), "derived",
          "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(penman), line(5, 8, 1995)},
-        {"20/7/1996", "panEvaporation", "30", julyPanRule(), line(20, 7, 1996)},
+        {"20/7/1996", "panEvaporation", "55", "limit",
+         "ECA 55.0 acima de 30.0 mm, além do recorde mundial ou da faixa do instrumento", line(20, 7, 1996)},
     };
   }
 
-  // The pan's distance from the July mean over the record, worked out in two plain passes.
-  std::string julyPanRule() const {
-    double sum = 0, squares = 0, count = 0;
-    for (const records::DailyRecord& r : days)
-      if (r.month == 7) sum += r.panEvaporation, ++count;
-    const double mean = sum / count;
-    for (const records::DailyRecord& r : days)
-      if (r.month == 7) squares += (r.panEvaporation - mean) * (r.panEvaporation - mean);
-    const double deviation = std::sqrt(squares / count);
-    return numbers::formatFixed((30 - mean) / deviation, 1) + " desvios-padrão da média de julho (média " +
-           numbers::formatFixed(mean, 2) + ", desvio-padrão " + numbers::formatFixed(deviation, 2) + ")";
-  }
 };
 
-const char* const kHeader = "line,date,field,value,rule";
+const char* const kHeader = "line,date,field,value,test,rule";
 
 class Check : public ::testing::Test {
  protected:
@@ -162,7 +151,7 @@ TEST_F(Check, ACleanRecordGivesNoRows) {
   EXPECT_EQ(result.out, std::string(kHeader) + "\n");
   EXPECT_EQ(result.err,
             "solanta: Lagoa.agm: 731 dias verificados, 0 ocorrências (plausibilidade 0, umidade relativa 0, data fora do "
-            "calendário 0, data fora de ordem 0, dias faltando 0, dia repetido 0, valores derivados 0, 4 desvios-padrão "
+            "calendário 0, data fora de ordem 0, dias faltando 0, dia repetido 0, valores derivados 0, fora do clima "
             "0)\n");
 }
 
@@ -198,18 +187,21 @@ TEST_F(Check, MissingReadingsAgreeAndAValueNoLineCanHoldIsNamed) {
   auto result = runCommand(session, {"check", "Lagoa"});
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> rows = lines(result.out);
-  ASSERT_EQ(rows.size(), 10u) << result.out;
-  EXPECT_EQ(rows[1], "41,10/2/1995,wetBulbTemp,,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
+  ASSERT_EQ(rows.size(), 11u) << result.out;
+  EXPECT_EQ(rows[1], "41,10/2/1995,wetBulbTemp,,missing,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
                      "máximo 5 dias, 3 seguidos)\"");
-  EXPECT_EQ(rows[2], "41,10/2/1995,sunshineHours,,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
+  EXPECT_EQ(rows[2], "41,10/2/1995,sunshineHours,,missing,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
                      "máximo 5 dias, 3 seguidos)\"");
-  EXPECT_EQ(rows[3], "42,11/2/1995,dryBulbTemp,,\"ausente em 1 dia de 2/1995: a média do mês vale (no máximo 5 dias, "
+  EXPECT_EQ(rows[3], "42,11/2/1995,dryBulbTemp,,missing,\"ausente em 1 dia de 2/1995: a média do mês vale (no máximo 5 dias, "
                      "3 seguidos)\"");
-  EXPECT_EQ(rows[6], "42,11/2/1995,precipitation,,ausente em 1 dia de 2/1995: o mês fica sem total de chuva");
+  EXPECT_EQ(rows[6], "42,11/2/1995,precipitation,,missing,ausente em 1 dia de 2/1995: o mês fica sem total de chuva");
   for (std::size_t r = 1; r <= 8; ++r) EXPECT_EQ(fields(rows[r])[3], "") << rows[r];
-  EXPECT_EQ(rows[9], "60,1/3/1995,,,recálculo com o Config.agm atual: valor calculado que não pode ser gravado (fora "
+  EXPECT_EQ(rows[9], "60,1/3/1995,,,derived,recálculo com o Config.agm atual: valor calculado que não pode ser gravado (fora "
                      "da faixa)");
-  EXPECT_NE(result.err.find(", 4 desvios-padrão 0, valores ausentes 8)\n"), std::string::npos) << result.err;
+  // The rain no line can hold is also beyond the world record.
+  EXPECT_EQ(rows[10], "60,1/3/1995,precipitation,1.0000000000e+200,limit,\"precipitação 1.0000000000e+200 acima de "
+                      "1825.0 mm, além do recorde mundial ou da faixa do instrumento\"");
+  EXPECT_NE(result.err.find(", fora do clima 0, valores ausentes 8, limites 1)\n"), std::string::npos) << result.err;
 }
 
 // A month that fails the mean rule says so; the rule counts the days the file does not hold.
@@ -227,9 +219,9 @@ TEST_F(Check, AMonthOfMissingReadingsSaysWhatTheRuleMakesOfIt) {
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> rows = lines(result.out);
   ASSERT_EQ(rows.size(), 3u) << result.out;
-  EXPECT_EQ(rows[1], "1,4/1/1995,sunshineHours,,\"ausente em 1 dia de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o "
+  EXPECT_EQ(rows[1], "1,4/1/1995,sunshineHours,,missing,\"ausente em 1 dia de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o "
                      "mês fica sem média (faltam mais de 5 dias ou mais de 3 seguidos)\"");
-  EXPECT_EQ(rows[2], "7,10/1/1995,maxTemp,,\"ausente em 4 dias de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o mês "
+  EXPECT_EQ(rows[2], "7,10/1/1995,maxTemp,,missing,\"ausente em 4 dias de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o mês "
                      "fica sem média (faltam mais de 5 dias ou mais de 3 seguidos)\"");
 }
 
@@ -246,12 +238,12 @@ TEST_F(Check, EachPlantedFaultIsFoundOnce) {
     SCOPED_TRACE(rows[i + 1]);
     const std::optional<std::vector<std::string>> got = cli::splitRow(rows[i + 1], cli::Separator::comma);
     ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(*got, (std::vector<std::string>{std::to_string(e.line), e.date, e.field, e.value, e.rule}));
+    EXPECT_EQ(*got, (std::vector<std::string>{std::to_string(e.line), e.date, e.field, e.value, e.test, e.rule}));
   }
   EXPECT_EQ(result.err,
             "solanta: Lagoa.agm: 733 dias verificados, 9 ocorrências (plausibilidade 1, umidade relativa 1, data fora do "
-            "calendário 1, data fora de ordem 1, dias faltando 1, dia repetido 1, valores derivados 2, 4 desvios-padrão "
-            "1)\n");
+            "calendário 1, data fora de ordem 1, dias faltando 1, dia repetido 1, valores derivados 2, fora do clima 0, "
+            "limites 1)\n");
 }
 
 TEST_F(Check, APeriodAndTheDecimalComma) {
@@ -261,14 +253,14 @@ TEST_F(Check, APeriodAndTheDecimalComma) {
   EXPECT_EQ(august.exitStatus, 1);
   const std::vector<std::string> rows = lines(august.out);
   ASSERT_EQ(rows.size(), 2u) << august.out;
-  EXPECT_EQ(rows[0], "line;date;field;value;rule");
+  EXPECT_EQ(rows[0], "line;date;field;value;test;rule");
   const ExpectedRow& penman = planted.rows[7];
   EXPECT_EQ(fields(rows[1], ';')[3], cli::withDecimalMark(penman.value, cli::Separator::semicolon));
   EXPECT_NE(fields(rows[1], ';')[3].find(','), std::string::npos);
   // The recomputed value in the rule's words takes the same decimal comma as the value.
   const std::string recomputed = "difere do recálculo com o Config.agm atual: ";
   ASSERT_EQ(penman.rule.rfind(recomputed, 0), 0u);
-  EXPECT_EQ(fields(rows[1], ';')[4],
+  EXPECT_EQ(fields(rows[1], ';')[5],
             recomputed + cli::withDecimalMark(penman.rule.substr(recomputed.size()), cli::Separator::semicolon));
 
   // No rule of the whole record writes a decimal point between digits with --sep ';'.
@@ -276,7 +268,7 @@ TEST_F(Check, APeriodAndTheDecimalComma) {
   const std::vector<std::string> wholeRows = lines(whole.out);
   ASSERT_EQ(wholeRows.size(), planted.rows.size() + 1) << whole.out;
   for (std::size_t i = 1; i < wholeRows.size(); ++i) {
-    const std::string rule = fields(wholeRows[i], ';')[4];
+    const std::string rule = fields(wholeRows[i], ';')[5];
     for (std::size_t at = 1; at + 1 < rule.size(); ++at)
       EXPECT_FALSE(rule[at] == '.' && std::isdigit(static_cast<unsigned char>(rule[at - 1])) &&
                    std::isdigit(static_cast<unsigned char>(rule[at + 1])))
@@ -290,29 +282,29 @@ TEST_F(Check, APeriodAndTheDecimalComma) {
   EXPECT_EQ(clean1996.out, std::string(kHeader) + "\n");
 }
 
-TEST_F(Check, MoreOutliersThanItListsAreSaid) {
-  // Forty Januaries, 33 of their maxima 20 degrees too high.
+// The climatological outliers rest on the biweight mean and standard deviation, which the
+// outliers themselves do not pull: many faulty values in one calendar month are all found.
+TEST_F(Check, ManyOutliersInOneMonthAreAllFound) {
+  // Forty Januaries, 34 of their maxima 20 degrees too high.
   std::vector<records::DailyRecord> days;
   for (const records::DailyRecord& r : cleanRecord())
     if (r.month == 1 && r.year == 1995) days.push_back(r);
   std::vector<records::DailyRecord> januaries;
+  long planted = 0;
   for (int year = 1960; year < 2000; ++year)
     for (records::DailyRecord r : days) {
       r.year = year;
-      if (januaries.size() % 37 == 5) r.maxTemp += 20;
+      if (januaries.size() % 37 == 5) r.maxTemp += 20, ++planted;
       januaries.push_back(computed(r));
     }
+  ASSERT_EQ(planted, 34);
   session.writeFile("Lagoa.agm", stationText(januaries));
   auto result = runCommand(session, {"check", "Lagoa"});
   EXPECT_EQ(result.exitStatus, 1);
   long listed = 0;
-  for (const std::string& row : lines(result.out)) listed += fields(row)[2] == "maxTemp";
-  EXPECT_EQ(listed, 32);
-  EXPECT_EQ(result.err.rfind("solanta: janeiro (maxTemp), acima da média: mais de 32 valores além de 4 "
-                             "desvios-padrão; só os 32 mais afastados estão listados\n",
-                             0),
-            0u)
-      << result.err;
+  for (const std::string& row : lines(result.out))
+    listed += fields(row)[2] == "maxTemp" && fields(row)[4] == "outlier";
+  EXPECT_EQ(listed, planted) << result.out;
 }
 
 TEST_F(Check, ADamagedFileOrAMissingConfigurationStopsIt) {

@@ -1,0 +1,43 @@
+// The thresholds of the quality tests of the check, each beside the one it starts from in
+// Durre et al. (2010), "Comprehensive automated quality assurance of daily surface
+// observations", J. Appl. Meteor. Climatol. 49, 1615-1633. Where a station's own record
+// allows a tighter one, the test computes it from the record (record_survey.cpp,
+// record_check.cpp) within the bounds below.
+#pragma once
+
+namespace check {
+
+// Climatological outliers of the temperatures: the distance from the biweight mean of the
+// calendar days around the date (15: the pentad and its neighbours, over every year), in
+// biweight standard deviations. The paper: 6.
+inline constexpr double kOutlierScore = 6;
+// The window needs this many values (the paper: 100).
+inline constexpr long kFewestWindowValues = 100;
+// Rain: more than this many times the 95th percentile of the wet days of the 35 calendar days
+// around the date (the paper: 9 times, over 29 days), with at least 20 wet days.
+inline constexpr double kRainPercentileMultiple = 9;
+inline constexpr long kFewestWetDays = 20;
+// Pan and wind, skewed as the rain: a value farther above the median than this many times
+// the distance from the median to the 95th percentile (the paper sets no test for them).
+inline constexpr double kSkewedScore = 6;
+
+// Gap test: a temperature separated from the rest of its calendar month by a gap this wide
+// (degC): four biweight standard deviations of the month, within 5 and the paper's 10.
+inline constexpr double kGapSpreads = 4;
+inline constexpr double kNarrowestTemperatureGap = 5;
+inline constexpr double kWidestTemperatureGap = 10;
+// Rain: the paper's 300 mm.
+inline constexpr double kRainGap = 300;
+
+// Spikes and dips: a temperature this far above (or below) both the day before and the day
+// after: six biweight standard deviations of the station's day-to-day changes, within 5 degC
+// and the paper's 25 degC.
+inline constexpr double kSpikeSpreads = 6;
+inline constexpr double kSmallestSpike = 5;
+inline constexpr double kLargestSpike = 25;
+
+// The lagged range: a maximum more than this below the minimum of the day before or after
+// (degC; the readings of the two extremes are hours apart).
+inline constexpr double kLagTolerance = 1;
+
+}  // namespace check
