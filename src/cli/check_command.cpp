@@ -15,6 +15,8 @@
 #include "numbers/plain_number.h"
 #include "records/date_text.h"
 #include "records/station_scan.h"
+#include "store/side_files.h"
+#include "store/station_lock.h"
 
 namespace cli {
 
@@ -41,11 +43,17 @@ std::string summaryLine(const std::string& path, const check::RecordCheck& resul
          counted(result.findings(), "ocorrência", "ocorrências") + " (" + perRule + ")";
 }
 
+// What lies behind the last day read: days behind a Ctrl-Z, the note of an interrupted append.
+struct FileEnd {
+  records::StationFileScan::HiddenDays hidden;
+  store::NoteFound note = store::NoteFound::none;
+};
+
 // Reads the days of the period in file order; false (said) when a line is damaged.
-// With `hidden`, also the days behind a Ctrl-Z.
+// With `end`, also what lies behind the last day.
 template <typename Each>
 bool readPeriod(const std::string& name, const Invocation& invocation, CommandOutput& output, Each each,
-                records::StationFileScan::HiddenDays* hidden = nullptr) {
+                FileEnd* end = nullptr) {
   records::StationFileScan scan(name);
   records::DailyRecord day;
   const bool noDay = scan.holdsNoDay();  // an empty or blank-only file holds no day
@@ -55,8 +63,31 @@ bool readPeriod(const std::string& name, const Invocation& invocation, CommandOu
     output.error(scan.error());
     return false;
   }
-  if (hidden) *hidden = scan.daysBehindEndMark();
+  if (end) {
+    end->hidden = scan.daysBehindEndMark();
+    end->note = scan.appendNote();
+  }
   return true;
+}
+
+// What the check found of an append a killed writer left beside the file; empty for none.
+std::string appendNoteText(const std::string& path, store::NoteFound found) {
+  const std::string note = " (" + store::appendNoteName(store::placeOf(store::writeTarget(path)).base) + ")";
+  switch (found) {
+    case store::NoteFound::uncommitted:
+      return path + ": aviso: uma gravação interrompida" + note +
+             " deixou no fim do arquivo dias que nunca foram confirmados; eles não foram verificados, e o "
+             "próximo programa que gravar no arquivo os desfaz";
+    case store::NoteFound::nothingWritten:
+      return path + ": aviso: há a nota de uma gravação interrompida" + note +
+             " que não chegou a mudar o arquivo; o próximo programa que gravar no arquivo a apaga";
+    case store::NoteFound::doesNotFit:
+      return path + ": aviso: há a nota de uma gravação interrompida" + note +
+             " que não corresponde ao arquivo como ele está; o arquivo foi verificado inteiro; confira os últimos dias";
+    case store::NoteFound::none:
+    case store::NoteFound::unreadable: break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -86,13 +117,14 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
     }
   });
   // Days behind a Ctrl-Z are read by nobody: said, and counted as a finding.
-  records::StationFileScan::HiddenDays hidden;
+  FileEnd end;
   if (!readPeriod(
           *name, invocation, output, [&check](const records::DailyRecord& day, long line) { check.add(day, line); },
-          &hidden))
+          &end))
     return kExitBadData;
   check.finish();
   output.write(csv);
+  const records::StationFileScan::HiddenDays& hidden = end.hidden;
   if (hidden.days > 0)
     output.error(*name + ": " + counted(hidden.days, "dia", "dias") + " depois de um Ctrl-Z (linha " +
                  std::to_string(hidden.line) + ", " +
@@ -100,6 +132,7 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
                       ? records::formatDate(hidden.first)
                       : "de " + records::formatDate(hidden.first) + " a " + records::formatDate(hidden.last)) +
                  "), que nenhum leitor vê; apague o Ctrl-Z para que contem");
+  if (const std::string note = appendNoteText(*name, end.note); !note.empty()) output.error(note);
   output.error(summaryLine(*name, check));
   if (!output.finish()) return kExitBadData;
   return check.findings() == 0 && hidden.days == 0 ? kExitOk : kExitBadData;
