@@ -16,25 +16,25 @@ namespace check {
 
 // The tests, in the order the summary counts them and a day's findings are listed.
 enum class CheckRule {
-  plausibility,      // the rules of the data entry (ranges; the comparisons are range and bulbs)
-  humidity,          // relative humidity outside 0-100
+  plausibility,  // the rules of the data entry (ranges; the comparisons are range and bulbs)
+  humidity,      // relative humidity outside 0-100
   notACalendarDate,
   outOfOrder,
   missingDays,
   storedTwice,
-  derivedValues,     // fields 12-19 against a recomputation with the current Config.agm
-  outlier,           // robust climatological outlier (biweight z, or percentiles for skewed readings)
-  missingValues,     // readings not observed, per month of a year, or never in the period
-  limit,             // beyond a world record or the instrument's range
-  streak,            // one value on a run of days
-  frequent,          // one value on far too many days of a month
-  copiedMonth,       // a month's readings equal day by day to another month's
-  flatMonth,         // the maximum equal to the minimum (or the wet bulb to the dry) all month
-  gap,               // separated from the rest of its calendar month by a wide gap
-  range,             // the maximum below the minimum of the same day
-  lagRange,          // the maximum below the minimum of the day before or after
-  spike,             // far above (or below) both the day before and the day after
-  bulbs,             // a bulb outside the day's extremes, or the wet bulb above the dry
+  derivedValues,  // fields 12-19 against a recomputation with the current Config.agm
+  outlier,        // robust climatological outlier (biweight z, or percentiles for skewed readings)
+  missingValues,  // readings not observed, per month of a year, or never in the period
+  limit,          // beyond a world record or the instrument's range
+  streak,         // one value on a run of days
+  frequent,       // one value on far too many days of a month
+  copiedMonth,    // a month's readings equal day by day to another month's
+  flatMonth,      // the maximum equal to the minimum (or the wet bulb to the dry) all month
+  gap,            // separated from the rest of its calendar month by a wide gap
+  range,          // the maximum below the minimum of the same day
+  lagRange,       // the maximum below the minimum of the day before or after
+  spike,          // far above (or below) both the day before and the day after
+  bulbs,          // a bulb outside the day's extremes, or the wet bulb above the dry
 };
 inline constexpr std::size_t kCheckRules = 19;
 

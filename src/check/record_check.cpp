@@ -88,7 +88,9 @@ struct RecordCheck::Statistics {
         for (std::size_t p = 0; p < kPentads; ++p) {
           ValueHistogram around(climate.byPentad[r][p].grid());
           for (long k = -half; k <= half; ++k)
-            around.merge(climate.byPentad[r][(p + kPentads + static_cast<std::size_t>(k + static_cast<long>(kPentads))) % kPentads]);
+            around.merge(
+                climate.byPentad[r][(p + kPentads + static_cast<std::size_t>(k + static_cast<long>(kPentads))) %
+                                    kPentads]);
           Window& w = windows[r][p];
           if (isTemperature(r)) {
             const Biweight b = biweightOf(around);
@@ -114,9 +116,9 @@ struct RecordCheck::Statistics {
     Gap gap;
     if (month.total() < kFewestWindowValues / 4) return gap;
     const bool rain = reading == eto::Reading::rain;
-    gap.width = rain ? kRainGap
-                     : std::clamp(kGapSpreads * biweightOf(month).scale, kNarrowestTemperatureGap,
-                                  kWidestTemperatureGap);
+    gap.width =
+        rain ? kRainGap
+             : std::clamp(kGapSpreads * biweightOf(month).scale, kNarrowestTemperatureGap, kWidestTemperatureGap);
     const HistogramGrid& grid = month.grid();
     const std::size_t median = grid.binOf(month.quantile(0.5));
     std::size_t last = median;
@@ -186,7 +188,8 @@ void RecordCheck::flush(long upToLine) {
       ++it;
     }
   }
-  while (nextEarly_ < early_.size() && early_[nextEarly_].line <= upToLine) batch.push_back(std::move(early_[nextEarly_++]));
+  while (nextEarly_ < early_.size() && early_[nextEarly_].line <= upToLine)
+    batch.push_back(std::move(early_[nextEarly_++]));
   if (nextEarly_ == early_.size() && !early_.empty()) early_ = {};  // every one handed out
   std::stable_sort(batch.begin(), batch.end(), [](const Finding& a, const Finding& b) {
     return a.line != b.line ? a.line < b.line : a.kind < b.kind;
@@ -202,10 +205,17 @@ void RecordCheck::dayFindings(const Slot& slot) {
   const records::DailyRecord& day = slot.day;
   const records::Date stored{day.day, day.month, day.year};
   if (std::optional<records::DateFinding> found = dates_.next(stored, slot.line)) {
-    static constexpr CheckRule kRuleOf[] = {CheckRule::notACalendarDate, CheckRule::outOfOrder,
-                                            CheckRule::missingDays, CheckRule::storedTwice};
-    addFinding({slot.line, stored, kRuleOf[static_cast<std::size_t>(found->fault)], kDateField, records::kMissing, 0,
-                {}, false, *found});
+    static constexpr CheckRule kRuleOf[] = {CheckRule::notACalendarDate, CheckRule::outOfOrder, CheckRule::missingDays,
+                                            CheckRule::storedTwice};
+    addFinding({slot.line,
+                stored,
+                kRuleOf[static_cast<std::size_t>(found->fault)],
+                kDateField,
+                records::kMissing,
+                0,
+                {},
+                false,
+                *found});
   }
 
   // A date that does not round is found above; its sunshine is held against a day of 0/0/0.
@@ -218,8 +228,15 @@ void RecordCheck::dayFindings(const Slot& slot) {
   }
 
   if (!records::isMissing(day.relativeHumidity) && !(day.relativeHumidity >= 0 && day.relativeHumidity <= 100))
-    addFinding({slot.line, stored, CheckRule::humidity, records::fieldIndex(&records::DailyRecord::relativeHumidity),
-                day.relativeHumidity, 0, {}, false, {}});
+    addFinding({slot.line,
+                stored,
+                CheckRule::humidity,
+                records::fieldIndex(&records::DailyRecord::relativeHumidity),
+                day.relativeHumidity,
+                0,
+                {},
+                false,
+                {}});
 
   checkDerivedValues(day, slot.line);
 
@@ -227,8 +244,8 @@ void RecordCheck::dayFindings(const Slot& slot) {
   for (std::size_t r = 0; r < kReadingCount; ++r) {
     const double value = readingOf(day, r);
     if (records::isMissing(value)) continue;
-    const bool entryRange = isTemperature(r) ? value >= eto::kLowestTemperature && value <= eto::kHighestTemperature
-                                             : value >= 0;
+    const bool entryRange =
+        isTemperature(r) ? value >= eto::kLowestTemperature && value <= eto::kHighestTemperature : value >= 0;
     if (!entryRange || value <= kReadingLimits[r].highest) continue;
     TestDetail detail;
     detail.bound = kReadingLimits[r].highest;
@@ -243,15 +260,16 @@ void RecordCheck::checkDerivedValues(const records::DailyRecord& day, long line)
   const records::Date stored{day.day, day.month, day.year};
   std::variant<eto::TakenDay, eto::DayRefusal> computed = eto::DayIntake(site_).recompute(day);
   if (auto* refusal = std::get_if<eto::DayRefusal>(&computed)) {
-    addFinding({line, stored, CheckRule::derivedValues, kWholeDay, records::kMissing, 0, {}, false, std::move(*refusal)});
+    addFinding(
+        {line, stored, CheckRule::derivedValues, kWholeDay, records::kMissing, 0, {}, false, std::move(*refusal)});
     return;
   }
   const auto storedValues = records::values(day);
   const auto recomputed = records::values(std::get<eto::TakenDay>(computed).record);
   for (std::size_t f : records::kDerivedFields)
     if (!agreesWithStored(storedValues[f], recomputed[f]))
-      addFinding({line, stored, CheckRule::derivedValues, f, storedValues[f], 0, {}, false,
-                  DerivedMismatch{recomputed[f]}});
+      addFinding(
+          {line, stored, CheckRule::derivedValues, f, storedValues[f], 0, {}, false, DerivedMismatch{recomputed[f]}});
 }
 
 void RecordCheck::climateFindings(const Slot& slot) {
@@ -319,22 +337,26 @@ void RecordCheck::consistencyFindings(Slot& slot) {
       detail.otherValue = side == 0 ? bValue : aValue;
       detail.dryBulb = bulb;
       detail.bothSuspect = suspect == 2;
-      addFinding({slot.line, stored, rule, fieldOf(side == 0 ? a : b), side == 0 ? aValue : bValue, 0, {}, false,
-                  detail});
+      addFinding(
+          {slot.line, stored, rule, fieldOf(side == 0 ? a : b), side == 0 ? aValue : bValue, 0, {}, false, detail});
     }
   };
   if (max && min && *max < *min) {
     slot.rangeBroken = true;
     // The dry bulb, read between the two, tells which is out of place.
     int suspect = 2;
-    if (dry && *dry > *min) suspect = 0;       // above both: the maximum is too low
-    else if (dry && *dry < *max) suspect = 1;  // below both: the minimum is too high
+    if (dry && *dry > *min)
+      suspect = 0;  // above both: the maximum is too low
+    else if (dry && *dry < *max)
+      suspect = 1;  // below both: the minimum is too high
     pair(CheckRule::range, eto::Reading::maxTemp, *max, eto::Reading::minTemp, *min, suspect);
   }
   if (dry && wet && *wet > *dry) {
     int suspect = 2;
-    if (max && *wet > *max) suspect = 0;       // the wet bulb above the maximum too
-    else if (min && *dry < *min) suspect = 1;  // the dry bulb below the minimum too
+    if (max && *wet > *max)
+      suspect = 0;  // the wet bulb above the maximum too
+    else if (min && *dry < *min)
+      suspect = 1;  // the dry bulb below the minimum too
     pair(CheckRule::bulbs, eto::Reading::wetBulb, *wet, eto::Reading::dryBulb, *dry, suspect);
   }
   if (slot.rangeBroken || !dry) return;
@@ -364,8 +386,10 @@ void RecordCheck::neighbourFindings() {
     const double dryOfMax = readingOf(maxDay.day, eto::Reading::dryBulb);
     const double dryOfMin = readingOf(minDay.day, eto::Reading::dryBulb);
     int suspect = 2;
-    if (!records::isMissing(dryOfMax) && dryOfMax > max) suspect = 0;
-    else if (!records::isMissing(dryOfMin) && dryOfMin < min) suspect = 1;
+    if (!records::isMissing(dryOfMax) && dryOfMax > max)
+      suspect = 0;
+    else if (!records::isMissing(dryOfMin) && dryOfMin < min)
+      suspect = 1;
     for (int side = 0; side < 2; ++side) {
       if (suspect != 2 && suspect != side) continue;
       const Slot& own = side == 0 ? maxDay : minDay;
@@ -376,9 +400,15 @@ void RecordCheck::neighbourFindings() {
       detail.other = {other.day.day, other.day.month, other.day.year};
       detail.dryBulb = side == 0 ? dryOfMax : dryOfMin;
       detail.bothSuspect = suspect == 2;
-      addFinding({own.line, {own.day.day, own.day.month, own.day.year}, CheckRule::lagRange,
-                  fieldOf(side == 0 ? eto::Reading::maxTemp : eto::Reading::minTemp), side == 0 ? max : min, 0, {},
-                  false, detail});
+      addFinding({own.line,
+                  {own.day.day, own.day.month, own.day.year},
+                  CheckRule::lagRange,
+                  fieldOf(side == 0 ? eto::Reading::maxTemp : eto::Reading::minTemp),
+                  side == 0 ? max : min,
+                  0,
+                  {},
+                  false,
+                  detail});
     }
   };
   if (nextDay) {
@@ -401,8 +431,15 @@ void RecordCheck::neighbourFindings() {
     detail.after = c;
     detail.limit = limit;
     detail.high = up >= limit;
-    addFinding({before.line, {before.day.day, before.day.month, before.day.year}, CheckRule::spike, fieldOf(r), b, 0,
-                {}, false, detail});
+    addFinding({before.line,
+                {before.day.day, before.day.month, before.day.year},
+                CheckRule::spike,
+                fieldOf(r),
+                b,
+                0,
+                {},
+                false,
+                detail});
   }
 }
 

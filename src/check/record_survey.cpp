@@ -72,7 +72,8 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
 }  // namespace
 
 std::size_t pentadOf(int month, int day) {
-  const int dayOfYear = kDaysBefore[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] + std::min(day, month == 2 ? 28 : 31) - 1;
+  const int dayOfYear =
+      kDaysBefore[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] + std::min(day, month == 2 ? 28 : 31) - 1;
   return std::min<std::size_t>(static_cast<std::size_t>(std::max(dayOfYear, 0)) / 5, kPentads - 1);
 }
 
@@ -163,7 +164,8 @@ RecordSurvey::RecordSurvey()
   for (std::size_t r = 0; r < kReadingCount; ++r) {
     const HistogramGrid grid = gridOf(r);
     climate_->byMonth[r].assign(12, ValueHistogram(grid));
-    if (static_cast<eto::Reading>(r) != eto::Reading::sunshine) climate_->byPentad[r].assign(kPentads, ValueHistogram(grid));
+    if (static_cast<eto::Reading>(r) != eto::Reading::sunshine)
+      climate_->byPentad[r].assign(kPentads, ValueHistogram(grid));
     if (isTemperature(r)) climate_->jumps[r] = std::make_unique<ValueHistogram>(HistogramGrid{-150, 0.1, 3001});
   }
 }
@@ -294,10 +296,11 @@ RecordSurvey::Result RecordSurvey::finish() {
                                                           static_cast<double>(runs.pairs[s.reading])
                                                     : 0;
     long needed = kShortestStreakKept;
-    if (repeat >= 1) needed = kLongestStreakNeeded;
+    if (repeat >= 1)
+      needed = kLongestStreakNeeded;
     else if (repeat > 0)
-      needed = std::clamp(static_cast<long>(std::ceil(
-                              1 + std::log(kRecordFalseAlarm / static_cast<double>(observed)) / std::log(repeat))),
+      needed = std::clamp(static_cast<long>(std::ceil(1 + std::log(kRecordFalseAlarm / static_cast<double>(observed)) /
+                                                              std::log(repeat))),
                           kShortestStreakKept, kLongestStreakNeeded);
     if (s.days < needed) continue;
     TestDetail detail;
@@ -326,7 +329,9 @@ RecordSurvey::Result RecordSurvey::finish() {
 
   // Copied months: equal sequences of one reading.
   std::sort(runs.prints.begin(), runs.prints.end(), [](const MonthPrint& a, const MonthPrint& b) {
-    return a.reading != b.reading ? a.reading < b.reading : a.hash != b.hash ? a.hash < b.hash : a.firstLine < b.firstLine;
+    return a.reading != b.reading ? a.reading < b.reading
+           : a.hash != b.hash     ? a.hash < b.hash
+                                  : a.firstLine < b.firstLine;
   });
   for (std::size_t i = 0; i < runs.prints.size();) {
     std::size_t end = i + 1;
@@ -351,13 +356,20 @@ RecordSurvey::Result RecordSurvey::finish() {
     if (days_ == 0 || climate_->present[r] > 0) continue;
     TestDetail detail;
     detail.days = days_;
-    findings_.push_back({firstLine_, firstDate_, CheckRule::missingValues, records::kReadingFields[r],
-                         records::kMissing, 0, {}, false, detail});
+    findings_.push_back({firstLine_,
+                         firstDate_,
+                         CheckRule::missingValues,
+                         records::kReadingFields[r],
+                         records::kMissing,
+                         0,
+                         {},
+                         false,
+                         detail});
   }
   for (MissingMonth& m : missing_.finish()) {
-    const std::size_t reading = static_cast<std::size_t>(
-        std::find(records::kReadingFields.begin(), records::kReadingFields.end(), m.field) -
-        records::kReadingFields.begin());
+    const std::size_t reading =
+        static_cast<std::size_t>(std::find(records::kReadingFields.begin(), records::kReadingFields.end(), m.field) -
+                                 records::kReadingFields.begin());
     if (reading < kReadingCount && climate_->present[reading] == 0) continue;
     findings_.push_back({m.line, m.date, CheckRule::missingValues, m.field, records::kMissing, 0, {}, false, m});
   }

@@ -27,7 +27,7 @@ std::size_t pentadOf(int month, int day);
 bool fitForStatistics(std::size_t reading, double value);
 
 // Which readings a test looks at.
-bool isTemperature(std::size_t reading);  // the bulbs and the extremes
+bool isTemperature(std::size_t reading);   // the bulbs and the extremes
 bool zeroIsNoStreak(std::size_t reading);  // sunshine, rain, pan, wind: zeros are the weather
 
 // What the second reading of the record needs from the first.

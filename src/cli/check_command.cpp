@@ -3,18 +3,25 @@
 // are found.
 #include "cli/check_command.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "check/missing_marks.h"
 #include "check/record_check.h"
 #include "check/record_survey.h"
+#include "cli/check_marks.h"
 #include "cli/check_words.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
+#include "cli/import_rows.h"
 #include "cli/station_name.h"
 #include "numbers/plain_number.h"
 #include "records/date_text.h"
 #include "records/station_scan.h"
+#include "store/deferred_signals.h"
 #include "store/side_files.h"
 #include "store/station_lock.h"
 
@@ -52,9 +59,9 @@ struct FileEnd {
 // Reads the days of the period in file order; false (said) when a line is damaged.
 // With `end`, also what lies behind the last day.
 template <typename Each>
-bool readPeriod(const std::string& name, const Invocation& invocation, CommandOutput& output, Each each,
-                FileEnd* end = nullptr) {
-  records::StationFileScan scan(name);
+bool readPeriod(const std::string& name, const Invocation& invocation, CommandOutput& output, records::ReadLock lock,
+                Each each, FileEnd* end = nullptr) {
+  records::StationFileScan scan(name, lock);
   records::DailyRecord day;
   const bool noDay = scan.holdsNoDay();  // an empty or blank-only file holds no day
   for (long line = 1; !noDay && scan.next(day); ++line)
@@ -97,16 +104,38 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   if (!name) return kExitBadData;
   const std::optional<records::SiteConfig> site = currentSite(output);
   if (!site) return kExitBadData;
+  if (invocation.undoMarks) return undoMarks(*name, *site, output);
+
+  // Marking reads and writes under the station file's lock, so the file cannot change between
+  // the readings of the check and the write; an interrupt ends it before the commit or after.
+  const bool marking = !invocation.markTests.empty();
+  std::optional<store::DeferredSignals> deferred;
+  std::unique_ptr<records::StationEditor> editor;
+  if (marking) {
+    deferred.emplace();
+    editor = std::make_unique<records::StationEditor>(*name);
+    if (!editor->status().ok) {
+      output.error(editor->status().reason);
+      return kExitBadData;
+    }
+    warnOfLeftover(editor->leftover(), *name, output);
+  }
+  const records::ReadLock lock = marking ? records::ReadLock::none : records::ReadLock::shared;
+  std::vector<check::Mark> marks;
+  auto marked = [&invocation](check::CheckRule rule) {
+    return std::find(invocation.markTests.begin(), invocation.markTests.end(), rule) != invocation.markTests.end();
+  };
 
   // A damaged line ends the check with its reason and no half list: the first reading finds it.
   check::RecordSurvey survey;
-  if (!readPeriod(*name, invocation, output,
+  if (!readPeriod(*name, invocation, output, lock,
                   [&survey](const records::DailyRecord& day, long line) { survey.add(day, line); }))
     return kExitBadData;
 
   const Separator sep = invocation.separator;
   std::string csv = formatRow({"line", "date", "field", "value", "test", "rule"}, sep);
   check::RecordCheck check(*site, survey.finish(), [&](const check::Finding& f) {
+    if (marking && check::pointsAtReading(f) && marked(f.kind)) marks.push_back(check::markOf(f));
     const FindingText text = describeFinding(f);
     csv += formatRow({std::to_string(f.line), records::storedDateText(f.date), text.field,
                       withDecimalMark(text.value, sep), checkTestWord(f.kind), withDecimalMarkInText(text.rule, sep)},
@@ -119,8 +148,8 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   // Days behind a Ctrl-Z are read by nobody: said, and counted as a finding.
   FileEnd end;
   if (!readPeriod(
-          *name, invocation, output, [&check](const records::DailyRecord& day, long line) { check.add(day, line); },
-          &end))
+          *name, invocation, output, lock,
+          [&check](const records::DailyRecord& day, long line) { check.add(day, line); }, &end))
     return kExitBadData;
   check.finish();
   output.write(csv);
@@ -134,6 +163,7 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
                  "), que nenhum leitor vê; apague o Ctrl-Z para que contem");
   if (const std::string note = appendNoteText(*name, end.note); !note.empty()) output.error(note);
   output.error(summaryLine(*name, check));
+  if (marking) return applyMarks(*editor, *name, *site, std::move(marks), output);
   if (!output.finish()) return kExitBadData;
   return check.findings() == 0 && hidden.days == 0 ? kExitOk : kExitBadData;
 }

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <variant>
 
+#include "check/missing_marks.h"
+#include "check/quality_thresholds.h"
 #include "cli/date_findings.h"
 #include "cli/refusal_text.h"
 #include "numbers/fixed_format.h"
 #include "numbers/plain_number.h"
-#include "check/quality_thresholds.h"
 #include "records/date_text.h"
 
 namespace cli {
@@ -53,8 +54,8 @@ std::string monthName(const records::Date& date) {
 
 // "ausente em 4 dias de 3/1995, 2 seguidos: a média do mês vale (...)".
 std::string missingMonthRule(const check::MissingMonth& m) {
-  std::string rule = "ausente em " + days(m.missingDays) + " de " + std::to_string(m.month) + "/" +
-                     std::to_string(m.year);
+  std::string rule =
+      "ausente em " + days(m.missingDays) + " de " + std::to_string(m.month) + "/" + std::to_string(m.year);
   if (m.daysOutsideFile > 0) rule += " (e " + days(m.daysOutsideFile) + " fora do arquivo)";
   if (m.longestRun > 1) rule += ", " + std::to_string(m.longestRun) + " seguidos";
   switch (m.verdict) {
@@ -87,9 +88,9 @@ std::string testRule(const check::Finding& f, const check::TestDetail& d) {
              records::storedDateText(f.lastDate) + " (a estação repete um valor por até " +
              std::to_string(static_cast<long>(d.limit) - 1) + " dias)";
     case CheckRule::frequent:
-      return "o mesmo valor em " + std::to_string(d.days) + " dos " + std::to_string(d.among) +
-             " dias observados de " + monthOf(f.date) + " (nos meses de " + monthName(f.date) + ", " +
-             numbers::formatFixed(100 * d.spread, 1) + " % dos dias)";
+      return "o mesmo valor em " + std::to_string(d.days) + " dos " + std::to_string(d.among) + " dias observados de " +
+             monthOf(f.date) + " (nos meses de " + monthName(f.date) + ", " + numbers::formatFixed(100 * d.spread, 1) +
+             " % dos dias)";
     case CheckRule::copiedMonth:
       return "os " + std::to_string(d.days) + " valores de " + monthOf(f.date) + " repetem, dia a dia, os de " +
              monthOf(d.other) + " (não se sabe qual mês é o certo)";
@@ -113,8 +114,9 @@ std::string testRule(const check::Finding& f, const check::TestDetail& d) {
              numbers::formatFixed(d.centre, 2) + ", desvio-padrão " + numbers::formatFixed(d.spread, 2) + ")";
     case CheckRule::range:
       return readingName(records::fieldIndex(&records::DailyRecord::maxTemp)) + " abaixo da mínima (" +
-             (f.field == records::fieldIndex(&records::DailyRecord::maxTemp) ? fixed(f.value) + " e " + fixed(d.otherValue)
-                                                                               : fixed(d.otherValue) + " e " + fixed(f.value)) +
+             (f.field == records::fieldIndex(&records::DailyRecord::maxTemp)
+                  ? fixed(f.value) + " e " + fixed(d.otherValue)
+                  : fixed(d.otherValue) + " e " + fixed(f.value)) +
              "): " + suspectText(f, d);
     case CheckRule::lagRange:
       return (f.field == records::fieldIndex(&records::DailyRecord::maxTemp)
@@ -192,6 +194,51 @@ const char* checkTestWord(check::CheckRule rule) {
   return "";
 }
 
+namespace {
+
+// The tests whose findings point at a reading (check::pointsAtReading).
+bool marksReadings(check::CheckRule rule) {
+  using check::CheckRule;
+  return rule == CheckRule::plausibility || rule == CheckRule::outlier || rule >= CheckRule::limit;
+}
+
+}  // namespace
+
+std::optional<std::vector<check::CheckRule>> markableTests(std::string_view words) {
+  std::vector<check::CheckRule> tests;
+  if (words == "all") {
+    for (std::size_t r = 0; r < check::kCheckRules; ++r) {
+      const auto rule = static_cast<check::CheckRule>(r);
+      if (marksReadings(rule) && check::markedByAll(rule)) tests.push_back(rule);
+    }
+    return tests;
+  }
+  while (true) {
+    const std::size_t comma = words.find(',');
+    const std::string_view word = words.substr(0, comma);
+    bool known = false;
+    for (std::size_t r = 0; r < check::kCheckRules && !known; ++r) {
+      const auto rule = static_cast<check::CheckRule>(r);
+      if (marksReadings(rule) && word == checkTestWord(rule)) {
+        tests.push_back(rule);
+        known = true;
+      }
+    }
+    if (!known) return std::nullopt;
+    if (comma == std::string_view::npos) return tests;
+    words.remove_prefix(comma + 1);
+  }
+}
+
+std::string markableTestList() {
+  std::string list;
+  for (std::size_t r = 0; r < check::kCheckRules; ++r) {
+    const auto rule = static_cast<check::CheckRule>(r);
+    if (marksReadings(rule)) list += std::string(list.empty() ? "" : ", ") + checkTestWord(rule);
+  }
+  return list;
+}
+
 FindingText describeFinding(const check::Finding& finding) {
   FindingText text{fieldName(finding.field), "", ""};
   if (const auto* date = std::get_if<records::DateFinding>(&finding.detail)) {
@@ -210,10 +257,12 @@ FindingText describeFinding(const check::Finding& finding) {
   }
   const bool testFinding = std::holds_alternative<check::TestDetail>(finding.detail);
   if (!testFinding || !records::isMissing(finding.value)) text.value = numbers::plainStoredValue(finding.value);
-  if (const auto* broken = std::get_if<eto::ImplausibleReading>(&finding.detail)) text.rule = broken->message;
+  if (const auto* broken = std::get_if<eto::ImplausibleReading>(&finding.detail))
+    text.rule = broken->message;
   else if (const auto* derived = std::get_if<check::DerivedMismatch>(&finding.detail))
     text.rule = "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(derived->recomputed);
-  else if (const auto* test = std::get_if<check::TestDetail>(&finding.detail)) text.rule = testRule(finding, *test);
+  else if (const auto* test = std::get_if<check::TestDetail>(&finding.detail))
+    text.rule = testRule(finding, *test);
   else if (finding.kind == check::CheckRule::humidity)
     text.rule = "Umidade relativa " + numbers::formatFixed(finding.value, 1) + " fora de 0 a 100 %";
   return text;

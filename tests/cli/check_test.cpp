@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "check/finding.h"
+#include "cli/check_words.h"
 #include "cli/csv_format.h"
 #include "eto/day_intake.h"
 #include "numbers/plain_number.h"
@@ -15,6 +17,7 @@
 #include "records/date.h"
 #include "records/config_file.h"
 #include "numbers/fixed_format.h"
+#include "records/number_reader.h"
 #include "records/station_file.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
@@ -343,6 +346,126 @@ TEST(CheckHiddenDays, DaysBehindACtrlZAreNamedAndCountAsAFinding) {
   session.writeFile("Rio.agm", days + "\x1a\r\n");  // an end mark with nothing behind it is no finding
   auto clean = clitest::runCommand(session, {"check", "Rio"});
   EXPECT_EQ(clean.exitStatus, 0) << clean.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The readings of a station file, line by line.
+std::vector<records::DailyRecord> readDays(const std::string& bytes) {
+  std::vector<records::DailyRecord> days;
+  constexpr std::size_t width = records::kStationLineWidth + 2;
+  for (std::size_t at = 0; at + width <= bytes.size(); at += width) {
+    records::NumberReader reader(std::string_view(bytes).substr(at, width));
+    records::DailyRecord r;
+    EXPECT_TRUE(records::readStationLine(reader, r));
+    days.push_back(r);
+  }
+  return days;
+}
+
+class CheckMarks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session.writeFile("Config.agm", *records::formatConfigLine(kSite));
+    days = cleanRecord();
+    // The maximum below the minimum with the dry bulb above both: the maximum is the suspect.
+    records::DailyRecord& low = days[indexOf(days, 3, 3, 1995)];
+    low.maxTemp = low.minTemp - 1;
+    low.dryBulbTemp = low.minTemp + 6;
+    low.wetBulbTemp = low.dryBulbTemp - 4;
+    low = computed(low);
+    // The same with the dry bulb between them: nothing tells, both are suspect.
+    records::DailyRecord& between = days[indexOf(days, 9, 9, 1995)];
+    between.maxTemp = 14;
+    between.minTemp = 16;
+    between.dryBulbTemp = 15;
+    between.wetBulbTemp = 13;
+    between = computed(between);
+    // A maximum 15 degrees above the days around it.
+    records::DailyRecord& spike = days[indexOf(days, 20, 5, 1996)];
+    spike.maxTemp += 15;
+    spike = computed(spike);
+    original = stationText(days);
+    session.writeFile("Lagoa.agm", original);
+  }
+  ScriptedSession session;
+  std::vector<records::DailyRecord> days;
+  std::string original;
+};
+
+TEST_F(CheckMarks, TheDryBulbTellsTheSuspectExtreme) {
+  auto result = runCommand(session, {"check", "Lagoa"});
+  std::vector<std::string> range;
+  for (const std::string& row : lines(result.out))
+    if (fields(row)[4] == "range") range.push_back(fields(row)[1] + " " + fields(row)[2]);
+  EXPECT_EQ(range, (std::vector<std::string>{"3/3/1995 maxTemp", "9/9/1995 maxTemp", "9/9/1995 minTemp"}))
+      << result.out;
+}
+
+TEST_F(CheckMarks, MarkedReadingsBecomeMissingAndTheUndoPutsThemBack) {
+  auto marked = runCommand(session, {"check", "Lagoa", "--mark-missing", "range,spike"});
+  ASSERT_EQ(marked.exitStatus, 0) << marked.err;
+  EXPECT_EQ(session.readFile("Lagoa.agm.~1~"), original);  // the numbered backup
+  const std::vector<records::DailyRecord> after = readDays(session.readFile("Lagoa.agm"));
+  ASSERT_EQ(after.size(), days.size());
+  const std::size_t low = indexOf(days, 3, 3, 1995), between = indexOf(days, 9, 9, 1995),
+                    spike = indexOf(days, 20, 5, 1996);
+  EXPECT_TRUE(records::isMissing(after[low].maxTemp));
+  EXPECT_EQ(after[low].minTemp, days[low].minTemp);
+  EXPECT_TRUE(records::isMissing(after[low].meanTemp));  // the derived values follow
+  EXPECT_TRUE(records::isMissing(after[between].maxTemp) && records::isMissing(after[between].minTemp));
+  EXPECT_TRUE(records::isMissing(after[spike].maxTemp));
+  long changedDays = 0;
+  for (std::size_t i = 0; i < days.size(); ++i) changedDays += *records::formatStationLine(after[i]) !=
+                                                              *records::formatStationLine(days[i]);
+  EXPECT_EQ(changedDays, 3);
+
+  // The log: one row a reading, which a spreadsheet opens.
+  const std::vector<std::string> log = lines(session.readFile("Lagoa.agm.ausentes.csv"));
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0], "date,field,value,test,when,action");
+  EXPECT_EQ(fields(log[1])[0], "3/3/1995");
+  EXPECT_EQ(fields(log[1])[1], "maxTemp");
+  EXPECT_EQ(fields(log[1])[2], numbers::plainStoredValue(days[low].maxTemp));
+  EXPECT_EQ(fields(log[1])[3], "range");
+  EXPECT_EQ(fields(log[1])[4].size(), 20u);  // 2027-01-04T19:19:57Z
+  EXPECT_EQ(fields(log[1])[5], "ausente");
+  EXPECT_EQ(fields(log[4])[3], "spike");
+
+  auto undone = runCommand(session, {"check", "Lagoa", "--undo"});
+  ASSERT_EQ(undone.exitStatus, 0) << undone.err;
+  const std::vector<records::DailyRecord> back = readDays(session.readFile("Lagoa.agm"));
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto a = records::values(back[i]), b = records::values(days[i]);
+    for (std::size_t f = 0; f < records::kDailyRecordFields; ++f)
+      EXPECT_NEAR(a[f], b[f], 1e-8 * std::max(1.0, std::fabs(b[f])));
+  }
+  EXPECT_EQ(lines(session.readFile("Lagoa.agm.ausentes.csv")).size(), 9u);
+  auto again = runCommand(session, {"check", "Lagoa", "--undo"});
+  EXPECT_EQ(again.exitStatus, 1);
+  EXPECT_NE(again.err.find("nada a desfazer"), std::string::npos) << again.err;
+}
+
+TEST_F(CheckMarks, AllLeavesTheCopiedMonthAndWrongWordsAreRefused) {
+  const std::optional<std::vector<check::CheckRule>> all = cli::markableTests("all");
+  ASSERT_TRUE(all.has_value());
+  EXPECT_EQ(std::count(all->begin(), all->end(), check::CheckRule::copiedMonth), 0);
+  EXPECT_EQ(std::count(all->begin(), all->end(), check::CheckRule::streak), 1);
+  EXPECT_TRUE(cli::markableTests("copiedMonth").has_value());
+  EXPECT_FALSE(cli::markableTests("derived").has_value());  // points at no reading
+  EXPECT_FALSE(cli::markableTests("spike,").has_value());
+
+  auto wrong = runCommand(session, {"check", "Lagoa", "--mark-missing", "spikes"});
+  EXPECT_EQ(wrong.exitStatus, 2);
+  auto both = runCommand(session, {"check", "Lagoa", "--mark-missing", "spike", "--undo"});
+  EXPECT_EQ(both.exitStatus, 2);
+  EXPECT_EQ(session.readFile("Lagoa.agm"), original);
+  auto nothing = runCommand(session, {"check", "Lagoa", "--undo"});
+  EXPECT_EQ(nothing.exitStatus, 1);
+  EXPECT_NE(nothing.err.find("nada a desfazer"), std::string::npos);
 }
 
 }  // namespace
