@@ -14,8 +14,9 @@ inline constexpr double kOutlierScore = 6;
 // The window needs this many values (the paper: 100).
 inline constexpr long kFewestWindowValues = 100;
 // Rain: more than this many times the 95th percentile of the wet days of the 35 calendar days
-// around the date (the paper: 9 times, over 29 days), with at least 20 wet days.
-inline constexpr double kRainPercentileMultiple = 9;
+// around the date, with at least 20 wet days. The paper: 9 times, over 29 days; 5 flags no
+// day of the real records at hand (4 flags three storms of over 170 mm).
+inline constexpr double kRainPercentileMultiple = 5;
 inline constexpr long kFewestWetDays = 20;
 // Pan and wind, skewed as the rain: a value farther above the median than this many times
 // the distance from the median to the 95th percentile (the paper sets no test for them).
