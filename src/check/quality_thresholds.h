@@ -29,6 +29,8 @@ inline constexpr double kNarrowestTemperatureGap = 5;
 inline constexpr double kWidestTemperatureGap = 10;
 // Rain: the paper's 300 mm.
 inline constexpr double kRainGap = 300;
+// The calendar month needs this many values (about three years) for its gap to mean anything.
+inline constexpr long kFewestGapValues = 100;
 
 // Spikes and dips: a temperature this far above (or below) both the day before and the day
 // after: six biweight standard deviations of the station's day-to-day changes, within 5 degC
@@ -38,7 +40,8 @@ inline constexpr double kSmallestSpike = 5;
 inline constexpr double kLargestSpike = 25;
 
 // The lagged range: a maximum more than this below the minimum of the day before or after
-// (degC; the readings of the two extremes are hours apart).
-inline constexpr double kLagTolerance = 1;
+// (degC). A cold front brings the next day's maximum up to 2.6 degC below the minimum of the
+// day before at an automatic station of the real records (A608, eight times in 17 years).
+inline constexpr double kLagTolerance = 3;
 
 }  // namespace check

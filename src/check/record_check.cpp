@@ -114,7 +114,7 @@ struct RecordCheck::Statistics {
 
   static Gap gapOf(const ValueHistogram& month, eto::Reading reading) {
     Gap gap;
-    if (month.total() < kFewestWindowValues / 4) return gap;
+    if (month.total() < kFewestGapValues) return gap;
     const bool rain = reading == eto::Reading::rain;
     gap.width =
         rain ? kRainGap
@@ -179,6 +179,9 @@ void RecordCheck::add(const records::DailyRecord& day, long line) {
 void RecordCheck::finish() { flush(LONG_MAX); }
 
 void RecordCheck::flush(long upToLine) {
+  // Most days of a sound record have nothing to hand out.
+  const bool earlyDue = nextEarly_ < early_.size() && early_[nextEarly_].line <= upToLine;
+  if (pending_.empty() && !earlyDue) return;
   std::vector<Finding> batch;
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->line <= upToLine) {
@@ -258,14 +261,14 @@ void RecordCheck::checkDerivedValues(const records::DailyRecord& day, long line)
   const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
   if (!date) return;  // the import takes no such date: there is nothing to recompute
   const records::Date stored{day.day, day.month, day.year};
-  std::variant<eto::TakenDay, eto::DayRefusal> computed = eto::DayIntake(site_).recompute(day);
+  std::variant<records::DailyRecord, eto::DayRefusal> computed = eto::DayIntake(site_).recomputeValues(day);
   if (auto* refusal = std::get_if<eto::DayRefusal>(&computed)) {
     addFinding(
         {line, stored, CheckRule::derivedValues, kWholeDay, records::kMissing, 0, {}, false, std::move(*refusal)});
     return;
   }
   const auto storedValues = records::values(day);
-  const auto recomputed = records::values(std::get<eto::TakenDay>(computed).record);
+  const auto recomputed = records::values(std::get<records::DailyRecord>(computed));
   for (std::size_t f : records::kDerivedFields)
     if (!agreesWithStored(storedValues[f], recomputed[f]))
       addFinding(

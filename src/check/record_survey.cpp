@@ -112,12 +112,15 @@ struct RecordSurvey::MonthState {
 };
 
 // A month's sequence of one reading, to find copies; a value too frequent, to test at the end.
+// Kept small: a record of centuries holds one for each month and reading.
 struct MonthPrint {
   std::uint64_t hash = 0;
-  std::size_t reading = 0;
-  long firstLine = 0, lastLine = 0;
-  records::Date firstDate{}, lastDate{};
-  long days = 0;
+  std::int32_t firstLine = 0, lastLine = 0;
+  std::int16_t year = 0;
+  std::uint8_t month = 0;
+  std::uint8_t reading = 0;
+  std::uint8_t days = 0;
+  std::uint8_t firstDay = 0, lastDay = 0;  // the days of the month on the first and last line
 };
 struct FrequentCandidate {
   std::size_t reading = 0;
@@ -251,7 +254,8 @@ void RecordSurvey::closeMonth() {
   for (std::size_t r = 0; r < kReadingCount; ++r) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     long values = 0, nonZero = 0;
-    std::map<double, long> times;
+    std::array<double, 31> counted{};  // the values a streak or a frequent value may be made of
+    std::size_t countedSize = 0;
     for (std::size_t d = 0; d < m.values[r].size(); ++d) {
       const double v = m.values[r][d];
       std::uint64_t bits = 0;
@@ -260,13 +264,24 @@ void RecordSurvey::closeMonth() {
       if (records::isMissing(v)) continue;
       ++values;
       if (v != 0) ++nonZero;
-      if (!(zeroIsNoStreak(r) && v == 0)) ++times[v];
+      if (!(zeroIsNoStreak(r) && v == 0)) counted[countedSize++] = v;
     }
-    if (values >= kFewestCompared && nonZero >= kFewestNonZeroCompared && times.size() > 1)
-      runs_->prints.push_back({hash, r, m.firstLine, m.lastLine, m.firstDate, m.lastDate, values});
-    for (const auto& [value, count] : times)
+    std::sort(counted.begin(), counted.begin() + static_cast<long>(countedSize));
+    const bool varies = countedSize > 1 && counted[0] != counted[countedSize - 1];
+    if (values >= kFewestCompared && nonZero >= kFewestNonZeroCompared && varies)
+      runs_->prints.push_back({hash, static_cast<std::int32_t>(m.firstLine), static_cast<std::int32_t>(m.lastLine),
+                               static_cast<std::int16_t>(m.year), static_cast<std::uint8_t>(m.month),
+                               static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(values),
+                               static_cast<std::uint8_t>(m.firstDate.day), static_cast<std::uint8_t>(m.lastDate.day)});
+    for (std::size_t i = 0; i < countedSize;) {
+      std::size_t end = i + 1;
+      while (end < countedSize && counted[end] == counted[i]) ++end;
+      const auto count = static_cast<long>(end - i);
       if (count >= kFewestFrequentDays)
-        runs_->frequent.push_back({r, m.month, value, count, values, m.firstLine, m.lastLine, m.firstDate, m.lastDate});
+        runs_->frequent.push_back(
+            {r, m.month, counted[i], count, values, m.firstLine, m.lastLine, m.firstDate, m.lastDate});
+      i = end;
+    }
   }
   auto flat = [&m, this](long both, long equal, eto::Reading a, eto::Reading b) {
     if (both < kFewestFlatDays || equal != both) return;
@@ -344,9 +359,13 @@ RecordSurvey::Result RecordSurvey::finish() {
         const MonthPrint& other = runs.prints[k == i ? i + 1 : i];
         TestDetail detail;
         detail.days = p.days;
-        detail.other = other.firstDate;
-        findings_.push_back({p.firstLine, p.firstDate, CheckRule::copiedMonth, records::kReadingFields[p.reading],
-                             records::kMissing, p.lastLine, p.lastDate, false, detail});
+        detail.other = {1, static_cast<double>(other.month), static_cast<double>(other.year)};
+        const records::Date first{static_cast<double>(p.firstDay), static_cast<double>(p.month),
+                                  static_cast<double>(p.year)};
+        const records::Date last{static_cast<double>(p.lastDay), static_cast<double>(p.month),
+                                 static_cast<double>(p.year)};
+        findings_.push_back({p.firstLine, first, CheckRule::copiedMonth, records::kReadingFields[p.reading],
+                             records::kMissing, p.lastLine, last, false, detail});
       }
     i = end;
   }

@@ -47,6 +47,13 @@ class RecordSurvey {
   RecordSurvey();
   ~RecordSurvey();
 
+  // The fields add() reads: the date and the eight readings.
+  static constexpr records::RecordFields kFieldsRead = [] {
+    records::RecordFields fields = records::kDateFields;
+    for (std::size_t f : records::kReadingFields) fields |= records::RecordFields{1} << f;
+    return fields;
+  }();
+
   void add(const records::DailyRecord& day, long line);
 
   struct Result {

@@ -60,11 +60,11 @@ struct FileEnd {
 // With `end`, also what lies behind the last day.
 template <typename Each>
 bool readPeriod(const std::string& name, const Invocation& invocation, CommandOutput& output, records::ReadLock lock,
-                Each each, FileEnd* end = nullptr) {
+                Each each, FileEnd* end = nullptr, records::RecordFields needed = records::kAllRecordFields) {
   records::StationFileScan scan(name, lock);
   records::DailyRecord day;
   const bool noDay = scan.holdsNoDay();  // an empty or blank-only file holds no day
-  for (long line = 1; !noDay && scan.next(day); ++line)
+  for (long line = 1; !noDay && scan.next(day, needed); ++line)
     if (records::withinPeriod({day.day, day.month, day.year}, invocation.fromDate, invocation.toDate)) each(day, line);
   if (scan.status() != records::FileStatus::Ok) {
     output.error(scan.error());
@@ -127,9 +127,12 @@ int runCheck(const Invocation& invocation, CommandOutput& output) {
   };
 
   // A damaged line ends the check with its reason and no half list: the first reading finds it.
+  // The first reading needs the dates and the readings only.
   check::RecordSurvey survey;
-  if (!readPeriod(*name, invocation, output, lock,
-                  [&survey](const records::DailyRecord& day, long line) { survey.add(day, line); }))
+  if (!readPeriod(
+          *name, invocation, output, lock,
+          [&survey](const records::DailyRecord& day, long line) { survey.add(day, line); }, nullptr,
+          check::RecordSurvey::kFieldsRead))
     return kExitBadData;
 
   const Separator sep = invocation.separator;
