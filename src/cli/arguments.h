@@ -13,6 +13,7 @@
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
 #include "check/finding.h"
+#include "crop/season_choice.h"
 #include "records/date_text.h"
 #include "records/site_config.h"
 #include "eto/fao56_eto.h"
@@ -20,17 +21,20 @@
 namespace cli {
 
 enum class CommandKind {
-  help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig
+  help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig,
+  cropSeason
 };
 
 struct Invocation {
   CommandKind kind = CommandKind::help;
-  std::string location;  // CP850, as a dialog would hold it before stationFileName
+  std::string location;  // CP850, as a dialog holds it (records::StationName)
   std::string csvPath;   // import: the CSV file, as the file system names it
   std::vector<std::string> inputPaths;  // import: every file given (csvPath is the first)
   bool fromArchive = false;  // import --from inmet: the files are the national archive's
   int observationHour = 12;  // import --hour: the UTC hour of the bulbs in conventional rows
   int utcOffset = -3;        // import --utc-offset: local time minus UTC, for hourly rows
+  bool hourGiven = false;    // --hour was given (a file it changes nothing in is warned of)
+  bool utcOffsetGiven = false;
   Separator separator = Separator::comma;
   bool replace = false;  // import --replace: stored days are replaced by the rows of their date
   bool fillGaps = false;  // import --fill-gaps: the days a row skips are stored as days not observed
@@ -52,6 +56,13 @@ struct Invocation {
   // header gives the latitude, longitude and altitude (empty for none).
   std::array<std::optional<double>, records::kSiteConfigFields> siteValues{};
   std::string siteFromPath;
+  // crop: the season chosen, its planting day, the irrigation file (empty for none) and
+  // whether a day without ETo takes its month's mean (the method is `method`, fao56 unless
+  // named).
+  crop::SeasonChoice season;
+  records::Date plantDate;
+  std::string irrigationPath;
+  bool fillEto = false;
 };
 
 // Either an invocation or a one-line reason (UTF-8) why the command line is not usable.
