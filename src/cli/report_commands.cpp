@@ -38,6 +38,8 @@ std::string programFileRefusal(records::ProgramFile file) {
   return {};
 }
 
+}  // namespace
+
 bool writeChart(const std::string& path, const std::string& problem, const std::function<std::string()>& draw,
                 CommandOutput& output) {
   if (!problem.empty()) {
@@ -52,8 +54,6 @@ bool writeChart(const std::string& path, const std::string& problem, const std::
   if (!written.ok) output.error(path + ": " + describe(written.reason));
   return written.ok;
 }
-
-}  // namespace
 
 int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);

@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "climate/elements.h"
 #include "climate/monthly_series.h"
@@ -42,6 +43,23 @@ MonthValue monthValueOf(const MonthTally& month, Element element);
 // The months of a record, taken a day at a time in any order.
 class MonthTallies {
  public:
+  MonthTallies() = default;
+  // A copy or a move starts without the month of the last day, which points into the map
+  // it came from.
+  MonthTallies(const MonthTallies& other) : months_(other.months_) {}
+  MonthTallies(MonthTallies&& other) noexcept : months_(std::move(other.months_)) { other.forget(); }
+  MonthTallies& operator=(const MonthTallies& other) {
+    if (this != &other) *this = MonthTallies(other);
+    return *this;
+  }
+  MonthTallies& operator=(MonthTallies&& other) noexcept {
+    months_ = std::move(other.months_);
+    forget();
+    other.forget();
+    return *this;
+  }
+  ~MonthTallies() = default;
+
   // A day by its whole day, month and year; a day its month does not have joins nothing.
   void add(int day, int month, int year, const std::array<double, kElements>& values);
   // In calendar order.
@@ -53,6 +71,10 @@ class MonthTallies {
   MonthlySeries series(Element element) const;
 
  private:
+  void forget() {
+    current_ = nullptr;
+    currentKey_ = std::numeric_limits<long>::min();
+  }
   static long keyOf(int year, int month) { return static_cast<long>(year) * 12 + (month - 1); }
   std::map<long, MonthTally> months_;
   MonthTally* current_ = nullptr;  // the month of the last day; map nodes stay where they are

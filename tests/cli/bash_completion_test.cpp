@@ -66,7 +66,8 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
     std::string offered;
   };
   const Case cases[] = {
-      {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nconfig\nexport\nimport\nreport\ntruncate\n"},
+      {{"solanta", ""},
+       "--help\n--version\nbalance\ncheck\nconfig\nexport\nimport\nindices\nnormals\nreport\nspei\nspi\ntruncate\n"},
       {{"solanta", "ch"}, "check\n"},
       {{"solanta", "t"}, "truncate\n"},
       {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n"},
