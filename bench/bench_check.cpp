@@ -2,7 +2,7 @@
 // beside the climate report itself: each should cost about what the report costs.
 #include <benchmark/benchmark.h>
 
-#include "cli/record_check.h"
+#include "check/record_check.h"
 #include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
@@ -43,11 +43,11 @@ BENCHMARK(BM_ClimateReportWithFao56)->Unit(benchmark::kMillisecond);
 void BM_CheckRecord(benchmark::State& state) {
   const auto& file = computedCenturyStationFile();
   for (auto _ : state) {
-    cli::RecordCheck check(benchfixture::centurySite());
+    check::RecordCheck check(benchfixture::centurySite());
     records::StationFileScan scan(file.path());
     records::DailyRecord day;
     for (long line = 1; scan.next(day); ++line) check.add(day, line);
-    const cli::RecordCheck::Result result = check.finish();
+    const check::RecordCheck::Result result = check.finish();
     if (result.days != file.lines() || !result.findings.empty()) state.SkipWithError("the check found something");
     benchmark::DoNotOptimize(result.counts);
   }

@@ -5,12 +5,21 @@ include(GNUInstallDirs)
 
 install(TARGETS solanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Debian keeps man pages gzip-compressed; -n leaves the name and time out, so the
-# package is the same from one build to the next.
+# The man page is made from the manual (doc/manual.md), with the column tables and method
+# lists of the program's own tables. Debian keeps man pages gzip-compressed; -n leaves the
+# name and time out, so the package is the same from one build to the next.
+set(SOLANTA_MAN_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/solanta.1)
 set(SOLANTA_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/solanta.1.gz)
+add_executable(solanta_make_man_page tools/manual/make_man_page.cpp)
+target_link_libraries(solanta_make_man_page PRIVATE solanta_manual_source solanta_cli)
+add_custom_command(OUTPUT ${SOLANTA_MAN_SOURCE}
+  COMMAND solanta_make_man_page ${CMAKE_CURRENT_SOURCE_DIR}/doc/manual.md ${PROJECT_VERSION} 2026
+          ${SOLANTA_MAN_SOURCE}
+  DEPENDS solanta_make_man_page ${CMAKE_CURRENT_SOURCE_DIR}/doc/manual.md
+  COMMENT "Writing the man page from the manual")
 add_custom_command(OUTPUT ${SOLANTA_MAN_PAGE}
-  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/doc/solanta.1 > ${SOLANTA_MAN_PAGE}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/doc/solanta.1
+  COMMAND gzip -9 -n -c ${SOLANTA_MAN_SOURCE} > ${SOLANTA_MAN_PAGE}
+  DEPENDS ${SOLANTA_MAN_SOURCE}
   COMMENT "Compressing the man page")
 
 # The completion is written by the program's own tables (cli/bash_completion), so a new

@@ -11,7 +11,7 @@ namespace archive {
 namespace {
 
 bool hasWord(const std::vector<std::string>& words, std::string_view word) {
-  return std::find(words.begin(), words.end(), word) != words.end();
+  return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return sameWord(w, word); });
 }
 
 bool hasAny(const std::vector<std::string>& words, std::initializer_list<std::string_view> any) {
@@ -31,9 +31,9 @@ std::string unitOf(std::string_view name) {
 // What the words alone name.
 Quantity quantityOfWords(const std::vector<std::string>& w) {
   if (w.empty()) return Quantity::other;
-  if (w.front() == "DATA") return Quantity::date;
-  if (w.front() == "HORA") return Quantity::hour;
-  if (w.size() == 1 && (w.front() == "ESTACAO" || w.front() == "CODIGO")) return Quantity::station;
+  if (sameWord(w.front(), "DATA")) return Quantity::date;
+  if (sameWord(w.front(), "HORA")) return Quantity::hour;
+  if (w.size() == 1 && (sameWord(w.front(), "ESTACAO") || sameWord(w.front(), "CODIGO"))) return Quantity::station;
   const bool temperature = hasAny(w, {"TEMP", "TEMPERATURA"});
   const bool extremeWord = hasAny(w, {"MAX", "MIN", "MAXIMA", "MINIMA"});
   if (hasWord(w, "PRECIPITACAO")) return Quantity::rain;
@@ -43,6 +43,8 @@ Quantity quantityOfWords(const std::vector<std::string>& w) {
   if (temperature && hasWord(w, "MAXIMA")) return Quantity::maxTemp;
   if (temperature && hasWord(w, "MINIMA")) return Quantity::minTemp;
   if (temperature && hasAny(w, {"COMP", "COMPENSADA"})) return Quantity::meanTemp;
+  // "TEMPERATURA MEDIA, DIARIA (AUT)": the automatic station's mean of its hours.
+  if (temperature && hasWord(w, "MEDIA") && !extremeWord) return Quantity::meanTemp;
   if (hasWord(w, "UMIDADE") && hasWord(w, "RELATIVA") && !extremeWord)
     return hasWord(w, "MEDIA") ? Quantity::meanHumidity : Quantity::humidity;
   if (hasWord(w, "VENTO") && hasWord(w, "VELOCIDADE") && !hasAny(w, {"RAJADA", "DIRECAO"}) && !extremeWord)

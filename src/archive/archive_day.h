@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +50,14 @@ struct ArchiveDay {
 enum class Source {
   absent,           // no column gives it: missing on every day
   column,           // the column's value as it is
-  compensatedMean,  // the dry bulb from the compensated mean temperature of the day
+  dailyMean,        // the dry bulb from the day's mean temperature (compensated or of the hours)
   fromDewPoint,     // the wet bulb from the dry bulb and the dew point
   fromHumidity,     // the wet bulb from the dry bulb and the relative humidity
   fromRadiation,    // the sunshine from the global radiation (Angstrom)
   windAt10m,        // the wind from the mean speed at 10 m, m/s
+  toTwelveUtc,      // the rain of the 24 hours that end at 12 UTC: 1800 the day before, 0000, 1200
+  atTwelveUtc,      // the rain of the 1200 row, which holds the 24 hours' total (the text export)
+  sumOfHours,       // the rain or the sunshine: the sum of the local day's hours
 };
 
 struct ReadingSource {
@@ -71,6 +75,9 @@ struct DerivedCounts {
   long windFrom10m = 0;
   long dryBulbFromMean = 0;
   long daysWithFewHours = 0;  // hourly days with fewer than 18 of their hours
+  long sunshineWithLowSunBlank = 0;  // sunshine of days whose blank low-sun hours counted as 0
+  std::array<long, kReadings> daysWithValue{};     // the days handed on with each reading
+  std::array<std::uint32_t, kReadings> utcRows{};  // synoptic rows (bit = UTC hour) that gave each
 };
 
 }  // namespace archive

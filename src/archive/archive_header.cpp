@@ -35,6 +35,17 @@ void readTextExportStation(std::string_view value, ArchiveHeader& header) {
   header.stationCode = std::string(trimmedText(colon == std::string_view::npos ? inside : inside.substr(colon + 1)));
 }
 
+StatedPeriodicity statedPeriodicity(std::string_view value) {
+  const std::vector<std::string> words = foldedWords(value);
+  if (words.empty()) return StatedPeriodicity::none;
+  const std::string& word = words.front();
+  if (sameWord(word, "DIARIA") || sameWord(word, "DIARIO")) return StatedPeriodicity::daily;
+  if (sameWord(word, "HORARIA") || sameWord(word, "HORARIO")) return StatedPeriodicity::hourly;
+  if (sameWord(word, "MENSAL")) return StatedPeriodicity::monthly;
+  if (sameWord(word, "ANUAL")) return StatedPeriodicity::yearly;
+  return StatedPeriodicity::other;
+}
+
 // One "Key: value" (or "KEY:;value") line of the block.
 void readHeaderLine(std::string_view line, ArchiveHeader& header) {
   const std::size_t colon = line.find(':');
@@ -46,17 +57,20 @@ void readHeaderLine(std::string_view line, ArchiveHeader& header) {
   while (!value.empty() && value.back() == ';') value = trimmedText(value.substr(0, value.size() - 1));
   if (key.empty()) return;
   const std::string& first = key.front();
-  if (first == "LATITUDE")
+  if (sameWord(first, "LATITUDE"))
     header.latitude = headerNumber(value);
-  else if (first == "LONGITUDE")
+  else if (sameWord(first, "LONGITUDE"))
     header.longitude = headerNumber(value);
-  else if (first == "ALTITUDE")
+  else if (sameWord(first, "ALTITUDE"))
     header.altitude = headerNumber(value);
-  else if (first == "CODIGO")
+  else if (sameWord(first, "CODIGO"))
     header.stationCode = std::string(value);
-  else if (first == "NOME")
+  else if (sameWord(first, "NOME"))
     header.stationName = std::string(value);
-  else if (first == "ESTACAO" && key.size() == 1) {
+  else if (sameWord(first, "PERIODICIDADE")) {
+    header.stated = statedPeriodicity(value);
+    header.statedText = std::string(value);
+  } else if (sameWord(first, "ESTACAO") && key.size() == 1) {
     if (header.layout == ArchiveLayout::conventionalText)
       readTextExportStation(value, header);
     else
@@ -71,8 +85,8 @@ bool isColumnHeader(std::string_view line) {
   if (cells.size() < 3) return false;
   const std::vector<std::string> first = foldedWords(cells[0]);
   const std::vector<std::string> second = foldedWords(cells[1]);
-  if (!first.empty() && first.front() == "DATA") return true;
-  return first.size() == 1 && first.front() == "ESTACAO" && !second.empty() && second.front() == "DATA";
+  if (!first.empty() && sameWord(first.front(), "DATA")) return true;
+  return first.size() == 1 && sameWord(first.front(), "ESTACAO") && !second.empty() && sameWord(second.front(), "DATA");
 }
 
 bool hasReading(const ColumnSet& set) {
@@ -83,21 +97,17 @@ bool hasReading(const ColumnSet& set) {
   return false;
 }
 
-// Hourly rows carry the extremes of the hour before ("NA HORA ANT.") or the radiation of the
-// hour; synoptic rows carry the day's extremes on one of their three hours.
+// A provisional periodicity until the rows are read: hourly rows need an hour.
 Periodicity periodicityOf(const ArchiveHeader& header) {
   if (!header.columns.has(Quantity::hour)) return Periodicity::daily;
-  if (header.layout == ArchiveLayout::automaticYearly) return Periodicity::hourly;
-  if (header.layout == ArchiveLayout::conventionalText) return Periodicity::synoptic;
-  for (Quantity q : {Quantity::maxTemp, Quantity::minTemp}) {
-    const Column* column = header.columns.find(q);
-    if (column != nullptr) {
-      const std::vector<std::string> words = foldedWords(column->name);
-      for (const std::string& word : words)
-        if (word == "HORA" || word == "HORARIA") return Periodicity::hourly;
-    }
-  }
-  return header.columns.has(Quantity::radiation) ? Periodicity::hourly : Periodicity::synoptic;
+  return header.layout == ArchiveLayout::automaticYearly ? Periodicity::hourly : Periodicity::synoptic;
+}
+
+bool namesMonths(const ColumnSet& set) {
+  for (const Column& column : set.columns)
+    for (const std::string& word : foldedWords(column.name))
+      if (sameWord(word, "MENSAL") || sameWord(word, "ANUAL")) return true;
+  return false;
 }
 
 }  // namespace
@@ -105,10 +115,10 @@ Periodicity periodicityOf(const ArchiveHeader& header) {
 std::optional<ArchiveLayout> layoutOfFirstLine(std::string_view firstLine) {
   const std::string utf8 = utf8FromArchive(trimmedText(firstLine));
   if (startsWith(utf8, "-----") || startsWith(foldedText(utf8), "BDMEP")) return ArchiveLayout::conventionalText;
-  const std::string folded = foldedText(utf8.substr(0, utf8.find(':')));
   if (utf8.find(':') == std::string::npos) return std::nullopt;
-  if (folded == "NOME" || folded == "CODIGO ESTACAO") return ArchiveLayout::exportCsv;
-  if (folded == "REGIAO" || folded == "UF" || folded == "ESTACAO") return ArchiveLayout::automaticYearly;
+  const std::vector<std::string> key = foldedWords(utf8.substr(0, utf8.find(':')));
+  if (sameWords(key, "NOME") || sameWords(key, "CODIGO ESTACAO")) return ArchiveLayout::exportCsv;
+  if (sameWords(key, "REGIAO") || sameWords(key, "UF") || sameWords(key, "ESTACAO")) return ArchiveLayout::automaticYearly;
   return std::nullopt;
 }
 
@@ -146,6 +156,7 @@ std::variant<ArchiveHeader, ArchiveProblem> readArchiveHeader(ArchiveLines& line
       if (!hasReading(header.columns))
         return ArchiveProblem{.fault = ArchiveFault::noReadingColumn, .file = path, .line = lines.lineNumber()};
       header.periodicity = periodicityOf(header);
+      header.monthlyColumns = namesMonths(header.columns);
       if (header.layout == ArchiveLayout::automaticYearly && !header.columns.has(Quantity::hour))
         return ArchiveProblem{.fault = ArchiveFault::noHourColumn, .file = path, .line = lines.lineNumber()};
       return header;

@@ -18,8 +18,12 @@ namespace archive {
 // and the yearly files of automatic stations ("REGIAO:;", "ESTACAO:;" ...).
 enum class ArchiveLayout { conventionalText, exportCsv, automaticYearly };
 
-// How often the rows come: three synoptic hours a day, every hour, or one row a day.
+// How often the rows come: three synoptic hours a day, every hour, or one row a day. The rows
+// decide it (see row_shape.h).
 enum class Periodicity { synoptic, hourly, daily };
+
+// What the header's "Periodicidade da Medicao" line says, when it has one.
+enum class StatedPeriodicity { none, daily, hourly, monthly, yearly, other };
 
 struct ArchiveHeader {
   ArchiveLayout layout = ArchiveLayout::conventionalText;
@@ -30,6 +34,9 @@ struct ArchiveHeader {
   std::optional<double> longitude;  // degrees, east positive
   std::optional<double> altitude;   // m
   ColumnSet columns;
+  StatedPeriodicity stated = StatedPeriodicity::none;
+  std::string statedText;       // the line's value as the file gives it ("Horaria"), UTF-8
+  bool monthlyColumns = false;  // a column names a month's or a year's value ("..., MENSAL(mm)")
 };
 
 // The export a file's first line opens, or nothing when it opens none of them.

@@ -25,6 +25,7 @@ enum class ArchiveFault {
   repeatedRow,       // line; value: the date (and hour) given twice
   differentLayouts,  // the files are not of one kind of export
   noRows,            // no row of data after the header
+  monthlyFile,       // value: "mensal" or "anual": the rows are a month's (a year's) summaries, not days
   stopped,           // the receiver of the days stopped the reading (it said why)
 };
 
@@ -36,6 +37,14 @@ struct ArchiveProblem {
   std::string value = {};   // UTF-8
   std::string expected = {};
   int error = 0;
+};
+
+// A last line that is no row of data (a saved page's "</pre>", a download cut short in its
+// last row): left out, and said. `problem` is what the line would have been refused for;
+// `text` what it holds (UTF-8).
+struct ArchiveNotice {
+  ArchiveProblem problem;
+  std::string text;
 };
 
 }  // namespace archive

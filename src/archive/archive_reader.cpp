@@ -10,23 +10,13 @@
 
 #include "archive/archive_lines.h"
 #include "archive/archive_text.h"
+#include "archive/row_shape.h"
 
 namespace archive {
 
 namespace {
 
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
-
-// The place of a row in time: its date and its hour (-1 for a daily row).
-struct RowTime {
-  CalendarDay date;
-  int hour = -1;
-};
-
-bool before(const RowTime& a, const RowTime& b) {
-  if (!(a.date == b.date)) return a.date < b.date;
-  return a.hour < b.hour;
-}
 
 std::string dateText(const CalendarDay& d) {
   return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
@@ -74,8 +64,7 @@ std::variant<ParsedRow, ArchiveProblem> parseRow(const std::string& line, long l
   if (!date)
     return problem(ArchiveFault::badDate, dateColumn->name, std::string(trimmedText(cells[dateColumn->index])));
   row.time.date = *date;
-  if (header.periodicity != Periodicity::daily) {
-    const Column* hourColumn = set.find(Quantity::hour);
+  if (const Column* hourColumn = set.find(Quantity::hour)) {
     std::optional<int> hour = readArchiveHour(cells[hourColumn->index]);
     if (!hour)
       return problem(ArchiveFault::badHour, hourColumn->name, std::string(trimmedText(cells[hourColumn->index])));
@@ -113,8 +102,24 @@ std::variant<OpenArchive, ArchiveProblem> openArchive(const std::string& path) {
   return file;
 }
 
-// The next row of data of a file, blank lines passed over; nothing at the end.
-std::variant<std::optional<ParsedRow>, ArchiveProblem> nextRow(OpenArchive& file, long& lineNumber) {
+// Whether only blank lines follow, read to the end of the file.
+bool onlyBlankLinesFollow(OpenArchive& file) {
+  std::string raw;
+  while (true) {
+    const records::TextLine read = file.lines->next(raw);
+    if (read == records::TextLine::end) return true;
+    if (read != records::TextLine::line || !isBlankRow(raw)) return false;
+  }
+}
+
+// A line with fewer cells than the columns: a row cut short, or no row at all ("</pre>").
+bool isNoRowOfData(ArchiveFault fault) { return fault == ArchiveFault::missingCells; }
+
+// The next row of data of a file, blank lines passed over; nothing at the end. A last line that
+// is no row (the "</pre>" of a saved page, a row cut short) ends the file with a notice; the
+// same line before other rows refuses the file.
+std::variant<std::optional<ParsedRow>, ArchiveProblem> nextRow(OpenArchive& file, long& lineNumber,
+                                                               std::vector<ArchiveNotice>& notices) {
   std::string raw;
   while (true) {
     const records::TextLine read = file.lines->next(raw);
@@ -126,9 +131,49 @@ std::variant<std::optional<ParsedRow>, ArchiveProblem> nextRow(OpenArchive& file
     if (read == records::TextLine::tooLong)
       return ArchiveProblem{.fault = ArchiveFault::lineTooLong, .file = file.path, .line = lineNumber};
     if (isBlankRow(raw)) continue;
-    std::variant<ParsedRow, ArchiveProblem> row = parseRow(utf8FromArchive(raw), lineNumber, file.header, file.path);
-    if (auto* problem = std::get_if<ArchiveProblem>(&row)) return *problem;
+    std::string utf8 = utf8FromArchive(raw);
+    std::variant<ParsedRow, ArchiveProblem> row = parseRow(utf8, lineNumber, file.header, file.path);
+    if (auto* problem = std::get_if<ArchiveProblem>(&row)) {
+      if (isNoRowOfData(problem->fault) && onlyBlankLinesFollow(file)) {
+        notices.push_back({*problem, std::string(trimmedText(utf8))});
+        return std::optional<ParsedRow>();
+      }
+      return *problem;
+    }
     return std::optional<ParsedRow>(std::move(std::get<ParsedRow>(row)));
+  }
+}
+
+// The dates and hours of the rows, their readings not read, for the shape of the file. A line
+// without a readable date (or hour) is passed over here: the reading of the rows judges it.
+std::variant<RowShape, ArchiveProblem> scanRows(OpenArchive& file) {
+  RowShape shape;
+  const Column* dateColumn = file.header.columns.find(Quantity::date);
+  const Column* hourColumn = file.header.columns.find(Quantity::hour);
+  std::string raw;
+  while (true) {
+    const records::TextLine read = file.lines->next(raw);
+    if (read == records::TextLine::end) return shape;
+    if (read == records::TextLine::readError)
+      return ArchiveProblem{.fault = ArchiveFault::readError,
+                            .file = file.path,
+                            .line = file.lines->lineNumber(),
+                            .error = file.lines->error()};
+    if (read == records::TextLine::tooLong)
+      return ArchiveProblem{.fault = ArchiveFault::lineTooLong, .file = file.path, .line = file.lines->lineNumber()};
+    if (isBlankRow(raw)) continue;
+    const std::vector<std::string_view> cells = splitCells(raw);
+    if (cells.size() <= dateColumn->index) continue;
+    std::optional<CalendarDay> date = readArchiveDate(cells[dateColumn->index]);
+    if (!date) continue;
+    RowTime time{*date, -1};
+    if (hourColumn != nullptr) {
+      if (cells.size() <= hourColumn->index) continue;
+      std::optional<int> hour = readArchiveHour(cells[hourColumn->index]);
+      if (!hour) continue;
+      time.hour = *hour;
+    }
+    shape.add(time);
   }
 }
 
@@ -158,6 +203,8 @@ class DayStream {
  private:
   bool hand(const ArchiveDay& day) {
     ++days_;
+    for (std::size_t i = 0; i < kReadings; ++i)
+      if (!std::isnan(day.readings[i])) ++counts_.daysWithValue[i];
     if (day.fewHours) ++counts_.daysWithFewHours;
     return handle_(day);
   }
@@ -187,7 +234,7 @@ class DayGathering {
   // (the local day of the first UTC hours of a yearly file) is made by them.
   void setFile(const ArchiveHeader& header) {
     periodicity_ = header.periodicity;
-    sources_ = readingSources(header.columns, header.periodicity);
+    sources_ = readingSources(header);
   }
 
   // The row with its place in the day; a row of another day first closes the day gathered.
@@ -222,7 +269,15 @@ class DayGathering {
     if (!open_) return true;
     open_ = false;
     switch (periodicity_) {
-      case Periodicity::synoptic: day_.readings = synopticReadings(hours_, day_.date, sources_, rules_, counts_); break;
+      case Periodicity::synoptic: {
+        // The evening row of the day before opens the 24 hours that end at 12 UTC.
+        const bool dayBefore = evening_.has_value() && evening_->first == previousDay(day_.date);
+        const SynopticDay day{hours_, dayBefore ? std::optional<RowValues>(evening_->second) : std::nullopt};
+        day_.readings = synopticReadings(day, day_.date, sources_, rules_, counts_);
+        evening_.reset();
+        if (hours_[18]) evening_.emplace(day_.date, *hours_[18]);
+        break;
+      }
       case Periodicity::hourly:
         day_.readings = hourlyReadings(hours_, day_.date, sources_, rules_, counts_);
         day_.fewHours = hoursPresent(hours_) < kFewestHours;
@@ -242,6 +297,7 @@ class DayGathering {
   ArchiveDay day_;
   DayHours hours_{};
   RowValues daily_{};
+  std::optional<std::pair<CalendarDay, RowValues>> evening_;  // the 1800 row of the day last made
 };
 
 ArchiveProblem problemAt(ArchiveFault fault, std::string_view path, long line, std::string value = {},
@@ -253,21 +309,31 @@ ArchiveProblem problemAt(ArchiveFault fault, std::string_view path, long line, s
                         .expected = std::move(expected)};
 }
 
-// A file of the reading: its place among the paths given, its header and its first row's time.
+// A file of the reading: its place among the paths given, its header (its periodicity as its
+// rows have it) and the shape of its rows.
 struct FileInOrder {
   std::size_t path = 0;
   ArchiveHeader header;
-  RowTime firstRow;
+  RowShape shape;
 };
 
-// The headers and first rows decide: one kind of export, one station, and the order of the
-// files by their first rows.
+// The headers and rows decide: one kind of export, one station, days (no month's summaries),
+// and the order of the files by their first rows.
 std::variant<std::vector<FileInOrder>, ArchiveProblem> filesInOrder(const std::vector<std::string>& paths) {
   std::vector<FileInOrder> files;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     std::variant<OpenArchive, ArchiveProblem> opened = openArchive(paths[i]);
     if (auto* problem = std::get_if<ArchiveProblem>(&opened)) return *problem;
     OpenArchive& file = std::get<OpenArchive>(opened);
+    std::variant<RowShape, ArchiveProblem> scanned = scanRows(file);
+    if (auto* problem = std::get_if<ArchiveProblem>(&scanned)) return *problem;
+    const RowShape& shape = std::get<RowShape>(scanned);
+    if (shape.rows == 0) return problemAt(ArchiveFault::noRows, paths[i], file.lines->lineNumber());
+    std::optional<Periodicity> periodicity = periodicityOfRows(shape, file.header);
+    if (!periodicity)
+      return problemAt(ArchiveFault::monthlyFile, paths[i], 0,
+                       file.header.stated == StatedPeriodicity::yearly ? "anual" : "mensal");
+    file.header.periodicity = *periodicity;
     if (!files.empty()) {
       const ArchiveHeader& first = files.front().header;
       if (file.header.layout != first.layout || file.header.periodicity != first.periodicity)
@@ -276,15 +342,11 @@ std::variant<std::vector<FileInOrder>, ArchiveProblem> filesInOrder(const std::v
           file.header.stationCode != first.stationCode)
         return problemAt(ArchiveFault::secondStation, paths[i], 0, file.header.stationCode, first.stationCode);
     }
-    long line = 0;
-    std::variant<std::optional<ParsedRow>, ArchiveProblem> row = nextRow(file, line);
-    if (auto* problem = std::get_if<ArchiveProblem>(&row)) return *problem;
-    const std::optional<ParsedRow>& firstRow = std::get<std::optional<ParsedRow>>(row);
-    if (!firstRow) return problemAt(ArchiveFault::noRows, paths[i], line);
-    files.push_back({i, std::move(file.header), firstRow->time});
+    files.push_back({i, std::move(file.header), shape});
   }
-  std::stable_sort(files.begin(), files.end(),
-                   [](const FileInOrder& a, const FileInOrder& b) { return before(a.firstRow, b.firstRow); });
+  std::stable_sort(files.begin(), files.end(), [](const FileInOrder& a, const FileInOrder& b) {
+    return before(*a.shape.firstRow, *b.shape.firstRow);
+  });
   return files;
 }
 
@@ -305,7 +367,13 @@ std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<s
   ArchiveSummary summary;
   summary.header = files.front().header;
   summary.files = static_cast<long>(files.size());
-  summary.sources = readingSources(summary.header.columns, summary.header.periodicity);
+  summary.sources = readingSources(summary.header);
+  for (const FileInOrder& entry : files) {
+    summary.shape.rows += entry.shape.rows;
+    summary.shape.dates += entry.shape.dates;
+    for (std::size_t h = 0; h < 24; ++h) summary.shape.atHour[h] += entry.shape.atHour[h];
+    if (entry.header.stated != summary.header.stated) summary.header.stated = StatedPeriodicity::other;
+  }
   DayStream stream(handle, summary.derived);
   DayGathering gathering(rules, stream, summary.derived);
   std::string station = summary.header.stationCode;
@@ -317,10 +385,11 @@ std::variant<ArchiveSummary, ArchiveProblem> readArchiveDays(const std::vector<s
     std::variant<OpenArchive, ArchiveProblem> opened = openArchive(path);
     if (auto* problem = std::get_if<ArchiveProblem>(&opened)) return *problem;
     OpenArchive& file = std::get<OpenArchive>(opened);
+    file.header.periodicity = entry.header.periodicity;
     gathering.setFile(file.header);
     while (true) {
       long line = 0;
-      std::variant<std::optional<ParsedRow>, ArchiveProblem> next = nextRow(file, line);
+      std::variant<std::optional<ParsedRow>, ArchiveProblem> next = nextRow(file, line, summary.notices);
       if (auto* problem = std::get_if<ArchiveProblem>(&next)) return *problem;
       const std::optional<ParsedRow>& row = std::get<std::optional<ParsedRow>>(next);
       if (!row) break;

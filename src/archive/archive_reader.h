@@ -11,17 +11,20 @@
 #include "archive/archive_header.h"
 #include "archive/archive_problem.h"
 #include "archive/day_rules.h"
+#include "archive/row_shape.h"
 
 namespace archive {
 
 // What the reading found, for the import's summary.
 struct ArchiveSummary {
-  ArchiveHeader header;                // of the earliest file
+  ArchiveHeader header;                // of the earliest file; its periodicity as the rows have it
   std::vector<ReadingSource> sources;  // where each reading came from (the earliest file's columns)
   DerivedCounts derived;
   long files = 0;
   long rows = 0;
   long days = 0;  // days handed on (the days at either end without any reading are not)
+  RowShape shape;  // the rows of every file: how many, on how many dates, at which hours
+  std::vector<ArchiveNotice> notices;  // last lines left out
 };
 
 // Receives each day in date order; false stops the reading (the receiver says why).

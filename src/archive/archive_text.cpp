@@ -1,6 +1,7 @@
 // Archive text as it arrives: encodings, folded names, cells, dates and hours.
 #include "archive/archive_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -69,6 +70,8 @@ std::string plainLetters(std::string_view utf8) {
           (static_cast<unsigned char>(utf8[i]) & 0x1Fu) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
       const char letter = plainLetter(codePoint);
       out += letter == 0 ? ' ' : letter;
+    } else if (length == 3 && utf8.substr(i, 3) == "\xEF\xBF\xBD") {
+      out += '?';  // the replacement sign of a letter lost before the file reached us
     } else {
       out += ' ';
     }
@@ -107,7 +110,8 @@ std::vector<std::string> foldedWords(std::string_view utf8) {
   std::string word;
   for (std::size_t i = 0; i < plain.size(); ++i) {
     const char c = plain[i];
-    const bool letter = isUpper(c) || isLower(c) || isDigit(c);
+    // A "?" stands where the archive's export lost a letter ("REGI?O"): it stays in its word.
+    const bool letter = isUpper(c) || isLower(c) || isDigit(c) || c == '?';
     // A capital after a small letter starts a word of a run-together name.
     if (!letter || (isUpper(c) && i > 0 && isLower(plain[i - 1]))) {
       if (!word.empty()) words.push_back(word);
@@ -117,6 +121,25 @@ std::vector<std::string> foldedWords(std::string_view utf8) {
   }
   if (!word.empty()) words.push_back(word);
   return words;
+}
+
+bool sameWord(std::string_view word, std::string_view expected) {
+  if (word.size() != expected.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (word[i] != expected[i] && word[i] != '?') return false;
+  return word.find_first_not_of('?') != std::string_view::npos;
+}
+
+bool sameWords(const std::vector<std::string>& words, std::string_view expected) {
+  std::size_t at = 0;
+  for (const std::string& word : words) {
+    while (at < expected.size() && expected[at] == ' ') ++at;
+    const std::size_t end = std::min(expected.find(' ', at), expected.size());
+    if (at >= expected.size() || !sameWord(word, expected.substr(at, end - at))) return false;
+    at = end;
+  }
+  while (at < expected.size() && expected[at] == ' ') ++at;
+  return at >= expected.size();
 }
 
 std::string foldedText(std::string_view utf8) {

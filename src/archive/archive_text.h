@@ -14,8 +14,16 @@ namespace archive {
 std::string utf8FromArchive(std::string_view bytes);
 
 // The words of a name in upper case without accents, CamelCase split ("TempBulboSeco" ->
-// TEMP BULBO SECO, "Umidade Relativa Média" -> UMIDADE RELATIVA MEDIA); "²" reads as 2.
+// TEMP BULBO SECO, "Umidade Relativa Média" -> UMIDADE RELATIVA MEDIA); "²" reads as 2; a
+// "?" (or the replacement sign) where a letter was lost is kept as "?".
 std::vector<std::string> foldedWords(std::string_view utf8);
+
+// Whether a folded word is the expected one (upper case, no accents), a "?" of the word
+// standing for any one letter the archive's export lost ("REGI?O" is REGIAO).
+bool sameWord(std::string_view word, std::string_view expected);
+
+// Whether the folded words are the expected words, given as one text with single spaces.
+bool sameWords(const std::vector<std::string>& words, std::string_view expected);
 
 // The same words joined by single spaces.
 std::string foldedText(std::string_view utf8);
@@ -44,6 +52,17 @@ inline bool operator<(const CalendarDay& a, const CalendarDay& b) {
   if (a.year != b.year) return a.year < b.year;
   if (a.month != b.month) return a.month < b.month;
   return a.day < b.day;
+}
+
+// The place of a row in time: its date and its UTC hour (-1 for a row without one).
+struct RowTime {
+  CalendarDay date;
+  int hour = -1;
+};
+
+inline bool before(const RowTime& a, const RowTime& b) {
+  if (!(a.date == b.date)) return a.date < b.date;
+  return a.hour < b.hour;
 }
 
 // "01/01/1961" (D/M/Y), "2020-01-01" or "2022/01/01" (Y-M-D): a day of the calendar, or nothing.

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "archive/unit_conversions.h"
-#include "eto/radiation_terms.h"
+#include "archive/sun_hours.h"
 
 namespace archive {
 
@@ -77,24 +77,41 @@ double meanOf(const std::vector<double>& values, std::size_t needed) {
 
 }  // namespace
 
-std::vector<ReadingSource> readingSources(const ColumnSet& columns, Periodicity periodicity) {
-  const bool daily = periodicity == Periodicity::daily;
-  const bool hourly = periodicity == Periodicity::hourly;
+std::vector<ReadingSource> readingSources(const ArchiveHeader& header) {
+  const ColumnSet& columns = header.columns;
+  const bool daily = header.periodicity == Periodicity::daily;
+  const bool hourly = header.periodicity == Periodicity::hourly;
   std::vector<ReadingSource> sources(kReadings);
   auto put = [&](ReadingSource source) { sources[at(source.reading)] = std::move(source); };
-  put(daily ? pick(Reading::dryBulb, columns,
-                   {{Quantity::meanTemp, Source::compensatedMean}, {Quantity::dryBulb, Source::column}})
-            : pick(Reading::dryBulb, columns, {{Quantity::dryBulb, Source::column}}));
-  put(pick(Reading::wetBulb, columns,
-           {{Quantity::wetBulb, Source::column},
-            {Quantity::dewPoint, Source::fromDewPoint},
-            {daily ? Quantity::meanHumidity : Quantity::humidity, Source::fromHumidity},
-            {daily ? Quantity::humidity : Quantity::meanHumidity, Source::fromHumidity}}));
+  // A daily file gives means only; a file of synoptic rows without bulbs gives the day's mean
+  // on one of its rows. Either stands for the bulb readings, as an approximation.
+  ReadingSource dry = daily ? pick(Reading::dryBulb, columns,
+                                   {{Quantity::meanTemp, Source::dailyMean}, {Quantity::dryBulb, Source::column}})
+                            : pick(Reading::dryBulb, columns, {{Quantity::dryBulb, Source::column}});
+  if (dry.source == Source::absent && !hourly)
+    dry = pick(Reading::dryBulb, columns, {{Quantity::meanTemp, Source::dailyMean}});
+  const bool fromMeans = dry.source == Source::dailyMean;
+  put(dry);
+  put(fromMeans ? pick(Reading::wetBulb, columns,
+                       {{Quantity::meanHumidity, Source::fromHumidity},
+                        {Quantity::dewPoint, Source::fromDewPoint},
+                        {Quantity::humidity, Source::fromHumidity}})
+                : pick(Reading::wetBulb, columns,
+                       {{Quantity::wetBulb, Source::column},
+                        {Quantity::dewPoint, Source::fromDewPoint},
+                        {Quantity::humidity, Source::fromHumidity},
+                        {Quantity::meanHumidity, Source::fromHumidity}}));
   put(pick(Reading::maxTemp, columns, {{Quantity::maxTemp, Source::column}}));
   put(pick(Reading::minTemp, columns, {{Quantity::minTemp, Source::column}}));
-  put(pick(Reading::sunshine, columns,
-           {{Quantity::sunshine, Source::column}, {Quantity::radiation, Source::fromRadiation}}));
-  put(pick(Reading::rain, columns, {{Quantity::rain, Source::column}}));
+  ReadingSource sun = pick(Reading::sunshine, columns,
+                           {{Quantity::sunshine, Source::column}, {Quantity::radiation, Source::fromRadiation}});
+  if (hourly && sun.source == Source::column) sun.source = Source::sumOfHours;
+  put(sun);
+  ReadingSource rain = pick(Reading::rain, columns, {{Quantity::rain, Source::column}});
+  if (rain.source == Source::column && hourly) rain.source = Source::sumOfHours;
+  if (rain.source == Source::column && header.periodicity == Periodicity::synoptic)
+    rain.source = header.layout == ArchiveLayout::conventionalText ? Source::atTwelveUtc : Source::toTwelveUtc;
+  put(rain);
   put({Reading::pan, Source::absent, Quantity::other, {}});  // Piche is no Class A pan
   put(hourly
           ? pick(Reading::wind, columns, {{Quantity::wind, Source::windAt10m}, {Quantity::meanWind, Source::windAt10m}})
@@ -103,35 +120,88 @@ std::vector<ReadingSource> readingSources(const ColumnSet& columns, Periodicity 
   return sources;
 }
 
-std::array<double, kReadings> synopticReadings(const DayHours& hours, const CalendarDay& date,
+namespace {
+
+constexpr std::uint32_t bitOf(int utcHour) { return std::uint32_t{1} << static_cast<unsigned>(utcHour); }
+
+// The value of the first synoptic row (0000, 1200, 1800) that has one: a day's value the
+// archive writes on one of its rows; the row is noted in `rows`.
+double firstOfTheRows(const DayHours& hours, Quantity quantity, std::uint32_t& rows) {
+  for (int hour : {0, 12, 18}) {
+    const double value = of(hours[static_cast<std::size_t>(hour)], quantity);
+    if (!std::isnan(value)) {
+      rows |= bitOf(hour);
+      return value;
+    }
+  }
+  return kMissing;
+}
+
+// The value of one row, its hour noted in `rows` when it gives one.
+double ofRow(const DayHours& hours, int hour, Quantity quantity, std::uint32_t& rows) {
+  const double value = of(hours[static_cast<std::size_t>(hour)], quantity);
+  if (!std::isnan(value)) rows |= bitOf(hour);
+  return value;
+}
+
+}  // namespace
+
+std::array<double, kReadings> synopticReadings(const SynopticDay& day, const CalendarDay& date,
                                                const std::vector<ReadingSource>& sources, const DayRules& rules,
                                                DerivedCounts& counts) {
+  const DayHours& hours = day.hours;
   std::array<double, kReadings> r{};
   r.fill(kMissing);
-  const std::optional<RowValues>& observation = hours[static_cast<std::size_t>(rules.observationHour)];
-  const std::optional<RowValues>& midnight = hours[0];
-  const std::optional<RowValues>& noon = hours[12];
+  auto& rows = counts.utcRows;
+  const int observation = rules.observationHour;
 
-  r[at(Reading::dryBulb)] = of(observation, Quantity::dryBulb);
+  const ReadingSource& dry = sourceOf(sources, Reading::dryBulb);
   const ReadingSource& wet = sourceOf(sources, Reading::wetBulb);
-  r[at(Reading::wetBulb)] = wetBulbOf(wet, r[at(Reading::dryBulb)], of(observation, wet.quantity),
-                                      of(observation, Quantity::wetBulb), counts);
-  r[at(Reading::maxTemp)] = of(midnight, Quantity::maxTemp);
-  r[at(Reading::minTemp)] = of(noon, Quantity::minTemp);
+  if (dry.source == Source::dailyMean) {
+    r[at(Reading::dryBulb)] = firstOfTheRows(hours, Quantity::meanTemp, rows[at(Reading::dryBulb)]);
+    if (!std::isnan(r[at(Reading::dryBulb)])) ++counts.dryBulbFromMean;
+    std::uint32_t wetRows = 0;
+    const double other = wet.source == Source::absent ? kMissing : firstOfTheRows(hours, wet.quantity, wetRows);
+    r[at(Reading::wetBulb)] = wetBulbOf(wet, r[at(Reading::dryBulb)], other, kMissing, counts);
+    if (!std::isnan(r[at(Reading::wetBulb)])) rows[at(Reading::wetBulb)] |= wetRows;
+  } else {
+    std::uint32_t dryRows = 0;
+    std::uint32_t wetRows = 0;
+    r[at(Reading::dryBulb)] = ofRow(hours, observation, Quantity::dryBulb, dryRows);
+    const double other = wet.source == Source::absent ? kMissing : ofRow(hours, observation, wet.quantity, wetRows);
+    r[at(Reading::wetBulb)] =
+        wetBulbOf(wet, r[at(Reading::dryBulb)], other, of(hours[static_cast<std::size_t>(observation)], Quantity::wetBulb),
+                  counts);
+    rows[at(Reading::dryBulb)] |= dryRows;
+    if (!std::isnan(r[at(Reading::wetBulb)])) rows[at(Reading::wetBulb)] |= wetRows;
+  }
+  r[at(Reading::maxTemp)] = ofRow(hours, 0, Quantity::maxTemp, rows[at(Reading::maxTemp)]);
+  r[at(Reading::minTemp)] = ofRow(hours, 12, Quantity::minTemp, rows[at(Reading::minTemp)]);
   const ReadingSource& sun = sourceOf(sources, Reading::sunshine);
-  r[at(Reading::sunshine)] = sun.source == Source::fromRadiation
-                                 ? sunshineOf(of(midnight, Quantity::radiation), date, rules, counts)
-                                 : of(midnight, Quantity::sunshine);
-  r[at(Reading::rain)] = of(noon, Quantity::rain);
+  if (sun.source == Source::fromRadiation) {
+    const double kj = ofRow(hours, 0, Quantity::radiation, rows[at(Reading::sunshine)]);
+    r[at(Reading::sunshine)] = sunshineOf(kj, date, rules, counts);
+  } else {
+    r[at(Reading::sunshine)] = ofRow(hours, 0, Quantity::sunshine, rows[at(Reading::sunshine)]);
+  }
+  const ReadingSource& rain = sourceOf(sources, Reading::rain);
+  if (rain.source == Source::toTwelveUtc) {
+    // Each row holds the rain since the observation before: the 1800 row of the day before its
+    // 12-18 UTC, the date's 0000 row 18-24 UTC and its 1200 row 00-12 UTC.
+    const double evening = day.eveningBefore ? valueOf(*day.eveningBefore, Quantity::rain) : kMissing;
+    r[at(Reading::rain)] = evening + of(hours[0], Quantity::rain) + of(hours[12], Quantity::rain);
+  } else if (rain.source == Source::atTwelveUtc) {
+    r[at(Reading::rain)] = ofRow(hours, 12, Quantity::rain, rows[at(Reading::rain)]);
+  }
 
   const ReadingSource& wind = sourceOf(sources, Reading::wind);
   double speed = kMissing;
   if (wind.quantity == Quantity::meanWind) {
     // The day's mean is written on one of its rows, the 0000 row first.
-    for (int hour : {0, 12, 18})
-      if (std::isnan(speed)) speed = of(hours[static_cast<std::size_t>(hour)], Quantity::meanWind);
+    speed = firstOfTheRows(hours, Quantity::meanWind, rows[at(Reading::wind)]);
   } else if (wind.quantity == Quantity::wind) {
     speed = meanOf({of(hours[0], Quantity::wind), of(hours[12], Quantity::wind), of(hours[18], Quantity::wind)}, 3);
+    if (!std::isnan(speed)) rows[at(Reading::wind)] |= bitOf(0) | bitOf(12) | bitOf(18);
   }
   r[at(Reading::wind)] = windOf(speed, counts);
   return r;
@@ -141,18 +211,6 @@ int hoursPresent(const DayHours& hours) {
   int present = 0;
   for (const auto& hour : hours) present += hour.has_value();
   return present;
-}
-
-bool sunDownThroughHour(int utcHour, double longitude, double dayLength) {
-  // The hour's middle in mean solar time at the site. The whole hour is dark when its middle
-  // lies half an hour beyond sunrise or sunset; the equation of time (under 17 minutes) and
-  // the refraction that lifts the sun a few minutes early are the margin beyond that. A wider
-  // margin cost summer days their sunshine: the archive's null at a dark hour before dawn
-  // then read as a missing hour of daylight.
-  constexpr double kHalfHour = 0.5, kEquationOfTime = 17.0 / 60, kRefraction = 5.0 / 60;
-  double middle = std::fmod(utcHour - 0.5 + longitude / 15, 24.0);
-  if (middle < 0) middle += 24;
-  return std::fabs(middle - 12) > dayLength / 2 + kHalfHour + kEquationOfTime + kRefraction;
 }
 
 std::array<double, kReadings> hourlyReadings(const DayHours& hours, const CalendarDay& date,
@@ -192,16 +250,22 @@ std::array<double, kReadings> hourlyReadings(const DayHours& hours, const Calend
 
   const ReadingSource& sun = sourceOf(sources, Reading::sunshine);
   if (sun.source == Source::fromRadiation && present >= kFewestHours) {
-    const double dayLength = eto::dayLengthHours(roundedDate(date), rules.site);
     double radiation = 0;  // kJ/m2
+    bool lowSunBlank = false;
     for (std::size_t local = 0; local < hours.size(); ++local) {
       const double kj = of(hours[local], Quantity::radiation);
       const int utcHour = static_cast<int>(local) - rules.utcOffset;
-      if (std::isnan(kj) && sunDownThroughHour(utcHour, rules.site.longitude, dayLength)) continue;
+      if (std::isnan(kj) && isLowSunHour(date, utcHour, rules.site.latitude, rules.site.longitude)) {
+        // Dark, or the first or last sun of the day: nothing to speak of.
+        lowSunBlank = lowSunBlank || extraterrestrialOfHourKj(date, utcHour - 1, rules.site.latitude,
+                                                              rules.site.longitude) > 0;
+        continue;
+      }
       radiation += kj < 0 ? 0 : kj;
     }
     r[at(Reading::sunshine)] = sunshineOf(radiation, date, rules, counts);
-  } else if (sun.source == Source::column) {
+    if (lowSunBlank && !std::isnan(r[at(Reading::sunshine)])) ++counts.sunshineWithLowSunBlank;
+  } else if (sun.source == Source::sumOfHours || sun.source == Source::column) {
     double total = 0;
     for (double v : valuesOf(Quantity::sunshine)) total += v;
     r[at(Reading::sunshine)] = total;
@@ -217,7 +281,7 @@ std::array<double, kReadings> dailyReadings(const RowValues& row, const Calendar
   r.fill(kMissing);
   const ReadingSource& dry = sourceOf(sources, Reading::dryBulb);
   r[at(Reading::dryBulb)] = dry.source == Source::absent ? kMissing : valueOf(row, dry.quantity);
-  if (dry.source == Source::compensatedMean && !std::isnan(r[at(Reading::dryBulb)])) ++counts.dryBulbFromMean;
+  if (dry.source == Source::dailyMean && !std::isnan(r[at(Reading::dryBulb)])) ++counts.dryBulbFromMean;
   const ReadingSource& wet = sourceOf(sources, Reading::wetBulb);
   r[at(Reading::wetBulb)] =
       wetBulbOf(wet, r[at(Reading::dryBulb)], wet.source == Source::absent ? kMissing : valueOf(row, wet.quantity),

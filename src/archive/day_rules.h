@@ -31,13 +31,25 @@ struct DayRules {
   records::SiteConfig site;  // latitude, longitude and Angstrom a and b for the sunshine
 };
 
-// Where each of the eight readings comes from in a file of these columns, in reading order.
-std::vector<ReadingSource> readingSources(const ColumnSet& columns, Periodicity periodicity);
+// Where each of the eight readings comes from in a file of this header (its columns, its
+// export and its periodicity as the rows have it), in reading order.
+std::vector<ReadingSource> readingSources(const ArchiveHeader& header);
 
-// A conventional day from its synoptic rows (UTC 0000, 1200, 1800): the bulbs from the
-// observation hour, the maximum and the sunshine from 0000, the minimum and the rain from
-// 1200, the wind from the day's mean (or the mean of the three synoptic speeds).
-std::array<double, kReadings> synopticReadings(const DayHours& hours, const CalendarDay& date,
+// The synoptic rows of a date (UTC 0000, 1200, 1800) and the 1800 row of the day before, when
+// the file has it.
+struct SynopticDay {
+  const DayHours& hours;
+  std::optional<RowValues> eveningBefore;
+};
+
+// A conventional day from its synoptic rows: the bulbs from the observation hour (or, where
+// the file has no bulbs, the day's mean temperature and humidity from the row that holds
+// them), the maximum and the sunshine from 0000, the minimum from 1200, the wind from the day's
+// mean (or the mean of the three synoptic speeds). The rain is the 24 hours that end at 12
+// UTC: the text export's 1200 row holds their total; the CSV's rows each hold the hours since
+// the row before, so the day before's 1800 row and the date's 0000 and 1200 rows are summed,
+// and a missing one leaves the day without a total.
+std::array<double, kReadings> synopticReadings(const SynopticDay& day, const CalendarDay& date,
                                                const std::vector<ReadingSource>& sources, const DayRules& rules,
                                                DerivedCounts& counts);
 
@@ -46,8 +58,9 @@ int hoursPresent(const DayHours& hours);
 
 // An automatic day from the hours of its local date (local hour 0-23): the extremes of the
 // hours, the rain and the radiation summed, the bulbs at 1200 UTC, the wind the mean speed. A
-// mean or an extreme needs 18 hours with a value; a sum needs every hour (for the radiation,
-// an hour without a value while the sun is down at the site counts as 0).
+// mean or an extreme needs 18 hours with a value; a sum needs every hour. For the radiation,
+// an hour without a value whose sun is low (sun_hours.h: dark, or dawn and dusk) counts as 0;
+// a blank hour of the day's body leaves the day without sunshine.
 std::array<double, kReadings> hourlyReadings(const DayHours& hours, const CalendarDay& date,
                                              const std::vector<ReadingSource>& sources, const DayRules& rules,
                                              DerivedCounts& counts);
@@ -56,10 +69,5 @@ std::array<double, kReadings> hourlyReadings(const DayHours& hours, const Calend
 std::array<double, kReadings> dailyReadings(const RowValues& row, const CalendarDay& date,
                                             const std::vector<ReadingSource>& sources, const DayRules& rules,
                                             DerivedCounts& counts);
-
-// Whether the sun is down at the site (longitude east positive, degrees) through the whole
-// hour before `utcHour` on a day of `dayLength` hours, the equation of time and the
-// refraction of the sun's rise to spare.
-bool sunDownThroughHour(int utcHour, double longitude, double dayLength);
 
 }  // namespace archive

@@ -11,6 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/import_command.h"
 #include "cli/import_rows.h"
+#include "cli/refusal_text.h"
 #include "cli/replace_import.h"
 #include "cli/station_name.h"
 #include "cli/typed_columns.h"
@@ -23,8 +24,8 @@ namespace cli {
 
 namespace {
 
-ObservedDay observedDay(const archive::ArchiveDay& day) {
-  ObservedDay observed;
+importing::ObservedDay observedDay(const archive::ArchiveDay& day) {
+  importing::ObservedDay observed;
   observed.line = day.line;
   observed.date = {static_cast<double>(day.date.day), static_cast<double>(day.date.month),
                    static_cast<double>(day.date.year)};
@@ -39,7 +40,7 @@ ObservedDay observedDay(const archive::ArchiveDay& day) {
 
 // "dados.txt, linha 1204 (dia 3/4/1975), bulbo úmido: ...": the day's first row, and the
 // reading by its name instead of a column of the import's own CSV.
-std::string dayProblemText(const archive::ArchiveDay& day, const ImportProblem& problem) {
+std::string dayProblemText(const archive::ArchiveDay& day, const importing::ImportProblem& problem) {
   std::string text = std::string(day.file) + ", linha " + std::to_string(day.line) + " (dia " + std::to_string(day.date.day) + "/" +
                      std::to_string(day.date.month) + "/" + std::to_string(day.date.year) + ")";
   if (problem.column >= 2) {
@@ -47,7 +48,7 @@ std::string dayProblemText(const archive::ArchiveDay& day, const ImportProblem& 
     if (reading < records::kReadings)
       text += ", " + std::string(records::kRecordFields[records::kReadingFields[reading]].name);
   }
-  return text + ": " + problem.reason;
+  return text + ": " + reasonText(problem);
 }
 
 // A pipe or a device: something that exists and is neither a file nor a directory.
@@ -83,7 +84,7 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
   archive::ArchiveDay current;
   std::variant<archive::ArchiveSummary, archive::ArchiveProblem> read = archive::ArchiveProblem{};
   DayInput input;
-  input.forEachDay = [&](ImportedDays&, const DayReceiver& receive) {
+  input.forEachDay = [&](importing::ImportedDays&, const DayReceiver& receive) {
     read = archive::readArchiveDays(invocation.inputPaths, rules, [&](const archive::ArchiveDay& day) {
       current = day;
       return receive(observedDay(day));
@@ -98,14 +99,19 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
     }
     return true;
   };
-  input.problemText = [&](const ImportProblem& problem) { return dayProblemText(current, problem); };
+  input.problemText = [&](const importing::ImportProblem& problem) { return dayProblemText(current, problem); };
   // An interrupt from here on ends the command between days or after the commit.
   store::DeferredSignals deferred;
   const int status = invocation.replace && records::fileExists(name)
                          ? runReplacingImport(name, input, site.config, importOptions(invocation), output)
                          : appendImportedDays(name, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
-  output.write(archiveSummaryText(std::get<archive::ArchiveSummary>(read), invocation.observationHour));
+  const auto& summary = std::get<archive::ArchiveSummary>(read);
+  for (const archive::ArchiveNotice& notice : summary.notices) output.error(archiveNoticeText(notice));
+  for (const std::string& warning :
+       archiveOptionWarnings(summary, invocation.hourGiven, invocation.utcOffsetGiven))
+    output.error(warning);
+  output.write(archiveSummaryText(summary, invocation.observationHour, invocation.utcOffset));
   return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 

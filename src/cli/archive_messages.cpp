@@ -39,7 +39,8 @@ std::string archiveProblemText(const archive::ArchiveProblem& p) {
       return at + "nenhuma coluna de leitura conhecida (temperatura, chuva, umidade, vento, radiação, insolação)";
     case ArchiveFault::unnamedCells:
     case ArchiveFault::missingCells:
-      return at + p.value + " campos, mas o cabeçalho dá nome a " + p.expected + " colunas";
+      return at + p.value + " campos, mas o cabeçalho dá nome a " + p.expected +
+             " colunas (uma linha danificada no meio do arquivo: corrija-a ou baixe o arquivo de novo)";
     case ArchiveFault::badDate: return at + "data inválida " + quoted(p.value) + " na coluna " + columnName(p.column);
     case ArchiveFault::badHour:
       return at + "hora inválida " + quoted(p.value) + " na coluna " + columnName(p.column) + " (0000 a 2300 UTC)";
@@ -54,9 +55,27 @@ std::string archiveProblemText(const archive::ArchiveProblem& p) {
     case ArchiveFault::differentLayouts:
       return p.file + ": outro tipo de arquivo do INMET que " + p.expected + "; importe cada tipo à parte";
     case ArchiveFault::noRows: return p.file + ": nenhuma linha de dados depois do cabeçalho";
+    case ArchiveFault::monthlyFile:
+      return p.file + ": é um arquivo " + p.value + " do INMET: a importação lê dias; baixe os dados diários";
     case ArchiveFault::stopped: break;
   }
   return {};
+}
+
+std::string archiveNoticeText(const archive::ArchiveNotice& notice) {
+  const archive::ArchiveProblem& p = notice.problem;
+  std::string why;
+  switch (p.fault) {
+    case archive::ArchiveFault::unnamedCells:
+    case archive::ArchiveFault::missingCells:
+      why = p.value + (p.value == "1" ? " campo de " : " campos de ") + p.expected;
+      break;
+    case archive::ArchiveFault::badDate: why = "sem data"; break;
+    case archive::ArchiveFault::badHour: why = "sem hora"; break;
+    default: why = "valor inválido na coluna " + columnName(p.column); break;
+  }
+  return "aviso: " + p.file + ", linha " + std::to_string(p.line) + ": a última linha não é uma linha de dados (" +
+         quoted(notice.text) + ", " + why + "): deixada de fora; os dias antes dela foram lidos";
 }
 
 }  // namespace cli

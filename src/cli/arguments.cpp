@@ -16,6 +16,7 @@
 #include "console/cp850.h"
 #include "numbers/number_syntax.h"
 #include "records/date.h"
+#include "cli/crop_arguments.h"
 
 namespace cli {
 
@@ -249,6 +250,7 @@ Failure readObservationHour(Words& words, Invocation& inv) {
   if (!read || (*read != 0 && *read != 12 && *read != 18))
     return "--hour aceita 0000, 1200 ou 1800 (UTC), não '" + hour->second + "'";
   inv.observationHour = *read;
+  inv.hourGiven = true;
   return {};
 }
 
@@ -260,6 +262,7 @@ Failure readUtcOffset(Words& words, Invocation& inv) {
   if (!hours || *hours != std::floor(*hours) || *hours < -12 || *hours > 11)
     return "--utc-offset aceita horas inteiras de -12 a 11, não '" + offset->second + "'";
   inv.utcOffset = static_cast<int>(*hours);
+  inv.utcOffsetGiven = true;
   return {};
 }
 
@@ -510,6 +513,20 @@ const std::vector<CommandRow>& commandTable() {
        {"--from", "--to", "--sep", "--method", "--svg", "--wind-height", "--krs"}, {}, checkReport},
       {"balance", CommandKind::waterBalance, 1, false,
        {"--from", "--to", "--sep", "--method", "--cad", "--svg", "--wind-height", "--krs"}, {}, checkBalance},
+      {"crop", CommandKind::cropSeason, 1, false, cropValueOptions(), cropFlagOptions(),
+       [](Words& words, Invocation& inv) {
+         inv.method = eto::EtoMethod::fao56;
+         return firstFailure({[&] { return readLocation(words, inv); }, [&] { return readSeparator(words, inv); },
+                              [&] { return readMethod(words, inv, false); }, [&] { return readSvgPath(words, inv); },
+                              [&]() -> Failure {
+                                if (inv.method != eto::EtoMethod::fao56 &&
+                                    (words.values.count("--wind-height") || words.values.count("--krs")))
+                                  return "--wind-height e --krs valem só com --method fao56";
+                                return readWindHeight(words, inv);
+                              },
+                              [&] { return readKrs(words, inv); },
+                              [&] { return readCropOptions(words.values, words.flags, inv); }});
+       }},
       {"check", CommandKind::checkRecord, 1, false, {"--from", "--to", "--sep"}, {}, checkRecordCommand},
       {"truncate", CommandKind::truncateDays, 1, false, {"--after"}, {}, checkTruncate},
       {"config", CommandKind::siteConfig, 0, false, configOptionNames(), {}, checkConfig},

@@ -13,6 +13,7 @@
 #include "eto/eto_method.h"
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
+#include "crop/season_choice.h"
 #include "records/date_text.h"
 #include "records/site_config.h"
 #include "eto/fao56_eto.h"
@@ -21,7 +22,7 @@ namespace cli {
 
 enum class CommandKind {
   help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig,
-  normals, spi, spei, climateIndices
+  cropSeason, normals, spi, spei, climateIndices
 };
 
 struct Invocation {
@@ -32,6 +33,8 @@ struct Invocation {
   bool fromArchive = false;  // import --from inmet: the files are the national archive's
   int observationHour = 12;  // import --hour: the UTC hour of the bulbs in conventional rows
   int utcOffset = -3;        // import --utc-offset: local time minus UTC, for hourly rows
+  bool hourGiven = false;    // --hour was given (a file it changes nothing in is warned of)
+  bool utcOffsetGiven = false;
   Separator separator = Separator::comma;
   bool replace = false;  // import --replace: stored days are replaced by the rows of their date
   bool fillGaps = false;  // import --fill-gaps: the days a row skips are stored as days not observed
@@ -51,6 +54,13 @@ struct Invocation {
   // header gives the latitude, longitude and altitude (empty for none).
   std::array<std::optional<double>, records::kSiteConfigFields> siteValues{};
   std::string siteFromPath;
+  // crop: the season chosen, its planting day, the irrigation file (empty for none) and
+  // whether a day without ETo takes its month's mean (the method is `method`, fao56 unless
+  // named).
+  crop::SeasonChoice season;
+  records::Date plantDate;
+  std::string irrigationPath;
+  bool fillEto = false;
   // normals, spi, spei, indices: every station named, CP850 as `location` (the first of them).
   std::vector<std::string> locations;
   bool longForm = false;                  // --long: one row per station, month and value

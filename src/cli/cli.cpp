@@ -1,4 +1,5 @@
 // Command-line entry: parse, dispatch, map the outcome to an exit status.
+#include "cli/crop_command.h"
 #include "cli/cli.h"
 
 #include <fcntl.h>
@@ -63,6 +64,7 @@ int runCli(int argc, char** argv) {
     case CommandKind::checkRecord: return runCheck(invocation, output);
     case CommandKind::truncateDays: return runTruncate(invocation, output);
     case CommandKind::siteConfig: return runConfig(invocation, output);
+    case CommandKind::cropSeason: return runCropSeason(invocation, output);
     case CommandKind::normals: return runNormals(invocation, output);
     case CommandKind::spi:
     case CommandKind::spei: return runDroughtIndex(invocation, output);

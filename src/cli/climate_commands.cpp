@@ -13,21 +13,26 @@
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
 #include "cli/problem_text.h"
-#include "cli/report_commands.h"
+#include "cli/chart_file.h"
 #include "chart/chart_years.h"
 #include "chart/index_chart.h"
 #include "chart/normals_chart.h"
 #include "cli/station_name.h"
 #include "console/cp850.h"
+#include "records/config_file.h"
+#include "records/station_file.h"
 
 namespace cli {
 
 namespace {
 
-// A station as the run names it in its rows, and its file.
+// A station as the run names it in its rows, its file and the site its FAO-56 is computed
+// for: a station named by a path ("rede/83377/Brasilia") has the Config.agm beside it; one
+// named without a path, the Config.agm of the working directory, as every command.
 struct Station {
   std::string label;  // the name as given, UTF-8
   std::string path;
+  std::optional<climate::Fao56Settings> fao56;
 };
 
 // What one station gives: its rows, or why its file could not be read; with --svg (one
@@ -39,17 +44,71 @@ struct StationRows {
   std::string chartProblem;
 };
 
-// The stations whose files exist, in the order given; the others are named on standard
-// error. `failed` is set when any is missing.
-std::vector<Station> stationsOf(const Invocation& invocation, CommandOutput& output, bool& failed) {
+std::optional<climate::Fao56Settings> fao56Of(const std::optional<records::SiteConfig>& site,
+                                              const Invocation& invocation) {
+  if (!site) return std::nullopt;
+  return climate::Fao56Settings{*site, invocation.windHeight, invocation.krs};
+}
+
+// The station file of a name with a path: stationFileName on its last part
+// ("rede/83377/Brasilia" -> "rede/83377/Brasilia.agm"), and the Config.agm of its directory.
+struct PathStation {
+  std::string file;
+  std::string siteFile;
+};
+PathStation pathStationOf(const std::string& utf8Name) {
+  const std::size_t slash = utf8Name.rfind('/');
+  const std::string directory = utf8Name.substr(0, slash + 1);
+  std::string last = utf8Name.substr(slash + 1);
+  records::stationFileName(last);
+  return {directory + last, directory + std::string(records::kConfigFileName)};
+}
+
+// The stations in the order given. A name without a path must name an existing plain
+// station file, as for every command (or it is named on standard error, `failed` set); a
+// name with one is read as it stands, its problems told when it is read. `site`: how the
+// working directory's Config.agm is loaded, called once and only when a station needs it;
+// a station whose own Config.agm cannot be loaded has no FAO-56, said on standard error
+// (`siteRequired`: it fails instead).
+enum class SiteUse { none, optional, required };
+
+std::vector<Station> stationsOf(const Invocation& invocation, CommandOutput& output, bool& failed,
+                                const std::function<std::optional<records::SiteConfig>()>& site, SiteUse use) {
+  const bool siteRequired = use == SiteUse::required;
   std::vector<Station> stations;
+  std::optional<std::optional<climate::Fao56Settings>> workingSite;
   for (const std::string& location : invocation.locations) {
-    std::optional<std::string> path = existingStationFile(location, output);
-    if (!path) {
-      failed = true;
+    const std::string label = console::cp850ToUtf8(location);
+    if (label.find('/') == std::string::npos) {
+      std::optional<std::string> path = existingStationFile(location, output);
+      if (!path) {
+        failed = true;
+        continue;
+      }
+      if (!workingSite) workingSite = use == SiteUse::none ? std::nullopt : fao56Of(site(), invocation);
+      if (siteRequired && !*workingSite) {
+        failed = true;
+        continue;
+      }
+      stations.push_back({label, *path, *workingSite});
       continue;
     }
-    stations.push_back({console::cp850ToUtf8(location), *path});
+    const PathStation named = pathStationOf(label);
+    if (use == SiteUse::none) {
+      stations.push_back({label, named.file, std::nullopt});
+      continue;
+    }
+    const records::SiteConfigLoad load = records::loadSiteConfig(named.siteFile);
+    if (load.status != records::FileStatus::Ok) {
+      output.error(describe(load.reason) + (siteRequired ? "" : "; " + label + " fica sem FAO-56"));
+      if (siteRequired) {
+        failed = true;
+        continue;
+      }
+    }
+    stations.push_back({label, named.file,
+                        fao56Of(load.status == records::FileStatus::Ok ? std::optional(load.config) : std::nullopt,
+                                invocation)});
   }
   return stations;
 }
@@ -83,23 +142,18 @@ int writeStations(const std::vector<Station>& stations, bool failed, const std::
   return failed || !written ? kExitBadData : kExitOk;
 }
 
-std::optional<climate::Fao56Settings> fao56Of(const std::optional<records::SiteConfig>& site,
-                                              const Invocation& invocation) {
-  if (!site) return std::nullopt;
-  return climate::Fao56Settings{*site, invocation.windHeight, invocation.krs};
-}
-
 }  // namespace
 
 int runNormals(const Invocation& invocation, CommandOutput& output) {
   bool failed = false;
-  const std::vector<Station> stations = stationsOf(invocation, output, failed);
-  const std::optional<climate::Fao56Settings> fao56 = fao56Of(siteForFao56Column(output), invocation);
+  const std::vector<Station> stations =
+      stationsOf(invocation, output, failed, [&] { return siteForFao56Column(output); }, SiteUse::optional);
   const climate::NormalsPeriod period{invocation.firstYear, invocation.lastYear};
   const ClimateCsvStyle style{invocation.separator, invocation.longForm};
   return writeStations(
       stations, failed, normalsHeader(style),
       [&](const Station& station) {
+        const std::optional<climate::Fao56Settings>& fao56 = station.fao56;
         const climate::StationNormalsResult result = climate::normalsOfStation(station.path, period, fao56);
         if (!result.reading.ok()) return StationRows{{}, describe(result.reading.problem), {}, {}};
         StationRows rows{normalsRows(station.label, result.normals, period, fao56.has_value(), style), {}, {}, {}};
@@ -127,18 +181,17 @@ int runDroughtIndex(const Invocation& invocation, CommandOutput& output) {
   request.scales = invocation.scales;
   if (invocation.calibration) request.calibration = climate::CalibrationYears{invocation.calibration->first,
                                                                               invocation.calibration->second};
-  std::optional<climate::Fao56Settings> fao56;
-  if (spei && invocation.method == eto::EtoMethod::fao56) {
-    // SPEI on FAO-56 cannot go without the site.
-    fao56 = fao56Of(currentSite(output), invocation);
-    if (!fao56) return kExitBadData;
-  }
-  const std::vector<Station> stations = stationsOf(invocation, output, failed);
+  // SPEI on FAO-56 cannot go without the site; the others do not read it.
+  const bool needsSite = spei && invocation.method == eto::EtoMethod::fao56;
+  const std::vector<Station> stations = stationsOf(
+      invocation, output, failed,
+      [&] { return currentSite(output); }, needsSite ? SiteUse::required : SiteUse::none);
   const ClimateCsvStyle style{invocation.separator, invocation.longForm};
   return writeStations(
       stations, failed, droughtHeader(request.kind, request.scales, invocation.fitTable, style),
       [&](const Station& station) {
-        const climate::StationDroughtResult result = climate::droughtIndexOfStation(station.path, request, fao56);
+        const climate::StationDroughtResult result =
+            climate::droughtIndexOfStation(station.path, request, station.fao56);
         if (!result.reading.ok()) return StationRows{{}, describe(result.reading.problem), {}, {}};
         StationRows rows{droughtRows(station.label, result, request.scales, invocation.fitTable, style), {}, {}, {}};
         if (!invocation.svgPath.empty()) {
@@ -156,7 +209,8 @@ int runDroughtIndex(const Invocation& invocation, CommandOutput& output) {
 
 int runClimateIndices(const Invocation& invocation, CommandOutput& output) {
   bool failed = false;
-  const std::vector<Station> stations = stationsOf(invocation, output, failed);
+  const std::vector<Station> stations =
+      stationsOf(invocation, output, failed, [] { return std::optional<records::SiteConfig>(); }, SiteUse::none);
   const ClimateCsvStyle style{invocation.separator, invocation.longForm};
   return writeStations(
       stations, failed, indicesHeader(style),

@@ -10,10 +10,12 @@
 #include "archive/archive_reader.h"
 #include "cli/archive_messages.h"
 #include "cli/exit_status.h"
+#include "cli/import_rows.h"
 #include "cli/site_options.h"
 #include "numbers/plain_number.h"
 #include "records/config_file.h"
 #include "records/site_plausibility.h"
+#include "store/deferred_signals.h"
 
 namespace cli {
 
@@ -127,6 +129,11 @@ int runConfig(const Invocation& invocation, CommandOutput& output) {
                  siteListing(site));
     return output.finish() ? kExitOk : kExitBadData;
   }
+  // As every writer: an interrupt ends the command before the commit (nothing written) or
+  // after its report, and once Config.agm is written the status is 0, whatever becomes of
+  // the output (a closed pipe is a failed write, not a kill).
+  store::DeferredSignals deferred;
+  if (store::signalPending()) return interrupted(output), kExitBadData;
   std::string backup;
   store::WriteResult written = records::saveSiteConfigKeepingBackup(site, backup);
   if (!written.ok) {
@@ -136,7 +143,7 @@ int runConfig(const Invocation& invocation, CommandOutput& output) {
   output.write(std::string(records::kConfigFileName) + " gravado" +
                (backup.empty() ? "" : " (o anterior ficou em " + backup + ")") + ":\n" +
                siteListing(site));
-  return output.finish() ? kExitOk : kExitBadData;
+  return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }
 
 }  // namespace cli

@@ -23,36 +23,6 @@ namespace cli {
 
 namespace {
 
-std::string dateCheckReason(records::DateCheck check) {
-  switch (check) {
-    case records::DateCheck::accepted: break;
-    case records::DateCheck::dayBeyond31:
-    case records::DateCheck::beyondCalendar: return "data inválida: dia além do fim do mês, ou mês acima de 12";
-    case records::DateCheck::outOfRange: return "data inválida: número grande demais";
-  }
-  return {};
-}
-
-// The problem of a refused day: a broken rule at the column of the reading that completes
-// it, any other refusal for the row as a whole.
-ImportProblem refusalProblem(long line, const eto::DayRefusal& refusal) {
-  const int column = refusal.kind == eto::RefusalKind::implausible && !refusal.broken.empty()
-                         ? readingColumn(static_cast<std::size_t>(refusal.broken.front().reading))
-                         : 0;
-  return ImportProblem{line, column, refusalReason(refusal)};
-}
-
-// A spreadsheet in a Brazilian locale writes 2024-01-07 back as 07/01/24: the year 24 would
-// then be refused as out of sequence, without a word on why.
-std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYear) {
-  const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
-  if (!twoDigits || fileYear < 1000) return std::nullopt;
-  return ImportProblem{day.line, 1,
-                       "data " + records::formatDate(day.date) +
-                           " com ano de dois dígitos, num arquivo de anos de quatro (" +
-                           numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
-}
-
 // How to mend a file the import will not append to: its whole days end before a damaged line.
 std::string mendingHint(const std::string& path, const records::StoredDates& dates) {
   const std::string& location = path;
@@ -65,12 +35,12 @@ std::string mendingHint(const std::string& path, const records::StoredDates& dat
 
 }  // namespace
 
-ImportOptions importOptions(const Invocation& invocation) {
+importing::ImportOptions importOptions(const Invocation& invocation) {
   return {invocation.fillGaps,
           invocation.implausibleMissing ? eto::ImplausibleReadings::makeMissing : eto::ImplausibleReadings::refuse};
 }
 
-std::string holesText(const ImportedDays& days) {
+std::string holesText(const importing::ImportedDays& days) {
   std::string text;
   if (days.filledDays() > 0) {
     text += "; " + std::to_string(days.filledDays()) +
@@ -88,134 +58,36 @@ std::string holesText(const ImportedDays& days) {
   return text;
 }
 
-void reportMadeMissing(const ImportedDays& days, const std::string& csvName, CommandOutput& output) {
-  for (const ImportProblem& reading : days.madeMissing())
+void reportMadeMissing(const importing::ImportedDays& days, const std::string& csvName, CommandOutput& output) {
+  for (const importing::ImportProblem& reading : days.madeMissing())
     output.error(problemText(csvName, reading) + "; gravada como faltante");
 }
 
-bool comesAfter(const records::Date& later, const records::Date& earlier) {
-  const std::optional<long> a = records::calendarDayNumber(later);
-  const std::optional<long> b = records::calendarDayNumber(earlier);
-  return a && b && *a > *b;
-}
-
-ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expected, bool fillGaps) {
-  const bool gap = comesAfter(day.date, expected) && !fillGaps;
-  return ImportProblem{day.line, 1,
-                       "data " + records::formatDate(day.date) + " fora de sequência: esperada " +
-                           records::formatDate(expected) +
-                           (gap ? " (os dias seguem sem falhas; com --fill-gaps os dias que faltam ficam gravados "
-                                  "como não observados)"
-                                : " (os dias seguem sem falhas)")};
-}
-
-std::string runText(const FilledRun& run) {
+std::string runText(const importing::FilledRun& run) {
   if (run.first == run.last) return records::formatDate(run.first);
   return records::formatDate(run.first) + " a " + records::formatDate(run.last);
 }
 
-std::variant<ObservedDay, ImportProblem> ImportedDays::read(const ImportRow& row, Separator sep) {
-  std::variant<ObservedDay, ImportProblem> read = readObservedDay(row, sep);
-  if (auto* day = std::get_if<ObservedDay>(&read)) {
-    const records::DateCheck check = records::validateEntryDate(day->date.day, day->date.month, day->date.year);
-    if (check != records::DateCheck::accepted) return ImportProblem{row.line, 1, dateCheckReason(check)};
-    if (!fileYear_) fileYear_ = day->date.year;
-    if (std::optional<ImportProblem> problem = twoDigitYear(*day, *fileYear_)) return *problem;
-  }
-  return read;
-}
-
-void ImportedDays::counted(const records::Date& date) {
-  if (count_ == 0) first_ = date;
-  last_ = date;
-  ++count_;
-}
-
-std::string_view stationLineOf(const DatedLine& dated, std::string& scratch) {
-  if (!dated.line.empty()) return dated.line;
-  scratch = *records::formatStationLine(records::missingDay(dated.date));
-  return scratch;
-}
-
-std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::daysBefore(const ObservedDay& day,
-                                                                             const records::Date& from) {
-  std::vector<DatedLine> filled;
-  if (!options_.fillGaps || !comesAfter(day.date, from)) return filled;
-  // Both are calendar dates, so the next-day rule walks from one to the other.
-  const long count = *records::calendarDayNumber(day.date) - *records::calendarDayNumber(from);
-  // A year typed wrong (2095 for 1995) would otherwise fill a century, or a disk.
-  if (count > kLongestFilledGap)
-    return ImportProblem{day.line, 1,
-                         "data " + records::formatDate(day.date) + ": faltariam " + std::to_string(count) +
-                             " dias desde " + records::formatDate(from) + ", e --fill-gaps preenche no máximo " +
-                             std::to_string(kLongestFilledGap) + " (cinquenta anos) de uma vez; a data está certa?"};
-  records::Date date = from;
-  for (long i = 0; i < count; ++i) {
-    filled.push_back({date, {}});
-    counted(date);
-    date = records::nextExpectedDate(date);
-  }
-  filledDays_ += count;
-  filledRuns_.push_back({filled.front().date, filled.back().date});
-  return filled;
-}
-
-std::variant<std::string, ImportProblem> ImportedDays::compute(const ObservedDay& day) {
-  std::variant<eto::TakenDay, eto::DayRefusal> taken = intake_.take({day.date, day.readings}, options_.implausible);
-  if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalProblem(day.line, *refusal);
-  eto::TakenDay& computed = std::get<eto::TakenDay>(taken);
-  for (const eto::ImplausibleReading& rule : computed.madeMissing)
-    madeMissing_.push_back({day.line, readingColumn(static_cast<std::size_t>(rule.reading)), rule.message});
-  counted(day.date);
-  return std::move(computed.line);
-}
-
-std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::take(const ImportRow& row, Separator sep,
-                                                                       const std::optional<records::Date>& expected) {
-  std::variant<ObservedDay, ImportProblem> read = this->read(row, sep);
-  if (auto* problem = std::get_if<ImportProblem>(&read)) return *problem;
-  return place(std::get<ObservedDay>(read), expected);
-}
-
-std::variant<std::vector<DatedLine>, ImportProblem> ImportedDays::place(const ObservedDay& day,
-                                                                        const std::optional<records::Date>& expected) {
-  std::vector<DatedLine> lines;
-  // The first day of a file is a date of the calendar: every later one follows from it.
-  if (!expected && !records::calendarDayNumber(day.date))
-    return ImportProblem{day.line, 1,
-                         "data " + records::formatDate(day.date) +
-                             " fora do calendário: o primeiro dia de um arquivo é uma data do calendário"};
-  // Exactly the date the file expects, compared as numbers, as "Arquiva Dados" does; with
-  // --fill-gaps a later one after the days between.
-  if (expected && !(day.date == *expected)) {
-    std::variant<std::vector<DatedLine>, ImportProblem> filled = daysBefore(day, *expected);
-    if (auto* problem = std::get_if<ImportProblem>(&filled)) return *problem;
-    lines = std::move(std::get<std::vector<DatedLine>>(filled));
-    if (lines.empty()) return outOfSequence(day, *expected, options_.fillGaps);
-  }
-  std::variant<std::string, ImportProblem> computed = compute(day);
-  if (auto* problem = std::get_if<ImportProblem>(&computed)) return *problem;
-  lines.push_back({day.date, std::move(std::get<std::string>(computed))});
-  return lines;
-}
-
 DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& output) {
   DayInput input;
-  input.forEachDay = [csv, csvName, &output](ImportedDays& days, const DayReceiver& receive) {
+  input.forEachDay = [csv, csvName, &output](importing::ImportedDays& days, const DayReceiver& receive) {
     return forEachImportRow(csv, csvName, output, [&](const ImportRow& row, Separator sep) {
-      std::variant<ObservedDay, ImportProblem> read = days.read(row, sep);
-      if (auto* problem = std::get_if<ImportProblem>(&read)) {
+      std::variant<importing::ObservedDay, importing::ImportProblem> read = readObservedDay(row, sep);
+      if (auto* day = std::get_if<importing::ObservedDay>(&read)) {
+        if (std::optional<importing::ImportProblem> problem = days.check(*day)) read = *problem;
+      }
+      if (auto* problem = std::get_if<importing::ImportProblem>(&read)) {
         output.error(problemText(csvName, *problem));
         return false;
       }
-      return receive(std::get<ObservedDay>(read));
+      return receive(std::get<importing::ObservedDay>(read));
     });
   };
-  input.problemText = [csvName](const ImportProblem& problem) { return problemText(csvName, problem); };
+  input.problemText = [csvName](const importing::ImportProblem& problem) { return problemText(csvName, problem); };
   return input;
 }
 
-int appendImportedDays(const std::string& name, const records::SiteConfig& site, const ImportOptions& options,
+int appendImportedDays(const std::string& name, const records::SiteConfig& site, const importing::ImportOptions& options,
                        const DayInput& input, CommandOutput& output) {
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   records::StationDayWriter writer(name, records::MissingFile::start);
@@ -225,22 +97,22 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
     return kExitBadData;
   }
   warnOfLeftover(writer.leftover(), name, output);
-  ImportedDays days(site, options);
+  importing::ImportedDays days(site, options);
   if (writer.dates().days > 0) days.setFileYear(writer.dates().last.year);
   // The readings made missing are told after the commit, in the words of the day they were in.
   std::vector<std::string> madeMissing;
   std::string scratch;  // the line of a day not observed
-  const bool taken = input.forEachDay(days, [&](const ObservedDay& observed) {
+  const bool taken = input.forEachDay(days, [&](const importing::ObservedDay& observed) {
     if (store::signalPending()) return interrupted(output);
     std::optional<records::Date> expected;
     if (!(writer.startsFile() || writer.holdsNoDay()) || days.count() > 0) expected = writer.expected();
-    std::variant<std::vector<DatedLine>, ImportProblem> day = days.place(observed, expected);
-    if (auto* problem = std::get_if<ImportProblem>(&day)) {
+    std::variant<std::vector<importing::DatedLine>, importing::ImportProblem> day = days.place(observed, expected);
+    if (auto* problem = std::get_if<importing::ImportProblem>(&day)) {
       output.error(input.problemText(*problem));
       return false;
     }
-    for (const DatedLine& line : std::get<std::vector<DatedLine>>(day)) {
-      if (!writer.addLine(stationLineOf(line, scratch), line.date).ok) {
+    for (const importing::DatedLine& line : std::get<std::vector<importing::DatedLine>>(day)) {
+      if (!writer.addLine(importing::stationLineOf(line, scratch), line.date).ok) {
         output.error(writer.status().reason);
         return false;
       }

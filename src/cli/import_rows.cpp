@@ -5,6 +5,7 @@
 
 #include "records/text_lines.h"
 #include "cli/problem_text.h"
+#include "cli/refusal_text.h"
 
 namespace cli {
 
@@ -26,11 +27,11 @@ void warnOfLeftover(store::LeftoverAppend leftover, const std::string& path, Com
                       "confira os últimos dias");
 }
 
-std::string problemText(const std::string& csvName, const ImportProblem& problem) {
+std::string problemText(const std::string& csvName, const importing::ImportProblem& problem) {
   std::string text = csvName + ", linha " + std::to_string(problem.line);
   if (problem.column > 0)
     text += ", coluna " + std::to_string(problem.column) + " (" + std::string(importColumnName(problem.column)) + ")";
-  return text + ": " + problem.reason;
+  return text + ": " + reasonText(problem);
 }
 
 std::string readErrorText(int error) { return describe(store::systemProblem(error, store::FileAccess::read)); }
@@ -48,7 +49,7 @@ bool forEachImportRow(std::FILE* csv, const std::string& csvName, CommandOutput&
   bool anyRow = false;
   std::string line;
   ImportRow row;  // its fields' memory serves every row
-  ImportProblem problem;
+  importing::ImportProblem problem;
   for (records::TextLine got; (got = lines.next(line)) != records::TextLine::end;) {
     if (got == records::TextLine::readError) {
       output.error(csvName + ": " + readErrorText(lines.error()));

@@ -52,7 +52,7 @@ bool interrupted(CommandOutput& output);
 void warnOfLeftover(store::LeftoverAppend leftover, const std::string& path, CommandOutput& output);
 
 // "dias.csv, linha 3, coluna 3 (bulbo úmido): ..." (UTF-8).
-std::string problemText(const std::string& csvName, const ImportProblem& problem);
+std::string problemText(const std::string& csvName, const importing::ImportProblem& problem);
 
 // A system error met while reading, as the command line says it (UTF-8).
 std::string readErrorText(int error);

@@ -58,9 +58,9 @@ std::string_view importColumnName(int column) {
 }
 
 SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator sep, ImportRow& row,
-                            ImportProblem& problem) {
+                            importing::ImportProblem& problem) {
   if (!splitRowInto(line, sep, row.fields)) {
-    problem = ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
+    problem = importing::ImportProblem{lineNumber, 0, "aspas sem fechamento ou texto depois das aspas"};
     return SplitRow::problem;
   }
   if (isBlank(row.fields)) return SplitRow::blank;
@@ -70,19 +70,19 @@ SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator se
 
 bool isMissingCell(std::string_view cell) { return isMissingText(trimmed(cell)); }
 
-std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep) {
+std::variant<importing::ObservedDay, importing::ImportProblem> readObservedDay(const ImportRow& row, Separator sep) {
   // Spreadsheets keep empty cells behind the last column that once held something.
   const bool onlyEmptyBehind = row.fields.size() > kImportColumns && isBlank(row.fields, kImportColumns);
   if (row.fields.size() != kImportColumns && !onlyEmptyBehind)
-    return ImportProblem{row.line, 0,
+    return importing::ImportProblem{row.line, 0,
                          "esperadas " + std::to_string(kImportColumns) + " colunas, há " +
                              std::to_string(row.fields.size())};
-  ObservedDay day;
+  importing::ObservedDay day;
   day.line = row.line;
   std::string_view dateText = trimmed(row.fields[0]);
   std::optional<records::Date> date = records::parseDateText(dateText);
   if (!date)
-    return ImportProblem{row.line, 1,
+    return importing::ImportProblem{row.line, 1,
                          "data inválida " + numbers::quotedExcerpt(dateText, numbers::TextEncoding::utf8) +
                              " (use D/M/A ou A-M-D)"};
   day.date = *date;
@@ -109,7 +109,7 @@ std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, S
       if (text.find(foreignMark) != std::string_view::npos)
         reason += sep == Separator::comma ? " (com ',' separando campos, a decimal é ponto)"
                                           : " (com ';' separando campos, a decimal é vírgula)";
-      return ImportProblem{row.line, column, reason};
+      return importing::ImportProblem{row.line, column, reason};
     }
     // A spreadsheet's formula writes fifteen digits, the file keeps eleven: the day is computed
     // from what the file keeps, as its typed export gives it back.

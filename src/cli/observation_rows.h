@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/csv_format.h"
+#include "importing/import_problem.h"
 #include "records/date_text.h"
 #include "records/record_fields.h"
 
@@ -18,27 +19,8 @@ namespace cli {
 // them (the wind before its scaling), in the order of the field table.
 inline constexpr std::size_t kImportColumns = 1 + records::kReadings;
 
-// The column (2-9) of the reading at this place among the readings (0-7).
-constexpr int readingColumn(std::size_t reading) { return static_cast<int>(reading) + 2; }
-
 // The Portuguese name of a column (1-9) for messages, UTF-8.
 std::string_view importColumnName(int column);
-
-// What stops an import: the line of the file (1 is the header), the column (1-9; 0 when
-// the row as a whole is at fault) and the reason, UTF-8.
-struct ImportProblem {
-  long line = 0;
-  int column = 0;
-  std::string reason;
-};
-
-// One row as typed: the date and the eight readings in the order of records::kReadingFields,
-// wind as typed.
-struct ObservedDay {
-  long line = 0;
-  records::Date date;
-  std::array<double, kImportColumns - 1> readings{};
-};
 
 // A data line of an import file, split but not yet read as numbers.
 struct ImportRow {
@@ -57,7 +39,7 @@ bool isHeaderLine(std::string_view firstLine, Separator sep);
 // that is not closed.
 enum class SplitRow { row, blank, problem };
 SplitRow splitImportRowInto(std::string_view line, long lineNumber, Separator sep, ImportRow& row,
-                            ImportProblem& problem);
+                            importing::ImportProblem& problem);
 
 // A cell that holds no reading: empty, "NA" or "null" (any letter case), spaces around.
 bool isMissingCell(std::string_view cell);
@@ -65,6 +47,6 @@ bool isMissingCell(std::string_view cell);
 // The date and the eight readings of a row, with the decimal mark of the separator; a
 // reading follows the syntax of a typed field (sign, digits, one decimal mark) or is a
 // missing cell (records::kMissing). Cells after the ninth may be there when all are empty.
-std::variant<ObservedDay, ImportProblem> readObservedDay(const ImportRow& row, Separator sep);
+std::variant<importing::ObservedDay, importing::ImportProblem> readObservedDay(const ImportRow& row, Separator sep);
 
 }  // namespace cli

@@ -18,4 +18,8 @@ std::string refusalReason(const eto::DayRefusal& refusal) {
   return "cálculo impossível: resultado não numérico (verifique as leituras)";
 }
 
+std::string reasonText(const importing::ImportProblem& problem) {
+  return problem.refusal ? refusalReason(*problem.refusal) : problem.reason;
+}
+
 }  // namespace cli

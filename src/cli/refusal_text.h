@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "eto/day_intake.h"
+#include "importing/import_problem.h"
 
 namespace cli {
 
@@ -15,5 +16,8 @@ inline constexpr std::string_view kConfigFileAsStation = "é o arquivo de config
 // for readings that break a rule the first rule's message ("Bulbo úmido 27.0 maior que o
 // bulbo seco 25.0").
 std::string refusalReason(const eto::DayRefusal& refusal);
+
+// The reason of an import's problem: its own, or the words of the intake's refusal.
+std::string reasonText(const importing::ImportProblem& problem);
 
 }  // namespace cli

@@ -21,7 +21,7 @@ namespace cli {
 // summary counts the days and names the backup. When no day changes, nothing is written and
 // no backup is made.
 int runReplacingImport(const std::string& path, const DayInput& input, const records::SiteConfig& site,
-                       const ImportOptions& options, CommandOutput& output);
+                       const importing::ImportOptions& options, CommandOutput& output);
 
 // "1 dia substituído", "3 dias acrescentados": a count with its noun and participle.
 std::string countText(long count, const char* one, const char* many);

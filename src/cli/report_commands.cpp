@@ -6,6 +6,7 @@
 #include "chart/balance_chart.h"
 #include "cli/summary_notes.h"
 #include "chart/climate_chart.h"
+#include "cli/chart_file.h"
 #include "cli/command_site.h"
 #include "cli/exit_status.h"
 #include "cli/problem_text.h"
@@ -22,38 +23,6 @@
 
 namespace cli {
 
-namespace {
-
-// The chart drawn into its file, or the reason it could not be: a value no axis can carry
-// (`problem`), or the file.
-// Why the chart may not go to the path: it names one of the program's own files.
-std::string programFileRefusal(records::ProgramFile file) {
-  switch (file) {
-    case records::ProgramFile::none: break;
-    case records::ProgramFile::stationFile: return "é um arquivo de estação ou a configuração; o gráfico não o substitui";
-    case records::ProgramFile::backup: return "é uma cópia de segurança; o gráfico não a substitui";
-    case records::ProgramFile::sideFile: return "é um arquivo interno do programa; o gráfico não o substitui";
-    case records::ProgramFile::printFile: return "é o arquivo de impressão; o gráfico não o substitui";
-  }
-  return {};
-}
-
-}  // namespace
-
-bool writeChart(const std::string& path, const std::string& problem, const std::function<std::string()>& draw,
-                CommandOutput& output) {
-  if (!problem.empty()) {
-    output.error(path + ": " + problem);
-    return false;
-  }
-  if (const std::string refusal = programFileRefusal(records::programFileOf(path)); !refusal.empty()) {
-    output.error(path + ": " + refusal);
-    return false;
-  }
-  store::WriteResult written = store::writeOutputFile(path, draw());
-  if (!written.ok) output.error(path + ": " + describe(written.reason));
-  return written.ok;
-}
 
 int runClimateReport(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);

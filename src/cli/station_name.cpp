@@ -76,6 +76,10 @@ std::optional<std::string> existingStationFile(const std::string& cp850Location,
   if (refusedAsSiteConfig(path, output)) return std::nullopt;
   if (!isPlainLocation(path, output)) return std::nullopt;
   if (!records::fileExists(path)) {
+    if (store::Problem failure = records::entryLookFailure(path); failure.any()) {
+      output.error(failure);  // no answer: the file may be there
+      return std::nullopt;
+    }
     // "piracicaba" typed for Piracicaba.agm: the names are matched exactly, as on the screens.
     std::string line = path + ": arquivo de estação inexistente";
     const std::vector<std::string> others = namesDifferingInCase(path);

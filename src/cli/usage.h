@@ -1,7 +1,9 @@
-// The texts of --help and --version.
+// The texts of --help and --version, made from the manual (doc/manual.md).
 #pragma once
 
 #include <string>
+
+#include "cli/output_columns.h"
 
 namespace cli {
 
@@ -11,6 +13,8 @@ std::string usageText();
 std::string helpText();
 // --help columns: every column of every command's CSV, with its Portuguese name and unit.
 std::string columnsHelpText();
+// One column's Portuguese name, unit and meaning, as --help columns and the man page say them.
+std::string columnWords(const OutputColumn& column);
 // "solanta 1.0.0".
 std::string versionText();
 

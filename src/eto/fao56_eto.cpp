@@ -12,14 +12,13 @@
 
 namespace eto {
 
-namespace {
-
-constexpr double pi = std::numbers::pi;
-
-// Saturation vapour pressure (kPa) at a temperature (degC), eq. 11.
 double saturationVapourPressureKpa(double temperature) {
   return 0.6108 * std::exp(17.27 * temperature / (temperature + 237.3));
 }
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
 
 // x^4 by two squarings: a tenth of the time of std::pow, within an ulp or two of it.
 double fourthPower(double x) {

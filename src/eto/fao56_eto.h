@@ -115,6 +115,9 @@ Fao56Terms computeFao56Terms(const records::DailyRecord& day, const records::Rou
 std::optional<double> fao56EtoOfStoredDay(const records::DailyRecord& day, const records::SiteConfig& site,
                                           double windHeight = kFao56WindHeight, double krs = kInteriorKrs);
 
+// Saturation vapour pressure (kPa) at a temperature (degC), FAO-56 eq. 11.
+double saturationVapourPressureKpa(double temperature);
+
 // The wind speed at 2 m (m/s) of a speed measured at windHeight (m), FAO-56 eq. 47.
 double windSpeedAt2m(double windSpeed, double windHeight);
 

@@ -14,7 +14,7 @@ namespace {
 
 using store::ProblemKind;
 
-// The screens' texts of the common errno values; the others take the system's own.
+// The screens' texts of the errno values: Portuguese, never the system's English.
 const char* ownSystemText(int error, store::FileAccess access) {
   switch (error) {
     case ENOENT: return "arquivo ou diretório inexistente";
@@ -29,13 +29,38 @@ const char* ownSystemText(int error, store::FileAccess access) {
     case EMLINK: return "links demais";
     case EDQUOT: return "cota de disco esgotada";
     case EIO: return "erro de entrada/saída";
+    case EFBIG: return "arquivo grande demais para o sistema de arquivos ou para o limite do processo";
+    case EMFILE: return "arquivos abertos demais neste programa (sem descritor livre)";
+    case ENFILE: return "arquivos abertos demais no sistema";
+    case ENOLCK: return "o sistema näo dá travas de arquivo aqui (sem travas livres ou sem suporte a elas)";
+    case ENOMEM: return "memória insuficiente";
+    case ESTALE: return "referência vencida a um arquivo de rede: o arquivo mudou no servidor";
+    case EBUSY: return "dispositivo ou recurso ocupado";
+    case ETXTBSY: return "arquivo em uso como programa";
+    case EEXIST: return "já existe";
+    case EXDEV: return "em outro sistema de arquivos";
+    case ENODEV: return "dispositivo inexistente";
+    case ENXIO: return "dispositivo ou endereço inexistente";
+    case EPIPE: return "pipe sem leitor";
+    case EAGAIN: return "recurso temporariamente indisponível";
+    case EINTR: return "interrompido por um sinal";
+    case EINVAL: return "argumento inválido";
+    case EOVERFLOW: return "valor grande demais para o sistema";
+    case EBADF: return "descritor de arquivo inválido";
+    case ENOTEMPTY: return "diretório näo vazio";
+    case EOPNOTSUPP: return "operaçäo näo suportada neste sistema de arquivos";
+    case ENOSYS: return "funçäo que o sistema näo tem";
+    case ETIMEDOUT: return "tempo esgotado";
+    case EREMOTEIO: return "erro de entrada/saída no servidor";
+    case ENOTCONN: return "sem conexäo com o servidor";
+    case EFAULT: return "endereço inválido";
     default: return nullptr;
   }
 }
 
 std::string systemText(int error, store::FileAccess access = store::FileAccess::write) {
   if (const char* text = ownSystemText(error, access)) return console::cp(text);
-  return console::utf8ToCp850(std::strerror(error));
+  return console::cp("erro do sistema número ") + std::to_string(error);
 }
 
 // What went wrong, without the file.

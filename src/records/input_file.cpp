@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "store/station_lock.h"
 
@@ -30,10 +31,35 @@ InputFile::InputFile(const std::string& path, ReadLock lock) : path_(path) {
     openReason_ = kind;
     return;
   }
-  if (lock == ReadLock::shared && !store::lockForReading(fd_)) {
-    openStatus_ = FileStatus::Unreadable;
-    openReason_ = store::Problem(store::ProblemKind::lockBusy);
-    return;
+  std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
+  if (lock == ReadLock::shared) {
+    if (!store::lockForReading(fd_)) {
+      // Busy is a writer at work; anything else (ENOLCK on a network disk) is the system's.
+      openStatus_ = FileStatus::Unreadable;
+      openReason_ = errno == EWOULDBLOCK ? store::Problem(store::ProblemKind::lockBusy)
+                                         : store::systemProblem(errno, store::FileAccess::read);
+      return;
+    }
+    // Under the shared lock no writer is at work: the file as it is now, and a note beside
+    // it is one a killed writer left.
+    if (::fstat(fd_, &st) != 0) {
+      openStatus_ = FileStatus::Unreadable;
+      openReason_ = store::systemProblem(errno, store::FileAccess::read);
+      return;
+    }
+    const store::CommittedPart committed = store::committedPartOf(store::writeTarget(path), fd_);
+    appendNote_ = committed.found;
+    if (committed.found == store::NoteFound::unreadable) {
+      openStatus_ = FileStatus::Unreadable;
+      if (committed.systemError == EACCES || committed.systemError == EPERM) {
+        openReason_ = store::Problem(store::ProblemKind::appendNoteStuck);
+        openReason_.token = committed.noteName;
+      } else {
+        openReason_ = store::systemProblem(committed.systemError, store::FileAccess::read);
+      }
+      return;
+    }
+    if (committed.found == store::NoteFound::uncommitted) limit = static_cast<std::uint64_t>(committed.length);
   }
   identity_ = {static_cast<unsigned long long>(st.st_dev),
                static_cast<unsigned long long>(st.st_ino),
@@ -42,7 +68,7 @@ InputFile::InputFile(const std::string& path, ReadLock lock) : path_(path) {
                st.st_mtim.tv_nsec,
                static_cast<long long>(st.st_ctim.tv_sec),
                st.st_ctim.tv_nsec};
-  reader_.emplace(fd_);
+  reader_.emplace(fd_, limit);
 }
 
 InputFile::~InputFile() {

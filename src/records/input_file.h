@@ -5,6 +5,7 @@
 #include <string>
 
 #include "records/number_reader.h"
+#include "store/append_note.h"
 #include "store/problem.h"
 
 namespace records {
@@ -39,7 +40,8 @@ class InputFile {
   // The path as the file system takes it. Only regular files are read: a
   // directory or a device is Unreadable, and opening never waits on a pipe. With
   // ReadLock::shared a file a writer keeps locked for the whole wait is Unreadable, with
-  // the lock's problem (lockBusy).
+  // the lock's problem (lockBusy); and what a writer killed half way through an append
+  // added is not read (see appendNote()).
   explicit InputFile(const std::string& path, ReadLock lock = ReadLock::none);
   ~InputFile();
   InputFile(const InputFile&) = delete;
@@ -56,6 +58,9 @@ class InputFile {
   const std::string& path() const { return path_; }
   // The open file as it was when opened.
   const FileIdentity& identity() const { return identity_; }
+  // What a reader holding the shared lock found of an append a killed writer left: when it
+  // is `uncommitted`, the reader reads the file only as far as it was committed.
+  store::NoteFound appendNote() const { return appendNote_; }
 
  private:
   std::string path_;
@@ -65,6 +70,7 @@ class InputFile {
 
   std::optional<NumberReader> reader_;
   FileIdentity identity_;
+  store::NoteFound appendNote_ = store::NoteFound::none;
 };
 
 }  // namespace records

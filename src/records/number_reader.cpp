@@ -23,7 +23,7 @@ constexpr int kLastSeparator = 32;
 NumberReader::NumberReader(std::string_view bytes)
     : next_(bytes.data()), limit_(bytes.data() + bytes.size()), blockBegin_(bytes.data()) {}
 
-NumberReader::NumberReader(int fd) : fd_(fd), block_(new char[kBlockSize]) {
+NumberReader::NumberReader(int fd, std::uint64_t limit) : fd_(fd), block_(new char[kBlockSize]), unread_(limit) {
   next_ = limit_ = blockBegin_ = block_.get();
 }
 
@@ -50,9 +50,12 @@ bool NumberReader::holdInView(std::size_t bytes) {
   }
   while (static_cast<std::size_t>(limit_ - next_) < bytes) {
     const auto held = static_cast<std::size_t>(limit_ - start);
-    ssize_t got = ::read(fd_, start + held, kBlockSize - held);
+    const std::size_t room = kBlockSize - held;
+    const std::size_t want = unread_ < room ? static_cast<std::size_t>(unread_) : room;
+    ssize_t got = want == 0 ? 0 : ::read(fd_, start + held, want);
     if (got > 0) {
       limit_ += got;
+      unread_ -= static_cast<std::uint64_t>(got);
       continue;
     }
     if (got == 0) return false;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,10 @@ class NumberReader {
   template <typename T>
     requires std::is_same_v<T, std::string>
   explicit NumberReader(T&&) = delete;
-  // Reads from an open descriptor, in large blocks; the descriptor is not closed.
-  explicit NumberReader(int fd);
+  // Reads from an open descriptor, in large blocks; the descriptor is not closed. With a
+  // limit, the file ends for the reader after that many bytes (what stands behind was never
+  // committed).
+  explicit NumberReader(int fd, std::uint64_t limit = std::numeric_limits<std::uint64_t>::max());
 
   NumberReader(const NumberReader&) = delete;
   NumberReader& operator=(const NumberReader&) = delete;
@@ -115,6 +118,7 @@ class NumberReader {
   std::size_t blockOffset_ = 0;       // ...this far into the file
   int fd_ = -1;
   std::unique_ptr<char[]> block_;  // only for descriptors
+  std::uint64_t unread_ = 0;       // bytes of the descriptor the reader may still read
   long line_ = 1;
   long numbersRead_ = 0;
   bool afterCarriageReturn_ = false;

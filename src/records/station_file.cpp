@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <filesystem>
 
 #include "store/backed_up_replacement.h"
+#include "store/file_io.h"
 #include "store/print_file.h"
 #include "store/side_files.h"
 #include "store/station_lock.h"
@@ -52,7 +54,13 @@ void stationFileName(std::string& name) {
 bool fileExists(const std::string& path) {
   if (path.empty()) return false;
   struct stat st;
-  return ::lstat(path.c_str(), &st) == 0;
+  return store::file_io::lookAt(path, st) == 0;
+}
+
+store::Problem entryLookFailure(const std::string& path) {
+  struct stat st;
+  if (path.empty() || store::file_io::lookAt(path, st) == 0 || errno == ENOENT) return {};
+  return store::about(path, store::systemProblem(errno, store::FileAccess::read));
 }
 
 store::Problem notAStationFileReason(const std::string& path) {
@@ -210,8 +218,12 @@ store::WriteResult createStationFile(const std::string& path, const DailyRecord&
   store::StationLock lock(path);
   if (!lock.held()) return store::named(path, lock.failure());
   struct stat st;
-  if (existing == ExistingFile::refuse && ::lstat(lock.path().c_str(), &st) == 0)
-    return store::named(path, store::failed(store::ProblemKind::startedMeanwhile));
+  if (existing == ExistingFile::refuse) {
+    if (store::file_io::lookAt(lock.path(), st) == 0)
+      return store::named(path, store::failed(store::ProblemKind::startedMeanwhile));
+    if (errno != ENOENT)  // no answer: the file may well be there
+      return store::named(path, store::failed(store::systemProblem(errno, store::FileAccess::read)));
+  }
   std::string backup;
   store::WriteResult written = store::replaceKeepingBackup(
       lock, [&](store::FileReplacement& file) { return file.write(*line); }, backup);

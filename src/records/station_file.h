@@ -26,6 +26,9 @@ void stationFileName(std::string& name);
 // True when an entry of that exact name exists, of any kind (file, directory, link...).
 // The name is taken literally: "*.agm" is no pattern.
 bool fileExists(const std::string& path);
+// Why the entry could not be looked at (EIO, ESTALE, ENOMEM: anything but ENOENT), naming
+// it; none when it exists or does not. Where it fails, fileExists is no answer.
+store::Problem entryLookFailure(const std::string& path);
 
 // Why an existing entry of the name cannot hold days (a directory; a pipe, a device or a
 // link to one), naming it; none for a regular file, a link to one, or a name that does not

@@ -60,6 +60,10 @@ class StationFileScan {
   // and an end mark), though the first read still gives a record of zeros.
   bool holdsNoDay();
 
+  // What the scan found of an append a killed writer left (see InputFile::appendNote):
+  // uncommitted days behind the last committed one are not read.
+  store::NoteFound appendNote() const { return file_.appendNote(); }
+
   // Ok, or why the scan stopped early.
   FileStatus status() const;
   // Why: the file's path with what the system refused or the line of a bad number; none

@@ -3,8 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "records/date.h"
 #include "records/station_file.h"
+#include "store/file_io.h"
 
 namespace records {
 
@@ -16,7 +19,13 @@ StationDayWriter::StationDayWriter(const std::string& path, MissingFile missing)
     return;
   }
   struct stat st;
-  if (missing == MissingFile::start && ::lstat(lock_.path().c_str(), &st) != 0) {
+  if (missing == MissingFile::start && store::file_io::lookAt(lock_.path(), st) != 0) {
+    // Only "no such file" starts one: any other failure (EIO, ESTALE, ENOMEM) says nothing
+    // of the file, and starting it then would replace the days it holds.
+    if (errno != ENOENT) {
+      status_ = named(lock_.path(), store::failed(store::systemProblem(errno, store::FileAccess::read)));
+      return;
+    }
     replacement_.emplace(lock_);
     if (!replacement_->status().ok) status_ = named(lock_.path(), replacement_->status());
     return;

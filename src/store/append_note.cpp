@@ -300,57 +300,109 @@ WriteResult AppendNote::putBack(int fd) {
   return result;
 }
 
-LeftoverAppend undoUnfinishedAppend(const FilePlace& place, const std::string& target) {
+namespace {
+
+// How a sealed note stands to the file as it is now.
+enum class Fit {
+  notSealed,  // no valid header, or a body that does not match it: stopped before it was sealed
+  untouched,  // the file holds what it held before: the append stopped before it changed it
+  changed,    // the file holds before the cut what it held, and behind it the first new bytes
+  differs,    // anything else: not this append's file (a copy put back, days stored otherwise)
+};
+
+// Judges the note (open as `note`) against the file (open as `file`); `h` receives the header.
+Fit judgeNote(int note, int file, Header& h) {
+  std::string head(kHeaderSize, '\0');
+  struct stat noteStat;
+  if (::fstat(note, &noteStat) != 0 || !S_ISREG(noteStat.st_mode) ||
+      !file_io::readAllAt(note, head.data(), head.size(), 0) || !decode(head, h))
+    return Fit::notSealed;
+  std::uint32_t runsSum = 0, newSum = 0;
+  const off_t newStart = static_cast<off_t>(kHeaderSize + h.runsLength);
+  const bool whole = static_cast<std::uint64_t>(noteStat.st_size) == kHeaderSize + h.runsLength + h.newLength &&
+                     forEachBlock(note, static_cast<off_t>(kHeaderSize), h.runsLength,
+                                  [&](std::string_view b) {
+                                    runsSum = crc32(b, runsSum);
+                                    return true;
+                                  }) &&
+                     forEachBlock(note, newStart, h.newLength,
+                                  [&](std::string_view b) {
+                                    newSum = crc32(b, newSum);
+                                    return true;
+                                  }) &&
+                     runsSum == h.runsSum && newSum == h.newSum;
+  struct stat st;
+  std::uint32_t beforeCut = 0;
+  if (!whole || file < 0 || ::fstat(file, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != h.file.device ||
+      st.st_ino != h.file.inode || st.st_size < h.file.cut || !sumBeforeCut(file, h.file.cut, beforeCut) ||
+      beforeCut != h.beforeCutSum)
+    return Fit::differs;
+  const std::uint64_t behindCut = static_cast<std::uint64_t>(st.st_size - h.file.cut);
+  auto newPrefix = [&](const std::function<bool(std::string_view)>& use) {
+    return forEachBlock(note, newStart, behindCut, use);
+  };
+  auto overwritten = [&](const std::function<bool(std::string_view)>& use) {
+    return forEachOverwrittenPiece(note, h.runsLength, use);
+  };
+  if (st.st_size == h.file.size && holdsExactly(file, h.file.cut, st.st_size, h.overwrittenLength, overwritten))
+    return Fit::untouched;
+  if (behindCut <= h.newLength && holdsExactly(file, h.file.cut, st.st_size, behindCut, newPrefix))
+    return Fit::changed;
+  return Fit::differs;
+}
+
+}  // namespace
+
+LeftoverAppend undoUnfinishedAppend(const FilePlace& place, const std::string& target, int* openError) {
   const std::string path = place.sibling(appendNoteName(place.base));
   int note = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (note < 0) return errno == ENOENT ? LeftoverAppend::none : LeftoverAppend::notCleared;
-  LeftoverAppend found = LeftoverAppend::none;
-  std::string head(kHeaderSize, '\0');
-  Header h;
-  struct stat noteStat;
-  // A note without a valid header was stopped before it was sealed: the file is untouched.
-  if (::fstat(note, &noteStat) == 0 && S_ISREG(noteStat.st_mode) &&
-      file_io::readAllAt(note, head.data(), head.size(), 0) && decode(head, h)) {
-    std::uint32_t runsSum = 0, newSum = 0;
-    const off_t newStart = static_cast<off_t>(kHeaderSize + h.runsLength);
-    const bool whole = static_cast<std::uint64_t>(noteStat.st_size) == kHeaderSize + h.runsLength + h.newLength &&
-                       forEachBlock(note, static_cast<off_t>(kHeaderSize), h.runsLength,
-                                    [&](std::string_view b) {
-                                      runsSum = crc32(b, runsSum);
-                                      return true;
-                                    }) &&
-                       forEachBlock(note, newStart, h.newLength,
-                                    [&](std::string_view b) {
-                                      newSum = crc32(b, newSum);
-                                      return true;
-                                    }) &&
-                       runsSum == h.runsSum && newSum == h.newSum;
-    found = LeftoverAppend::leftAlone;
-    int file = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st;
-    std::uint32_t beforeCut = 0;
-    if (whole && file >= 0 && ::fstat(file, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == h.file.device &&
-        st.st_ino == h.file.inode && st.st_size >= h.file.cut && sumBeforeCut(file, h.file.cut, beforeCut) &&
-        beforeCut == h.beforeCutSum) {
-      const std::uint64_t behindCut = static_cast<std::uint64_t>(st.st_size - h.file.cut);
-      auto newPrefix = [&](const std::function<bool(std::string_view)>& use) {
-        return forEachBlock(note, newStart, behindCut, use);
-      };
-      auto overwritten = [&](const std::function<bool(std::string_view)>& use) {
-        return forEachOverwrittenPiece(note, h.runsLength, use);
-      };
-      if (st.st_size == h.file.size && holdsExactly(file, h.file.cut, st.st_size, h.overwrittenLength, overwritten))
-        found = LeftoverAppend::none;  // stopped before it changed the file
-      else if (behindCut <= h.newLength && holdsExactly(file, h.file.cut, st.st_size, behindCut, newPrefix))
-        found = putFileBack(file, note, h).ok ? LeftoverAppend::undone : LeftoverAppend::notCleared;
-    }
-    if (file >= 0) ::close(file);
+  if (note < 0) {
+    if (openError != nullptr) *openError = errno;
+    return errno == ENOENT ? LeftoverAppend::none : LeftoverAppend::notCleared;
   }
+  LeftoverAppend found = LeftoverAppend::none;
+  int file = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  Header h;
+  switch (judgeNote(note, file, h)) {
+    case Fit::notSealed:  // the file is untouched
+    case Fit::untouched: break;
+    case Fit::differs: found = LeftoverAppend::leftAlone; break;
+    case Fit::changed:
+      found = putFileBack(file, note, h).ok ? LeftoverAppend::undone : LeftoverAppend::notCleared;
+      break;
+  }
+  if (file >= 0) ::close(file);
   ::close(note);
   if (found == LeftoverAppend::notCleared) return found;  // the next writer tries again
   ::unlink(path.c_str());
   file_io::syncDirectory(place.directory);
   return found;
+}
+
+CommittedPart committedPartOf(const std::string& target, int fd) {
+  const FilePlace place = placeOf(target);
+  const std::string path = place.sibling(appendNoteName(place.base));
+  CommittedPart part;
+  int note = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (note < 0) {
+    if (errno == ENOENT) return part;
+    part.found = NoteFound::unreadable;
+    part.systemError = errno;
+    part.noteName = appendNoteName(place.base);
+    return part;
+  }
+  Header h;
+  switch (judgeNote(note, fd, h)) {
+    case Fit::notSealed:
+    case Fit::untouched: part.found = NoteFound::nothingWritten; break;
+    case Fit::differs: part.found = NoteFound::doesNotFit; break;
+    case Fit::changed:
+      part.found = NoteFound::uncommitted;
+      part.length = h.file.cut;
+      break;
+  }
+  ::close(note);
+  return part;
 }
 
 }  // namespace store

@@ -86,7 +86,29 @@ enum class LeftoverAppend {
 };
 
 // For the lock holder: undoes the append a note left behind, if it is its append, and
-// removes the note (unless notCleared).
-LeftoverAppend undoUnfinishedAppend(const FilePlace& place, const std::string& target);
+// removes the note (unless notCleared). `openError` receives errno when the note was there
+// but could not be opened (EACCES, or EMFILE: no descriptor left).
+LeftoverAppend undoUnfinishedAppend(const FilePlace& place, const std::string& target, int* openError = nullptr);
+
+// What a reader finds of an append a killed writer left.
+enum class NoteFound {
+  none,            // no note
+  nothingWritten,  // a note of an append that had not yet changed the file
+  uncommitted,     // the file holds behind `length` bytes that were never committed
+  doesNotFit,      // a note that does not fit the file as it is: the next writer leaves the file alone
+  unreadable,      // a note this user cannot open (`systemError`)
+};
+struct CommittedPart {
+  NoteFound found = NoteFound::none;
+  off_t length = 0;  // uncommitted: the file as committed ends here (what stood behind was blank)
+  int systemError = 0;
+  std::string noteName;  // unreadable: the note's name
+};
+
+// For a reader holding the shared lock of `fd`, the file `target` (a link resolved): the
+// part of it that was committed. Whatever the next writer undoes, the reader does not see:
+// the bytes the append overwrote were blanks and an end mark, which hold no day, so the
+// file up to the cut reads as the file did before the append began.
+CommittedPart committedPartOf(const std::string& target, int fd);
 
 }  // namespace store

@@ -5,10 +5,11 @@
 
 namespace store {
 
-// From construction to destruction those signals only leave a note (those the process was
-// started ignoring stay ignored), which the writer reads at its safe points; once the object
-// goes, the write having stopped at such a point, the command ends with its own status.
-// One object at a time.
+// From construction to the process's end those signals only leave a note (those the process
+// was started ignoring stay ignored), which the writer reads at its safe points; once the
+// object goes, the write having stopped at such a point, the command writes its last byte
+// and ends with its own status, never by the signal. For the command line, which ends after
+// its one write; the screens never take it.
 // SIGPIPE is ignored from construction on: output to a closed pipe is a failed write the
 // command reports, never a kill between the commit and its report.
 class DeferredSignals {

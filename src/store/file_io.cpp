@@ -173,6 +173,14 @@ int openForWrite(const std::string& path, int flags, mode_t mode) {
   return ::open(path.c_str(), flags | O_CLOEXEC, mode);
 }
 
+int lookAt(const std::string& path, struct stat& st) {
+  if (currentFault == WriteFault::LookFailure) {
+    errno = EIO;
+    return -1;
+  }
+  return ::lstat(path.c_str(), &st);
+}
+
 void syncDirectory(const std::string& directory) {
   step(StoreStep::syncDirectory);
   int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -3,6 +3,7 @@
 // rename through the functions below, so that the fault tests reach all of them.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -42,6 +43,9 @@ WriteResult renameFile(const std::string& from, const std::string& to);
 bool renameNoReplace(const std::string& from, const std::string& to);
 // open(2) for a write; NoPermission and FileRemoved act here.
 int openForWrite(const std::string& path, int flags, mode_t mode = 0);
+// lstat(2) of a file a writer is about to start or replace; LookFailure acts here. Only
+// ENOENT in errno means there is no such file: any other failure is no answer at all.
+int lookAt(const std::string& path, struct stat& st);
 // Best effort: the change it makes lasting is done either way.
 void syncDirectory(const std::string& directory);
 

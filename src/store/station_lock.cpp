@@ -86,11 +86,15 @@ StationLock::StationLock(const std::string& path, std::chrono::milliseconds wait
   }
   if (!lockSideFile(std::chrono::steady_clock::now() + wait)) return;
   removeStaleTemporaries(place_);
-  leftover_ = undoUnfinishedAppend(place_, target_);
+  int noteError = 0;
+  leftover_ = undoUnfinishedAppend(place_, target_, &noteError);
   if (leftover_ == LeftoverAppend::notCleared) {
+    // A note this user may not read, or an undo that failed, is the note's problem; no
+    // descriptor or memory left to open it is the system's.
     Problem stuck(ProblemKind::appendNoteStuck);
     stuck.token = appendNoteName(place_.base);
-    failure_ = failed(stuck);
+    const bool systemsFault = noteError != 0 && noteError != EACCES && noteError != EPERM;
+    failure_ = failed(systemsFault ? systemProblem(noteError, FileAccess::read) : stuck);
     release();
   }
 }

@@ -47,7 +47,8 @@ void clearLeftoversOf(const std::string& path);
 
 // A reader's hold on a file: a shared lock on its open descriptor, kept until that is
 // closed, so the reader sees the file before or after a write, never during one. It waits
-// for a writer as a writer waits (kLockWait); false when the writer kept the file that long.
+// for a writer as a writer waits (kLockWait); false when the writer kept the file that long
+// (errno EWOULDBLOCK) or the system gave no lock (errno says why: ENOLCK).
 bool lockForReading(int fd);
 
 // Every later lock taken without a wait of its own waits this long instead of kLockWait

@@ -13,6 +13,7 @@ enum class WriteFault {
   FileRemoved,    // the file disappears just before it is opened
   SyncFailure,    // fsync fails with EIO
   RemoveFailure,  // removing a file (the append note at the commit) fails with EIO
+  LookFailure,    // looking at a station file's entry (lookAt) fails with EIO
 };
 
 // Every write meets this fault until it is set back to None. For tests only.

@@ -173,8 +173,9 @@ TEST(ExportCsv, SynopticConventionalRows) {
   const archive::ArchiveSummary& summary = summaryOf(read);
   EXPECT_EQ(summary.header.periodicity, archive::Periodicity::synoptic);
   ASSERT_EQ(read.days.size(), 1u);
-  // no daily mean wind: the mean of the three synoptic speeds, (1.5 + 2 + 3.1) / 3
-  expectReadings(read.days[0], {22.4, 20.6, 30.2, 18.9, 7.5, 4.2, NA, archive::typedWindFromSpeed(2.2)});
+  // no daily mean wind: the mean of the three synoptic speeds, (1.5 + 2 + 3.1) / 3; the rain
+  // of the 24 hours to 12 UTC needs the 1800 row of the day before, which the file lacks
+  expectReadings(read.days[0], {22.4, 20.6, 30.2, 18.9, 7.5, NA, NA, archive::typedWindFromSpeed(2.2)});
 }
 
 TEST(AutomaticYearly, FilesInAnyOrderMakeOneRecord) {

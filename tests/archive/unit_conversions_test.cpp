@@ -1,6 +1,7 @@
 // The conversions of archive readings, each against a hand computation.
 #include "archive/unit_conversions.h"
 #include "archive/day_rules.h"
+#include "archive/sun_hours.h"
 
 #include <gtest/gtest.h>
 
@@ -91,14 +92,33 @@ TEST(Wind, TenMetresToTheTypedRunAtTwo) {
 
 }  // namespace
 
-// A summer day at 22.71 S, 47.63 W (day length about 13.4 h): the hour 0700-0800 UTC ends
-// about 29 minutes before sunrise and is dark, so a null there is a dark hour, not a missing
-// hour of daylight; the hour after it is light; midday never counts as dark.
-TEST(SunDown, DarkHoursBeforeASummerDawnAndNotAfterIt) {
-  const double longitude = -47.63, summerDay = 13.4;
-  EXPECT_TRUE(archive::sunDownThroughHour(8, longitude, summerDay));   // 0700-0800 UTC
-  EXPECT_FALSE(archive::sunDownThroughHour(10, longitude, summerDay));  // 0900-1000 UTC, dawn
-  EXPECT_FALSE(archive::sunDownThroughHour(16, longitude, summerDay));  // local noon
-  EXPECT_TRUE(archive::sunDownThroughHour(3, longitude, summerDay));    // the middle of the night
-  EXPECT_FALSE(archive::sunDownThroughHour(23, longitude, summerDay));  // 2200-2300 UTC, the sun setting
+// FAO-56 Example 19: N'Diaye, Senegal (16 deg 13' N, 16 deg 15' W), 1 October, 14:00-15:00
+// local standard time (UTC-1): Ra = 3.543 MJ/m2 in the hour. The hour at 02:00 is dark.
+TEST(SunOfAnHour, ExtraterrestrialRadiationOfTheWorkedExample) {
+  const double latitude = 16 + 13.0 / 60, longitude = -16.25;
+  EXPECT_NEAR(archive::extraterrestrialOfHourKj({2001, 10, 1}, 15, latitude, longitude), 3543, 1);
+  EXPECT_EQ(archive::extraterrestrialOfHourKj({2001, 10, 1}, 3, latitude, longitude), 0);
+}
+
+// A summer day at 22.71 S, 47.63 W: the sun rises before 08:50 and sets near 22:00 UTC (the
+// equation of time taken in): 111 kJ/m2 from 08 to 09 UTC, 472 from 21 to 22. A blank hour
+// counts as nothing when, read as the hour before its label or as the hour after it, its sun
+// brings at most 100 kJ/m2.
+TEST(SunOfAnHour, LowSunHoursOfASummerDay) {
+  const double latitude = -22.71, longitude = -47.63;
+  const archive::CalendarDay day{2020, 1, 1};
+  struct Case {
+    int utcHour;
+    bool low;
+    const char* what;
+  };
+  for (const Case& c : {Case{3, true, "the middle of the night"}, Case{8, true, "07-08 UTC, before dawn"},
+                        Case{9, false, "08-09 and 09-10 UTC, dawn"}, Case{16, false, "local noon"},
+                        Case{21, false, "20-21 and 21-22 UTC, the last sun"},
+                        Case{22, true, "22-23 UTC, after sunset, read as the hour after"},
+                        Case{23, true, "22-23 and 23-24 UTC, dark"}})
+    EXPECT_EQ(archive::isLowSunHour(day, c.utcHour, latitude, longitude), c.low) << c.what;
+  EXPECT_NEAR(archive::extraterrestrialOfHourKj(day, 8, latitude, longitude), 111.2, 0.1);
+  EXPECT_NEAR(archive::extraterrestrialOfHourKj(day, 21, latitude, longitude), 471.9, 0.1);
+  EXPECT_EQ(archive::extraterrestrialOfHourKj(day, 22, latitude, longitude), 0);
 }

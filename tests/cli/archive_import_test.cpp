@@ -87,7 +87,7 @@ TEST(ArchiveImport, TheHourOfTheBulbsAndTheLocalTime) {
   session.writeFile("dados.txt", textExport(kTwoDays));
   clitest::CommandResult r = runCommand(session, {"import", "Rio", "dados.txt", "--hour", "1800"});
   ASSERT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_NE(r.out.find("  bulbo seco: \"TempBulboSeco\", linha das 1800 UTC\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  bulbo seco: \"TempBulboSeco\", linha das 1800 UTC (2 dias)\n"), std::string::npos) << r.out;
   EXPECT_EQ(clitest::lines(runCommand(session, {"export", "Rio", "--typed"}).out).at(1),
             "1961-01-01,30.6,25,32.4,23.9,1.4,0,,28.0969447365");
   // --utc-offset 0: the local day is the UTC day, so 3 January holds 14 of its hours.
@@ -109,15 +109,18 @@ TEST(ArchiveImport, TheSummaryOfSeveralYearlyFiles) {
             "Taruvena.agm: 4 dias gravados, de 30/12/2019 a 2/1/2020 (arquivo novo)\n"
             "INMET, arquivos anuais das estações automáticas, horário: estação A700 VILA TARUVENA; 2 arquivos, 96 "
             "linhas\n"
+            "linhas: 96 em 4 datas, a cada hora: horário\n"
             "colunas usadas:\n"
-            "  bulbo seco: \"TEMPERATURA DO AR - BULBO SECO, HORARIA (°C)\", às 1200 UTC\n"
-            "  bulbo úmido: do bulbo seco e do ponto de orvalho \"TEMPERATURA DO PONTO DE ORVALHO (°C)\", às 1200 UTC\n"
-            "  temperatura máxima: \"TEMPERATURA MÁXIMA NA HORA ANT. (AUT) (°C)\", a maior das horas\n"
-            "  temperatura mínima: \"TEMPERATURA MÍNIMA NA HORA ANT. (AUT) (°C)\", a menor das horas\n"
-            "  insolação: da radiação global \"RADIACAO GLOBAL (Kj/m²)\" (Angström), soma das horas\n"
-            "  precipitação: \"PRECIPITAÇÃO TOTAL, HORÁRIO (mm)\", soma das horas\n"
+            "  bulbo seco: \"TEMPERATURA DO AR - BULBO SECO, HORARIA (°C)\", às 1200 UTC (4 dias)\n"
+            "  bulbo úmido: do bulbo seco e do ponto de orvalho \"TEMPERATURA DO PONTO DE ORVALHO (°C)\", às 1200 UTC "
+            "(4 dias)\n"
+            "  temperatura máxima: \"TEMPERATURA MÁXIMA NA HORA ANT. (AUT) (°C)\", a maior das horas (4 dias)\n"
+            "  temperatura mínima: \"TEMPERATURA MÍNIMA NA HORA ANT. (AUT) (°C)\", a menor das horas (4 dias)\n"
+            "  insolação: da radiação global \"RADIACAO GLOBAL (Kj/m²)\" (Angström), soma das horas do dia local "
+            "(UTC-3); hora em branco de sol baixo conta zero (4 dias)\n"
+            "  precipitação: \"PRECIPITAÇÃO TOTAL, HORÁRIO (mm)\", soma das 24 horas do dia local (UTC-3) (3 dias)\n"
             "  ECA: nenhuma (a evaporação Piche não é a do tanque Classe A)\n"
-            "  vento: \"VENTO, VELOCIDADE HORARIA (m/s)\", m/s a 10 m, levado a 2 m, média das horas\n"
+            "  vento: \"VENTO, VELOCIDADE HORARIA (m/s)\", m/s a 10 m, levado a 2 m, média das horas (4 dias)\n"
             "leituras derivadas (dias):\n"
             "  bulbo úmido do ponto de orvalho: 4\n"
             "  insolação da radiação global: 4\n"

@@ -67,7 +67,8 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
   };
   const Case cases[] = {
       {{"solanta", ""},
-       "--help\n--version\nbalance\ncheck\nconfig\nexport\nimport\nindices\nnormals\nreport\nspei\nspi\ntruncate\n"},
+       "--help\n--version\nbalance\ncheck\nconfig\ncrop\nexport\nimport\nindices\nnormals\nreport\nspei\nspi\n"
+       "truncate\n"},
       {{"solanta", "ch"}, "check\n"},
       {{"solanta", "t"}, "truncate\n"},
       {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--sep\n--to\n"},

@@ -13,6 +13,7 @@
 #include "cli_run.h"
 #include "support/holes_fixture.h"
 #include "support/scripted_session.h"
+#include "records/config_file.h"
 #include "support/station_fixture.h"
 
 using clitest::fields;
@@ -267,6 +268,45 @@ TEST(ClimateCommands, ManyStationsInTheOrderNamed) {
     EXPECT_NE(all.err.find("Damaged.agm"), std::string::npos) << all.err;
     EXPECT_NE(all.err.find("Nowhere.agm"), std::string::npos) << all.err;
   }
+}
+
+// A station named by a path computes its FAO-56 with the Config.agm beside it; one named
+// without a path, with the working directory's.
+TEST(ClimateCommands, AStationNamedByAPathHasTheSiteBesideIt) {
+  ScriptedSession session;
+  const std::string days = testsupport::stationTextOf(fiveYearsWithHoles());
+  records::SiteConfig north = testsupport::fixtureSite();
+  north.latitude = 35;
+  fs::create_directories(session.dir() / "rede" / "sul");
+  fs::create_directories(session.dir() / "rede" / "norte");
+  fs::create_directories(session.dir() / "rede" / "nenhum");
+  session.writeFile("Config.agm", testsupport::fixtureConfigFile());
+  session.writeFile("rede/sul/Config.agm", testsupport::fixtureConfigFile());
+  session.writeFile("rede/norte/Config.agm", *records::formatConfigLine(north));
+  for (const char* name : {"Fazenda.agm", "rede/sul/Fazenda.agm", "rede/norte/Fazenda.agm", "rede/nenhum/Fazenda.agm"})
+    session.writeFile(name, days);
+  auto rowsOf = [&](const std::string& station) {
+    const auto run = runCommand(session, {"normals", station, "--from", "1996", "--to", "2000", "--long"});
+    std::string rows;
+    for (const std::string& row : lines(run.out))
+      if (row.rfind(station + ",", 0) == 0) rows += row.substr(station.size()) + "\n";
+    return std::make_pair(run, rows);
+  };
+  const auto [here, hereRows] = rowsOf("Fazenda");
+  const auto [south, southRows] = rowsOf("rede/sul/Fazenda");
+  const auto [north35, northRows] = rowsOf("rede/norte/Fazenda");
+  const auto [none, noneRows] = rowsOf("rede/nenhum/Fazenda");
+  EXPECT_EQ(south.exitStatus, 0) << south.err;
+  EXPECT_EQ(hereRows, southRows);
+  EXPECT_NE(northRows, southRows);  // the same days at 35 degrees north: another FAO-56
+  EXPECT_EQ(none.exitStatus, 0);
+  EXPECT_NE(none.err.find("rede/nenhum/Config.agm"), std::string::npos) << none.err;
+  EXPECT_NE(noneRows.find(",12,etoFao56,,,sem Config.agm"), std::string::npos) << noneRows;
+  // SPEI on FAO-56 cannot go without it: that station fails, the others are written.
+  const auto spei = runCommand(session, {"spei", "rede/nenhum/Fazenda", "rede/sul/Fazenda"});
+  EXPECT_EQ(spei.exitStatus, 1);
+  EXPECT_NE(spei.out.find("\nrede/sul/Fazenda,1996,1,"), std::string::npos);
+  EXPECT_EQ(spei.out.find("rede/nenhum"), std::string::npos);
 }
 
 TEST(ClimateCommands, UsageMistakes) {

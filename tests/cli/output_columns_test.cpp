@@ -53,6 +53,10 @@ TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
       {"report LOCALIDADE", {"report", "Lagoa", "--from", "1995", "--to", "1996"}},
       {"balance LOCALIDADE --method MÉTODO", {"balance", "Lagoa", "--method", "penman"}},
       {"check LOCALIDADE", {"check", "Lagoa"}},
+      {"normals ESTAÇÃO...", {"normals", "Lagoa"}},
+      {"spi ESTAÇÃO...", {"spi", "Lagoa"}},
+      {"spei ESTAÇÃO...", {"spei", "Lagoa"}},
+      {"indices ESTAÇÃO...", {"indices", "Lagoa"}},
       {"export LOCALIDADE", {"export", "Falhas"}, true},
   };
   for (const Case& c : cases) {

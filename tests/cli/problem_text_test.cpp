@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "store/problem.h"
@@ -48,6 +49,21 @@ TEST(CommandLineProblemText, EveryKindInItsOwnWords) {
       {testing_support::counted(ProblemKind::tooFewNumbers, 7), "menos de dez números (há 7)"},
   };
   for (const auto& c : cases) EXPECT_EQ(cli::describe(c.problem), c.text);
+}
+
+// No system text in English inside a Portuguese one: every errno in the program's words,
+// and those that were mistaken for others named for what they are.
+TEST(CommandLineProblemText, EverySystemErrorInPortuguese) {
+  for (int error = 1; error < 134; ++error) {
+    const std::string text = cli::describe(store::systemProblem(error));
+    EXPECT_EQ(text.find(std::strerror(error)), std::string::npos) << error << ": " << text;
+  }
+  EXPECT_EQ(cli::describe(store::systemProblem(EMFILE)), "arquivos abertos demais neste programa (sem descritor livre)");
+  EXPECT_EQ(cli::describe(store::systemProblem(ENOLCK)),
+            "o sistema não dá travas de arquivo aqui (sem travas livres ou sem suporte a elas)");
+  EXPECT_EQ(cli::describe(store::systemProblem(EFBIG)),
+            "arquivo grande demais para o sistema de arquivos ou para o limite do processo");
+  EXPECT_EQ(cli::describe(store::systemProblem(EHWPOISON)), "erro do sistema número " + std::to_string(EHWPOISON));
 }
 
 TEST(CommandLineProblemText, TheFileComesFirstWithACommaBeforeItsLine) {

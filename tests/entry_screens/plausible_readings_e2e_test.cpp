@@ -22,7 +22,7 @@ using testsupport::ScriptedSession;
 
 namespace {
 
-constexpr int kMessageRow = 19;  // three rows below the last reading (the README says so)
+constexpr int kMessageRow = 19;  // three rows below the last reading (the manual says so)
 constexpr int kFirstReadingRow = 9;
 
 // The readings that pass every rule: dry 25, wet 20, max 30, min 18, sunshine 8, rain 0,

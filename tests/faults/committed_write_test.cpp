@@ -124,6 +124,29 @@ TEST_F(CommittedWrite, AFullOrClosedStandardOutputIsAWarning) {
   EXPECT_EQ(session.readFile("Rio.agm"), before);
 }
 
+// config is a writer like the others: once Config.agm is written, output that cannot be
+// written is a warning with status 0, and a closed pipe is no kill.
+TEST_F(CommittedWrite, ConfigWrittenIsDoneWhateverBecomesOfItsOutput) {
+  const std::function<void()> outputs[] = {
+      [] { ::dup2(::open("/dev/full", O_WRONLY), 1); },
+      [] {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) ::_exit(125);
+        ::close(pipeFds[0]);
+        ::dup2(pipeFds[1], 1);
+      },
+  };
+  const char* latitudes[] = {"-10.5", "-11.5"};
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    SCOPED_TRACE(i);
+    Outcome run = runWith(session, {"config", "--lat", latitudes[i], "--lon", "-47", "--alt", "500"}, "", outputs[i]);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, kWarning);
+    auto shown = clitest::runCommand(session, {"config"});
+    EXPECT_NE(shown.out.find(latitudes[i]), std::string::npos) << shown.out;
+  }
+}
+
 // A producer that has not finished (as "(sleep 12; cat b.csv) | solanta import Rio -")
 // keeps no one else out: the lock is taken only once the input is whole.
 TEST_F(CommittedWrite, AStalledProducerHoldsNoLock) {

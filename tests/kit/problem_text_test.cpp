@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "console/cp850.h"
@@ -50,6 +51,17 @@ TEST(ScreenProblemText, EveryKindInTheScreensWords) {
       {testing_support::counted(ProblemKind::tooFewNumbers, 0), "menos de dez números (há 0)"},
   };
   for (const auto& c : cases) EXPECT_EQ(kit::describe(c.problem), cp(c.utf8Text)) << c.utf8Text;
+}
+
+// No system text in English inside a Portuguese one, on the screens either.
+TEST(ScreenProblemText, EverySystemErrorInPortuguese) {
+  for (int error = 1; error < 134; ++error) {
+    const std::string text = kit::describe(store::systemProblem(error));
+    EXPECT_EQ(text.find(std::strerror(error)), std::string::npos) << error << ": " << text;
+  }
+  EXPECT_EQ(kit::describe(store::systemProblem(EMFILE)), cp("arquivos abertos demais neste programa (sem descritor livre)"));
+  EXPECT_EQ(kit::describe(store::systemProblem(ENOLCK)),
+            cp("o sistema näo dá travas de arquivo aqui (sem travas livres ou sem suporte a elas)"));
 }
 
 TEST(ScreenProblemText, TheFileComesFirstWithACommaBeforeItsLine) {
