@@ -1,6 +1,6 @@
 # What `make install` puts in place and what `make package` (CPack) wraps into a Debian
 # package: the stripped program, the man page, the bash completion, the README with its
-# pictures, the copyright file and the Debian changelog.
+# pictures and the manual, the copyright file and the Debian changelog.
 include(GNUInstallDirs)
 
 install(TARGETS solanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -45,8 +45,10 @@ install(FILES ${SOLANTA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${SOLANTA_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME solanta)
 install(FILES README.md packaging/copyright ${SOLANTA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The README links its pictures as doc/images/NAME.png: they go where the links point.
+# The README links its pictures as doc/images/NAME.png and the manual as doc/manual.md:
+# they go where the links point.
 install(FILES doc/images/clima.png doc/images/balanco.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc/images)
+install(FILES doc/manual.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME solanta)

@@ -25,8 +25,8 @@ void RowShape::add(const RowTime& time) {
 }
 
 std::optional<Periodicity> periodicityOfRows(const RowShape& shape, const ArchiveHeader& header) {
-  const bool claimsMonths = header.stated == StatedPeriodicity::monthly ||
-                            header.stated == StatedPeriodicity::yearly || header.monthlyColumns;
+  const bool claimsMonths = header.stated == StatedPeriodicity::monthly || header.stated == StatedPeriodicity::yearly ||
+                            header.monthlyColumns;
   if (!header.columns.has(Quantity::hour)) {
     if (shape.datesApart == 0) return claimsMonths ? std::nullopt : std::optional(Periodicity::daily);
     // Nine in ten dates a month apart: the month's summaries, whatever the header says.

@@ -12,12 +12,12 @@
 namespace archive {
 
 struct RowShape {
-  long rows = 0;                     // rows with a readable date (and hour, where the file has one)
-  long dates = 0;                    // dates those rows hold
-  std::array<long, 24> atHour{};     // rows at each UTC hour
-  long datesApart = 0;               // successive dates compared
-  long datesAMonthApart = 0;         // of those, 28 days apart or more
-  std::optional<RowTime> firstRow;   // the earliest row of the file, for the order of the files
+  long rows = 0;                    // rows with a readable date (and hour, where the file has one)
+  long dates = 0;                   // dates those rows hold
+  std::array<long, 24> atHour{};    // rows at each UTC hour
+  long datesApart = 0;              // successive dates compared
+  long datesAMonthApart = 0;        // of those, 28 days apart or more
+  std::optional<RowTime> firstRow;  // the earliest row of the file, for the order of the files
 
   void add(const RowTime& time);
   // Rows at hours other than the synoptic 0000, 1200 and 1800 UTC.

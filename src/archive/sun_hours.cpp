@@ -14,9 +14,9 @@ double extraterrestrialOfHourKj(const CalendarDay& date, double utcStart, double
   constexpr double solarConstant = 0.0820;  // MJ/m2/min
   const CalendarDay newYear{date.year, 1, 1};
   const double j = static_cast<double>(dayNumber(date) - dayNumber(newYear) + 1);
-  const double dr = 1 + 0.033 * std::cos(2 * pi / 365 * j);        // eq. 23
-  const double declination = 0.409 * std::sin(2 * pi / 365 * j - 1.39);  // eq. 24
-  const double b = 2 * pi * (j - 81) / 364;                         // eq. 33
+  const double dr = 1 + 0.033 * std::cos(2 * pi / 365 * j);                                             // eq. 23
+  const double declination = 0.409 * std::sin(2 * pi / 365 * j - 1.39);                                 // eq. 24
+  const double b = 2 * pi * (j - 81) / 364;                                                             // eq. 33
   const double equationOfTime = 0.1645 * std::sin(2 * b) - 0.1255 * std::cos(b) - 0.025 * std::sin(b);  // eq. 32, h
   const double phi = latitude * pi / 180;
   const double cosSunset = std::clamp(-std::tan(phi) * std::tan(declination), -1.0, 1.0);
@@ -24,7 +24,7 @@ double extraterrestrialOfHourKj(const CalendarDay& date, double utcStart, double
   // The hour angle of the hour's middle (eq. 31): the solar time is UTC plus the longitude's hours.
   const double solarTime = utcStart + 0.5 + longitude / 15 + equationOfTime;
   double middle = pi / 12 * (solarTime - 12);
-  middle = std::remainder(middle, 2 * pi);  // within -pi and pi
+  middle = std::remainder(middle, 2 * pi);                             // within -pi and pi
   const double start = std::clamp(middle - pi / 24, -sunset, sunset);  // eq. 29
   const double end = std::clamp(middle + pi / 24, -sunset, sunset);    // eq. 30
   if (end <= start) return 0;

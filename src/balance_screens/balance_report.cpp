@@ -135,7 +135,7 @@ void writeTitle(console::Console& con, const BalanceState& state) {
   // them does not wrap and scroll the one-row window blank.
   con.setWindow(3, 3, 80, 3);
   con.textColor(kit::kWhite);
-  writeCut(con, console::cp("        Dados da ETo calculados pela fórmula: ") + label + ", " + state.locationName,
+  writeCut(con, console::cp("        Dados da ETo calculados pela fórmula: ") + label + ", " + state.station.shown(),
            kTitleWidth);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/station_cache.h"
+#include "records/station_name.h"
 
 namespace screens {
 
@@ -15,7 +16,7 @@ struct BalanceState {
   std::int16_t etoMethod = 0;     // 1 Penman, 2 pan, 3 radiation, 4 Hargreaves, 5 Linacre
   std::int16_t periodLength = 0;  // 31: monthly step
 
-  std::string locationName;  // the station file name
+  records::StationName station;  // named in the opening dialog
   // The station file the report screens of the session read last (SessionState), so that a
   // balance of the same unchanged file need not read it again; none reads the file itself.
   records::StationFileCache* stationFiles = nullptr;

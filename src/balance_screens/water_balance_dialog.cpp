@@ -11,7 +11,6 @@
 #include "records/station_scan.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
-#include "kit/file_names.h"
 #include "kit/problem_text.h"
 
 namespace screens {
@@ -83,15 +82,15 @@ balance::BalancePeriod typedPeriod(const BalanceState& state) {
 }  // namespace
 
 void runWaterBalance(console::Console& con, BalanceState& state) {
-  std::optional<std::string> fileName = kit::openStationFileDialog(con, kit::QuestionWording::waterBalance);
+  std::optional<records::StationName> fileName = kit::openStationFileDialog(con, kit::QuestionWording::waterBalance);
   if (!fileName) return;
-  state.locationName = *fileName;
+  state.station = *fileName;
   balanceConfirmedFile(con, state);
 }
 
 void balanceConfirmedFile(console::Console& con, BalanceState& state) {
   // Opened before the period is asked for, and closed whichever way the run ends.
-  const std::string path = kit::stationPath(state.locationName);
+  const std::string& path = state.station.path();
   records::StationFileScan scan = state.stationFiles != nullptr ? records::StationFileScan(path, *state.stationFiles)
                                                                 : records::StationFileScan(path);
   if (scan.status() != records::FileStatus::Ok) {

@@ -7,7 +7,7 @@
 
 namespace screens {
 
-// Reads balanceMode, etoMethod and periodLength; sets locationName and, in
+// Reads balanceMode, etoMethod and periodLength; sets station and, in
 // "Parcial" mode, the six period values. Returns to the step menu when the
 // report is dismissed (the key left pending), when the user abandons the
 // dialog, or after a message that no year falls in the period or that the
@@ -15,7 +15,7 @@ namespace screens {
 void runWaterBalance(console::Console& con, BalanceState& state);
 
 // The part after the opening dialog, for a station file already named by
-// locationName.
+// station.
 void balanceConfirmedFile(console::Console& con, BalanceState& state);
 
 }  // namespace screens

@@ -12,19 +12,14 @@ namespace chart {
 
 namespace {
 
-constexpr double kWidth = 900;
-constexpr double kPlotLeft = 90;
-constexpr double kPlotRight = 810;
-constexpr double kPlotTop = 100;
-constexpr double kPlotBottom = 420;
-constexpr double kLegendTop = 472;
+constexpr double kWidth = kChartWidth;
 constexpr double kLegendRow = 24;
 constexpr int kMonths = 12;
 // Values beyond this are drawn at it: the scale stays finite whatever a file holds.
 constexpr double kLargestDrawn = 1e300;
 constexpr int kMaxIntervals = 12;
 
-std::string px(double value) { return numbers::formatFixed(value, 2); }
+std::string px(double value) { return pixels(value); }
 
 double monthCentre(int m) { return kPlotLeft + (kPlotRight - kPlotLeft) * (m + 0.5) / kMonths; }
 double slotWidth() { return (kPlotRight - kPlotLeft) / kMonths; }
@@ -44,7 +39,7 @@ double tickStep(double range) {
 int tickDecimals(double step) { return std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 6); }
 
 std::string text(double x, double y, std::string_view content, const std::string& attributes) {
-  return "  <text x=\"" + px(x) + "\" y=\"" + px(y) + "\" " + attributes + ">" + xmlEscape(content) + "</text>\n";
+  return svgText(x, y, content, attributes);
 }
 
 // Characters of a UTF-8 text, for the width of a legend entry.
@@ -146,24 +141,29 @@ void MonthChart::leftAxis(const ValueAxis& axis, std::string_view unit) { drawAx
 
 void MonthChart::rightAxis(const ValueAxis& axis, std::string_view unit) { drawAxis(axis, true, unit); }
 
-void MonthChart::drawAxis(const ValueAxis& axis, bool right, std::string_view unit) {
-  svg_ += axisGroup(axis, right ? "right" : "left", unit);
+std::string axisSvg(const ValueAxis& axis, bool right, std::string_view unit) {
+  std::string svg = axisGroup(axis, right ? "right" : "left", unit);
   const double edge = right ? kPlotRight : kPlotLeft;
   const int decimals = tickDecimals(axis.step);
   for (int i = 0; i <= axis.intervals(); ++i) {
     const double value = axis.bottom + i * axis.step;
     const std::string y = px(axis.y(value));
     // The left axis draws the grid across the plot; the right one only its tick marks.
-    svg_ += right ? "    <line class=\"tick-mark\" x1=\"" + px(edge) + "\" y1=\"" + y + "\" x2=\"" + px(edge + 5) +
+    svg += right ? "    <line class=\"tick-mark\" x1=\"" + px(edge) + "\" y1=\"" + y + "\" x2=\"" + px(edge + 5) +
                         "\" y2=\"" + y + "\" stroke=\"#888888\"/>\n"
                   : "    <line class=\"grid\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + px(kPlotRight) +
                         "\" y2=\"" + y + "\" stroke=\"#e4e4e4\"/>\n";
-    svg_ += "  " + text(right ? edge + 9 : edge - 8, axis.y(value) + 4, chartNumber(value, decimals),
+    svg += "  " + text(right ? edge + 9 : edge - 8, axis.y(value) + 4, chartNumber(value, decimals),
                         std::string("class=\"tick\" text-anchor=\"") + (right ? "start" : "end") +
                             "\" font-size=\"12\"");
   }
-  svg_ += "  " + text(edge, kPlotTop - 12, unit, "class=\"unit\" text-anchor=\"middle\" font-size=\"13\"");
-  svg_ += "  </g>\n";
+  svg += "  " + text(edge, kPlotTop - 12, unit, "class=\"unit\" text-anchor=\"middle\" font-size=\"13\"");
+  svg += "  </g>\n";
+  return svg;
+}
+
+void MonthChart::drawAxis(const ValueAxis& axis, bool right, std::string_view unit) {
+  svg_ += axisSvg(axis, right, unit);
 }
 
 void MonthChart::bars(std::string_view series, const std::array<MonthBar, 12>& bars, const ValueAxis& axis,
@@ -263,12 +263,25 @@ void MonthChart::caption(std::string_view content) {
 
 std::string MonthChart::finish() {
   const double height = std::max(captionY_, legendY_ + 20) + 10;
-  std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  document += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" + px(height) +
-              "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) + "\" font-family=\"DejaVu Sans, sans-serif\">\n";
-  document += svg_;
-  document += "</svg>\n";
+  std::string document = svgDocument(svg_, height);
   svg_.clear();
+  return document;
+}
+
+std::string pixels(double value) { return numbers::formatFixed(value, 2); }
+
+std::string svgText(double x, double y, std::string_view content, const std::string& attributes) {
+  return "  <text x=\"" + pixels(x) + "\" y=\"" + pixels(y) + "\" " + attributes + ">" + xmlEscape(content) +
+         "</text>\n";
+}
+
+std::string svgDocument(const std::string& elements, double height) {
+  std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  document += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + pixels(kChartWidth) + "\" height=\"" +
+              pixels(height) + "\" viewBox=\"0 0 " + pixels(kChartWidth) + " " + pixels(height) +
+              "\" font-family=\"DejaVu Sans, sans-serif\">\n";
+  document += elements;
+  document += "</svg>\n";
   return document;
 }
 

@@ -35,6 +35,20 @@ std::string chartStoredValue(double value);
 // Twelve monthly values, January first; a month without a value is drawn as a gap.
 using MonthValues = std::array<std::optional<double>, 12>;
 
+// The frame every chart of the command line shares, in px: 900 wide, the plot from
+// (90, 100) to (810, 420), the legend from 472 down.
+inline constexpr double kChartWidth = 900;
+inline constexpr double kPlotLeft = 90;
+inline constexpr double kPlotRight = 810;
+inline constexpr double kPlotTop = 100;
+inline constexpr double kPlotBottom = 420;
+inline constexpr double kLegendTop = 472;
+
+// A coordinate as the charts write it, two decimals.
+std::string pixels(double value);
+// A <text> element at (x, y) with its attributes, the content escaped.
+std::string svgText(double x, double y, std::string_view content, const std::string& attributes);
+
 // A value axis: round ticks (1, 2 or 5 times a power of ten) over the values it carries.
 struct ValueAxis {
   double top = 1;     // value at the top of the plot
@@ -49,6 +63,13 @@ struct ValueAxis {
 // includeZero, 0 is inside it. Never fewer than one unit of range, never more than
 // twelve intervals, whatever the magnitudes.
 ValueAxis axisFor(const std::vector<double>& values, bool includeZero);
+
+// A value axis on the left (with the grid across the plot) or the right (tick marks only):
+// <g class="axis"> with its ticks, their labels and the unit above it.
+std::string axisSvg(const ValueAxis& axis, bool right, std::string_view unit);
+
+// The whole SVG document around the elements drawn, `height` px tall.
+std::string svgDocument(const std::string& elements, double height);
 
 enum class LegendMark { line, dashedLine, bar };
 

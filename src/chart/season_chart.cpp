@@ -12,23 +12,16 @@ namespace chart {
 
 namespace {
 
-constexpr double kWidth = 900;
-constexpr double kPlotLeft = 90;
-constexpr double kPlotRight = 810;
-constexpr double kPlotTop = 100;
-constexpr double kPlotBottom = 420;
-constexpr double kLegendTop = 472;
-
 constexpr const char* kDepletionColour = "#8e44ad";
 constexpr const char* kReadilyColour = "#e69138";
 constexpr const char* kTotalColour = "#e06666";
 constexpr const char* kRainColour = "#1c4587";
 constexpr const char* kIrrigationColour = "#38761d";
 
-std::string px(double value) { return numbers::formatFixed(value, 2); }
+std::string px(double value) { return pixels(value); }
 
 std::string text(double x, double y, std::string_view content, const std::string& attributes) {
-  return "  <text x=\"" + px(x) + "\" y=\"" + px(y) + "\" " + attributes + ">" + xmlEscape(content) + "</text>\n";
+  return svgText(x, y, content, attributes);
 }
 
 // The slot of each day: the season's days side by side across the plot.
@@ -49,27 +42,6 @@ std::vector<double> waterDrawn(const crop::Season& season) {
   std::vector<double> values;
   for (const crop::SeasonDay& d : season.days) values.insert(values.end(), {d.rain, d.irrigationGross});
   return values;
-}
-
-// A value axis drawn the month charts' way: grid on the left, tick marks on the right.
-std::string axis(const ValueAxis& a, bool right, std::string_view unit) {
-  std::string svg = "  <g class=\"axis\" data-side=\"" + std::string(right ? "right" : "left") + "\" data-unit=\"" +
-                    xmlEscape(unit) + "\" data-px-per-unit=\"" + numbers::formatFixed(a.pxPerUnit, 6) +
-                    "\" data-origin-y=\"" + numbers::formatFixed(a.y(0), 6) + "\">\n";
-  const double edge = right ? kPlotRight : kPlotLeft;
-  const int decimals = a.step < 1 ? 1 : 0;
-  for (int i = 0; i <= a.intervals(); ++i) {
-    const double value = a.bottom + i * a.step;
-    const std::string y = px(a.y(value));
-    svg += right ? "    <line class=\"tick-mark\" x1=\"" + px(edge) + "\" y1=\"" + y + "\" x2=\"" + px(edge + 5) +
-                       "\" y2=\"" + y + "\" stroke=\"#888888\"/>\n"
-                 : "    <line class=\"grid\" x1=\"" + px(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + px(kPlotRight) +
-                       "\" y2=\"" + y + "\" stroke=\"#e4e4e4\"/>\n";
-    svg += "  " + text(right ? edge + 9 : edge - 8, a.y(value) + 4, chartNumber(value, decimals),
-                       std::string("class=\"tick\" text-anchor=\"") + (right ? "start" : "end") + "\" font-size=\"12\"");
-  }
-  svg += "  " + text(edge, kPlotTop - 12, unit, "class=\"unit\" text-anchor=\"middle\" font-size=\"13\"");
-  return svg + "  </g>\n";
 }
 
 std::string line(std::string_view series, const crop::Season& season, const DaySlots& slots, const ValueAxis& a,
@@ -173,12 +145,12 @@ std::string seasonChartSvg(const crop::Season& season, const SeasonChartTitles& 
   const crop::SeasonTotals& t = season.totals;
 
   std::string svg = "  <rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  svg += text(kWidth / 2, 32, "Água no solo da cultura - " + titles.location,
+  svg += text(kChartWidth / 2, 32, "Água no solo da cultura - " + titles.location,
               "class=\"title\" text-anchor=\"middle\" font-size=\"19\" font-weight=\"bold\"");
-  svg += text(kWidth / 2, 56, titles.crop + " - plantio " + records::formatDate(titles.plant) + " - " +
+  svg += text(kChartWidth / 2, 56, titles.crop + " - plantio " + records::formatDate(titles.plant) + " - " +
                                   titles.irrigation,
               "class=\"subtitle\" text-anchor=\"middle\" font-size=\"14\"");
-  svg += text(kWidth / 2, 75,
+  svg += text(kChartWidth / 2, 75,
               "ETc aj " + chartNumber(t.etcAdjusted, 0) + " mm, chuva " + chartNumber(t.rain, 0) + " mm, irrigação " +
                   chartNumber(t.irrigationGross, 0) + " mm em " + std::to_string(t.irrigations) + ", " +
                   std::to_string(t.stressDays) + " dias com Ks < 1",
@@ -186,8 +158,8 @@ std::string seasonChartSvg(const crop::Season& season, const SeasonChartTitles& 
   svg += "  <rect class=\"plot\" x=\"" + px(kPlotLeft) + "\" y=\"" + px(kPlotTop) + "\" width=\"" +
          px(kPlotRight - kPlotLeft) + "\" height=\"" + px(kPlotBottom - kPlotTop) +
          "\" fill=\"none\" stroke=\"#888888\"/>\n";
-  svg += axis(depths, false, "Dr, mm");
-  svg += axis(water, true, "mm/dia");
+  svg += axisSvg(depths, false, "Dr, mm");
+  svg += axisSvg(water, true, "mm/dia");
   svg += bars(season, slots, water);
   svg += stages(season, slots);
   svg += line("taw", season, slots, depths, &crop::SeasonDay::totalAvailable, kTotalColour, true);
@@ -209,10 +181,7 @@ std::string seasonChartSvg(const crop::Season& season, const SeasonChartTitles& 
     svg += text(kPlotLeft, y, caption, "class=\"caption\" font-size=\"12.5\" fill=\"#333333\"");
     y += 19;
   }
-  const double height = y + 10;
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) +
-         "\" height=\"" + px(height) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) +
-         "\" font-family=\"DejaVu Sans, sans-serif\">\n" + svg + "</svg>\n";
+  return svgDocument(svg, y + 10);
 }
 
 }  // namespace chart

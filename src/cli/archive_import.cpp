@@ -13,7 +13,6 @@
 #include "cli/import_rows.h"
 #include "cli/refusal_text.h"
 #include "cli/replace_import.h"
-#include "cli/station_name.h"
 #include "cli/typed_columns.h"
 #include "store/deferred_signals.h"
 #include "records/config_file.h"
@@ -59,8 +58,8 @@ bool isStreamNotFile(const std::string& path) {
 
 }  // namespace
 
-int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
-  const std::string name = stationFileFor(invocation.location);
+int runArchiveImport(const Invocation& invocation, const records::StationName& station, CommandOutput& output) {
+  const std::string& name = station.path();
   for (const std::string& path : invocation.inputPaths)
     if (path == "-") {
       output.error("a entrada padrão não serve para arquivos do INMET: dê o nome de cada arquivo");
@@ -73,7 +72,7 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
       return kExitUsage;
     }
   // Config.agm is read once: its site gives the sunshine of a radiation and every day's terms.
-  records::SiteConfigLoad site = records::loadSiteConfig();
+  records::SiteConfigLoad site = records::loadSiteConfigInRange();
   if (site.status != records::FileStatus::Ok) {
     output.error(site.reason);
     output.error("crie-o do cabeçalho do arquivo com: solanta config --from " + invocation.inputPaths.front());
@@ -104,7 +103,7 @@ int runArchiveImport(const Invocation& invocation, CommandOutput& output) {
   store::DeferredSignals deferred;
   const int status = invocation.replace && records::fileExists(name)
                          ? runReplacingImport(name, input, site.config, importOptions(invocation), output)
-                         : appendImportedDays(name, site.config, importOptions(invocation), input, output);
+                         : appendImportedDays(station, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
   const auto& summary = std::get<archive::ArchiveSummary>(read);
   for (const archive::ArchiveNotice& notice : summary.notices) output.error(archiveNoticeText(notice));

@@ -56,10 +56,9 @@ std::string offsetText(int utcOffset) {
 
 // How the reading comes from its column, in words.
 std::string howText(const archive::ReadingSource& source, bool dailyMean) {
-  const std::string column = "\"" + printable(source.column) + "\"";
+  std::string column = "\"" + printable(source.column) + "\"";
   switch (source.source) {
-    case Source::fromDewPoint:
-      return "do bulbo seco e do ponto de orvalho " + column;
+    case Source::fromDewPoint: return "do bulbo seco e do ponto de orvalho " + column;
     case Source::fromHumidity:
       return dailyMean ? "do bulbo seco e da umidade relativa média do dia " + column
                        : "do bulbo seco e da umidade relativa " + column;
@@ -89,7 +88,8 @@ std::string whereText(const archive::ReadingSource& source, const archive::Archi
         case Reading::minTemp: return ", a menor das horas";
         case Reading::rain: return ", soma das 24 horas do dia local (" + offsetText(utcOffset) + ")";
         case Reading::sunshine:
-          return ", soma das horas do dia local (" + offsetText(utcOffset) + "); hora em branco de sol baixo conta zero";
+          return ", soma das horas do dia local (" + offsetText(utcOffset) +
+                 "); hora em branco de sol baixo conta zero";
         case Reading::wind: return ", média das horas";
         default: return {};
       }
@@ -105,8 +105,7 @@ std::string sourceText(const archive::ReadingSource& source, const archive::Arch
   if (source.source == Source::absent) return "nenhuma coluna: ausente em todos os dias";
   const long days = summary.derived.daysWithValue[static_cast<std::size_t>(source.reading)];
   if (days == 0) return "nenhum dia com valor em \"" + printable(source.column) + "\": ausente em todos os dias";
-  const bool dailyMean =
-      summary.sources[static_cast<std::size_t>(Reading::dryBulb)].source == Source::dailyMean;
+  const bool dailyMean = summary.sources[static_cast<std::size_t>(Reading::dryBulb)].source == Source::dailyMean;
   return howText(source, dailyMean) + whereText(source, summary, utcOffset) + " (" + daysText(days) + ")";
 }
 
@@ -128,8 +127,9 @@ std::string shapeText(const archive::ArchiveSummary& summary) {
   else if (mask != 0)
     text += ", às " + hoursText(mask);
   text += ": " + periodicityName(header.periodicity);
-  const bool agrees = (header.stated == archive::StatedPeriodicity::daily && header.periodicity == Periodicity::daily) ||
-                      (header.stated == archive::StatedPeriodicity::hourly && header.periodicity == Periodicity::hourly);
+  const bool agrees =
+      (header.stated == archive::StatedPeriodicity::daily && header.periodicity == Periodicity::daily) ||
+      (header.stated == archive::StatedPeriodicity::hourly && header.periodicity == Periodicity::hourly);
   if (header.stated != archive::StatedPeriodicity::none && header.stated != archive::StatedPeriodicity::other &&
       !agrees)
     text += " (o cabeçalho diz \"Periodicidade da Medicao: " + printable(header.statedText) + "\"; valem as linhas)";

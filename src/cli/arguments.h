@@ -27,7 +27,7 @@ enum class CommandKind {
 
 struct Invocation {
   CommandKind kind = CommandKind::help;
-  std::string location;  // CP850, as a dialog would hold it before stationFileName
+  std::string location;  // CP850, as a dialog holds it (records::StationName)
   std::string csvPath;   // import: the CSV file, as the file system names it
   std::vector<std::string> inputPaths;  // import: every file given (csvPath is the first)
   bool fromArchive = false;  // import --from inmet: the files are the national archive's

@@ -2,6 +2,7 @@
 #include "cli/chart_file.h"
 
 #include "cli/problem_text.h"
+#include "cli/program_file_text.h"
 #include "records/station_file.h"
 #include "store/file_store.h"
 
@@ -11,14 +12,9 @@ namespace {
 
 // Why the chart may not go to the path: it names one of the program's own files.
 std::string programFileRefusal(records::ProgramFile file) {
-  switch (file) {
-    case records::ProgramFile::none: break;
-    case records::ProgramFile::stationFile: return "é um arquivo de estação ou a configuração; o gráfico não o substitui";
-    case records::ProgramFile::backup: return "é uma cópia de segurança; o gráfico não a substitui";
-    case records::ProgramFile::sideFile: return "é um arquivo interno do programa; o gráfico não o substitui";
-    case records::ProgramFile::printFile: return "é o arquivo de impressão; o gráfico não o substitui";
-  }
-  return {};
+  if (file == records::ProgramFile::none) return {};
+  return programFileText(file) +
+         (file == records::ProgramFile::backup ? "; o gráfico não a substitui" : "; o gráfico não o substitui");
 }
 
 }  // namespace

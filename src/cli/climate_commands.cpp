@@ -20,7 +20,7 @@
 #include "cli/station_name.h"
 #include "console/cp850.h"
 #include "records/config_file.h"
-#include "records/station_file.h"
+#include "records/station_name.h"
 
 namespace cli {
 
@@ -50,8 +50,9 @@ std::optional<climate::Fao56Settings> fao56Of(const std::optional<records::SiteC
   return climate::Fao56Settings{*site, invocation.windHeight, invocation.krs};
 }
 
-// The station file of a name with a path: stationFileName on its last part
-// ("rede/83377/Brasilia" -> "rede/83377/Brasilia.agm"), and the Config.agm of its directory.
+// The station file of a name with a path: its last part made into a file name
+// as records::StationName makes it ("rede/83377/Brasilia" -> "rede/83377/Brasilia.agm"), and
+// the Config.agm of its directory.
 struct PathStation {
   std::string file;
   std::string siteFile;
@@ -59,9 +60,8 @@ struct PathStation {
 PathStation pathStationOf(const std::string& utf8Name) {
   const std::size_t slash = utf8Name.rfind('/');
   const std::string directory = utf8Name.substr(0, slash + 1);
-  std::string last = utf8Name.substr(slash + 1);
-  records::stationFileName(last);
-  return {directory + last, directory + std::string(records::kConfigFileName)};
+  const records::StationName last(utf8Name.substr(slash + 1), records::NameEncoding::utf8);
+  return {directory + last.path(), directory + std::string(records::kConfigFileName)};
 }
 
 // The stations in the order given. A name without a path must name an existing plain

@@ -14,7 +14,7 @@ namespace {
 // Config.agm as it is now; when it cannot be loaded, its reason and then `consequence` (UTF-8)
 // go to standard error.
 std::optional<records::SiteConfig> loadSite(CommandOutput& output, std::string_view consequence) {
-  const records::SiteConfigLoad load = records::loadSiteConfig();
+  const records::SiteConfigLoad load = records::loadSiteConfigInRange();
   if (load.status == records::FileStatus::Ok) return load.config;
   output.error(describe(load.reason) + std::string(consequence));
   return std::nullopt;

@@ -58,14 +58,6 @@ std::string siteListing(const records::SiteConfig& site) {
   return text;
 }
 
-std::string rangeText(std::size_t field) {
-  const records::SiteRange& range = records::siteRange(field);
-  const std::string low = numbers::plainStoredValue(range.low);
-  if (range.high == std::numeric_limits<double>::max()) return "maior que " + low;
-  const std::string high = numbers::plainStoredValue(range.high);
-  return (range.lowOpen ? "maior que " + low + " e até " : "de " + low + " a ") + high;
-}
-
 int showSite(CommandOutput& output) {
   records::SiteConfigLoad load = records::loadFirstSiteConfigRecord();
   if (load.status != records::FileStatus::Ok) {
@@ -117,7 +109,7 @@ int runConfig(const Invocation& invocation, CommandOutput& output) {
   if (std::optional<std::size_t> bad = records::firstImplausibleSiteValue(site)) {
     const SiteOption& option = siteOptions()[*bad];
     output.error(std::string(option.name) + " " + numbers::plainStoredValue(*fields[*bad]) + " fora da faixa (" +
-                 rangeText(*bad) + (option.unit.empty() ? "" : " " + std::string(option.unit)) + "), " +
+                 siteRangeText(*bad) + "), " +
                  (fromFile[*bad] ? "no cabeçalho de " + invocation.siteFromPath : "em " + std::string(option.option)) +
                  "; o Config.agm ficou como estava");
     return kExitBadData;

@@ -159,7 +159,8 @@ void writeSummary(const Invocation& inv, const crop::ResolvedSeason& resolved, c
                  "; dias sem vento (u2 de 2 m/s): " + std::to_string(weather.estimatedWind));
   if (!weather.filledEto.empty())
     output.error("--fill-eto: " + std::to_string(weather.filledEto.size()) +
-                 " dias sem ETo tomaram a média do seu mês no registro, o primeiro " +
+                 (weather.filledEto.size() == 1 ? " dia sem ETo tomou" : " dias sem ETo tomaram") +
+                 " a média do seu mês no registro, o primeiro " +
                  records::formatDate(dateOfDay(inv.plantDate, weather.filledEto.front())));
   const crop::SeasonTotals& t = season.totals;
   output.error("ETc " + mm(t.etc) + ", ETc aj " + mm(t.etcAdjusted) + ", chuva " + mm(t.rain) + ", irrigação " +

@@ -87,8 +87,9 @@ DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& 
   return input;
 }
 
-int appendImportedDays(const std::string& name, const records::SiteConfig& site, const importing::ImportOptions& options,
+int appendImportedDays(const records::StationName& station, const records::SiteConfig& site, const importing::ImportOptions& options,
                        const DayInput& input, CommandOutput& output) {
+  const std::string& name = station.path();
   // Under the station file's lock from here: the dates it holds cannot change meanwhile.
   records::StationDayWriter writer(name, records::MissingFile::start);
   if (!writer.status().ok) {
@@ -134,15 +135,16 @@ int appendImportedDays(const std::string& name, const records::SiteConfig& site,
                (days.count() == 1 ? " dia gravado, " : " dias gravados, ") + "de " + records::formatDate(days.first()) +
                " a " + records::formatDate(days.last()) + (writer.startsFile() ? " (arquivo novo)" : "") + holesText(days) +
                "\n");
-  if (writer.startsFile()) warnOfNamesDifferingInCase(name, output);
+  if (writer.startsFile()) warnOfNamesDifferingInCase(station, output);
   return kExitOk;
 }
 
 int runImport(const Invocation& invocation, CommandOutput& output) {
-  const std::string name = stationFileFor(invocation.location);
-  if (refusedAsSiteConfig(name, output)) return kExitBadData;
-  if (!isPlainLocation(name, output)) return kExitBadData;
-  if (invocation.fromArchive || archive::opensAsArchive(invocation.csvPath)) return runArchiveImport(invocation, output);
+  const std::optional<records::StationName> station = stationToWrite(invocation.location, output);
+  if (!station) return kExitBadData;
+  const std::string& name = station->path();
+  if (invocation.fromArchive || archive::opensAsArchive(invocation.csvPath))
+    return runArchiveImport(invocation, *station, output);
   if (invocation.inputPaths.size() > 1) {
     output.error(invocation.inputPaths[0] +
                  ": não é um arquivo do INMET; vários arquivos de uma vez só do INMET (--from inmet)");
@@ -162,7 +164,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   }
 
   // Config.agm is read once: nothing changes it while the days are computed.
-  records::SiteConfigLoad site = records::loadSiteConfig();
+  records::SiteConfigLoad site = records::loadSiteConfigInRange();
   if (site.status != records::FileStatus::Ok) {
     output.error(site.reason);
     return kExitBadData;
@@ -173,7 +175,7 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   const DayInput input = csvDayInput(spooled.file(), csvName, output);
   if (invocation.replace && records::fileExists(name))
     return runReplacingImport(name, input, site.config, importOptions(invocation), output);
-  const int status = appendImportedDays(name, site.config, importOptions(invocation), input, output);
+  const int status = appendImportedDays(*station, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;
   return output.finishAfterWrite() ? kExitOk : kExitBadData;
 }

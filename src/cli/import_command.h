@@ -13,6 +13,7 @@
 #include "cli/observation_rows.h"
 #include "importing/imported_days.h"
 #include "records/site_config.h"
+#include "records/station_name.h"
 
 namespace cli {
 
@@ -44,11 +45,11 @@ struct DayInput {
 // The rows of a CSV of the import's columns (or of standard input), read as days.
 DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& output);
 
-// The days of the input appended to the station file (CP850 name), or a new file started:
+// The days of the input appended to the station file, or a new file started:
 // each day the one the file expects next (with fillGaps, a later one after the days between,
 // stored as not observed), taken by the intake, all or nothing. Writes the summary line and
 // the readings made missing; output is not yet flushed.
-int appendImportedDays(const std::string& name, const records::SiteConfig& site, const importing::ImportOptions& options,
+int appendImportedDays(const records::StationName& station, const records::SiteConfig& site, const importing::ImportOptions& options,
                        const DayInput& input, CommandOutput& output);
 
 // Plain: the days follow the last stored one (or start a new file). With --replace on an

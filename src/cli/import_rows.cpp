@@ -22,6 +22,11 @@ bool interrupted(CommandOutput& output) {
 }
 
 void warnOfLeftover(store::LeftoverAppend leftover, const std::string& path, CommandOutput& output) {
+  if (leftover == store::LeftoverAppend::undone) {
+    output.error(path + ": aviso: uma gravação interrompida, que nunca foi confirmada, foi desfeita; o arquivo "
+                        "voltou a ser o que era antes dela");
+    return;
+  }
   if (leftover != store::LeftoverAppend::leftAlone) return;
   output.error(path + ": aviso: uma gravação interrompida não foi desfeita, pois o arquivo mudou depois dela; "
                       "confira os últimos dias");

@@ -48,7 +48,8 @@ class SpooledCsv {
 // Says that an interrupt stopped the import before its commit; false, to stop the rows.
 bool interrupted(CommandOutput& output);
 
-// Warns when the lock found the note of an earlier append that no longer fits the file.
+// Says when the lock undid an interrupted append, and warns when it found the note of one
+// that no longer fits the file.
 void warnOfLeftover(store::LeftoverAppend leftover, const std::string& path, CommandOutput& output);
 
 // "dias.csv, linha 3, coluna 3 (bulbo úmido): ..." (UTF-8).

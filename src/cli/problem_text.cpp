@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/site_options.h"
 #include "console/cp850.h"
 #include "numbers/quoted_excerpt.h"
 
@@ -91,6 +92,12 @@ std::string cause(const store::Problem& p) {
     case ProblemKind::appendNoteStuck:
       return "a nota de uma gravação interrompida (" + printable(p.token) + ") não pôde ser lida nem desfeita";
     case ProblemKind::startedMeanwhile: return "outro programa o criou neste meio-tempo";
+    case ProblemKind::siteValueOutOfRange: {
+      const SiteOption& option = siteOptions().at(static_cast<std::size_t>(p.count));
+      return std::string(option.name) + " " + printable(p.token) + " fora da faixa (" +
+             siteRangeText(static_cast<std::size_t>(p.count)) + "); corrija com solanta config " +
+             std::string(option.option);
+    }
   }
   return {};
 }

@@ -1,6 +1,11 @@
 // The ten site parameters as the command line names them.
 #include "cli/site_options.h"
 
+#include <limits>
+
+#include "numbers/plain_number.h"
+#include "records/site_plausibility.h"
+
 namespace cli {
 
 const std::array<SiteOption, records::kSiteConfigFields>& siteOptions() {
@@ -17,6 +22,15 @@ const std::array<SiteOption, records::kSiteConfigFields>& siteOptions() {
       {"--radiation-c", "coeficiente C da radiação solar", "", 1},
   }};
   return options;
+}
+
+std::string siteRangeText(std::size_t field) {
+  const records::SiteRange& range = records::siteRange(field);
+  const std::string low = numbers::plainStoredValue(range.low);
+  const std::string unit = siteOptions()[field].unit.empty() ? "" : " " + std::string(siteOptions()[field].unit);
+  if (range.high == std::numeric_limits<double>::max()) return "maior que " + low + unit;
+  const std::string high = numbers::plainStoredValue(range.high);
+  return (range.lowOpen ? "maior que " + low + " e até " : "de " + low + " a ") + high + unit;
 }
 
 }  // namespace cli

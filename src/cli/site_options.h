@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "records/site_config.h"
@@ -22,5 +23,8 @@ struct SiteOption {
 // pan inside the grass plot of a standard station enclosure (it changes only the pan ETo, and
 // an archive station has no Class A pan).
 const std::array<SiteOption, records::kSiteConfigFields>& siteOptions();
+
+// The range the value at `field` keeps, with its unit: "de -500 a 9000 m", "maior que 0 mm".
+std::string siteRangeText(std::size_t field);
 
 }  // namespace cli

@@ -36,7 +36,7 @@ int cutOffDamage(records::StationEditor& editor, std::size_t kept, const std::st
 }  // namespace
 
 int runTruncate(const Invocation& invocation, CommandOutput& output) {
-  std::optional<std::string> name = existingStationFile(invocation.location, output);
+  std::optional<std::string> name = existingStationFile(invocation.location, output, StationUse::write);
   if (!name) return kExitBadData;
   const std::string& shownName = *name;
   // An interrupt from here on ends the command before the commit or after its report.

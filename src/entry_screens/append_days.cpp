@@ -14,7 +14,6 @@
 #include "kit/entry_messages.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
-#include "kit/file_names.h"
 #include "kit/problem_text.h"
 
 namespace screens {
@@ -78,7 +77,7 @@ bool appendOneDay(console::Console& con, EntryState& state) {
   // writer may have stored days meanwhile.
   std::optional<records::DayStoreResult> saved;
   showDailyResults(con, state, EntryForm::appendDays,
-                   [&] { saved = records::appendStationDay(kit::stationPath(state.locationName), state.record); });
+                   [&] { saved = records::appendStationDay(state.station.path(), state.record); });
   if (saved) {
     kit::flushKeyboard(con);
     const records::DayStoreResult& stored = *saved;
@@ -98,11 +97,14 @@ bool appendOneDay(console::Console& con, EntryState& state) {
 }  // namespace
 
 void appendDaysDialog(console::Console& con, EntryState& state) {
-  std::optional<std::string> fileName = kit::openStationFileDialog(con);
-  if (!fileName) return;
-  state.locationName = *fileName;
-  if (records::isSiteConfigFile(kit::stationPath(state.locationName))) {
-    kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
+  std::optional<records::StationName> station = kit::openStationFileDialog(con);
+  if (!station) return;
+  state.station = *station;
+  // The opening dialog serves the reports too, which may read a backup; no day is written
+  // into one, nor into Config.agm.
+  if (const records::StationVerdict verdict = state.station.verdict();
+      verdict == records::StationVerdict::siteConfig || verdict == records::StationVerdict::backup) {
+    kit::showFileProblemScreen(con, console::cp(kit::stationRefusalMessage(verdict)));
     return;
   }
   if (std::string problem = siteConfigProblem(); !problem.empty()) {
@@ -112,7 +114,7 @@ void appendDaysDialog(console::Console& con, EntryState& state) {
   }
   // The dialog itself found the file for the first cycle; each later one looks again.
   while (appendOneDay(con, state)) {
-    if (!records::fileExists(kit::stationPath(state.locationName))) {
+    if (!state.station.exists()) {
       kit::showMissingFileScreen(con);
       return;
     }

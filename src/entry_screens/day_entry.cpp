@@ -10,7 +10,7 @@
 #include "eto/plausibility.h"
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
-#include "kit/file_names.h"
+#include "kit/problem_text.h"
 #include "kit/screen_kit.h"
 #include "numbers/fixed_format.h"
 #include "numbers/value_form.h"
@@ -166,7 +166,7 @@ bool enterDate(console::Console& con, EntryState& state, EntryForm form) {
 
 bool enterObservations(console::Console& con, EntryState& state) {
   con.lineEnd();
-  const records::SiteConfigLoad load = records::loadSiteConfig();  // the day length of the date
+  const records::SiteConfigLoad load = records::loadSiteConfigInRange();  // the day length of the date
   std::optional<records::SiteConfig> site;
   if (load.status == records::FileStatus::Ok) site = load.config;
   for (std::size_t r = 0; r < records::kReadings; ++r)
@@ -175,13 +175,20 @@ bool enterObservations(console::Console& con, EntryState& state) {
   return true;
 }
 
-std::string siteConfigProblem() { return configMessage(records::loadSiteConfig().status); }
+// The same for a load, which names a value outside its range.
+std::string configMessage(const records::SiteConfigLoad& load) {
+  if (load.reason.kind == store::ProblemKind::siteValueOutOfRange)
+    return kit::describe(load.reason) + console::cp(" pressione <Esc> para voltar!");
+  return configMessage(load.status);
+}
+
+std::string siteConfigProblem() { return configMessage(records::loadSiteConfigInRange()); }
 
 std::string computeEnteredDay(EntryState& state) {
-  const records::SiteConfigLoad load = records::loadSiteConfig();
-  if (load.status != records::FileStatus::Ok) return configMessage(load.status);
+  const records::SiteConfigLoad load = records::loadSiteConfigInRange();
+  if (load.status != records::FileStatus::Ok) return configMessage(load);
   std::variant<eto::DayIntake, eto::DayRefusal> intake =
-      eto::DayIntake::forStation(kit::stationPath(state.locationName), load.config);
+      eto::DayIntake::forStation(state.station.path(), load.config);
   if (auto* refusal = std::get_if<eto::DayRefusal>(&intake)) return refusalMessage(*refusal);
   std::variant<eto::TakenDay, eto::DayRefusal> taken = std::get<eto::DayIntake>(intake).take(typedDay(state));
   if (auto* refusal = std::get_if<eto::DayRefusal>(&taken)) return refusalMessage(*refusal);

@@ -6,6 +6,7 @@
 
 #include "records/daily_record.h"
 #include "records/date.h"
+#include "records/station_name.h"
 
 namespace screens {
 
@@ -15,8 +16,8 @@ struct EntryState {
   double windEntered = 0;  // wind as typed; record.wind holds it x 1.15
   records::RoundedDate roundedDate{};
 
-  // The location as typed (CP850), then the station file name.
-  std::string locationName;
+  // The station named by the location typed (CP850).
+  records::StationName station;
 
   // "Arquiva Dados": the date of the file's last line and the date the next day must carry.
   records::Date lastStoredDate{};

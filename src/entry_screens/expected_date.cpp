@@ -6,12 +6,11 @@
 #include "numbers/fixed_format.h"
 #include "records/stored_dates.h"
 #include "kit/screen_kit.h"
-#include "kit/file_names.h"
 
 namespace screens {
 
 ExpectedDateScan findExpectedDate(EntryState& state) {
-  const records::StoredDates dates = records::readStoredDates(kit::stationPath(state.locationName));
+  const records::StoredDates dates = records::readStoredDates(state.station.path());
   if (dates.status != records::FileStatus::Ok) return {dates.status, dates.error};
   takeStoredDates(state, dates);
   return {records::FileStatus::Ok, {}, dates.textBehindEndMark};

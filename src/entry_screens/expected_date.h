@@ -18,7 +18,7 @@ struct ExpectedDateScan {
   bool textBehindEndMark = false;  // days behind a Ctrl-Z, which are not read
 };
 
-// Reads the date of every line of the file named by locationName; the last one becomes
+// Reads the date of every line of the file named by station; the last one becomes
 // lastStoredDate, and expectedDate the day after it; the rounded date holds its month
 // and year rounded (0 when they do not fit). On a failed scan nothing is set.
 ExpectedDateScan findExpectedDate(EntryState& state);

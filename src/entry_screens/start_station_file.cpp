@@ -12,8 +12,8 @@
 #include "kit/dialog_screens.h"
 #include "kit/entry_messages.h"
 #include "kit/screen_kit.h"
-#include "kit/station_list_panel.h"
 #include "kit/file_names.h"
+#include "kit/station_list_panel.h"
 #include "kit/problem_text.h"
 
 namespace screens {
@@ -25,7 +25,7 @@ std::string daysText(long days) { return std::to_string(days) + (days == 1 ? " d
 // A file of the name exists: what it holds, the backup it will leave, and whether to replace
 // it; true on "S". Nothing is written here: the backup is made when the new day is saved.
 bool confirmReplacement(console::Console& con, const EntryState& state) {
-  const records::StoredDates stored = records::readStoredDates(kit::stationPath(state.locationName));
+  const records::StoredDates stored = records::readStoredDates(state.station.path());
   if (stored.status != records::FileStatus::Ok) {
     con.writeLine(console::cp(kit::kExistingUnreadablePrefix));
     con.writeLine(" " + kit::describe(stored.error));
@@ -37,7 +37,7 @@ bool confirmReplacement(console::Console& con, const EntryState& state) {
                                  : "de " + records::formatDate(stored.first) + " a " + records::formatDate(stored.last);
     con.writeLine(console::cp(kit::kExistingFilePrefix) + daysText(stored.days) + ", " + span + ".");
   }
-  const std::string backup = kit::displayName(store::nextBackupPath(kit::stationPath(state.locationName)));
+  const std::string backup = kit::displayName(store::nextBackupPath(state.station.path()));
   con.writeLine(console::cp(kit::kBackupNoticePrefix) + backup + ".");
   con.lineEnd();
   con.write(console::cp(kit::kReplaceQuestion));
@@ -56,30 +56,24 @@ bool askLocation(console::Console& con, EntryState& state, bool& replaceConfirme
   con.write(" Localidade dos dados --> ");
   kit::listStationFiles(con);
   kit::flushKeyboard(con);
-  state.locationName = con.readLine();
+  state.station = records::StationName(con.readLine(), records::NameEncoding::cp850);
   kit::clearMessageArea(con);
-  if (state.locationName.empty()) return false;
-  records::stationFileName(state.locationName);
-  if (records::isSiteConfigFile(kit::stationPath(state.locationName))) {
-    kit::showFileProblemScreen(con, console::cp(kit::kConfigFileAsStationMessage));
-    return false;
-  }
-  if (const records::LocationName checked = records::checkLocationName(kit::stationPath(state.locationName));
-      checked != records::LocationName::plain) {  // said now, not after a whole day
-    kit::showFileProblemScreen(con,
-                               console::cp(checked == records::LocationName::tooLong ? kit::kLocationTooLongMessage
-                                                                                     : kit::kLocationNotPlainMessage));
+  if (state.station.empty()) return false;
+  const records::StationVerdict verdict = state.station.verdict();
+  if (verdict != records::StationVerdict::plain && verdict != records::StationVerdict::notRegularFile) {
+    // Said now, not after a whole day.
+    kit::showFileProblemScreen(con, console::cp(kit::stationRefusalMessage(verdict)));
     return false;
   }
   con.lineEnd();
-  con.writeLine(console::cp(" Este arquivo será gravado com o nome: ") + state.locationName);
+  con.writeLine(console::cp(" Este arquivo será gravado com o nome: ") + state.station.shown());
   con.lineEnd();
-  if (store::Problem reason = records::notAStationFileReason(kit::stationPath(state.locationName)); reason.any()) {
+  if (verdict == records::StationVerdict::notRegularFile) {
     // Said now: a directory or a device is never replaced, so no day should be typed for it.
-    kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(reason));
+    kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(state.station.notAStationFile()));
     return false;
   }
-  if (records::fileExists(kit::stationPath(state.locationName)))
+  if (state.station.exists())
     return replaceConfirmed = confirmReplacement(con, state);
   con.writeLine(console::cp(" Pressione <Barra Espaço> para continuar."));
   con.waitForKey();  // left unread: the first number field discards it
@@ -103,7 +97,7 @@ bool takeOneDay(console::Console& con, EntryState& state, bool replaceConfirmed)
   showDailyResults(con, state, EntryForm::startFile);
   if (state.saveAnswer == 'S') {
     store::WriteResult written =
-        records::createStationFile(kit::stationPath(state.locationName), state.record, nullptr,
+        records::createStationFile(state.station.path(), state.record, nullptr,
                                    replaceConfirmed ? records::ExistingFile::replace : records::ExistingFile::refuse);
     if (!written.ok) kit::showFileProblemScreen(con, console::cp(kit::kCannotWritePrefix) + kit::describe(written.reason));
     return false;

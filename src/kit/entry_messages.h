@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "records/station_name.h"
+
 namespace kit {
 
 // A date that fails the month tests: every refusal of "Arquiva Dados", and a day above 31
@@ -34,6 +36,25 @@ inline constexpr std::string_view kLocationTooLongMessage = "Nome da localidade 
 // A location that is no plain file name of the working directory ("/", "dados/", "..").
 inline constexpr std::string_view kLocationNotPlainMessage =
     "Nome da localidade inválido: sem \"/\", só um nome de arquivo!";
+// A location that names one of the program's own files: a numbered backup, never written
+// again, or a lock, temporary file or append note kept beside a station file.
+inline constexpr std::string_view kBackupAsStationMessage = "Esta é uma cópia de segurança, näo um arquivo de estaçäo!";
+inline constexpr std::string_view kSideFileAsStationMessage =
+    "Este é um arquivo interno do programa, näo de uma estaçäo!";
+
+// The message for a station name the screens refuse (UTF-8, to be shown through cp()).
+inline std::string_view stationRefusalMessage(records::StationVerdict verdict) {
+  switch (verdict) {
+    case records::StationVerdict::siteConfig: return kConfigFileAsStationMessage;
+    case records::StationVerdict::tooLong: return kLocationTooLongMessage;
+    case records::StationVerdict::notPlain: return kLocationNotPlainMessage;
+    case records::StationVerdict::backup: return kBackupAsStationMessage;
+    case records::StationVerdict::sideFile: return kSideFileAsStationMessage;
+    case records::StationVerdict::plain:
+    case records::StationVerdict::notRegularFile: break;
+  }
+  return {};
+}
 
 // Placed before the reason of a failed file operation (which names the file).
 inline constexpr std::string_view kCannotWritePrefix = "Näo foi possível gravar ";

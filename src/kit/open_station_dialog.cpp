@@ -6,8 +6,6 @@
 #include "kit/entry_messages.h"
 #include "kit/screen_kit.h"
 #include "kit/station_list_panel.h"
-#include "records/station_file.h"
-#include "kit/file_names.h"
 
 namespace kit {
 
@@ -21,7 +19,7 @@ std::string question(QuestionWording wording) {
 
 }  // namespace
 
-std::optional<std::string> openStationFileDialog(console::Console& con, QuestionWording wording) {
+std::optional<records::StationName> openStationFileDialog(console::Console& con, QuestionWording wording) {
   kit::showDialogFrame(con);
   kit::openWindow(con, kit::kWorkWindow);
   con.clearWindow();
@@ -30,19 +28,21 @@ std::optional<std::string> openStationFileDialog(console::Console& con, Question
   con.write(" Localidade dos dados --> ");
   kit::flushKeyboard(con);
   listStationFiles(con);  // the box of existing files stays until the message area is cleared
-  std::string locationName = con.readLine();
+  const records::StationName station(con.readLine(), records::NameEncoding::cp850);
   kit::clearMessageArea(con);
-  if (locationName.empty()) return std::nullopt;
-  records::stationFileName(locationName);
-  if (const records::LocationName checked = records::checkLocationName(stationPath(locationName));
-      checked != records::LocationName::plain) {  // no such file can be in the directory
-    showFileProblemScreen(con, console::cp(checked == records::LocationName::tooLong ? kit::kLocationTooLongMessage
-                                                                                     : kit::kLocationNotPlainMessage));
+  if (station.empty()) return std::nullopt;
+  if (const records::StationVerdict form = station.formVerdict();
+      form != records::StationVerdict::plain) {  // no such file can be in the directory
+    showFileProblemScreen(con, console::cp(stationRefusalMessage(form)));
+    return std::nullopt;
+  }
+  if (station.verdict() == records::StationVerdict::sideFile) {  // a lock or a note is no station's record
+    showFileProblemScreen(con, console::cp(stationRefusalMessage(station.verdict())));
     return std::nullopt;
   }
 
   con.lineEnd();
-  con.writeLine(console::cp(" O nome do arquivo é: ") + locationName);
+  con.writeLine(console::cp(" O nome do arquivo é: ") + station.shown());
   con.lineEnd();
   con.writeLine(question(wording));
   con.lineEnd();
@@ -50,11 +50,11 @@ std::optional<std::string> openStationFileDialog(console::Console& con, Question
   kit::flushKeyboard(con);
   if (kit::readAnswer(con) == 'N') return std::nullopt;
 
-  if (!records::fileExists(stationPath(locationName))) {
+  if (!station.exists()) {
     showMissingFileScreen(con);
     return std::nullopt;
   }
-  return locationName;
+  return station;
 }
 
 }  // namespace kit

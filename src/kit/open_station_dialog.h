@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "records/station_name.h"
 
 namespace kit {
 
@@ -16,11 +17,11 @@ enum class QuestionWording {
   waterBalance,  // " Tem certeza que este arquivo ja foi iniciado?"
 };
 
-// The station file name (CP850) when the user confirmed and the file exists; the work
+// The station named when the user confirmed and the file exists; the work
 // window is then current and still shows the dialog's lines. Nothing when the caller
 // must return to its menu: an empty location, "N" to the question, or a missing file
 // (after the "Arquivo inexistente" screen and a key left unread).
-std::optional<std::string> openStationFileDialog(console::Console& con,
+std::optional<records::StationName> openStationFileDialog(console::Console& con,
                                                  QuestionWording wording = QuestionWording::accented);
 
 }  // namespace kit

@@ -1,10 +1,15 @@
 // The screens' table of texts for the problems of files.
 #include "kit/problem_text.h"
 
+#include <array>
 #include <cerrno>
+#include <limits>
+#include <utility>
 #include <cstring>
 
 #include "console/cp850.h"
+#include "numbers/plain_number.h"
+#include "records/site_plausibility.h"
 #include "kit/file_names.h"
 #include "numbers/quoted_excerpt.h"
 
@@ -63,6 +68,34 @@ std::string systemText(int error, store::FileAccess access = store::FileAccess::
   return console::cp("erro do sistema número ") + std::to_string(error);
 }
 
+// A value of Config.agm outside its range: "altitude -1000000000 fora da faixa (de -500 a 9000 m)".
+std::string siteValueText(const store::Problem& p) {
+  constexpr std::array<std::pair<const char*, const char*>, records::kSiteConfigFields> kValues = {{
+      {"bordadura do tanque Classe A", " m"},
+      {"albedo", ""},
+      {"latitude", " graus"},
+      {"altitude", " m"},
+      {"longitude", " graus"},
+      {"coeficiente a de Angström", ""},
+      {"coeficiente b de Angström", ""},
+      {"CAD (água disponível no solo)", " mm"},
+      {"coeficiente C de Penman", ""},
+      {"coeficiente C da radiaçäo solar", ""},
+  }};
+  const auto field = static_cast<std::size_t>(p.count);
+  const auto& [name, unit] = kValues.at(field);
+  const records::SiteRange& range = records::siteRange(field);
+  const std::string low = numbers::plainStoredValue(range.low);
+  std::string within;
+  if (range.high == std::numeric_limits<double>::max())
+    within = "maior que " + low;
+  else
+    within = (range.lowOpen ? "maior que " + low + " e até " : "de " + low + " a ") +
+             numbers::plainStoredValue(range.high);
+  return console::cp(std::string(name) + " ") + console::utf8ToCp850(p.token) +
+         console::cp(" fora da faixa (" + within + unit + ")");
+}
+
 // What went wrong, without the file.
 std::string cause(const store::Problem& p) {
   switch (p.kind) {
@@ -98,6 +131,7 @@ std::string cause(const store::Problem& p) {
       return console::cp("a nota de uma gravaçäo interrompida (") + console::utf8ToCp850(p.token) +
              console::cp(") näo pôde ser lida nem desfeita");
     case ProblemKind::startedMeanwhile: return console::cp("outro programa o criou neste meio-tempo");
+    case ProblemKind::siteValueOutOfRange: return siteValueText(p);
   }
   return {};
 }

@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 
+#include "numbers/plain_number.h"
 #include "numbers/value_form.h"
+#include "records/site_plausibility.h"
 #include "store/backed_up_replacement.h"
 
 namespace records {
@@ -103,6 +105,20 @@ bool readSiteConfigRecord(records::NumberReader& reader, SiteConfig& config) {
 }
 
 SiteConfigLoad loadSiteConfig(const std::string& path) { return load(path, true); }
+
+SiteConfigLoad loadSiteConfigInRange(const std::string& path) {
+  SiteConfigLoad result = load(path, true);
+  if (result.status != records::FileStatus::Ok) return result;
+  if (const std::optional<std::size_t> bad = firstImplausibleSiteValue(result.config)) {
+    store::Problem outside(store::ProblemKind::siteValueOutOfRange);
+    outside.count = static_cast<long>(*bad);
+    outside.token = numbers::plainStoredValue(*fields(result.config)[*bad]);
+    result.config = SiteConfig{};
+    result.status = records::FileStatus::Damaged;
+    result.reason = store::about(path, outside);
+  }
+  return result;
+}
 
 SiteConfigLoad loadFirstSiteConfigRecord(const std::string& path) { return load(path, false); }
 

@@ -48,6 +48,11 @@ struct SiteConfigLoad {
 // empty file or a trailing empty line gives zeros, as the file says.
 SiteConfigLoad loadSiteConfig(const std::string& path = kConfigFileName);
 
+// The same for whatever computes or stores days: a value outside the range `solanta config`
+// keeps (site_plausibility.h) makes the file Damaged, with siteValueOutOfRange naming it
+// (an altitude of -1e9 would store a Linacre ETo of -444539 mm/day).
+SiteConfigLoad loadSiteConfigInRange(const std::string& path = kConfigFileName);
+
 // Only the first record, as the view screen shows it.
 SiteConfigLoad loadFirstSiteConfigRecord(const std::string& path = kConfigFileName);
 

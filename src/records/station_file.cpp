@@ -46,11 +46,6 @@ constexpr RecordFields kMayBeMissing = kAllRecordFields & ~kDateFields;
 
 }  // namespace
 
-void stationFileName(std::string& name) {
-  if (name.empty() || name.find('.') != std::string::npos) return;
-  name += ".agm";
-}
-
 bool fileExists(const std::string& path) {
   if (path.empty()) return false;
   struct stat st;

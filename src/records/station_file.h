@@ -19,10 +19,6 @@ namespace records {
 // Characters of a line before its CR LF: nineteen values and eighteen spaces.
 inline constexpr std::size_t kStationLineWidth = 341;
 
-// Turns a location into a file name in place: empty stays empty, a name with a "." anywhere
-// stays as typed, otherwise ".agm" is appended ("Fazenda" -> "Fazenda.agm").
-void stationFileName(std::string& name);
-
 // True when an entry of that exact name exists, of any kind (file, directory, link...).
 // The name is taken literally: "*.agm" is no pattern.
 bool fileExists(const std::string& path);
@@ -47,8 +43,8 @@ enum class LocationName {
   notPlain,  // it holds "/", or is ".agm", "." or "..": no file of its own in the directory
   tooLong,   // see nameFitsFileSystem
 };
-// What the station file path (after stationFileName) is; an empty name is plain (the
-// dialogs end on it before).
+// What the station file path is (see station_name.h); an empty name is plain (the dialogs
+// end on it before).
 LocationName checkLocationName(const std::string& path);
 
 // True when the name is the site configuration file, Config.agm of the working directory,

@@ -10,7 +10,6 @@
 #include "kit/entry_messages.h"
 #include "kit/open_station_dialog.h"
 #include "kit/screen_kit.h"
-#include "kit/file_names.h"
 #include "kit/problem_text.h"
 #include "report/climate_file_report.h"
 #include "report_screens/climate_report_screens.h"
@@ -59,7 +58,7 @@ void runClimateReport(console::Console& con, ClimateReportState& state) {
   if (!askPeriod(con, state)) return;
 
   const report::ClimatePeriod period{state.periodStartYear, state.periodEndYear};
-  const report::ClimateFileReport report = report::buildClimateTable(kit::stationPath(state.locationName), period,
+  const report::ClimateFileReport report = report::buildClimateTable(state.station.path(), period,
                                                                      {state.firstCountedDay, state.firstCountedMonth},
                                                                      {}, records::kAllRecordFields, state.stationFiles);
   if (!report.ok()) {  // no report from a file that cannot be read to its end
@@ -72,16 +71,16 @@ void runClimateReport(console::Console& con, ClimateReportState& state) {
   state.firstCountedDay = report.table.firstCountedDate.day;
   state.firstCountedMonth = report.table.firstCountedDate.month;
 
-  showReport(con, report.table, {state.locationName, period});
+  showReport(con, report.table, {state.station.shown(), period});
 }
 
 void climateReportDialog(console::Console& con, ClimateReportState& state) {
   // The period is typed afresh for every report; only the first counted date is remembered.
   state.periodStartYear = 0;
   state.periodEndYear = 0;
-  std::optional<std::string> fileName = kit::openStationFileDialog(con);
+  std::optional<records::StationName> fileName = kit::openStationFileDialog(con);
   if (!fileName) return;
-  state.locationName = *fileName;
+  state.station = *fileName;
   runClimateReport(con, state);
 }
 

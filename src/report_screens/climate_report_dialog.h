@@ -10,7 +10,7 @@ namespace screens {
 // the two report screens; returns to the Clima menu when done or cancelled.
 void climateReportDialog(console::Console& con, ClimateReportState& state);
 
-// The dialog from the period on, once the station file named by locationName is opened
+// The dialog from the period on, once the station file named by station is opened
 // and the work window is current.
 void runClimateReport(console::Console& con, ClimateReportState& state);
 

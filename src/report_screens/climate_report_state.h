@@ -5,11 +5,12 @@
 #include <string>
 
 #include "records/station_cache.h"
+#include "records/station_name.h"
 
 namespace screens {
 
 struct ClimateReportState {
-  std::string locationName;  // the station file name
+  records::StationName station;  // named in the opening dialog
   // The station file the report screens of the session read last (SessionState), so that a
   // report of the same unchanged file need not read it again; none reads the file itself.
   records::StationFileCache* stationFiles = nullptr;

@@ -184,19 +184,27 @@ class RunWriter {
   std::string literal_;
 };
 
-// Puts the file back: cut to where the append began, the overwritten bytes written again.
+bool allNul(std::string_view bytes) {
+  return bytes.empty() || (bytes.front() == '\0' && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0);
+}
+
+// Puts the file back: cut to where the append began, the bytes it wrote over (the file's
+// blank end) given back. NUL bytes are never written back: the file is lengthened over them
+// instead, which leaves a hole that takes no disk, so a gigabyte of sparse NUL bytes behind
+// the last day comes back as it was, without filling the disk the undo is there to save.
 WriteResult putFileBack(int file, int note, const Header& h) {
   WriteResult result = file_io::truncateBack(file, h.file.cut);
   off_t at = h.file.cut;
   if (result.ok &&
       !forEachOverwrittenPiece(note, h.runsLength,
                                [&](std::string_view piece) {
-                                 result = file_io::writeBackAt(file, piece, at);
+                                 if (!allNul(piece)) result = file_io::writeBackAt(file, piece, at);
                                  at += static_cast<off_t>(piece.size());
                                  return result.ok;
                                }) &&
       result.ok)
     result = failed(systemProblem(errno, FileAccess::read));
+  if (result.ok && at > h.file.cut) result = file_io::truncateBack(file, at);  // a NUL end, as a hole
   if (result.ok) result = file_io::syncBack(file);
   return result;
 }

@@ -59,7 +59,8 @@ class AppendNote {
   WriteResult copyNewBytesTo(int fd);
   // The commit: the note removed, the directory synced.
   WriteResult remove();
-  // Puts `fd` back as the note describes it and syncs it. Meets no pretended fault.
+  // Puts `fd` back as the note describes it and syncs it; NUL bytes come back as a hole.
+  // Meets no pretended fault.
   WriteResult putBack(int fd);
 
  private:

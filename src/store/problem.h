@@ -33,6 +33,8 @@ enum class ProblemKind {
   pipeWithoutReader,  // an output pipe that no program opened for reading within the wait
   appendNoteStuck,  // the note `token` of an interrupted append could not be read or undone
   startedMeanwhile,   // Inicia Arquivo: another program started the file after its name was typed
+  siteValueOutOfRange,  // Config.agm's value number `count` (file order, from 0), `token` as
+                        // written, is outside the range of that site value (records::siteRange)
 };
 
 struct Problem {
@@ -46,7 +48,7 @@ struct Problem {
   std::string directory;      // inDirectory: its absolute path where it was found
   long line = 0;              // badNumber, numberTooLong: counting from 1
   std::string token;          // badNumber: the bytes as read, uncut; appendNoteStuck: the note's name
-  long count = 0;             // tooFewNumbers
+  long count = 0;             // tooFewNumbers; siteValueOutOfRange: the value's place
   bool duringBackup = false;  // it stopped the numbered backup: the file is as it was
 
   bool any() const { return kind != ProblemKind::none; }

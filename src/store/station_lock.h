@@ -19,7 +19,7 @@
 // lock also clears away what a killed writer left: its temporary files, and the lines of an
 // append it did not finish (see append_note.h).
 //
-//   store::StationLock lock(records::stationPath(name));
+//   store::StationLock lock(station.path());           // records/station_name.h
 //   if (!lock.held()) return lock.failure();        // busy for kLockWait, or no lock possible
 //   ... read the last date again, check, write through the file store with `lock` ...
 #pragma once

@@ -10,11 +10,11 @@ TEST(SessionState, StartsAtZero) {
   EXPECT_EQ(s.entry.record.day, 0);
   EXPECT_EQ(s.entry.windEntered, 0);
   EXPECT_EQ(s.entry.roundedDate.monthInt, 0);
-  EXPECT_TRUE(s.entry.locationName.empty());
+  EXPECT_TRUE(s.entry.station.empty());
   EXPECT_EQ(s.entry.expectedDate.year, 0);
   EXPECT_EQ(s.entry.saveAnswer, 0);
   EXPECT_EQ(s.entry.continueAnswer, 0);
-  EXPECT_TRUE(s.climateReport.locationName.empty());
+  EXPECT_TRUE(s.climateReport.station.empty());
   EXPECT_EQ(s.climateReport.periodStartYear, 0);
   EXPECT_EQ(s.climateReport.firstCountedDay, 0);
   EXPECT_EQ(s.climateReport.firstCountedMonth, 0);
@@ -22,7 +22,7 @@ TEST(SessionState, StartsAtZero) {
   EXPECT_EQ(s.balance.etoMethod, 0);
   EXPECT_EQ(s.balance.periodLength, 0);
   EXPECT_EQ(s.balance.periodEndYear, 0);
-  EXPECT_TRUE(s.balance.locationName.empty());
+  EXPECT_TRUE(s.balance.station.empty());
 }
 
 // The two report screens read their station files through the session's one cache.

@@ -29,6 +29,20 @@ TEST(ArchiveText, NamesFoldToPlainWords) {
             (std::vector<std::string>{"AUT", "C"}));
 }
 
+TEST(ArchiveText, AQuestionMarkStandsForALostLetter) {
+  // INMET's 2019 yearly files read "REGI?O:;", "ESTAC?O:;"; a UTF-8 file may carry the
+  // replacement sign instead.
+  EXPECT_EQ(archive::foldedWords("REGI?O"), std::vector<std::string>{"REGI?O"});
+  EXPECT_TRUE(archive::sameWord("REGI?O", "REGIAO"));
+  EXPECT_TRUE(archive::sameWord("ESTAC?O", "ESTACAO"));
+  EXPECT_TRUE(archive::sameWords(archive::foldedWords("ESTA\xEF\xBF\xBD\xEF\xBF\xBDO"), "ESTACAO"));
+  EXPECT_TRUE(archive::sameWords(archive::foldedWords("Codigo Esta?ao"), "CODIGO ESTACAO"));
+  EXPECT_FALSE(archive::sameWord("REGI?O", "ESTACAO"));  // other length
+  EXPECT_FALSE(archive::sameWord("REGIAX", "REGIAO"));
+  EXPECT_FALSE(archive::sameWord("??????", "REGIAO"));  // no letter left to tell
+  EXPECT_FALSE(archive::sameWords(archive::foldedWords("CODIGO"), "CODIGO ESTACAO"));
+}
+
 TEST(ArchiveText, CellsWithCommaOrPointAndTheMissingForms) {
   struct Case {
     const char* cell;

@@ -25,7 +25,7 @@ struct ReportFixture : ::testing::Test {
   void SetUp() override {
     state.balanceMode = 1;
     state.etoMethod = 2;
-    state.locationName = "teste.agm";
+    state.station = records::StationName("teste.agm", records::NameEncoding::cp850);
     run.monthlyEto.fill(100);
     run.monthlyPpt.fill(74.1);
     run.table = computeBalance(run.monthlyEto, run.monthlyPpt);
@@ -68,9 +68,9 @@ TEST_F(ReportFixture, ALongLocationIsCutAtColumn79AndTheRestStaysInPlace) {
     testsupport::FakeDevice cutDevice("x");
     console::Console cutCon(cutDevice);
     // Ends exactly at column 79, or would reach column 80, or far beyond.
-    state.locationName = std::string(extra, 'L') + ".agm";
+    state.station = records::StationName(std::string(extra, 'L') + ".agm", records::NameEncoding::cp850);
     screens::showBalanceReport(cutCon, state, run);
-    const std::string shown = (title + state.locationName).substr(0, 77);
+    const std::string shown = (title + state.station.shown()).substr(0, 77);
     EXPECT_EQ(cutCon.screen().rowText(3), "  " + console::cp850ToUtf8(shown)) << extra;
     EXPECT_EQ(cutCon.screen().at(80, 3).code, ' ');
     EXPECT_EQ(cutCon.screen().rowText(4), "  " + std::string(76, '=')) << extra;
@@ -127,7 +127,7 @@ TEST(BalanceReportHoles, TheScreenFollowsTheRuleAndSaysSo) {
   screens::BalanceState state;
   state.balanceMode = 1;
   state.etoMethod = 2;
-  state.locationName = "teste.agm";
+  state.station = records::StationName("teste.agm", records::NameEncoding::cp850);
   screens::showBalanceReport(con, state, run);
   EXPECT_TRUE(testsupport::matchesGolden(con.screen().text(), "balance_screens", "report_holes"));
 }

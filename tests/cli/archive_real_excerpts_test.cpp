@@ -163,13 +163,16 @@ TEST(RealArchiveFiles, OptionsThatChangeNothingAreWarnedOf) {
     const char* warning;
   };
   const Case cases[] = {
-      {"porto_alegre_A801_H_chuva.csv", {"--hour", "1800"},
+      {"porto_alegre_A801_H_chuva.csv",
+       {"--hour", "1800"},
        "aviso: --hour não muda nada num arquivo horário: os bulbos são os das 1200 UTC"},
       {"macae_A608_D.csv", {"--hour", "0000"}, "aviso: --hour não muda nada num arquivo diário: ele não tem horários"},
-      {"barreiras_83236.txt", {"--hour", "1800"},
+      {"barreiras_83236.txt",
+       {"--hour", "1800"},
        "aviso: --hour não muda nada: o arquivo não tem bulbos nos horários; o bulbo seco é a temperatura média do "
        "dia"},
-      {"porto_alegre_83967_H.csv", {"--utc-offset", "-2"},
+      {"porto_alegre_83967_H.csv",
+       {"--utc-offset", "-2"},
        "aviso: --utc-offset não muda nada: só o dia local dos arquivos horários depende dela, e este arquivo é de "
        "três horários por dia (UTC)"},
   };

@@ -187,3 +187,49 @@ TEST(ConfigCommand, RefusedWithTheFileAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Config.agm with the value at `field` (file order) set to `value`, the others as the screen's line.
+std::string configWith(std::size_t field, const std::string& value) {
+  std::vector<std::string> values;
+  for (std::size_t at = 0; at < kScreenLine.size() - 2; at += 18) values.push_back(kScreenLine.substr(at, 18));
+  values[field] = " " + value;
+  std::string line;
+  for (const std::string& v : values) line += v;
+  return line + "\r\n";
+}
+
+// A Config.agm a hand or another program wrote outside the ranges `solanta config` keeps is
+// refused by every command that computes or stores days, naming the value and its range;
+// `solanta config` still shows it, so that it can be mended.
+TEST(ConfigCommand, AFileOutsideTheRangesIsRefusedByTheWriters) {
+  const struct {
+    std::size_t field;
+    const char* value;
+    const char* reason;
+  } cases[] = {
+      {3, "-1E9", "altitude -1000000000 fora da faixa (de -500 a 9000 m); corrija com solanta config --alt"},
+      {8, "-1E9", "coeficiente C de Penman -1000000000 fora da faixa (maior que 0); corrija com solanta config "
+                  "--penman-c"},
+      {2, "1E9", "latitude 1000000000 fora da faixa (de -90 a 90 graus); corrija com solanta config --lat"},
+      {6, "0", "coeficiente b de Angström 0 fora da faixa (maior que 0 e até 1); corrija com solanta config "
+               "--angstrom-b"},
+      {7, "0", "CAD (água disponível no solo) 0 fora da faixa (maior que 0 mm); corrija com solanta config --cad"},
+      {0, "0", "bordadura do tanque Classe A 0 fora da faixa (de 1 a 10000 m); corrija com solanta config --fetch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ScriptedSession session;
+    session.writeFile("Config.agm", configWith(c.field, c.value));
+    session.writeFile("d.csv", "data,seco,umido,max,min,insolacao,chuva,eca,vento\n1/1/2000,25,20,30,18,8,0,5,10\n");
+    clitest::CommandResult imported = runCommand(session, {"import", "Rio", "d.csv"});
+    EXPECT_EQ(imported.exitStatus, 1);
+    EXPECT_EQ(imported.err, "solanta: Config.agm: " + std::string(c.reason) + "\n");
+    EXPECT_FALSE(session.hasFile("Rio.agm"));
+    clitest::CommandResult shown = runCommand(session, {"config"});
+    EXPECT_EQ(shown.exitStatus, 0) << shown.err;
+  }
+}
+
+}  // namespace

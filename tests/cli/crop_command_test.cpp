@@ -191,7 +191,7 @@ TEST(CropCommand, ADayWithoutEtoStopsUnlessTheMonthsMeanFillsIt) {
   EXPECT_NEAR(number(rows[6], "ETo"), januaryMean, 0.002);
   EXPECT_EQ(rows[6].at("URmin"), "") << "no maximum, no RHmin";
   EXPECT_EQ(rows[6].at("Kcb"), "") << "single Kc: no Kcb, Ke or De";
-  EXPECT_NE(run.err.find("--fill-eto: 1 dias sem ETo tomaram a média do seu mês no registro, o primeiro 7/1/2020"),
+  EXPECT_NE(run.err.find("--fill-eto: 1 dia sem ETo tomou a média do seu mês no registro, o primeiro 7/1/2020"),
             std::string::npos)
       << run.err;
 }

@@ -217,6 +217,9 @@ TEST(Documents, TheManPageQuotesTheFileStoresOwnMessages) {
     std::vector<std::string> args;
     const char* says;
     bool readOnly = false;
+    const char* stationName = "Rio.agm";
+    std::string csv = "";  // written as dias.csv when not empty
+    int status = 1;
   };
   const Case cases[] = {
       {"a read-only station file",
@@ -241,15 +244,37 @@ TEST(Documents, TheManPageQuotesTheFileStoresOwnMessages) {
        {"check", "Rio"},
        "2 dias depois de um Ctrl-Z (linha 4, de 31/12/1994 a 1/1/1995), que nenhum leitor vê; apague o Ctrl-Z para "
        "que contem"},
+      {"a name that differs in letter case",
+       days,
+       {"export", "piracicaba"},
+       "piracicaba.agm: arquivo de estação inexistente: Piracicaba.agm? (os nomes distinguem maiúsculas)",
+       false,
+       "Piracicaba.agm"},
+      {"a new file beside one that differs in letter case",
+       days,
+       {"import", "piracicaba", "dias.csv"},
+       "aviso: piracicaba.agm é um arquivo novo, ao lado de Piracicaba.agm (os nomes distinguem maiúsculas)",
+       false,
+       "Piracicaba.agm",
+       "1/1/1995,25,20,30,20,8,0,5,100\n",
+       0},
+      {"an implausible reading",
+       days,
+       {"import", "Novo", "dias.csv"},
+       "Bulbo úmido 27.0 maior que o bulbo seco 25.0",
+       false,
+       "Rio.agm",
+       "1/1/1995,25,27,30,20,8,0,5,100\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedSession session;
     session.writeFile("Config.agm", testsupport::fixtureConfigFile());
-    session.writeFile("Rio.agm", c.station);
-    if (c.readOnly) std::filesystem::permissions(session.dir() / "Rio.agm", std::filesystem::perms::owner_read);
+    session.writeFile(c.stationName, c.station);
+    if (!c.csv.empty()) session.writeFile("dias.csv", c.csv);
+    if (c.readOnly) std::filesystem::permissions(session.dir() / c.stationName, std::filesystem::perms::owner_read);
     const clitest::CommandResult run = runCommand(session, c.args);
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, c.status);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_NE(manPage.find(joinedWords(roff(c.says))), std::string::npos) << c.says;
   }

@@ -53,6 +53,7 @@ TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
       {"report LOCALIDADE", {"report", "Lagoa", "--from", "1995", "--to", "1996"}},
       {"balance LOCALIDADE --method MÉTODO", {"balance", "Lagoa", "--method", "penman"}},
       {"check LOCALIDADE", {"check", "Lagoa"}},
+      {"crop LOCALIDADE --plant D/M/A", {"crop", "Lagoa", "--crop", "feijao", "--plant", "1/1/1995", "--soil", "franco"}},
       {"normals ESTAÇÃO...", {"normals", "Lagoa"}},
       {"spi ESTAÇÃO...", {"spi", "Lagoa"}},
       {"spei ESTAÇÃO...", {"spei", "Lagoa"}},

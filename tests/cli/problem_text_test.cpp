@@ -19,6 +19,13 @@ using testing_support::atLine;
 
 Problem of(ProblemKind kind) { return Problem(kind); }
 
+Problem outOfRange(long field, const char* value) {
+  Problem problem(ProblemKind::siteValueOutOfRange);
+  problem.count = field;
+  problem.token = value;
+  return problem;
+}
+
 TEST(CommandLineProblemText, EveryKindInItsOwnWords) {
   Problem inDirectory = store::directoryProblem(EACCES, "/");
   const struct {
@@ -47,6 +54,7 @@ TEST(CommandLineProblemText, EveryKindInItsOwnWords) {
       {atLine(ProblemKind::numberTooLong, 2), "linha 2: número com mais de 64 caracteres"},
       {of(ProblemKind::unstorable), "valor que não pode ser gravado (fora da faixa)"},
       {testing_support::counted(ProblemKind::tooFewNumbers, 7), "menos de dez números (há 7)"},
+      {outOfRange(3, "-1000000000"), "altitude -1000000000 fora da faixa (de -500 a 9000 m); corrija com solanta config --alt"},
   };
   for (const auto& c : cases) EXPECT_EQ(cli::describe(c.problem), c.text);
 }

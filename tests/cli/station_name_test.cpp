@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli_run.h"
 #include "station_csv.h"
 #include "support/scripted_session.h"
+#include "support/temp_dir.h"
 
 using clitest::runCommand;
 using testsupport::ScriptedSession;
@@ -123,6 +126,49 @@ TEST(StationName, TheHintNamesEveryCandidateInItsOwnSpelling) {
     EXPECT_EQ(result.err, "solanta: " + c.err + "\n");
     for (const std::string& file : c.files) std::filesystem::remove(session.dir() / file);
   }
+}
+
+// The program's own files beside a station are no station: a lock, a temporary file or an
+// append note would be taken away by the next writer of the station with the days stored
+// in it, and a numbered backup is never written again. Every writer refuses them, with the
+// words --svg uses for them, and writes nothing; a reader may still look into a backup.
+TEST(StationName, TheProgramsOwnFilesAreNoStationToWrite) {
+  ScriptedSession session;
+  session.writeFile("Config.agm", clitest::kConfig);
+  session.writeFile("dias.csv", clitest::twoYearsCsv());
+  ASSERT_EQ(runCommand(session, {"import", "F", "dias.csv"}).exitStatus, 0);
+  ASSERT_EQ(runCommand(session, {"truncate", "F", "--after", "1/1/1996"}).exitStatus, 0);  // leaves F.agm.~1~
+  const std::string backup = session.readFile("F.agm.~1~");
+  session.writeFile(".F.agm.solanta-tmp.4242", "");
+  const std::set<std::string> before = testing_support::entryNames(session.dir());
+  const std::pair<std::string, std::string> cases[] = {
+      {".F.agm.solanta-lock", "é um arquivo interno do programa"},
+      {".F.agm.solanta-tmp.4242", "é um arquivo interno do programa"},
+      {".F.agm.solanta-append", "é um arquivo interno do programa"},
+      {"F.agm.~1~", "é uma cópia de segurança"},
+  };
+  for (const auto& [name, words] : cases) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"import", name, "dias.csv"},
+                                                 {"import", name, "dias.csv", "--replace"},
+                                                 {"truncate", name, "--after", "1/1/1995"}}) {
+      SCOPED_TRACE(args[0] + " " + name);
+      auto result = runCommand(session, args);
+      EXPECT_EQ(result.exitStatus, 1);
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, "solanta: " + name + ": " + words + ", não um arquivo de estação\n");
+    }
+  }
+  EXPECT_EQ(testing_support::entryNames(session.dir()), before);
+  EXPECT_EQ(session.readFile("F.agm.~1~"), backup);
+  EXPECT_EQ(session.readFile(".F.agm.solanta-tmp.4242"), "");
+  // The same words as the chart's refusal of those names.
+  auto chart = runCommand(session, {"report", "F", "--from", "1995", "--to", "1996", "--svg", "F.agm.~1~"});
+  EXPECT_NE(chart.err.find("F.agm.~1~: é uma cópia de segurança;"), std::string::npos) << chart.err;
+  // Reading a backup stays possible: it is how a user looks at what a change replaced.
+  auto read = runCommand(session, {"export", "F.agm.~1~"});
+  EXPECT_EQ(read.exitStatus, 0) << read.err;
+  auto lock = runCommand(session, {"export", ".F.agm.solanta-lock"});
+  EXPECT_EQ(lock.err, "solanta: .F.agm.solanta-lock: é um arquivo interno do programa, não um arquivo de estação\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The equations of FAO-56 chapters 6-8 one by one, on worked values: the climate adjustment
-// of Kc mid (eq. 62), the Kcb curve (eq. 66), Ke on the day of a wetting (eqs. 71-77), Ks
-// (eq. 84) and the root-zone step (eqs. 85, 88), each figure worked by hand in its comment.
+// The equations of FAO-56 chapters 6-8 one by one: the paper's own worked examples where it
+// has numbers (Example 27, Kc mid; Example 28, the Kc curve; Examples 31 and 35, the surface
+// layer; the chapter 8 examples of TAW, RAW and Ks), with the paper's rounding as tolerance,
+// and further figures worked by hand in their comments.
 #include <gtest/gtest.h>
 
 #include "crop/crop_coefficients.h"
@@ -9,6 +10,33 @@
 #include "crop/season_choice.h"
 
 namespace {
+
+TEST(CropCoefficients, Example27MaizeKcMidInAHumidAndAnAridClimate) {
+  // Maize, Kc mid 1.20 in Table 12, h 2 m: Taipei (u2 1.3 m/s, RHmin 75 %) 1.07, Mocha (u2
+  // 4.6 m/s, RHmin 44 %) 1.30, to the paper's two decimals (eq. 62).
+  EXPECT_NEAR(crop::climateAdjusted(1.20, 1.3, 75, 2), 1.07, 0.005);
+  EXPECT_NEAR(crop::climateAdjusted(1.20, 4.6, 44, 2), 1.30, 0.005);
+}
+
+TEST(CropCoefficients, Example28DryBeanKcCurve) {
+  // Stages 25, 25, 30, 20 days; Kc 0.15, 1.19, 0.35 (eq. 66). The paper numbers the planting
+  // day 1; its day i is day i here too, as the curve reads only the days gone by.
+  const crop::StageLengths beans{25, 25, 30, 20};
+  const crop::StageCoefficients kc{0.15, 1.19, 0.35};
+  EXPECT_NEAR(crop::curveValue(20, beans, kc), 0.15, 0.005);
+  EXPECT_NEAR(crop::curveValue(40, beans, kc), 0.77, 0.005);
+  EXPECT_NEAR(crop::curveValue(70, beans, kc), 1.19, 0.005);
+  EXPECT_NEAR(crop::curveValue(95, beans, kc), 0.56, 0.005);
+}
+
+TEST(CropCoefficients, Examples31And35TheSurfaceLayer) {
+  // Example 35: sandy loam, theta FC 0.23, theta WP 0.10, Ze 0.1 m: TEW 18 mm (eq. 73); h 0.3 m,
+  // u2 1.6 m/s, RHmin 35 %, Kcb 0.30: Kc max 1.21 (eq. 72).
+  EXPECT_NEAR(crop::totalEvaporableWater(0.23, 0.10, 0.10), 18, 1e-9);
+  EXPECT_NEAR(crop::maxCropCoefficient(0.30, 1.6, 35, 0.3), 1.21, 0.005);
+  // Example 31: TEW 20 mm, REW 9 mm; with De 9.45 mm at the end of the day before, Kr 0.96 (eq. 74).
+  EXPECT_NEAR(crop::evaporationReduction(20, 9, 9.45), 0.96, 0.005);
+}
 
 TEST(CropCoefficients, ClimateAdjustmentOfTheMidAndEndValues) {
   // u2 3 m/s, RHmin 30 %, h 2 m: [0.04 (3 - 2) - 0.004 (30 - 45)] (2/3)^0.3 = 0.1 x 0.88547,
@@ -73,6 +101,32 @@ TEST(CropCoefficients, EvaporationOnTheDayAfterAWetting) {
   const crop::DepletionStep layer = crop::surfaceLayerStep(5, 20, ke * 4.5, few, tew);
   EXPECT_NEAR(layer.percolation, 15, 1e-12);
   EXPECT_NEAR(layer.depletion, 4.05 / few, 1e-9);
+}
+
+TEST(RootZone, Chapter8ExamplesTawRawAndTenDaysOfStress) {
+  // Maize, Zr 1.2 m, p 0.55, on three soils with theta FC - theta WP of 0.09, 0.17 and 0.12:
+  // TAW 108, 204 and 144 mm, RAW 59, 112 and 79 mm (eqs. 82, 83), to the paper's whole mm.
+  const struct {
+    double range, taw, raw;
+  } soils[] = {{0.09, 108, 59}, {0.17, 204, 112}, {0.12, 144, 79}};
+  for (const auto& soil : soils) {
+    const double taw = crop::totalAvailableWater(soil.range, 0, 1.2);
+    EXPECT_NEAR(taw, soil.taw, 0.5);
+    EXPECT_NEAR(0.55 * taw, soil.raw, 0.5);
+  }
+  // Tomatoes: TAW 160 mm, p 0.40 held (RAW 64 mm), Dr 55 mm to start, ETo 5 mm/day, Kc 1.2,
+  // no rain: ten days of Dr and Ks (eqs. 84, 85, 81) as the paper lists them, which rounds
+  // each day to 0.1 mm and Ks to two decimals.
+  const double dr[] = {61.0, 67.0, 72.8, 78.3, 83.4, 88.2, 92.6, 96.9, 100.8, 104.5};
+  const double ks[] = {1.00, 1.00, 0.97, 0.91, 0.85, 0.80, 0.75, 0.70, 0.66, 0.62};
+  double depletion = 55;
+  for (int day = 0; day < 10; ++day) {
+    SCOPED_TRACE(day + 1);
+    const double stress = crop::stressCoefficient(160, 64, depletion);
+    EXPECT_NEAR(stress, ks[day], 0.006);
+    depletion = crop::rootZoneStep(depletion, 0, stress * 1.2 * 5, 160).depletion;
+    EXPECT_NEAR(depletion, dr[day], 0.11);
+  }
 }
 
 TEST(RootZone, StressAndTheDailyDepletion) {

@@ -18,7 +18,7 @@ class FindExpectedDate : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(::getcwd(previous_, sizeof previous_), previous_);
     ASSERT_EQ(::chdir(dir_.path().c_str()), 0);
-    state_.locationName = "Rio.agm";
+    state_.station = records::StationName("Rio.agm", records::NameEncoding::cp850);
   }
   void TearDown() override { ASSERT_EQ(::chdir(previous_), 0); }
 

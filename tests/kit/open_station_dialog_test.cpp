@@ -31,7 +31,9 @@ class OpenStationFileDialog : public ::testing::Test {
   bool run(const std::string& keys, QuestionWording wording = QuestionWording::accented) {
     testsupport::FakeDevice device(keys);
     console::Console con(device);
-    fileName_ = kit::openStationFileDialog(con, wording);
+    std::optional<records::StationName> station = kit::openStationFileDialog(con, wording);
+    fileName_.reset();
+    if (station) fileName_ = station->shown();
     screen_ = con.screen().text();
     return fileName_.has_value();
   }

@@ -9,6 +9,7 @@
 
 #include "console/cp850.h"
 #include "kit/file_names.h"
+#include "records/station_name.h"
 #include "store/problem.h"
 #include "support/problems.h"
 
@@ -21,6 +22,13 @@ using store::ProblemKind;
 using testing_support::atLine;
 
 Problem of(ProblemKind kind) { return Problem(kind); }
+
+Problem outOfRange(long field, const char* value) {
+  Problem problem(ProblemKind::siteValueOutOfRange);
+  problem.count = field;
+  problem.token = value;
+  return problem;
+}
 
 TEST(ScreenProblemText, EveryKindInTheScreensWords) {
   const struct {
@@ -49,6 +57,7 @@ TEST(ScreenProblemText, EveryKindInTheScreensWords) {
       {atLine(ProblemKind::numberTooLong, 2), "linha 2: número com mais de 64 caracteres"},
       {of(ProblemKind::unstorable), "valor que näo pode ser gravado (fora da faixa)"},
       {testing_support::counted(ProblemKind::tooFewNumbers, 0), "menos de dez números (há 0)"},
+      {outOfRange(3, "-1000000000"), "altitude -1000000000 fora da faixa (de -500 a 9000 m)"},
   };
   for (const auto& c : cases) EXPECT_EQ(kit::describe(c.problem), cp(c.utf8Text)) << c.utf8Text;
 }
@@ -86,8 +95,9 @@ TEST(ScreenProblemText, FileContentsAreQuotedShortWithControlBytesShownAsQuestio
 TEST(ScreenFileNames, TypedNamesAreUtf8OnDiskAndComeBackAsTyped) {
   const std::string typed = cp("Ribeirão.agm");
   ASSERT_EQ(typed.size(), 12u);  // one byte per character
-  EXPECT_EQ(kit::stationPath(typed), "Ribeirão.agm");
-  EXPECT_EQ(kit::displayName(kit::stationPath(typed)), typed);
+  const records::StationName station(typed, records::NameEncoding::cp850);
+  EXPECT_EQ(station.path(), "Ribeirão.agm");
+  EXPECT_EQ(kit::displayName(station.path()), typed);
   EXPECT_EQ(kit::displayName("caf\xe9.agm"), "caf\xe9.agm");  // not UTF-8: bytes kept
 }
 

@@ -39,7 +39,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = layerTable();
 
 // Layers that use the platform only for its code page conversions, never to draw.
 const std::map<std::string, std::string> kOnlyHeaderOf = {
-    {"cli", "console/cp850.h"}};
+    {"records", "console/cp850.h"}, {"cli", "console/cp850.h"}};
 
 std::string folderOf(const std::string& includePath) {
   const std::size_t slash = includePath.find('/');

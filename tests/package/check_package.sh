@@ -32,6 +32,7 @@ cat >"$work/expected" <<'LIST'
 ./usr/share/doc/solanta/copyright
 ./usr/share/doc/solanta/doc/images/balanco.png
 ./usr/share/doc/solanta/doc/images/clima.png
+./usr/share/doc/solanta/doc/manual.md
 ./usr/share/man/man1/solanta.1.gz
 LIST
 diff -u "$work/expected" "$work/files" || fail "file list"
@@ -76,13 +77,16 @@ gzip -t "$doc/changelog.Debian.gz" || fail "changelog.Debian.gz is no gzip file"
   fail "changelog.Debian.gz does not start with version $version"
 zcat "$doc/changelog.Debian.gz" | grep -qE '^ -- .+ <.+>  [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} ' ||
   fail "changelog.Debian.gz has no trailer line"
-# Every picture the packaged README links is in the package, where the link points.
+# Every picture the packaged README links, and the manual it links, is in the package,
+# where the link points.
 grep -o '!\[[^]]*\]([^)]*)' "$doc/README.md" | sed 's/.*(\(.*\))/\1/' >"$work/images"
 [[ -s $work/images ]] || fail "the README links no picture"
-while read -r image; do
-  [[ -f $doc/$image ]] || fail "the packaged README links $image, which the package lacks"
-  cmp -s "$doc/$image" "$(dirname "$0")/../../$image" || fail "$image differs from the checkout's"
-done <"$work/images"
+grep -o '\](doc/[^)#]*' "$doc/README.md" | sed 's/^](//' | sort -u >"$work/links"
+grep -qx 'doc/manual.md' "$work/links" || fail "the README does not link the manual"
+while read -r linked; do
+  [[ -f $doc/$linked ]] || fail "the packaged README links $linked, which the package lacks"
+  cmp -s "$doc/$linked" "$(dirname "$0")/../../$linked" || fail "$linked differs from the checkout's"
+done < <(sort -u "$work/images" "$work/links")
 
 # make install: stripped as well.
 "$cmake" --install "$build" --prefix "$work/prefix" --strip >/dev/null || fail "cmake --install --strip"

@@ -51,19 +51,6 @@ DailyRecord sampleDay() {
   return r;
 }
 
-TEST(StationFileName, AppendsTheExtensionOnlyWhenNoDotIsGiven) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Fazenda", "Fazenda.agm"}, {"dados.txt", "dados.txt"}, {"a.b.c", "a.b.c"},
-      {"", ""},                   {"Fazenda.", "Fazenda."},   {".agm", ".agm"},
-      {"Sao Paulo", "Sao Paulo.agm"},
-  };
-  for (auto [typed, name] : cases) {
-    std::string text = typed;
-    records::stationFileName(text);
-    EXPECT_EQ(text, name) << typed;
-  }
-}
-
 TEST(StationLine, AllZeroDayIsNineteenZerosWithSingleSpaces) {
   std::string expected = kZero;
   for (int i = 1; i < 19; ++i) expected += std::string(" ") + kZero;

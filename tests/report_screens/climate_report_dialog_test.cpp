@@ -41,7 +41,7 @@ class ClimateReportRun : public ::testing::Test {
     kit::showDialogFrame(con);
     kit::openWindow(con, kit::kWorkWindow);
     con.writeLine(" O nome do arquivo ...");
-    state.locationName = "Fazenda.agm";
+    state.station = records::StationName("Fazenda.agm", records::NameEncoding::cp850);
     screens::runClimateReport(con, state);
   }
   const console::Cell& cell(int column, int row) const { return con.screen().at(column, row); }

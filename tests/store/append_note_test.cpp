@@ -1,5 +1,6 @@
 // The note of an append undoes that append only: a file changed since in any other way is
 // left alone, a note that cannot be made stops the append, and the note stays small.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -159,6 +160,28 @@ TEST(AppendNote, ALongBlankEndTakesAFewBytesOfTheNote) {
   store::setStepHookForTesting({});
   EXPECT_LT(noteSize, 200u);
   EXPECT_EQ(readBytes(path), "1 2 3\r\n" + kLines);
+}
+
+// A gigabyte of NUL bytes behind the last day, sparse on disk: undone, the append gives them
+// back as a hole, never written densely (which would fill the disk the undo is there to save),
+// and the file is as it was, byte for byte.
+TEST(AppendNote, ASparseNulEndComesBackAsAHole) {
+  TempDir dir;
+  const std::string path = dir.file("Rio.agm");
+  writeBytes(path, "1 2 3\r\n");
+  constexpr off_t kTail = off_t{1} << 30;
+  ASSERT_EQ(::truncate(path.c_str(), 7 + kTail), 0);
+  appendStoppedInTheFile(path);
+  EXPECT_EQ(leftoverFound(path), LeftoverAppend::undone);
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 7 + kTail);
+  EXPECT_LT(st.st_blocks * 512, off_t{1} << 20) << "the NUL end was written back densely";
+  std::string start(16, 'x');
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  EXPECT_EQ(::pread(fd, start.data(), start.size(), 0), 16);
+  ::close(fd);
+  EXPECT_EQ(start, std::string("1 2 3\r\n") + std::string(9, '\0'));
 }
 
 // A file its owner set read-only is not written, even by root, who may write anything.

@@ -79,6 +79,44 @@ std::size_t termWidth(std::string_view term) {
   return width;
 }
 
+// A command line in the usage's notation: the program's words in bold, the ones the user
+// replaces (in capitals) in italics, brackets, bars and remarks in roman.
+std::string notation(std::string_view entry) {
+  bool remark = false;  // "(programa interativo)"
+  std::string words;
+  while (!entry.empty()) {
+    const std::size_t end = entry.find(' ');
+    std::string_view word = entry.substr(0, end);
+    entry.remove_prefix(end == std::string_view::npos ? entry.size() : end + 1);
+    if (word.empty()) continue;
+    if (!words.empty()) words += ' ';
+    if (word.starts_with('(')) remark = true;
+    if (remark) {
+      words += roffText(std::string(word));
+      remark = !word.ends_with(')');
+      continue;
+    }
+    std::string core;
+    auto flush = [&] {
+      if (core.empty()) return;
+      const bool replaced = core[0] >= 'A' && core[0] <= 'Z';
+      const bool spelled = core.find_first_not_of('.') != std::string::npos;  // not "..."
+      words += spelled ? (replaced ? "\\fI" : "\\fB") + roffText(core) + "\\fR" : roffText(core);
+      core.clear();
+    };
+    for (char c : word) {
+      if (c == '[' || c == ']' || c == '|' || c == ':') {
+        flush();
+        words += c;
+      } else {
+        core += c;
+      }
+    }
+    flush();
+  }
+  return safeLineStarts(words);
+}
+
 // The help's usage lines as the man page's synopsis: one command a line, the words of the
 // program in bold, the ones the user replaces in italics.
 std::string synopsis(const Block& block, const ManPageParts& parts) {
@@ -99,46 +137,47 @@ std::string synopsis(const Block& block, const ManPageParts& parts) {
       entries.back() += " " + line;
   }
   std::string out;
-  for (const std::string& entry : entries) {
-    if (!out.empty()) out += "\n.br\n";
-    bool remark = false;  // "(programa interativo)"
-    std::string_view rest = entry;
-    std::string words;
-    while (!rest.empty()) {
-      const std::size_t end = rest.find(' ');
-      std::string_view word = rest.substr(0, end);
-      rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-      if (word.empty()) continue;
-      if (!words.empty()) words += ' ';
-      if (word.starts_with('(')) remark = true;
-      if (remark) {
-        words += roffText(std::string(word));
-        remark = !word.ends_with(')');
-        continue;
-      }
-      // Brackets, bars and colons are the notation's own, in roman.
-      std::string token;
-      std::string core;
-      auto flush = [&] {
-        if (core.empty()) return;
-        const bool replaced = (core[0] >= 'A' && core[0] <= 'Z');
-        token += (replaced ? "\\fI" : "\\fB") + roffText(core) + "\\fR";
-        core.clear();
-      };
-      for (char c : word) {
-        if (c == '[' || c == ']' || c == '|' || c == ':') {
-          flush();
-          token += c;
-        } else {
-          core += c;
-        }
-      }
-      flush();
-      words += token;
-    }
-    out += safeLineStarts(words);
-  }
+  for (const std::string& entry : entries) out += (out.empty() ? "" : "\n.br\n") + notation(entry);
   return out + "\n";
+}
+
+// A command's help (its synopsis at two spaces, its text at six) as a definition: the
+// synopsis the term, the text filled, lines indented deeper (tables) kept as they are, and
+// a sentence that starts with an option a paragraph of its own.
+std::string command(const Block& help) {
+  const std::size_t termIndent = help.lines.front().find_first_not_of(' ');
+  const std::size_t bodyIndent = termIndent + 4;
+  std::size_t n = 1;
+  std::string term(help.lines.front().substr(termIndent));
+  for (; n < help.lines.size() && help.lines[n].find_first_not_of(' ') != bodyIndent; ++n)
+    term += " " + help.lines[n].substr(help.lines[n].find_first_not_of(' '));
+  std::string out = ".TP\n" + notation(term) + "\n";
+  bool table = false;
+  bool sentenceEnded = false;
+  for (; n < help.lines.size(); ++n) {
+    const std::string& line = help.lines[n];
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos) continue;
+    if (indent > bodyIndent) {
+      if (!table) out += ".nf\n";
+      table = true;
+      out += roffText(line.substr(bodyIndent)) + "\n";
+      continue;
+    }
+    if (table) out += ".fi\n";
+    table = false;
+    const std::string text = line.substr(indent);
+    if (text.starts_with("--") && sentenceEnded) out += ".IP\n";
+    out += roffText(text) + "\n";
+    sentenceEnded = text.ends_with('.');
+  }
+  if (table) out += ".fi\n";
+  return out;
+}
+
+// A help section under its own title: a first line ending in ':' above indented lines.
+bool titled(const Block& help) {
+  return help.lines.size() > 1 && help.lines[0].ends_with(':') && help.lines[1].starts_with("  ");
 }
 
 }  // namespace
@@ -219,12 +258,27 @@ std::string manPage(const std::vector<Block>& blocks, const ManPageParts& parts)
             spaced();
             toNesting(0);
             out += ".ad l\n" + synopsis(block, parts) + ".ad b\n";
+          } else if (block.command) {
+            spaced();
+            toNesting(0);
+            out += command(block);
+          } else if (block.example) {
+            // An example of the help under its title ("Corrigir dias numa planilha:"): the
+            // page shows its lines without the title, as the help indents them less two.
+            spaced();
+            toNesting(0);
+            out += ".PP\n.nf\n";
+            for (std::size_t n = titled(block) ? 1 : 0; n < block.lines.size(); ++n)
+              out += roffText(block.lines[n].starts_with("  ") ? block.lines[n].substr(2) : block.lines[n]) + "\n";
+            out += ".fi\n";
           } else if (block.inManPage) {
-            // Prose of the help the page shows as well: its paragraphs filled.
+            // Prose of the help the page shows as well: its paragraphs filled, without the
+            // title of a help section ("FAO-56:" above its indented text), which the page's
+            // own heading stands for.
             spaced();
             toNesting(0);
             std::string paragraph;
-            for (std::size_t n = 0; n <= block.lines.size(); ++n) {
+            for (std::size_t n = titled(block) ? 1 : 0; n <= block.lines.size(); ++n) {
               const bool end = n == block.lines.size() || block.lines[n].find_first_not_of(' ') == std::string::npos;
               if (!end) {
                 const std::string& line = block.lines[n];

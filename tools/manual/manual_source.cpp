@@ -99,10 +99,17 @@ std::vector<Block> readManual(const std::string& text) {
             fenced.columns = true;
           else if (word == "man")
             fenced.inManPage = true;
+          else if (word == "exemplo")
+            fenced.example = true;
+          else if (word == "comando")
+            fenced.command = true;
           else
-            fault(number, "```ajuda " + word + ": the words after ajuda are sinopse, colunas and man");
+            fault(number,
+                  "```ajuda " + word + ": the words after ajuda are sinopse, colunas, man, exemplo and comando");
         }
         if (indent != 0) fault(number, "a help block starts at the margin");
+        if ((fenced.inManPage ? 1 : 0) + (fenced.example ? 1 : 0) + (fenced.command ? 1 : 0) > 1)
+          fault(number, "a help block is one of man, exemplo and comando");
       }
       for (++i;; ++i) {
         if (i == lines.size()) fault(number, "a ``` block without its closing ```");

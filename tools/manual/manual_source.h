@@ -9,7 +9,8 @@
 //                                        blank line between them are a compact list
 //   an indented paragraph                one more paragraph of the item above it
 //   ``` ... ```                          an example, as typed
-//   ```ajuda [sinopse] [colunas] [man]   text of --help, line for line (see HelpBlock)
+//   ```ajuda [sinopse] [colunas] [man|exemplo|comando]
+//                                        text of --help, line for line (see Block)
 //   <!-- ... -->                         a note for the writer; <!-- colunas --> places the
 //                                        column tables of the command line
 // Inline: `literal` and **bold** in bold, *italic*, and \ before a character that would
@@ -30,10 +31,14 @@ struct Block {
   std::string text;                // heading, paragraph or item text, lines joined by '\n'
   std::vector<std::string> lines;  // example and help lines, as written
   // Help blocks: `synopsis` is the usage at the head of the help (and the man page's
-  // SINOPSE), `columns` the head of --help columns, `inManPage` prose the man page shows too.
+  // SINOPSE), `columns` the head of --help columns; the man page shows an `inManPage`
+  // block too, as filled prose, an `example` block as an example under its title, and a
+  // `command` block as the definition its indented paragraphs below continue.
   bool synopsis = false;
   bool columns = false;
   bool inManPage = false;
+  bool example = false;
+  bool command = false;
   int line = 0;  // where the block starts in the manual, for messages
 };
 
