@@ -11,9 +11,10 @@ build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 solanta="$build/solanta"
 writer="$build/bench/century_files"
+network_writer="$build/bench/network_files"
 rounds="$build/bench/rounds"
 
-for program in "$solanta" "$writer" "$rounds"; do
+for program in "$solanta" "$writer" "$network_writer" "$rounds"; do
   [ -x "$program" ] || { echo "whole_process.sh: $program is missing; build first" >&2; exit 1; }
 done
 
@@ -110,6 +111,34 @@ summary "The century" "$work/times.csv"
 # which the holes leave none of: it reads the whole file and then says so, exit status 1.
 measure "$work/holes" "$work/holes-times.csv"
 summary "The century with 5 % of its readings and 0.5 % of its days missing" "$work/holes-times.csv"
+
+# The network: 600 station files of 60 years (13 million days, 4.5 GB) and the normals of
+# all of them in one run, threads over the machine's cores, against `cat` of the same files
+# on as many cores at once (xargs -P); then the run's peak memory.
+network() {
+  local dir="$work/network" cores tab=$'\t'
+  cores=$(nproc)
+  mkdir "$dir"
+  "$network_writer" "$dir" "${NETWORK_STATIONS:-600}" "${NETWORK_YEARS:-60}"
+  sed 's/$/.agm/' "$dir/names.txt" >"$dir/files.txt"
+  cat >"$dir/commands.tsv" <<COMMANDS
+cat${tab}true${tab}.${tab}xargs -P $cores -n 20 -a files.txt cat
+normals${tab}true${tab}.${tab}$solanta normals $(tr '\n' ' ' <"$dir/names.txt")
+COMMANDS
+  (cd "$dir" && "$rounds" "${NETWORK_ROUNDS:-10}" commands.tsv "$work/network-times.csv")
+  echo
+  echo "The network: $(wc -l <"$dir/names.txt") stations of ${NETWORK_YEARS:-60} years," \
+    "$(du -sh --apparent-size "$dir" | cut -f1)B, on $cores cores; fastest and median run:"
+  row "$work/network-times.csv" "normals of every station" normals cat "(at most 1.5x)"
+  read -r cat_min cat_med <<<"$(times_of "$work/network-times.csv" cat)"
+  printf '  yardstick %-15s %7s %7s ms\n' "cat ($cores at once)" "$cat_min" "$cat_med"
+  if [ -x /usr/bin/time ]; then
+    (cd "$dir" && /usr/bin/time -f %M -o "$work/rss" "$solanta" normals $(tr '\n' ' ' <"$dir/names.txt") >/dev/null)
+    printf '  peak resident memory of normals: %.1f MB (goal: under 64 MB)\n' "$(ratio "$(cat "$work/rss")" 1024)"
+  fi
+  rm -rf "$dir"
+}
+network
 
 # Peak resident memory of one run over one and over four centuries.
 if [ ! -x /usr/bin/time ]; then

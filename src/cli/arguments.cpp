@@ -394,6 +394,131 @@ Failure checkBalance(Words& words, Invocation& inv) {
                        [&] { return readKrs(words, inv); }});
 }
 
+// The stations of the climate products, each as readLocation takes one.
+Failure readLocations(const Words& words, Invocation& inv) {
+  for (const std::string& name : words.positional) {
+    Words one;
+    one.positional = {name};
+    if (Failure failure = readLocation(one, inv)) return failure;
+    inv.locations.push_back(inv.location);
+  }
+  inv.location = inv.locations.front();
+  return {};
+}
+
+// A year of the climate products: a whole number the station file's 16-bit year can hold.
+constexpr int kLatestYear = 32767;
+Failure readWholeYear(Words& words, const std::string& option, int& year) {
+  double value = 0;
+  if (Failure failure = readYear(words, option, value)) return failure;
+  if (value < 1 || value > kLatestYear) return "ano inválido em " + option + " (de 1 a 32767): " + words.values[option];
+  year = static_cast<int>(value);
+  return {};
+}
+
+// --from and --to as years, the first no later than the last; absent, they stay as they are.
+Failure readYearPeriod(Words& words, int& first, int& last) {
+  if (words.values.count("--from"))
+    if (Failure failure = readWholeYear(words, "--from", first)) return failure;
+  if (words.values.count("--to"))
+    if (Failure failure = readWholeYear(words, "--to", last)) return failure;
+  if (first > last)
+    return "--from " + std::to_string(first) + " depois de --to " + std::to_string(last) +
+           ": o período vai do primeiro ano ao último";
+  return {};
+}
+
+Failure readClimateCommon(Words& words, Invocation& inv) {
+  inv.longForm = words.flags.count("--long") > 0;
+  return firstFailure({[&] { return readLocations(words, inv); }, [&] { return readSeparator(words, inv); },
+                       [&] { return readWindHeight(words, inv); }, [&] { return readKrs(words, inv); },
+                       [&] { return readSvgPath(words, inv); },
+                       [&]() -> Failure {
+                         if (!inv.svgPath.empty() && inv.locations.size() > 1)
+                           return "--svg desenha o gráfico de uma estação só";
+                         return {};
+                       }});
+}
+
+Failure checkNormals(Words& words, Invocation& inv) {
+  return firstFailure({[&] { return readClimateCommon(words, inv); },
+                       [&] { return readYearPeriod(words, inv.firstYear, inv.lastYear); }});
+}
+
+// --scale 1,3,6,12: months from 1 to 72, each once.
+Failure readScales(const Words& words, Invocation& inv) {
+  auto given = words.values.find("--scale");
+  if (given == words.values.end()) return {};
+  inv.scales.clear();
+  const std::string& text = given->second;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string item = text.substr(start, comma - start);
+    std::optional<double> months = numberOption(item);
+    constexpr int kLongestScale = 72;
+    if (!months || *months != std::trunc(*months) || *months < 1 || *months > kLongestScale)
+      return "--scale aceita meses de 1 a 72 separados por vírgula (1,3,6,12), não '" + text + "'";
+    const int scale = static_cast<int>(*months);
+    if (std::find(inv.scales.begin(), inv.scales.end(), scale) != inv.scales.end())
+      return "--scale repete " + item + ": " + text;
+    inv.scales.push_back(scale);
+    start = comma + 1;
+  }
+  return {};
+}
+
+// --calibration 1991-2020: the years whose months the distributions are fitted to.
+Failure readCalibration(Words& words, Invocation& inv) {
+  auto given = words.values.find("--calibration");
+  if (given == words.values.end()) return {};
+  const std::string text = given->second;
+  const std::size_t dash = text.find('-', 1);
+  const std::string refusal = "--calibration aceita ANO-ANO, como 1991-2020, não '" + text + "'";
+  if (dash == std::string::npos) return refusal;
+  Words years;
+  years.values["--calibration"] = text.substr(0, dash);
+  int first = 0;
+  int last = 0;
+  if (readWholeYear(years, "--calibration", first)) return refusal;
+  years.values["--calibration"] = text.substr(dash + 1);
+  if (readWholeYear(years, "--calibration", last)) return refusal;
+  if (first > last) return refusal + " (o primeiro ano antes do último)";
+  inv.calibration = std::make_pair(first, last);
+  return {};
+}
+
+Failure checkDroughtIndex(Words& words, Invocation& inv) {
+  inv.fitTable = words.flags.count("--fit") > 0;
+  return firstFailure({[&] { return readClimateCommon(words, inv); }, [&] { return readScales(words, inv); },
+                       [&] { return readCalibration(words, inv); },
+                       [&]() -> Failure {
+                         if (inv.fitTable && !inv.svgPath.empty()) return "--fit não vale com --svg";
+                         return {};
+                       }});
+}
+
+Failure checkSpei(Words& words, Invocation& inv) {
+  inv.method = eto::EtoMethod::fao56;
+  return firstFailure({[&] { return checkDroughtIndex(words, inv); }, [&] { return readMethod(words, inv, false); }});
+}
+
+Failure checkIndices(Words& words, Invocation& inv) {
+  int first = 1;
+  int last = kLatestYear;
+  return firstFailure({[&] { return readClimateCommon(words, inv); },
+                       [&]() -> Failure {
+                         if (Failure failure = readYearPeriod(words, first, last)) return failure;
+                         if (words.values.count("--from")) inv.yearsFrom = first;
+                         if (words.values.count("--to")) inv.yearsTo = last;
+                         return {};
+                       },
+                       [&] {
+                         return readNumberWithin(words, "--base", -50, 50,
+                                                 "--base aceita uma temperatura de -50 a 50 (°C)", inv.gddBase);
+                       }});
+}
+
 // The options of config: --from and the ten values.
 std::vector<std::string_view> configOptionNames() {
   std::vector<std::string_view> names = {"--from"};
@@ -434,6 +559,15 @@ const std::vector<CommandRow>& commandTable() {
        }},
       {"truncate", CommandKind::truncateDays, 1, false, {"--after"}, {}, checkTruncate},
       {"config", CommandKind::siteConfig, 0, false, configOptionNames(), {}, checkConfig},
+      {"normals", CommandKind::normals, 1, true, {"--from", "--to", "--sep", "--svg", "--wind-height", "--krs"},
+       {"--long"}, checkNormals},
+      {"spi", CommandKind::spi, 1, true, {"--scale", "--calibration", "--sep", "--svg"}, {"--long", "--fit"},
+       checkDroughtIndex},
+      {"spei", CommandKind::spei, 1, true,
+       {"--scale", "--calibration", "--method", "--sep", "--svg", "--wind-height", "--krs"}, {"--long", "--fit"},
+       checkSpei},
+      {"indices", CommandKind::climateIndices, 1, true, {"--from", "--to", "--base", "--sep"}, {"--long"},
+       checkIndices},
   };
   return rows;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace cli {
 
 enum class CommandKind {
   help, helpColumns, version, importDays, exportDays, climateReport, waterBalance, checkRecord, truncateDays, siteConfig,
-  cropSeason
+  cropSeason, normals, spi, spei, climateIndices
 };
 
 struct Invocation {
@@ -64,6 +65,17 @@ struct Invocation {
   records::Date plantDate;
   std::string irrigationPath;
   bool fillEto = false;
+  // normals, spi, spei, indices: every station named, CP850 as `location` (the first of them).
+  std::vector<std::string> locations;
+  bool longForm = false;                  // --long: one row per station, month and value
+  int firstYear = 1991;                   // normals --from: the period of the normals
+  int lastYear = 2020;                    // normals --to
+  std::optional<int> yearsFrom;           // indices --from, --to: the years written
+  std::optional<int> yearsTo;
+  std::vector<int> scales{1, 3, 6, 12};   // spi, spei --scale: months summed
+  std::optional<std::pair<int, int>> calibration;  // spi, spei --calibration: its first and last year
+  bool fitTable = false;                  // spi, spei --fit: the fitted distributions, not the values
+  double gddBase = 10;                    // indices --base: degC of the growing degree days
 };
 
 // Either an invocation or a one-line reason (UTF-8) why the command line is not usable.

@@ -12,6 +12,7 @@
 
 #include "cli/arguments.h"
 #include "cli/check_command.h"
+#include "cli/climate_commands.h"
 #include "cli/command_output.h"
 #include "cli/config_command.h"
 #include "cli/export_command.h"
@@ -64,6 +65,10 @@ int runCli(int argc, char** argv) {
     case CommandKind::truncateDays: return runTruncate(invocation, output);
     case CommandKind::siteConfig: return runConfig(invocation, output);
     case CommandKind::cropSeason: return runCropSeason(invocation, output);
+    case CommandKind::normals: return runNormals(invocation, output);
+    case CommandKind::spi:
+    case CommandKind::spei: return runDroughtIndex(invocation, output);
+    case CommandKind::climateIndices: return runClimateIndices(invocation, output);
   }
   return output.finish() ? kExitOk : kExitBadData;
 }

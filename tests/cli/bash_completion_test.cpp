@@ -66,7 +66,9 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
     std::string offered;
   };
   const Case cases[] = {
-      {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nconfig\ncrop\nexport\nimport\nreport\ntruncate\n"},
+      {{"solanta", ""},
+       "--help\n--version\nbalance\ncheck\nconfig\ncrop\nexport\nimport\nindices\nnormals\nreport\nspei\nspi\n"
+       "truncate\n"},
       {{"solanta", "ch"}, "check\n"},
       {{"solanta", "t"}, "truncate\n"},
       {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--mark-missing\n--missing\n--sep\n--to\n--undo\n"},

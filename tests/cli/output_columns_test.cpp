@@ -55,6 +55,10 @@ TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
       {"check LOCALIDADE", {"check", "Lagoa"}},
       {"check LOCALIDADE --missing", {"check", "Lagoa", "--missing"}},
       {"crop LOCALIDADE --plant D/M/A", {"crop", "Lagoa", "--crop", "feijao", "--plant", "1/1/1995", "--soil", "franco"}},
+      {"normals ESTAÇÃO...", {"normals", "Lagoa"}},
+      {"spi ESTAÇÃO...", {"spi", "Lagoa"}},
+      {"spei ESTAÇÃO...", {"spei", "Lagoa"}},
+      {"indices ESTAÇÃO...", {"indices", "Lagoa"}},
       {"export LOCALIDADE", {"export", "Falhas"}, true},
   };
   for (const Case& c : cases) {

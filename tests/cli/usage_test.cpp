@@ -43,9 +43,11 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
   };
   const Case cases[] = {
       {{"--frobnicate"},
-       "comando desconhecido: --frobnicate (comandos: import, export, report, balance, crop, check, truncate, config)"},
+       "comando desconhecido: --frobnicate (comandos: import, export, report, balance, crop, check, truncate, "
+       "config, normals, spi, spei, indices)"},
       {{"imprt", "Rio", "a.csv"},
-       "comando desconhecido: imprt (comandos: import, export, report, balance, crop, check, truncate, config)"},
+       "comando desconhecido: imprt (comandos: import, export, report, balance, crop, check, truncate, config, "
+       "normals, spi, spei, indices)"},
       {{"import", "Rio"}, "import: faltam argumentos"},
       {{"import", "Rio", "a.csv", "--from", "bdmep"}, "--from aceita só 'inmet' (o arquivo nacional), não 'bdmep'"},
       {{"import", "Rio", "a.csv", "--hour", "0600"}, "--hour aceita 0000, 1200 ou 1800 (UTC), não '0600'"},
