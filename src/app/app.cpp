@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
@@ -59,6 +60,23 @@ int runAppWithoutCatching(int argc, char** argv) {
   return runOn(*terminal);
 }
 
+// Memory kept back from the start, given up the first time an allocation fails, so that the
+// failure can still become an exception (whose own allocation needs memory) and the writers
+// can unwind and say why. Without it, a program started with barely enough memory to load
+// ends in std::terminate at its first failed allocation.
+constexpr std::size_t kMemoryReserve = 64 * 1024;
+void* memoryReserve = nullptr;
+
+void giveUpTheReserve() {
+  std::free(memoryReserve);
+  memoryReserve = nullptr;
+  std::set_new_handler(nullptr);  // the next failure throws std::bad_alloc
+}
+
+void sayMemoryRanOut() {
+  std::fputs("solanta: mem\xc3\xb3ria insuficiente; o que n\xc3\xa3o estava gravado ficou como era\n", stderr);
+}
+
 }  // namespace
 
 // Memory that runs out anywhere ends the program with a message and status 1, never an
@@ -66,10 +84,16 @@ int runAppWithoutCatching(int argc, char** argv) {
 // and removes its lock and temporary files, and through the screen, which gives the
 // terminal back.
 int runApp(int argc, char** argv) {
+  memoryReserve = std::malloc(kMemoryReserve);
+  if (memoryReserve == nullptr) {  // nothing has been looked at or written yet
+    sayMemoryRanOut();
+    return 1;
+  }
+  std::set_new_handler(giveUpTheReserve);
   try {
     return runAppWithoutCatching(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::fputs("solanta: mem\xc3\xb3ria insuficiente; o que n\xc3\xa3o estava gravado ficou como era\n", stderr);
+    sayMemoryRanOut();
     return 1;
   }
 }

@@ -101,8 +101,10 @@ void writeTitle(console::Console& con, std::string_view utf8Title, const std::st
   con.write(console::cp(utf8Title) + locationName);
 }
 
-const std::string kDoubleRule(kRuleLength, '=');
-const std::string kSingleRule(kRuleLength, '-');
+// Made when drawn, not at start-up: a string made before main could not be refused cleanly
+// when memory runs out.
+std::string doubleRule() { return std::string(kRuleLength, '='); }
+std::string singleRule() { return std::string(kRuleLength, '-'); }
 
 }  // namespace
 
@@ -114,7 +116,7 @@ void drawMeteorologicalScreen(console::Console& con, const report::ClimateTable&
 
   con.setWindow(3, 4, 79, 20);
   con.textColor(kit::kGreen);
-  con.writeLine(kDoubleRule);
+  con.writeLine(doubleRule());
   con.writeLine("               DATA INICIAL: " +
                 date(table.firstCountedDate.day, table.firstCountedDate.month, heading.period.startYear) +
                 " DATA FINAL: " + finalDate(table, heading));
@@ -137,7 +139,7 @@ void drawMeteorologicalScreen(console::Console& con, const report::ClimateTable&
   con.writeLine(observationRow(shownAnnual(table)));
 
   con.textColor(kit::kGreen);
-  writeAtColumn3(con, 20, kSingleRule);
+  writeAtColumn3(con, 20, singleRule());
   writeAtColumn3(con, 22, lowerRule(table));
   con.textColor(kit::kWhite);
   writeAtColumn3(con, 23, "  Pressione a tecla <Print Screen> para imprimir ou <Esc> para continuar.");
@@ -163,7 +165,7 @@ void drawEvapotranspirationScreen(console::Console& con, const report::ClimateTa
 
   writeAtColumn3(con, 23, "   Pressione a tecla <Print Screen> para imprimir ou <Enter> para voltar.");
   con.textColor(kit::kGreen);
-  writeAtColumn3(con, 20, kSingleRule);
+  writeAtColumn3(con, 20, singleRule());
 
   // The typed line echoes in the blank cells behind the prompt and wraps there only.
   con.setWindow(76, 23, 80, 23);
