@@ -21,8 +21,10 @@ run: $(BUILD)/CMakeCache.txt
 	mkdir -p data
 	cd data && $(abspath $(BUILD))/solanta
 
+# The tests that skipped themselves are named after the run, each with its reason.
 test: build
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cd $(BUILD) && { ctest --output-on-failure --no-tests=error -j $(JOBS); status=$$?; \
+	  sh $(CURDIR)/tests/tooling/skipped_tests.sh Testing/Temporary/LastTest.log; exit $$status; }
 
 # Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer; the end-to-end
 # tests start the sanitized program, so its runs are checked too. Any report fails the run.
@@ -31,7 +33,8 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:st
 test-sanitize:
 	cmake -S . -B build-sanitize -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug -DSOLANTA_SANITIZE=ON -DSOLANTA_BENCH=OFF
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && $(SANITIZER_ENV) ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cd build-sanitize && { $(SANITIZER_ENV) ctest --output-on-failure --no-tests=error -j $(JOBS); status=$$?; \
+	  sh $(CURDIR)/tests/tooling/skipped_tests.sh Testing/Temporary/LastTest.log; exit $$status; }
 
 # The checks of .clang-tidy over every source of src/; any finding fails (CI runs it).
 # Clang counts sign changes among -Wconversion, which the code is not written for (as in

@@ -24,7 +24,7 @@ enum class BalanceArithmetic {
   // As the balance screen: every month's sums divided by the year count of the period, while
   // no added day misses its ETo or rain; with a missing value, by the month rule.
   screens,
-  // Always by the month rule (core/month_rule.h): each month the mean of its complete years.
+  // Always by the month rule (records/month_rule.h): each month the mean of its complete years.
   monthRule,
 };
 

@@ -29,7 +29,7 @@ enum class MeansStatus {
   noYears,  // the year count ended at zero: nothing to divide by, the means are all 0
 };
 
-// The monthly means by the month rule (core/month_rule.h): each month the mean of the totals
+// The monthly means by the month rule (records/month_rule.h): each month the mean of the totals
 // of the years in which every day of it has the value; NaN where no year has.
 struct MeansByRule {
   MonthTable monthlyEto = noValues();

@@ -1,11 +1,14 @@
 // Lays out the water balance report; every block is written in its own window.
 #include "balance_screens/balance_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
+#include "balance/water_balance.h"
+#include "records/config_file.h"
 #include "records/date_text.h"
 #include "kit/rule_note.h"
 #include "records/daily_record.h"
@@ -21,9 +24,6 @@ constexpr int kValueDecimals = 1;
 // Rows inside the windows that start on screen row 7.
 constexpr int kFirstMonthRow = 2;
 constexpr int kTotalRow = 15;
-
-constexpr std::string_view kMonthLabels[balance::kMonths] = {" Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
-                                                    " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
 
 // One of the nine columns: its window's left edge and bottom, its head, its
 // twelve values and, for six of them, the total.
@@ -47,6 +47,27 @@ void writeCut(console::Console& con, const std::string& cp850, int width) {
   con.write(std::string_view(cp850).substr(0, static_cast<std::size_t>(width)));
 }
 
+// "3.5" for 3.5, "50" for 50: the CAD as the command line takes it.
+std::string plainCad(double cad) {
+  std::string text = numbers::formatFixed(cad, 2);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// The "-" rule under the dates: the screens compute with a CAD of 100 mm; when Config.agm
+// holds another (as a technician typed it in "Altera Configuraçäo"), the rule says so, with
+// the command that uses it.
+std::string upperRule() {
+  const records::SiteConfigLoad load = records::loadSiteConfig();
+  const double cad = load.config.soilWaterCapacity;
+  if (load.status != records::FileStatus::Ok || !(cad > 0) || cad == balance::kSoilWaterCapacity)
+    return std::string(kRuleWidth, '-');
+  return kit::ruleWithNote('-', kRuleWidth,
+                           console::cp(" CAD 100 mm; a do Config.agm é " + plainCad(cad) + ": solanta balance ... --cad " +
+                                       plainCad(cad) + " "));
+}
+
 void writeHeading(console::Console& con, const BalanceState& state, const balance::BalanceRun& run) {
   records::Date start = run.means.firstRecordDate;
   records::Date end = run.means.lastRecordDate;
@@ -61,7 +82,7 @@ void writeHeading(console::Console& con, const BalanceState& state, const balanc
   writeCut(con, console::cp("       BALANÇO HÍDRICO - DATA INICIAL: ") + records::formatDate(start) + " DATA FINAL: " +
                     records::formatDate(end), kRuleWidth);
   con.gotoXY(1, 3);
-  con.write(std::string(kRuleWidth, '-'));
+  con.write(upperRule());
 }
 
 void writeMonthLabels(console::Console& con) {
@@ -70,7 +91,7 @@ void writeMonthLabels(console::Console& con) {
   con.write(console::cp(" MÊS "));
   for (std::size_t m = 0; m < balance::kMonths; ++m) {
     con.gotoXY(1, kFirstMonthRow + static_cast<int>(m));
-    con.write(kMonthLabels[m]);
+    con.write(" " + std::string(records::monthLabel(m)) + " ");
   }
   con.gotoXY(1, kTotalRow);
   con.write(" Tot ");
@@ -114,6 +135,28 @@ void writeColumns(console::Console& con, const balance::BalanceRun& run) {
   for (const Column& column : columns) writeColumn(con, column);
 }
 
+// The "-" rule above the totals: by the rule, the years each month rests on when one rests on
+// fewer than the period has (" anos de cada mês, de 3: Mar 2 Abr 1 "), or how many such
+// months there are when the list does not fit.
+std::string monthsRule(const balance::BalanceRun& run) {
+  const balance::MeansByRule& rule = run.means.byRule;
+  if (!run.byRule) return std::string(kRuleWidth, '-');
+  std::string list;
+  int fewer = 0;
+  for (std::size_t m = 0; m < balance::kMonths; ++m) {
+    const int years = std::min(rule.etoYears[m], rule.pptYears[m]);
+    if (years >= rule.periodYears) continue;
+    ++fewer;
+    list += std::string(kMonthLabels[m].substr(1, 3)) + " " + std::to_string(years) + " ";
+  }
+  if (fewer == 0) return std::string(kRuleWidth, '-');
+  const std::string period = std::to_string(rule.periodYears);
+  std::string note = console::cp(" anos de cada mês, de " + period + ": ") + list;
+  if (note.size() > static_cast<std::size_t>(kRuleWidth) - 4)
+    note = " " + std::to_string(fewer) + console::cp(" meses com menos anos que os " + period + " do período ");
+  return kit::ruleWithNote('-', kRuleWidth, note);
+}
+
 void writeRule(console::Console& con, int row, const std::string& rule) {
   con.setWindow(3, row, 79, row);
   con.textColor(kit::kGreen);
@@ -148,7 +191,7 @@ void showBalanceReport(console::Console& con, const BalanceState& state, const b
   writeHeading(con, state, run);
   writeMonthLabels(con);
   writeColumns(con, run);
-  writeRule(con, 20, std::string(kRuleWidth, '-'));
+  writeRule(con, 20, monthsRule(run));
   writeRule(con, 22, lowerRule(run));
   con.setWindow(3, 23, 79, 23);
   con.textColor(kit::kWhite);

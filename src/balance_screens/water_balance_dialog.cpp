@@ -56,9 +56,23 @@ void showRefusal(console::Console& con, std::string_view headline, std::string_v
   con.write(headline);
   int promptRow = 9;
   if (!detail.empty()) {
-    con.gotoXY(2, 9);
-    con.write(detail);
-    promptRow = con.whereY() + 2;
+    // Wrapped between words inside the window, each row from column 2 (a list of months
+    // ran on into the frame).
+    constexpr auto kWidth = static_cast<std::size_t>(kit::kWorkWindow.right - kit::kWorkWindow.left - 1);
+    int row = 9;
+    std::string_view rest = detail;
+    while (!rest.empty()) {
+      std::size_t cut = rest.size();
+      if (cut > kWidth) {
+        cut = rest.rfind(' ', kWidth);
+        if (cut == std::string_view::npos || cut == 0) cut = kWidth;
+      }
+      con.gotoXY(2, row++);
+      con.write(rest.substr(0, cut));
+      rest.remove_prefix(cut);
+      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    }
+    promptRow = row + 1;
   }
   con.gotoXY(20, promptRow);
   con.write("Pressione <Esc> para voltar ao menu");

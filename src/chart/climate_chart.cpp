@@ -8,6 +8,7 @@
 #include "chart/month_chart.h"
 #include "eto/humidity.h"
 #include "records/daily_record.h"
+#include "records/date_text.h"
 
 namespace chart {
 
@@ -126,6 +127,12 @@ std::string climateChartSvg(const report::ClimateTable& table, eto::EtoMethod me
   chart.caption("Temperaturas: médias diárias do mês, em °C (linhas tracejadas, eixo da direita).");
   chart.caption("Uma média vale nos anos em que faltam no máximo 5 dias do mês, nunca mais de 3 seguidos.");
   if (emptyMonth) chart.caption("Um mês sem valor fica em branco.");
+  const report::ClimateByRule::MonthInProgress& current = table.byRule.inProgress;
+  if (current.month != 0 && table.byRule.restsOnMonthInProgress[static_cast<std::size_t>(current.month - 1)])
+    chart.caption(std::string(records::monthLabel(static_cast<std::size_t>(current.month - 1))) + "/" +
+                  std::to_string(current.year) + " em curso: os valores do mês contam " +
+                  (current.days == 1 ? std::string("o 1 dia") : "os " + std::to_string(current.days) + " dias") +
+                  " que o registro tem dele.");
   captionFewerYears(chart, years);
   return chart.finish();
 }

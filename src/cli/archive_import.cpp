@@ -101,7 +101,7 @@ int runArchiveImport(const Invocation& invocation, const records::StationName& s
   input.problemText = [&](const importing::ImportProblem& problem) { return dayProblemText(current, problem); };
   // An interrupt from here on ends the command between days or after the commit.
   store::DeferredSignals deferred;
-  const int status = invocation.replace && records::fileExists(name)
+  const int status = invocation.replace && station.exists()
                          ? runReplacingImport(name, input, site.config, importOptions(invocation), output)
                          : appendImportedDays(station, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;

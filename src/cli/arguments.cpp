@@ -402,7 +402,11 @@ const std::vector<CommandRow>& commandTable() {
                               [&] { return readKrs(words, inv); },
                               [&] { return readCropOptions(words.values, words.flags, inv); }});
        }},
-      {"check", CommandKind::checkRecord, 1, false, {"--from", "--to", "--sep"}, {}, checkRecordCommand},
+      {"check", CommandKind::checkRecord, 1, false, {"--from", "--to", "--sep"}, {"--missing"},
+       [](Words& words, Invocation& inv) {
+         inv.missingRuns = words.flags.count("--missing") > 0;
+         return checkRecordCommand(words, inv);
+       }},
       {"truncate", CommandKind::truncateDays, 1, false, {"--after"}, {}, checkTruncate},
       {"config", CommandKind::siteConfig, 0, false, configOptionNames(), {}, checkConfig},
   };

@@ -39,6 +39,7 @@ struct Invocation {
   bool fillGaps = false;  // import --fill-gaps: the days a row skips are stored as days not observed
   bool implausibleMissing = false;  // import --implausible missing: such a reading is stored as missing
   bool typed = false;    // export --typed: the columns import reads, as they were typed
+  bool missingRuns = false;  // check --missing: the runs of missing days of each reading
   std::optional<records::Date> afterDate;  // truncate: the last day that stays
   std::optional<records::Date> fromDate;  // export, balance and check
   std::optional<records::Date> toDate;

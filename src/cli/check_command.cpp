@@ -11,6 +11,7 @@
 #include "numbers/plain_number.h"
 #include "check/record_check.h"
 #include "cli/check_words.h"
+#include "cli/missing_runs.h"
 #include "cli/station_name.h"
 #include "records/station_scan.h"
 #include "store/side_files.h"
@@ -64,6 +65,7 @@ std::string appendNoteText(const std::string& path, store::NoteFound found) {
 int runCheck(const Invocation& invocation, CommandOutput& output) {
   std::optional<std::string> name = existingStationFile(invocation.location, output);
   if (!name) return kExitBadData;
+  if (invocation.missingRuns) return runMissingRuns(*name, invocation, output);  // needs no site
   const std::optional<records::SiteConfig> site = currentSite(output);
   if (!site) return kExitBadData;
 

@@ -17,10 +17,19 @@ std::optional<records::SiteConfig> loadSite(CommandOutput& output, std::string_v
   const records::SiteConfigLoad load = records::loadSiteConfigInRange();
   if (load.status == records::FileStatus::Ok) return load.config;
   output.error(describe(load.reason) + std::string(consequence));
+  // Only a command that cannot go on without it says how to make one.
+  if (consequence.empty()) sayHowToMakeSiteConfig(output, load);
   return std::nullopt;
 }
 
 }  // namespace
+
+void sayHowToMakeSiteConfig(CommandOutput& output, const records::SiteConfigLoad& load) {
+  if (load.status != records::FileStatus::Missing) return;
+  output.error("crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE, ou na tela \"3. Altera "
+               "Configuração\" (solanta sem argumentos); os comandos usam o Config.agm e as estações do diretório "
+               "atual: rode-os no diretório dos dados");
+}
 
 std::optional<records::SiteConfig> currentSite(CommandOutput& output) { return loadSite(output, ""); }
 

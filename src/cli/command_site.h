@@ -4,10 +4,16 @@
 #include <optional>
 
 #include "cli/command_output.h"
+#include "records/config_file.h"
 #include "records/site_config.h"
 #include "eto/fao56_eto.h"
 
 namespace cli {
+
+// When Config.agm is not there at all, the line that says how to make one and where the
+// commands look for it: a command run outside the station's directory meets only "arquivo
+// ou diretório inexistente" otherwise. Nothing for any other problem.
+void sayHowToMakeSiteConfig(CommandOutput& output, const records::SiteConfigLoad& load);
 
 // Config.agm for a command that cannot go without it (check, balance --method fao56); when it
 // cannot be loaded, the reason goes to standard error; nothing.

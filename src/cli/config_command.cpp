@@ -9,6 +9,7 @@
 
 #include "archive/archive_reader.h"
 #include "cli/archive_messages.h"
+#include "cli/command_site.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
 #include "cli/site_options.h"
@@ -62,7 +63,8 @@ int showSite(CommandOutput& output) {
   records::SiteConfigLoad load = records::loadFirstSiteConfigRecord();
   if (load.status != records::FileStatus::Ok) {
     output.error(load.reason);
-    output.error("crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE");
+    if (load.status == records::FileStatus::Missing) sayHowToMakeSiteConfig(output, load);
+    else output.error("crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE");
     return kExitBadData;
   }
   output.write(std::string(records::kConfigFileName) + ":\n" + siteListing(load.config));

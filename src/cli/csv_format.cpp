@@ -5,13 +5,24 @@
 
 namespace cli {
 
+const char* separatorName(Separator s) {
+  switch (s) {
+    case Separator::comma: return "','";
+    case Separator::semicolon: return "';'";
+    case Separator::tab: return "tabulação";
+  }
+  return "";
+}
+
 Separator detectSeparator(std::string_view headerLine) {
   bool quoted = false;
+  bool tab = false;
   for (char c : headerLine) {
     if (c == '"') quoted = !quoted;
     else if (c == ';' && !quoted) return Separator::semicolon;
+    else if (c == '\t' && !quoted) tab = true;
   }
-  return Separator::comma;
+  return tab ? Separator::tab : Separator::comma;
 }
 
 std::string quoteField(std::string_view field, Separator sep) {

@@ -10,14 +10,23 @@
 namespace cli {
 
 // Comma-separated with decimal points (what pandas reads by default), or semicolon-
-// separated with decimal commas (what a Brazilian spreadsheet writes and reads).
-enum class Separator { comma, semicolon };
+// separated with decimal commas (what a Brazilian spreadsheet writes and reads); tab-
+// separated, as a spreadsheet saves "texto" files, goes with decimal commas like the
+// semicolon. (A spreadsheet in pt_BR that separates by commas quotes its decimal-comma
+// numbers: the import reads those too.) The command line writes only the first two.
+enum class Separator { comma, semicolon, tab };
 
-inline char separatorChar(Separator s) { return s == Separator::comma ? ',' : ';'; }
+inline char separatorChar(Separator s) {
+  if (s == Separator::comma) return ',';
+  return s == Separator::semicolon ? ';' : '\t';
+}
 inline char decimalMark(Separator s) { return s == Separator::comma ? '.' : ','; }
 
+// The separator as messages name it: "','", "';'", "tabulação".
+const char* separatorName(Separator s);
+
 // The convention of a file, judged by its header line: a semicolon anywhere outside
-// quotes means semicolons, else commas.
+// quotes means semicolons, else a tab means tabs, else commas.
 Separator detectSeparator(std::string_view headerLine);
 
 // The field, in quotes (inner quotes doubled) when it holds the separator, a quote, a line

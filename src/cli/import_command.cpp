@@ -7,6 +7,7 @@
 
 #include "archive/archive_header.h"
 #include "cli/archive_import.h"
+#include "cli/command_site.h"
 #include "cli/exit_status.h"
 #include "cli/import_rows.h"
 #include "cli/refusal_text.h"
@@ -31,6 +32,26 @@ std::string mendingHint(const std::string& path, const records::StoredDates& dat
   return "nada foi gravado; corte o que vem depois do último dia inteiro com \"solanta truncate " +
          location.substr(0, location.size() - (location.ends_with(".agm") ? 4 : 0)) + " --after " +
          records::formatDate(dates.last) + "\" ou corrija a linha à mão";
+}
+
+// A first row that the file already covers, or that comes before its first day (older years
+// of a station typed on the screens first): a plain import only appends, --replace does it.
+std::optional<importing::ImportProblem> notAfterTheStoredDays(const importing::ObservedDay& day,
+                                                              const records::StoredDates& dates) {
+  if (dates.days == 0 || !records::calendarDayNumber(dates.first) || !records::calendarDayNumber(dates.last) ||
+      importing::comesAfter(day.date, dates.last))
+    return std::nullopt;
+  const std::string span = " (o arquivo vai de " + records::formatDate(dates.first) + " a " +
+                           records::formatDate(dates.last) + ")";
+  const std::string reason =
+      importing::comesAfter(dates.first, day.date)
+          ? " anterior ao primeiro dia gravado" + span +
+                ": a importação simples só acrescenta depois do último; com --replace os dias anteriores entram "
+                "antes do primeiro"
+          : " já gravada" + span +
+                ": a importação simples só acrescenta depois do último; com --replace as linhas substituem os dias "
+                "gravados";
+  return importing::ImportProblem{day.line, 1, "data " + records::formatDate(day.date) + reason};
 }
 
 }  // namespace
@@ -58,9 +79,9 @@ std::string holesText(const importing::ImportedDays& days) {
   return text;
 }
 
-void reportMadeMissing(const importing::ImportedDays& days, const std::string& csvName, CommandOutput& output) {
-  for (const importing::ImportProblem& reading : days.madeMissing())
-    output.error(problemText(csvName, reading) + "; gravada como faltante");
+void wordMadeMissing(const importing::ImportedDays& days, const DayInput& input, std::vector<std::string>& texts) {
+  for (std::size_t i = texts.size(); i < days.madeMissing().size(); ++i)
+    texts.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
 }
 
 std::string runText(const importing::FilledRun& run) {
@@ -107,6 +128,12 @@ int appendImportedDays(const records::StationName& station, const records::SiteC
     if (store::signalPending()) return interrupted(output);
     std::optional<records::Date> expected;
     if (!(writer.startsFile() || writer.holdsNoDay()) || days.count() > 0) expected = writer.expected();
+    if (days.count() == 0) {
+      if (std::optional<importing::ImportProblem> problem = notAfterTheStoredDays(observed, writer.dates())) {
+        output.error(input.problemText(*problem));
+        return false;
+      }
+    }
     std::variant<std::vector<importing::DatedLine>, importing::ImportProblem> day = days.place(observed, expected);
     if (auto* problem = std::get_if<importing::ImportProblem>(&day)) {
       output.error(input.problemText(*problem));
@@ -118,8 +145,7 @@ int appendImportedDays(const records::StationName& station, const records::SiteC
         return false;
       }
     }
-    for (std::size_t i = madeMissing.size(); i < days.madeMissing().size(); ++i)
-      madeMissing.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
+    wordMadeMissing(days, input, madeMissing);
     showProgress(output, days.count());
     return true;
   });
@@ -167,13 +193,14 @@ int runImport(const Invocation& invocation, CommandOutput& output) {
   records::SiteConfigLoad site = records::loadSiteConfigInRange();
   if (site.status != records::FileStatus::Ok) {
     output.error(site.reason);
+    sayHowToMakeSiteConfig(output, site);
     return kExitBadData;
   }
 
   // An interrupt from here on ends the command between days or after the commit.
   store::DeferredSignals deferred;
   const DayInput input = csvDayInput(spooled.file(), csvName, output);
-  if (invocation.replace && records::fileExists(name))
+  if (invocation.replace && station->exists())
     return runReplacingImport(name, input, site.config, importOptions(invocation), output);
   const int status = appendImportedDays(*station, site.config, importOptions(invocation), input, output);
   if (status != kExitOk) return status;

@@ -24,10 +24,8 @@ std::string runText(const importing::FilledRun& run);
 importing::ImportOptions importOptions(const Invocation& invocation);
 
 // The summary's words on holes ("; 3 dias sem observação preenchidos (--fill-gaps): 5/1/1995
-// a 6/1/1995, 9/1/1995"), empty when there are none; and each reading made missing on
-// standard error ("dias.csv, linha 5, coluna 3 (bulbo úmido): ...; gravada como faltante").
+// a 6/1/1995, 9/1/1995"), empty when there are none.
 std::string holesText(const importing::ImportedDays& days);
-void reportMadeMissing(const importing::ImportedDays& days, const std::string& csvName, CommandOutput& output);
 
 // Each day of an import's input in order; false stops the input.
 using DayReceiver = std::function<bool(const importing::ObservedDay& day)>;
@@ -41,6 +39,11 @@ struct DayInput {
   // The words of a problem with one of the input's days (UTF-8).
   std::function<std::string(const importing::ImportProblem&)> problemText;
 };
+
+// The words of the readings made missing since the last call, added to `texts` (one a
+// reading: "dias.csv, linha 5, coluna 3 (bulbo úmido): ...; gravada como faltante"), to be
+// told after the commit.
+void wordMadeMissing(const importing::ImportedDays& days, const DayInput& input, std::vector<std::string>& texts);
 
 // The rows of a CSV of the import's columns (or of standard input), read as days.
 DayInput csvDayInput(std::FILE* csv, const std::string& csvName, CommandOutput& output);

@@ -76,7 +76,8 @@ std::variant<importing::ObservedDay, importing::ImportProblem> readObservedDay(c
   if (row.fields.size() != kImportColumns && !onlyEmptyBehind)
     return importing::ImportProblem{row.line, 0,
                          "esperadas " + std::to_string(kImportColumns) + " colunas, há " +
-                             std::to_string(row.fields.size())};
+                             std::to_string(row.fields.size()) + " (separador " + separatorName(sep) +
+                             ", reconhecido na primeira linha)"};
   importing::ObservedDay day;
   day.line = row.line;
   std::string_view dateText = trimmed(row.fields[0]);
@@ -94,21 +95,22 @@ std::variant<importing::ObservedDay, importing::ImportProblem> readObservedDay(c
       day.readings[i - 1] = records::kMissing;
       continue;
     }
-    // The other convention's decimal mark would be read as the wrong number or none. (A
-    // typed number has no comma, so with commas between the fields it is looked for only to
-    // say why a number was refused.)
-    const char foreignMark = sep == Separator::comma ? ',' : '.';
+    // With commas between the fields a comma can only be inside quotes: the decimal comma a
+    // spreadsheet in pt_BR quotes ("27,1"). The other separators go with the decimal comma,
+    // and a point there would be read as the wrong number or none.
     std::optional<double> value;
     if (sep == Separator::comma) {
-      value = numbers::parseTypedNumber(text);
-    } else if (text.find(foreignMark) == std::string_view::npos) {
+      value = text.find(',') == std::string_view::npos ? numbers::parseTypedNumber(text)
+              : text.find('.') == std::string_view::npos ? numbers::parseFieldNumber(text)
+                                                         : std::nullopt;
+    } else if (text.find('.') == std::string_view::npos) {
       value = numbers::parseFieldNumber(text);  // the comma as the point
     }
     if (!value) {
       std::string reason = "número inválido " + numbers::quotedExcerpt(text, numbers::TextEncoding::utf8);
-      if (text.find(foreignMark) != std::string_view::npos)
-        reason += sep == Separator::comma ? " (com ',' separando campos, a decimal é ponto)"
-                                          : " (com ';' separando campos, a decimal é vírgula)";
+      if (text.find(sep == Separator::comma ? ',' : '.') != std::string_view::npos)
+        reason += std::string(" (separador ") + separatorName(sep) + ", reconhecido na primeira linha: " +
+                  (sep == Separator::comma ? "a decimal é ponto, ou vírgula entre aspas)" : "a decimal é vírgula)");
       return importing::ImportProblem{row.line, column, reason};
     }
     // A spreadsheet's formula writes fifteen digits, the file keeps eleven: the day is computed

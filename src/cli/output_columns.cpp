@@ -94,8 +94,12 @@ const std::vector<CommandColumns>& outputColumns() {
             kMonthTotalByRule},
            {"Linacre", "ETo de Linacre", "mm/mês", kMonthTotalByRule},
            {"Hargreaves", "ETo de Hargreaves", "mm/mês", kMonthTotalByRule},
-           {"dias", "dias", "", "os dias contados no mês"},
+           {"dias", "dias", "", "os dias observados do mês (com ao menos uma leitura)"},
+           {"sem_obs", "dias sem observação", "", "os dias do mês gravados sem leitura alguma"},
            {"anos", "anos", "", "os anos em que o total da chuva do mês se apoia"},
+           {"em_curso", "mês em curso", "",
+            "no mês que o registro ainda não terminou, os dias que ele tem: as médias são as desses dias, e os "
+            "totais os deles quando nenhum ano completo dá o do mês; vazio nos outros"},
            {"FAO56", "ETo FAO-56 Penman-Monteith", "mm/mês", kMonthTotalByRule},
        }},
       {"balance LOCALIDADE --method MÉTODO",
@@ -147,6 +151,14 @@ const std::vector<CommandColumns>& outputColumns() {
            {"value", "valor", "",
             "o valor gravado, na unidade do campo; nas regras de data, a data ou os dias faltando"},
            {"rule", "regra", "", "a regra quebrada, em palavras"},
+       }},
+      {"check LOCALIDADE --missing",
+       "uma linha por sequência de dias gravados sem uma leitura, leitura a leitura",
+       {
+           {"field", "campo", "", "o nome de coluna do export da leitura"},
+           {"first", "primeiro dia", "", "a data gravada do primeiro dia da sequência, D/M/A"},
+           {"last", "último dia", "", "a data gravada do último dia da sequência, D/M/A"},
+           {"days", "dias", "", "os dias gravados da sequência"},
        }},
   };
   return tables;

@@ -39,8 +39,7 @@ int runReplacingImport(const std::string& path, const DayInput& input, const rec
   const bool taken = input.forEachDay(days, [&](const importing::ObservedDay& day) {
     if (store::signalPending()) return interrupted(output);
     if (std::optional<importing::ImportProblem> problem = rows.take(day)) return refuse(*problem);
-    for (std::size_t i = madeMissing.size(); i < days.madeMissing().size(); ++i)
-      madeMissing.push_back(input.problemText(days.madeMissing()[i]) + "; gravada como faltante");
+    wordMadeMissing(days, input, madeMissing);
     showProgress(output, days.count());
     return true;
   });

@@ -16,14 +16,23 @@ namespace {
 // A value of the table by the rule: empty where no year of the month passes.
 std::string ruleNumber(double value, Separator sep) { return records::isMissing(value) ? std::string() : tableNumber(value, sep); }
 
-// The label, the fourteen values, the days counted, the years of the rain total and the
-// FAO-56 total.
-std::vector<std::string> climateRow(const std::string& label, const report::ClimateValues& v, int days,
-                                    const std::string& years, Separator sep, bool withFao56) {
+// The days of a month of the table: observed (at least one reading) and not observed.
+struct MonthDays {
+  int observed = 0;
+  int notObserved = 0;
+};
+
+// The label, the fourteen values, the days observed and not observed, the years of the rain
+// total, for the month in progress the days it holds, and the FAO-56 total (last, as ever).
+std::vector<std::string> climateRow(const std::string& label, const report::ClimateValues& v, MonthDays days,
+                                    const std::string& years, Separator sep, bool withFao56,
+                                    const std::string& inProgress) {
   std::vector<std::string> row{label};
   for (std::size_t q = 0; q < report::kShownQuantities; ++q) row.push_back(ruleNumber(v.*report::kClimateFields[q], sep));
-  row.push_back(std::to_string(days));
+  row.push_back(std::to_string(days.observed));
+  row.push_back(std::to_string(days.notObserved));
   row.push_back(years);
+  row.push_back(inProgress);
   row.push_back(withFao56 ? ruleNumber(v.etoFao56, sep) : std::string());
   return row;
 }
@@ -34,17 +43,23 @@ std::string tableNumber(double value, Separator sep) { return withDecimalMark(nu
 
 std::string climateTableCsv(const report::ClimateTable& table, Separator sep, bool withFao56) {
   std::string csv = formatRow({"mes", "Tbs", "Tbu", "Tmax", "Tmin", "UR%", "INS", "Vento", "ECA", "Chu", "TCA",
-                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves", "dias", "anos", "FAO56"},
+                               "Penman", "RadiacaoSolar", "Linacre", "Hargreaves", "dias", "sem_obs", "anos",
+                               "em_curso", "FAO56"},
                               sep);
   const report::ClimateByRule& rule = table.byRule;
-  int monthDays = 0;
+  MonthDays yearDays;
   for (std::size_t m = 0; m < report::kMonths; ++m) {
     const std::string years = std::to_string(rule.years[m][report::kPrecipitationQuantity]);
-    csv += formatRow(climateRow(records::monthLabel(m), rule.months[m], table.dayCounts[m], years, sep, withFao56), sep);
-    monthDays += table.dayCounts[m];
+    const MonthDays days{table.dayCounts[m] - table.notObservedDays[m], table.notObservedDays[m]};
+    const bool inProgress = rule.inProgress.month == static_cast<int>(m) + 1 && rule.restsOnMonthInProgress[m];
+    csv += formatRow(climateRow(records::monthLabel(m), rule.months[m], days, years, sep, withFao56,
+                                inProgress ? std::to_string(rule.inProgress.days) : std::string()),
+                     sep);
+    yearDays.observed += days.observed;
+    yearDays.notObserved += days.notObserved;
   }
   // Each month's total rests on its own years: the yearly row has no one count of years.
-  csv += formatRow(climateRow("M/T", rule.annual, monthDays, "", sep, withFao56), sep);
+  csv += formatRow(climateRow("M/T", rule.annual, yearDays, "", sep, withFao56, ""), sep);
   return csv;
 }
 

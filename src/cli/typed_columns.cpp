@@ -29,7 +29,7 @@ std::string typedHeader(Separator sep) {
 }
 
 std::string typedWindText(double storedWind) {
-  const double typed = storedWind / records::kWindScale;
+  const double typed = records::typedWind(storedWind);
   if (typed == 0 || !numbers::isStorable(storedWind)) return numbers::plainStoredValue(typed);
   const std::string stored = numbers::formatValue17(storedWind);
   char text[512];

@@ -48,6 +48,10 @@ std::string labelOf(const records::RecordField& field, std::string_view indent) 
 // Work-window row of a reading's message: two rows below the last reading, where the
 // message of a day that cannot be computed also goes.
 constexpr int kReadingMessageRow = 16;
+// The free row below it, where the entry says how to mark a reading not observed and what an
+// empty field does (the README and the manual were the only places that said it).
+constexpr int kEntryHintRow = 17;
+constexpr std::string_view kEntryHint = " * = leitura näo observada;  Enter num campo vazio cancela o dia";
 
 // Screen texts spell the nasal vowels with a diaeresis ("Insolaçäo"); the rules' messages are
 // written as the command line prints them ("Insolação").
@@ -151,6 +155,9 @@ eto::TypedDay typedDay(const EntryState& state) {
 
 bool enterDate(console::Console& con, EntryState& state, EntryForm form) {
   con.setWindow(3, 4, 79, 20);
+  con.gotoXY(1, kEntryHintRow);
+  con.write(console::cp(kEntryHint));
+  con.gotoXY(1, 1);
   con.writeLine(rightAligned("Data: ", 10));
   records::DailyRecord& r = state.record;
   const std::size_t dayWidth = form == EntryForm::startFile ? 9 : 10;
@@ -171,8 +178,7 @@ bool enterObservations(console::Console& con, EntryState& state) {
   if (load.status == records::FileStatus::Ok) site = load.config;
   for (std::size_t r = 0; r < records::kReadings; ++r)
     if (!enterReading(con, state, static_cast<eto::Reading>(r), site)) return false;
-  state.record.wind = records::scaledWind(state.windEntered);
-  return true;
+  return true;  // the intake scales the wind (windEntered) as it computes the day
 }
 
 // The same for a load, which names a value outside its range.

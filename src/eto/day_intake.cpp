@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "numbers/fixed_format.h"
 #include "records/date.h"
 #include "records/station_file.h"
 
@@ -11,6 +12,22 @@ namespace eto {
 namespace {
 
 DayRefusal refusal(RefusalKind kind) { return DayRefusal{kind, {}}; }
+
+// The readings of `day` that made a computation impossible: both bulbs for a vapour
+// pressure of zero or below. Nothing for the other refusals: a typed reading is at most
+// about 1.7E+38, which the file holds, so a value that is no number or cannot be stored comes
+// from the site's values, and the day stays refused.
+std::vector<ImplausibleReading> impossibleReadings(RefusalKind kind, const records::DailyRecord& day) {
+  std::vector<ImplausibleReading> found;
+  if (kind != RefusalKind::noVapourPressure) return found;
+  const double dry = readingValue(day, Reading::dryBulb);
+  const double wet = readingValue(day, Reading::wetBulb);
+  const std::string message = "Bulbos seco " + numbers::formatFixed(dry, 1) + " e úmido " +
+                              numbers::formatFixed(wet, 1) + ": pressão de vapor nula ou negativa";
+  found.push_back({Reading::dryBulb, dry, message});
+  found.push_back({Reading::wetBulb, wet, message});
+  return found;
+}
 
 }  // namespace
 
@@ -40,6 +57,18 @@ std::variant<TakenDay, DayRefusal> DayIntake::take(const TypedDay& typed, Implau
 
   day.wind = records::scaledWind(day.wind);
   std::variant<TakenDay, DayRefusal> computed = computeStorable(day);
+  // A computation the readings make impossible: with makeMissing, the readings it read are
+  // stored as missing and the day computed without them, the others kept.
+  if (const auto* refused = std::get_if<DayRefusal>(&computed); refused && implausible == ImplausibleReadings::makeMissing) {
+    std::vector<ImplausibleReading> impossible = impossibleReadings(refused->kind, day);
+    if (!impossible.empty()) {
+      for (ImplausibleReading& rule : impossible) {
+        day.*readingField(rule.reading).member = records::kMissing;
+        broken.push_back(std::move(rule));
+      }
+      computed = computeStorable(day);
+    }
+  }
   if (auto* taken = std::get_if<TakenDay>(&computed)) taken->madeMissing = std::move(broken);
   return computed;
 }

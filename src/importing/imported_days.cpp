@@ -28,15 +28,21 @@ ImportProblem refusalProblem(long line, const eto::DayRefusal& refusal) {
   return ImportProblem{line, column, refusal};
 }
 
-// A spreadsheet in a Brazilian locale writes 2024-01-07 back as 07/01/24: the year 24 would
-// then be refused as out of sequence, without a word on why.
-std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, double fileYear) {
-  const bool twoDigits = day.date.year >= 0 && day.date.year < 100;
-  if (!twoDigits || fileYear < 1000) return std::nullopt;
+// A spreadsheet in a Brazilian locale writes 2024-01-07 back as 07/01/24 (its short date):
+// the year 24 would start a file in the year 24, or be refused as out of sequence without a
+// word on why. A two-digit year is taken only by a file that already keeps two-digit years,
+// as files started on the screens may. `fileYear` is the year of the file's days, none when
+// the row starts the file.
+std::optional<ImportProblem> twoDigitYear(const ObservedDay& day, std::optional<double> fileYear) {
+  // (A date outside the calendar is refused as such where it is placed.)
+  const bool twoDigits = day.date.year >= 0 && day.date.year < 100 && records::calendarDayNumber(day.date);
+  if (!twoDigits || (fileYear && *fileYear < 1000)) return std::nullopt;
+  const std::string where = fileYear ? ", num arquivo de anos de quatro (" + numbers::formatWhole(*fileYear) + ")"
+                                     : ": um arquivo novo começa com o ano inteiro";
   return ImportProblem{day.line, 1,
-                       "data " + records::formatDate(day.date) +
-                           " com ano de dois dígitos, num arquivo de anos de quatro (" +
-                           numbers::formatWhole(fileYear) + "): escreva o ano inteiro (A-M-D, como export --typed)"};
+                       "data " + records::formatDate(day.date) + " com ano de dois dígitos" + where +
+                           "; salve a planilha com o ano de quatro dígitos (formato de data DD/MM/AAAA) ou "
+                           "escreva A-M-D, como export --typed"};
 }
 
 }  // namespace
@@ -60,8 +66,9 @@ ImportProblem outOfSequence(const ObservedDay& day, const records::Date& expecte
 std::optional<ImportProblem> ImportedDays::check(const ObservedDay& day) {
   const records::DateCheck check = records::validateEntryDate(day.date.day, day.date.month, day.date.year);
   if (check != records::DateCheck::accepted) return ImportProblem{day.line, 1, dateCheckReason(check)};
+  if (std::optional<ImportProblem> problem = twoDigitYear(day, fileYear_)) return problem;
   if (!fileYear_) fileYear_ = day.date.year;
-  return twoDigitYear(day, *fileYear_);
+  return std::nullopt;
 }
 
 void ImportedDays::counted(const records::Date& date) {

@@ -69,7 +69,8 @@ class ImportedDays {
   std::variant<std::string, ImportProblem> compute(const ObservedDay& day);
 
   // The years of the station file (a stored date's year): a row with a two-digit year is
-  // refused when they have four. Without it, the first row's year stands for them.
+  // refused unless they have two. Without it, the first row starts the file and must have
+  // four; its year then stands for them.
   void setFileYear(double year) { fileYear_ = year; }
 
   // Lines made, filled days among them; first and last in the order they were made.

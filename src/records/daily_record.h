@@ -38,5 +38,7 @@ struct DailyRecord {
 // A missing wind stays missing.
 inline constexpr double kWindScale = 1.15;
 inline double scaledWind(double windEntered) { return windEntered * kWindScale; }
+// The wind as typed for a stored one (before its rounding to the stored form is undone).
+inline double typedWind(double storedWind) { return storedWind / kWindScale; }
 
 }  // namespace records

@@ -53,6 +53,9 @@ struct PeriodValue {
   double value = std::numeric_limits<double>::quiet_NaN();  // NaN when no year passes
   int years = 0;                                            // years of the period whose month passes
   long days = 0;                                            // days with the value in those years
+  // The month in progress (MonthRuleSums::setMonthInProgress) is among those years; for a
+  // total, it is then the only one: the total of its days so far.
+  bool inProgress = false;
   bool has() const { return years > 0; }
 };
 
@@ -112,9 +115,13 @@ class MonthRuleSums {
 
   MonthRuleSums() = default;
   MonthRuleSums(const MonthRuleSums& other)
-      : months_(other.months_), index_(other.index_), missingValues_(other.missingValues_) {}
+      : months_(other.months_), index_(other.index_), missingValues_(other.missingValues_),
+        inProgress_(other.inProgress_) {}
   MonthRuleSums(MonthRuleSums&& other) noexcept
-      : months_(std::move(other.months_)), index_(std::move(other.index_)), missingValues_(other.missingValues_) {
+      : months_(std::move(other.months_)),
+        index_(std::move(other.index_)),
+        missingValues_(other.missingValues_),
+        inProgress_(other.inProgress_) {
     other.forgetCurrent();
   }
   MonthRuleSums& operator=(const MonthRuleSums& other) {
@@ -125,6 +132,7 @@ class MonthRuleSums {
     months_ = std::move(other.months_);
     index_ = std::move(other.index_);
     missingValues_ = other.missingValues_;
+    inProgress_ = other.inProgress_;
     forgetCurrent();
     other.forgetCurrent();
     return *this;
@@ -154,6 +162,15 @@ class MonthRuleSums {
     }
   }
 
+  // The month the record is still in, the last day it holds being `lastDay`: the days after
+  // it are not yet lived, so they count as neither present nor missing. Its mean is judged
+  // over its days 1 to lastDay; it gives a total only where no complete year of its calendar
+  // month does, and then its total so far (every day so far with the value). Either way the
+  // period's value is marked inProgress.
+  void setMonthInProgress(int year, int month, int lastDay) {
+    inProgress_ = {year, month, lastDay};
+  }
+
   // The months of the years held, in the order of their first day.
   const std::deque<MonthOfYear<N>>& months() const { return months_; }
 
@@ -164,29 +181,48 @@ class MonthRuleSums {
   // one: the sum of their days over the number of their days.
   PeriodMonths means(std::size_t q) const {
     return period(
-        q, [](const MonthOfYear<N>& m, std::size_t v) { return givesMean(m.withValue(v), m.length()); },
-        [](double sum, const PeriodValue& p) { return sum / static_cast<double>(p.days); });
+        q, [](DaysOfMonth withValue, int length) { return givesMean(withValue, length); },
+        [](double sum, const PeriodValue& p) { return sum / static_cast<double>(p.days); }, false);
   }
 
   // The totals of quantity q for each calendar month: the mean of the totals of the years in
   // which every day of the month has it.
   PeriodMonths totals(std::size_t q) const {
     return period(
-        q, [](const MonthOfYear<N>& m, std::size_t v) { return givesTotal(m.withValue(v), m.length()); },
-        [](double sum, const PeriodValue& p) { return sum / p.years; });
+        q, [](DaysOfMonth withValue, int length) { return givesTotal(withValue, length); },
+        [](double sum, const PeriodValue& p) { return sum / p.years; }, true);
   }
 
  private:
+  struct MonthInProgress {
+    int year = 0;
+    int month = 0;  // none while 0
+    int lastDay = 0;
+  };
+
+  // `total`: the month in progress joins only a calendar month no complete year gives.
   template <typename Passes, typename Value>
-  PeriodMonths period(std::size_t q, Passes passes, Value value) const {
+  PeriodMonths period(std::size_t q, Passes passes, Value value, bool total) const {
     PeriodMonths result{};
     std::array<double, 12> sums{};
+    const MonthOfYear<N>* inProgress = nullptr;
     for (const MonthOfYear<N>& m : months_) {
-      if (!passes(m, q)) continue;
+      const bool current = m.year == inProgress_.year && m.month == inProgress_.month;
+      if (current) inProgress = &m;
+      if ((current && total) || m.count(q) == 0) continue;
+      if (!passes(m.withValue(q), current ? inProgress_.lastDay : m.length())) continue;
       const auto slot = static_cast<std::size_t>(m.month - 1);
       sums[slot] += m.sums[q];
       result[slot].days += m.count(q);
       ++result[slot].years;
+      result[slot].inProgress = result[slot].inProgress || current;
+    }
+    if (inProgress != nullptr && total) {
+      PeriodValue& p = result[static_cast<std::size_t>(inProgress->month - 1)];
+      if (p.years == 0 && inProgress->count(q) > 0 && passes(inProgress->withValue(q), inProgress_.lastDay)) {
+        sums[static_cast<std::size_t>(inProgress->month - 1)] = inProgress->sums[q];
+        p = {std::numeric_limits<double>::quiet_NaN(), 1, inProgress->count(q), true};
+      }
     }
     for (std::size_t slot = 0; slot < 12; ++slot)
       if (result[slot].years > 0) result[slot].value = value(sums[slot], result[slot]);
@@ -219,6 +255,7 @@ class MonthRuleSums {
   MonthOfYear<N>* current_ = nullptr;
   long currentKey_ = -1;
   std::array<long, N> missingValues_{};
+  MonthInProgress inProgress_;
 };
 
 }  // namespace records

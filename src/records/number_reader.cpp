@@ -9,16 +9,10 @@
 #include <limits>
 
 #include "numbers/stored_line.h"
+#include "store/end_mark.h"
 #include "numbers/value_form.h"
 
 namespace records {
-
-namespace {
-
-constexpr int kCtrlZ = 26;
-constexpr int kLastSeparator = 32;
-
-}  // namespace
 
 NumberReader::NumberReader(std::string_view bytes)
     : next_(bytes.data()), limit_(bytes.data() + bytes.size()), blockBegin_(bytes.data()) {}
@@ -98,7 +92,7 @@ bool NumberReader::readToken(double& value, bool missingAllowed) {
   value = 0;
   if (failed()) return false;
   int c = peek();
-  while (c != kEnd && c != kCtrlZ && c <= kLastSeparator) {
+  while (c != kEnd && c != store::kEndMark && c <= store::kLastBlankCode) {
     consume(c);
     // The single spaces between the values of a line, without the line bookkeeping.
     while (next_ != limit_ && *next_ == ' ') {
@@ -107,7 +101,7 @@ bool NumberReader::readToken(double& value, bool missingAllowed) {
     }
     c = peek();
   }
-  if (c == kEnd || c == kCtrlZ) return !failed();
+  if (c == kEnd || c == store::kEndMark) return !failed();
 
   std::array<char, numbers::kMaxNumberLength> token;
   std::size_t length = 0;
@@ -116,14 +110,14 @@ bool NumberReader::readToken(double& value, bool missingAllowed) {
   // Ctrl-Z and separators end the number. Usually it lies whole in the current block and
   // is taken in place; one that runs into the block's end is gathered character by character.
   const char* end = next_;
-  while (end != limit_ && static_cast<unsigned char>(*end) > kLastSeparator) ++end;
+  while (end != limit_ && static_cast<unsigned char>(*end) > store::kLastBlankCode) ++end;
   if (end != limit_ || fd_ < 0) {
     length = static_cast<std::size_t>(end - next_);
     text = std::string_view(next_, length < token.size() ? length : token.size());
     next_ = end;
     afterCarriageReturn_ = false;
   } else {
-    while (c != kEnd && c > kLastSeparator) {
+    while (c != kEnd && c > store::kLastBlankCode) {
       if (length < token.size()) token[length] = static_cast<char>(c);
       ++length;
       consume(c);
@@ -156,7 +150,7 @@ void NumberReader::skipLine() { skipLineNoting(); }
 NumberReader::LineRest NumberReader::skipLineNoting() {
   LineRest rest;
   if (failed()) return rest;
-  for (int c = peek(); c != kEnd && c != kCtrlZ; c = peek()) {
+  for (int c = peek(); c != kEnd && c != store::kEndMark; c = peek()) {
     consume(c);
     if (c == '\n') {
       rest.ended = true;
@@ -167,7 +161,7 @@ NumberReader::LineRest NumberReader::skipLineNoting() {
       rest.ended = true;
       return rest;
     }
-    if (c > kLastSeparator) rest.text = true;
+    if (c > store::kLastBlankCode) rest.text = true;
   }
   return rest;
 }
@@ -184,12 +178,12 @@ bool NumberReader::onlySeparatorsRemain() {
   if (!failed()) {
     for (const char* ahead = next_; ahead < limit_; ++ahead) {
       const int c = static_cast<unsigned char>(*ahead);
-      if (c == kCtrlZ) break;
-      if (c > kLastSeparator) return false;
+      if (c == store::kEndMark) break;
+      if (c > store::kLastBlankCode) return false;
     }
   }
   int c = peek();
-  while (c != kEnd && c != kCtrlZ && c <= kLastSeparator) {
+  while (c != kEnd && c != store::kEndMark && c <= store::kLastBlankCode) {
     consume(c);
     c = peek();
   }
@@ -199,13 +193,13 @@ bool NumberReader::onlySeparatorsRemain() {
 bool NumberReader::textBehindEndMark() {
   for (int c = peek(); c != kEnd; c = peek()) {
     ++next_;  // past the end mark no line is counted
-    if (c > kLastSeparator) return true;
+    if (c > store::kLastBlankCode) return true;
   }
   return false;
 }
 
 bool NumberReader::passEndMark() {
-  if (failed() || peek() != kCtrlZ) return false;
+  if (failed() || peek() != store::kEndMark) return false;
   ++next_;
   afterCarriageReturn_ = false;
   return true;
@@ -225,7 +219,7 @@ bool NumberReader::readStoredLine(std::uint32_t needed, std::uint32_t mayBeMissi
 bool NumberReader::atEnd() {
   if (failed()) return true;
   int c = peek();
-  return c == kEnd || c == kCtrlZ || failed();
+  return c == kEnd || c == store::kEndMark || failed();
 }
 
 }  // namespace records

@@ -1,6 +1,7 @@
 // Sums of the climate report and their monthly means and totals.
 #include "report/climate_table.h"
 
+#include <bit>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -46,6 +47,7 @@ ClimateByRule byRule(const records::MonthRuleSums<kClimateQuantities>& sums) {
       const records::PeriodValue& v = period[m];
       table.months[m].*kClimateFields[q] = v.value;
       table.years[m][q] = v.years;
+      if (v.inProgress && q < kShownQuantities) table.restsOnMonthInProgress[m] = true;
       if (!v.has()) continue;
       annual += v.value;
       ++monthsWithValue;
@@ -88,6 +90,7 @@ ClimateReportBuilder::ClimateReportBuilder(ClimatePeriod period, DayMonth rememb
 void ClimateReportBuilder::add(const records::DailyRecord& record) {
   // "DATA FINAL" shows the last line of the file, counted or not.
   sums_.lastLineDate = {record.day, record.month};
+  lastCountedUnfinished_.reset();  // a later line, counted or not, finishes the month before
   if (!(period_.startYear <= record.year && record.year <= period_.endYear)) return;
 
   ++sums_.countedDays;
@@ -102,6 +105,7 @@ void ClimateReportBuilder::add(const records::DailyRecord& record) {
   if (!slot) return;
   addDay(sums_.months[*slot], record);
   ++sums_.dayCounts[*slot];
+  if (records::nothingObserved(record)) ++sums_.notObservedDays[*slot];
   double fao56 = kNoValue;
   if (dailyFao56_) {
     if (const std::optional<double> eto = dailyFao56_(record)) {
@@ -112,8 +116,11 @@ void ClimateReportBuilder::add(const records::DailyRecord& record) {
     }
   }
   // The rule places each day in its month of its year; a date that does not round joins none.
-  if (const std::optional<records::RoundedDate> date = records::roundDate(record.day, record.month, record.year))
+  if (const std::optional<records::RoundedDate> date = records::roundDate(record.day, record.month, record.year)) {
     ruleSums_.add(date->dayInt, date->monthInt, date->yearInt, quantitiesOf(record, fao56));
+    if (date->dayInt >= 1 && date->dayInt < records::daysInMonth(date->monthInt, date->yearInt))
+      lastCountedUnfinished_ = date;
+  }
 }
 
 ClimateTable ClimateReportBuilder::finish() const {
@@ -136,7 +143,17 @@ ClimateTable ClimateReportBuilder::finish() const {
   }
   // The yearly mean is over twelve months always, whatever the months with data.
   for (auto field : kDailyMeans) table.annual.*field /= static_cast<double>(kMonths);
-  table.byRule = byRule(ruleSums_);
+  if (lastCountedUnfinished_) {
+    const records::RoundedDate& last = *lastCountedUnfinished_;
+    records::MonthRuleSums<kClimateQuantities> sums = ruleSums_;
+    sums.setMonthInProgress(last.yearInt, last.monthInt, last.dayInt);
+    table.byRule = byRule(sums);
+    for (const auto& m : sums.months())
+      if (m.year == last.yearInt && m.month == last.monthInt)
+        table.byRule.inProgress = {m.month, m.year, std::popcount(m.daysPresent)};
+  } else {
+    table.byRule = byRule(ruleSums_);
+  }
   table.byRule.periodYears = records::yearsOfPeriod(period_.startYear, period_.endYear);
   return table;
 }

@@ -69,7 +69,7 @@ constexpr std::size_t quantityOf(double ClimateValues::*field) {
 inline constexpr std::size_t kPrecipitationQuantity = quantityOf(&ClimateValues::precipitation);
 inline constexpr std::size_t kFao56Quantity = quantityOf(&ClimateValues::etoFao56);
 
-// The report by the month rule (core/month_rule.h), which the command line always follows and
+// The report by the month rule (records/month_rule.h), which the command line always follows and
 // the screens when a counted value is missing. A value without a year that passes is NaN.
 struct ClimateByRule {
   std::array<ClimateValues, kMonths> months{};
@@ -82,6 +82,16 @@ struct ClimateByRule {
   std::array<long, kClimateQuantities> missingValues{};
   // The whole years from the first year of the period to the last.
   int periodYears = 0;
+  // The month the record is still in: the last line counted is the file's last and not the
+  // last day of its month. Its mean is that of the days it holds; its total (the days so far)
+  // stands only where no complete year gives the month's. Month 0 when there is none.
+  struct MonthInProgress {
+    int month = 0;  // 1-12
+    int year = 0;
+    int days = 0;  // the days it holds
+  } inProgress;
+  // Per month, whether a value shown rests on the month in progress.
+  std::array<bool, kMonths> restsOnMonthInProgress{};
 
   // Missing values the screens would show: every quantity but FAO-56.
   long missingShownValues() const;
@@ -99,6 +109,7 @@ using DailyFao56 = std::function<std::optional<double>(const records::DailyRecor
 struct ClimateTable {
   std::array<ClimateValues, kMonths> months{};  // [0] is January
   std::array<int, kMonths> dayCounts{};         // counted days per month
+  std::array<int, kMonths> notObservedDays{};   // of them, days without any reading
   ClimateValues annual{};                       // the "M/T" row
   int countedDays = 0;                          // lines inside the period, any month (int:
                                                 // a century of days would overflow 16 bits)
@@ -132,6 +143,8 @@ class ClimateReportBuilder {
   DailyFao56 dailyFao56_;
   ClimateTable sums_;  // months hold sums until finish()
   records::MonthRuleSums<kClimateQuantities> ruleSums_;
+  // The last line, if counted and not the last day of its month: the month in progress.
+  std::optional<records::RoundedDate> lastCountedUnfinished_;
 };
 
 }  // namespace report

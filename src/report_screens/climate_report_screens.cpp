@@ -7,6 +7,7 @@
 
 #include "console/cp850.h"
 #include "numbers/fixed_format.h"
+#include "records/date_text.h"
 #include "kit/rule_note.h"
 #include "kit/screen_kit.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int kRuleLength = 76;
 constexpr int kValueWidth = 7;
-
-constexpr std::array<std::string_view, report::kMonths> kMonthLabels = {
-    " Jan ", " Fev ", " Mar ", " Abr ", " Mai ", " Jun ",
-    " Jul ", " Ago ", " Set ", " Out ", " Nov ", " Dez "};
 
 // A value no year of the month gives (the month rule) shows as missing, never as 0.0.
 std::string value(double v) {
@@ -49,6 +46,27 @@ std::string lowerRule(const report::ClimateTable& table) {
 
 std::string date(double day, double month, double year) {
   return numbers::formatWhole(day) + "/" + numbers::formatWhole(month) + "/" + numbers::formatWhole(year);
+}
+
+// "DATA FINAL": the last day counted. (Its day and month once came from the file's last line
+// and its year from the typed end year, a date the data never had unless the period ended
+// with the file.) Without a counted day, the file's last line and the end year as before.
+std::string finalDate(const report::ClimateTable& table, const ClimateReportHeading& heading) {
+  if (table.countedDays == 0) return date(table.lastLineDate.day, table.lastLineDate.month, heading.period.endYear);
+  return date(table.lastCountedDay.day, table.lastCountedDay.month, table.lastCountedDay.year);
+}
+
+// The "-" rule under the dates; by the rule, with a month in progress whose days a value
+// rests on, it names the month and its days: " Mar/2025 em curso: 15 dias ".
+std::string upperRule(const report::ClimateTable& table) {
+  const report::ClimateByRule::MonthInProgress& month = table.byRule.inProgress;
+  if (!shownByRule(table) || month.month == 0 ||
+      !table.byRule.restsOnMonthInProgress[static_cast<std::size_t>(month.month - 1)])
+    return std::string(kRuleLength, '-');
+  return kit::ruleWithNote('-', kRuleLength,
+                           " " + std::string(kMonthLabels[static_cast<std::size_t>(month.month - 1)].substr(1, 3)) +
+                               "/" + std::to_string(month.year) + " em curso: " + std::to_string(month.days) +
+                               (month.days == 1 ? " dia " : " dias "));
 }
 
 // Tbs, Tbu, Tmax, Tmin, UR%, INS, Vento, ECA and Chu with one space between them.
@@ -99,13 +117,13 @@ void drawMeteorologicalScreen(console::Console& con, const report::ClimateTable&
   con.writeLine(kDoubleRule);
   con.writeLine("               DATA INICIAL: " +
                 date(table.firstCountedDate.day, table.firstCountedDate.month, heading.period.startYear) +
-                " DATA FINAL: " +
-                date(table.lastLineDate.day, table.lastLineDate.month, heading.period.endYear));
-  con.writeLine(kSingleRule);
+                " DATA FINAL: " + finalDate(table, heading));
+  con.writeLine(upperRule(table));
 
   con.setWindow(3, 7, 79, 23);
   con.writeLine(" MES ");
-  for (std::string_view label : kMonthLabels) con.writeLine(label);
+  for (std::size_t month = 0; month < report::kMonths; ++month)
+    con.writeLine(" " + std::string(records::monthLabel(month)) + " ");
   con.writeLine();
   con.writeLine(" M/T ");
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "store/end_mark.h"
 #include "store/file_io.h"
 
 namespace store {
@@ -17,7 +18,6 @@ namespace {
 using file_io::failure;
 using file_io::readAllAt;
 
-constexpr char kCtrlZ = 26;
 constexpr off_t kTailBlock = 4096;
 
 // Where new lines go. The blank end of the file (codes 32 or less: blanks, line ends, NUL
@@ -47,14 +47,14 @@ FileTail readTail(int fd, off_t size) {
     block.resize(static_cast<std::size_t>(blankStart - start));
     if (!readAt(fd, block, start)) return {size, true, false, true};
     std::size_t i = block.size();
-    while (i > 0 && static_cast<unsigned char>(block[i - 1]) <= 32) --i;
+    while (i > 0 && static_cast<unsigned char>(block[i - 1]) <= kLastBlankCode) --i;
     textBefore = i > 0;
     blankStart = start + static_cast<off_t>(i);
   }
   for (off_t start = 0; start < blankStart && !tail.hiddenText; start += static_cast<off_t>(file_io::kBlockSize)) {
     block.resize(static_cast<std::size_t>(std::min<off_t>(file_io::kBlockSize, blankStart - start)));
     if (!readAt(fd, block, start)) return {size, true, false, true};
-    tail.hiddenText = block.find(kCtrlZ) != std::string::npos;
+    tail.hiddenText = block.find(kEndMark) != std::string::npos;
   }
   if (!textBefore) {  // a file of nothing but blanks
     tail.cut = 0;
@@ -66,7 +66,7 @@ FileTail readTail(int fd, off_t size) {
     block.resize(static_cast<std::size_t>(std::min<off_t>(file_io::kBlockSize, size - start)));
     if (!readAt(fd, block, start)) return {size, true, false, true};
     const std::size_t lineEnd = block.find_first_of("\r\n");
-    const std::size_t ctrlZ = block.find(kCtrlZ);
+    const std::size_t ctrlZ = block.find(kEndMark);
     if (ctrlZ != std::string::npos && ctrlZ <= lineEnd) {
       tail.cut = start + static_cast<off_t>(ctrlZ);
       tail.endsLine = false;

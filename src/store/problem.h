@@ -1,8 +1,8 @@
 // What went wrong with a file, as data: the screens and the command line put it into words.
 //
-// The layers below the screens and the command line never build a sentence. They say what
-// kind of thing went wrong and give the values concerned (the system error, the file, the
-// line, the text read); each front end has its own table of texts and its own encoding.
+// A problem says what kind of thing went wrong and gives the values concerned (the system
+// error, the file, the line, the text read); no layer below the front ends words it, and
+// each front end has its own table of texts and its own encoding.
 #pragma once
 
 #include <sys/types.h>

@@ -212,8 +212,8 @@ TEST_F(Charts, ClimateChartPlacesRainEtoAndTemperaturesOnTheirAxes) {
 }
 
 TEST_F(Charts, ClimateChartLeavesMonthsWithoutDaysBlank) {
-  // 1996 up to the 10th of March: nine months without a day, and March without the days that
-  // give a mean or a total.
+  // 1996 up to the 10th of March: nine months without a day, and March in progress, drawn
+  // from its ten days and said so.
   std::string csv = clitest::twoYearsCsv();
   csv.resize(csv.find("\n11/3/1996,") + 1);
   session.writeFile("curto.csv", csv);
@@ -225,19 +225,20 @@ TEST_F(Charts, ClimateChartLeavesMonthsWithoutDaysBlank) {
   EXPECT_TRUE(contains(svg, ">Um mês sem valor fica em branco.</text>"));
   EXPECT_TRUE(contains(svg, ">ano de 1996 - ETo Penman - 1/1/1996 a 10/3/1996 (70 dias)</text>"));
   const std::map<int, std::string> rain = seriesMarks(svg, "bars", "rain", "<rect");
-  EXPECT_EQ(rain.size(), 2u);
+  EXPECT_EQ(rain.size(), 3u);
   for (const char* series : {"eto", "tmax", "tmean", "tmin"}) {
     const std::map<int, std::string> marks = seriesMarks(svg, "series", series, "<circle");
-    ASSERT_EQ(marks.size(), 2u) << series;
+    ASSERT_EQ(marks.size(), 3u) << series;
     EXPECT_EQ(marks.begin()->first, 1);
-    EXPECT_EQ(marks.rbegin()->first, 2);
+    EXPECT_EQ(marks.rbegin()->first, 3);
   }
-  // March to December rest on no year of the one of the period: each says so.
+  EXPECT_TRUE(contains(svg, ">Mar/1996 em curso: os valores do mês contam os 10 dias que o registro tem dele.</text>"));
+  // April to December rest on no year of the one of the period: each says so.
   const std::vector<std::string> years = tagsStarting(svg, "<text x=");
   std::vector<std::string> marked;
   for (const std::string& tag : years)
     if (tag.find("class=\"month-years\"") != std::string::npos) marked.push_back(attribute(tag, "data-month"));
-  EXPECT_EQ(marked, (std::vector<std::string>{"3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+  EXPECT_EQ(marked, (std::vector<std::string>{"4", "5", "6", "7", "8", "9", "10", "11", "12"}));
   EXPECT_TRUE(contains(svg, "data-years=\"0\" text-anchor=\"middle\" font-size=\"11\" fill=\"#b45f06\">0 anos</text>"));
   EXPECT_TRUE(contains(svg, ">Anos sob um mês: os valores dele vêm de menos anos que os 1 do período.</text>"));
   // A report with no day writes no chart.

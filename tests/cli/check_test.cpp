@@ -326,7 +326,7 @@ TEST_F(Check, ADamagedFileOrAMissingConfigurationStopsIt) {
   auto noConfig = runCommand(session, {"check", "Lagoa"});
   EXPECT_EQ(noConfig.exitStatus, 1);
   EXPECT_EQ(noConfig.out, "");
-  EXPECT_EQ(noConfig.err, "solanta: Config.agm: arquivo ou diretório inexistente\n");
+  EXPECT_EQ(noConfig.err, clitest::kNoConfigText);
 
   auto missing = runCommand(session, {"check", "Nada"});
   EXPECT_EQ(missing.exitStatus, 1);

@@ -107,4 +107,11 @@ inline const std::string kConfig =
     "  1.0000000000E+01  2.3000000000E-01 -2.0500000000E+01  3.3500000000E+02 -5.1400000000E+01"
     "  2.5000000000E-01  5.0000000000E-01  1.0000000000E+02  1.0000000000E+00  1.0000000000E+00\r\n";
 
+// What a command that cannot go without Config.agm says when there is none, on standard error.
+inline const std::string kNoConfigText =
+    "solanta: Config.agm: arquivo ou diretório inexistente\n"
+    "solanta: crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE, ou na tela \"3. Altera "
+    "Configuração\" (solanta sem argumentos); os comandos usam o Config.agm e as estações do diretório atual: "
+    "rode-os no diretório dos dados\n";
+
 }  // namespace clitest

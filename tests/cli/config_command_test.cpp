@@ -106,9 +106,17 @@ TEST(ConfigCommand, AloneItShowsTheTenValues) {
   ScriptedSession empty;
   r = runCommand(empty, {"config"});
   EXPECT_EQ(r.exitStatus, 1);
-  EXPECT_EQ(r.err,
-            "solanta: Config.agm: arquivo ou diretório inexistente\n"
-            "solanta: crie-o com: solanta config --lat LATITUDE --lon LONGITUDE --alt ALTITUDE\n");
+  EXPECT_EQ(r.err, clitest::kNoConfigText);
+  // Every command that computes with the site says the same when it finds no Config.agm.
+  empty.writeFile("dias.csv", "1/1/2024,25,20,30,18,8,0,5,10\n");
+  empty.writeFile("Rio.agm", "");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"import", "Rio", "dias.csv"}, std::vector<std::string>{"check", "Rio"}}) {
+    SCOPED_TRACE(args[0]);
+    const clitest::CommandResult missing = runCommand(empty, args);
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.err, clitest::kNoConfigText);
+  }
 }
 
 TEST(ConfigCommand, TheSiteFromEachArchiveHeader) {

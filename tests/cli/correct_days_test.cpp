@@ -178,14 +178,16 @@ TEST_F(CorrectDays, ARefusedReplacementChangesNothing) {
   }
 }
 
+// Refused, and the refusal names --replace, which takes it.
 TEST_F(CorrectDays, WithoutReplaceAStoredDateIsRefusedAsBefore) {
   auto typed = runCommand(session, {"export", "Rio", "--typed"});
   session.writeFile("volta.csv", typed.out);
   auto result = runCommand(session, {"import", "Rio", "volta.csv"});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err,
-            "solanta: volta.csv, linha 2, coluna 1 (data): data 1/1/1995 fora de sequência: esperada 6/1/1995 (os "
-            "dias seguem sem falhas)\n");
+            "solanta: volta.csv, linha 2, coluna 1 (data): data 1/1/1995 já gravada (o arquivo vai de 1/1/1995 a "
+            "5/1/1995): a importação simples só acrescenta depois do último; com --replace as linhas substituem os "
+            "dias gravados\n");
   EXPECT_EQ(session.readFile("Rio.agm"), before);
 }
 

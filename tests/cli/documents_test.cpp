@@ -117,7 +117,7 @@ TEST(Documents, TheThreeSayTheSameOnEachSettledPoint) {
        "de 1/1/1996 a 31/12/1996, e também de 1/6/1996 a 30/6/1996, são os totais de 1996"},
       {"the completion", &readme, "`PREFIX/share/bash-completion/completions/solanta`"},
       {"the completion", &manual, "*PREFIXO/share/bash-completion/completions/solanta*"},
-      {"--sep in each section", &help, "check LOCALIDADE [--from D/M/A] [--to D/M/A] [--sep ';'] Lê"},
+      {"--sep in each section", &help, "check LOCALIDADE [--from D/M/A] [--to D/M/A] [--missing] [--sep ';'] Lê"},
       {"--sep in each section", &help, "[--svg ARQ] [--wind-height Z] [--krs K] [--sep ';'] O Balanço"},
       {"--sep in each section", &help, "[--wind-height Z] [--krs K] [--sep ';'] O Relatório Geral"},
       {"--wind-height's decimal mark", &manual, "(de 0,5 a 100, com vírgula ou ponto decimal)"},

@@ -163,7 +163,7 @@ TEST_F(Fao56Commands, ClimateChartOnFao56) {
   auto noConfig = runCommand(session, {"report", "Polo", "--from", "1995", "--to", "1996", "--method", "fao56",
                                        "--svg", "clima2.svg"});
   EXPECT_EQ(noConfig.exitStatus, 1);
-  EXPECT_EQ(noConfig.err, "solanta: Config.agm: arquivo ou diretório inexistente\n");
+  EXPECT_EQ(noConfig.err, clitest::kNoConfigText);
   EXPECT_FALSE(session.hasFile("clima2.svg"));
 }
 
@@ -238,7 +238,7 @@ TEST_F(Fao56Commands, WithoutConfigTheColumnsStayEmptyAndTheBalanceOnFao56Stops)
   auto balance = runCommand(session, {"balance", "Polo", "--method", "fao56"});
   EXPECT_EQ(balance.exitStatus, 1);
   EXPECT_EQ(balance.out, "");
-  EXPECT_EQ(balance.err, "solanta: Config.agm: arquivo ou diretório inexistente\n");
+  EXPECT_EQ(balance.err, clitest::kNoConfigText);
   // The stored methods need no Config.agm: Polo is refused for its months, not for the file.
   const auto penman = runCommand(session, {"balance", "Polo", "--method", "penman"});
   EXPECT_EQ(penman.exitStatus, 1);

@@ -43,7 +43,8 @@ class HolesCommands : public ::testing::Test {
   testsupport::ScriptedSession session;
 };
 
-constexpr std::size_t kTbs = 1, kIns = 6, kChu = 9, kPenman = 11, kDays = 15, kYears = 16, kFao56 = 17;
+constexpr std::size_t kTbs = 1, kIns = 6, kChu = 9, kPenman = 11, kDays = 15, kNotObserved = 16, kYears = 17,
+                      kFao56 = 19;
 
 TEST_F(HolesCommands, TheReportFollowsTheMonthRuleAndCountsTheYearsOfItsTotals) {
   auto result = runCommand(session, {"report", "Buraco", "--from", "1995", "--to", "1996"});
@@ -58,7 +59,8 @@ TEST_F(HolesCommands, TheReportFollowsTheMonthRuleAndCountsTheYearsOfItsTotals) 
   EXPECT_EQ(month(5)[kTbs], "");         // no dry bulb in May
   EXPECT_EQ(month(8)[kChu], "124.0");    // August of 1996 alone, not (60 + 124) / 2
   EXPECT_EQ(month(8)[kYears], "1");
-  EXPECT_EQ(month(8)[kDays], "62");  // the day not observed is still a counted line
+  EXPECT_EQ(month(8)[kDays], "61");  // the days observed; the day not observed on its own
+  EXPECT_EQ(month(8)[kNotObserved], "1");
   EXPECT_EQ(month(1)[kYears], "2");
   EXPECT_NE(month(3)[kFao56], "");  // FAO-56 estimated Rs on the four days
   // The estimates and the totals on other years than the rain, on standard error.

@@ -99,6 +99,60 @@ TEST_F(Import, SpreadsheetConventionsGiveTheSameFile) {
   EXPECT_EQ(imported.readFile("Rio.agm"), typed);
 }
 
+// What LibreOffice in pt_BR saves: with commas between the fields it quotes every decimal-
+// comma number ("27,1") and a header holding a comma; as "texto" it separates by tabs with
+// decimal commas. Both with a byte-order mark and CR LF, four-digit years (DD/MM/AAAA).
+TEST_F(Import, CommaAndTabFilesOfASpreadsheetInPtBrGiveTheSameFile) {
+  for (const char separator : {',', '\t'}) {
+    SCOPED_TRACE(separator == ',' ? "comma" : "tab");
+    std::string csv = std::string("\xEF\xBB\xBF\"data, dia\"") + separator + "seco" + separator + "umido" + separator +
+                      "max" + separator + "min" + separator + "ins" + separator + "chuva" + separator + "eca" +
+                      separator + "vento\r\n";
+    for (const Day& d : kDays) {
+      csv += std::string(d.day).size() == 1 ? "0" + std::string(d.day) : std::string(d.day);
+      csv += std::string("/") + (std::string(d.month).size() == 1 ? "0" : "") + d.month + "/" + d.year;
+      for (std::string reading : d.readings) {
+        const bool decimal = reading.find('.') != std::string::npos;
+        for (char& c : reading)
+          if (c == '.') c = ',';
+        csv += separator + (decimal && separator == ',' ? "\"" + reading + "\"" : reading);
+      }
+      csv += "\r\n";
+    }
+    std::filesystem::remove(imported.dir() / "Rio.agm");
+    imported.writeFile("planilha.csv", csv);
+    auto result = runCommand(imported, {"import", "Rio", "planilha.csv"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(imported.readFile("Rio.agm"), typed);
+  }
+}
+
+// A refusal of a number or of a row's columns says which separator and decimal mark the
+// first line gave, so that a file of the wrong convention is seen as such.
+TEST_F(Import, RefusalsNameTheSeparatorAndDecimalMarkRecognised) {
+  const struct {
+    std::string csv;
+    std::string message;
+  } cases[] = {
+      {"data,a,b,c,d,e,f,g,h\n30/12/1995,25,\"1.234,5\",30,18,8,0,5,10\n",
+       "linha 2, coluna 3 (bulbo úmido): número inválido \"1.234,5\" (separador ',', reconhecido na primeira "
+       "linha: a decimal é ponto, ou vírgula entre aspas)"},
+      {"data\ta\tb\tc\td\te\tf\tg\th\n30/12/1995\t25\t20.5\t30\t18\t8\t0\t5\t10\n",
+       "linha 2, coluna 3 (bulbo úmido): número inválido \"20.5\" (separador tabulação, reconhecido na primeira "
+       "linha: a decimal é vírgula)"},
+      {"data,a,b,c,d,e,f,g,h\n30/12/1995;25;20;30;18;8;0;5;10\n",
+       "linha 2: esperadas 9 colunas, há 1 (separador ',', reconhecido na primeira linha)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    imported.writeFile("dias.csv", c.csv);
+    auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "solanta: dias.csv, " + c.message + "\n");
+    EXPECT_FALSE(imported.hasFile("Rio.agm"));
+  }
+}
+
 TEST(ImportDigits, ASpreadsheetsLongDigitsComeBackUnchangedThroughTheTypedExport) {
   // A spreadsheet's formulas give fifteen digits; the file keeps eleven. The day is computed
   // from what the file keeps, so that export --typed and import --replace, with nothing
@@ -202,7 +256,7 @@ TEST_F(Import, TheFirstBadRowStopsEverythingAndTheFileKeepsItsBytes) {
       {"no date", "31-12,25,20,30,18,8,0,5,10\n",
        "solanta: dias.csv, linha 2, coluna 1 (data): data inválida \"31-12\" (use D/M/A ou A-M-D)"},
       {"missing column", day2 + "1/1/1996,25,20,30,18,8,0,5\n",
-       "solanta: dias.csv, linha 3: esperadas 9 colunas, há 8"},
+       "solanta: dias.csv, linha 3: esperadas 9 colunas, há 8 (separador ',', reconhecido na primeira linha)"},
       {"open quote", day2 + "\"1/1/1996,25,20,30,18,8,0,5,10\n",
        "solanta: dias.csv, linha 3: aspas sem fechamento ou texto depois das aspas"},
       {"no vapour pressure", day2 + "1/1/1996,40,5,41,18,8,0,5,10\n",
@@ -265,8 +319,8 @@ TEST_F(Import, ADecimalMarkOfTheOtherConventionIsRefused) {
   auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err,
-            "solanta: dias.csv, linha 2, coluna 3 (bulbo úmido): número inválido \"20.5\" (com ';' separando campos, "
-            "a decimal é vírgula)\n");
+            "solanta: dias.csv, linha 2, coluna 3 (bulbo úmido): número inválido \"20.5\" (separador ';', "
+            "reconhecido na primeira linha: a decimal é vírgula)\n");
   EXPECT_FALSE(imported.hasFile("Rio.agm"));
 }
 
@@ -281,7 +335,8 @@ TEST_F(Import, WithoutAUsableConfigurationNothingIsWritten) {
     auto result = runCommand(imported, {"import", "Rio", "dias.csv"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("Config.agm"), std::string::npos) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    // A missing one is said with how to make it.
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), *config ? 1 : 2);
     EXPECT_EQ(imported.readFile("Rio.agm"), before);
   }
 }

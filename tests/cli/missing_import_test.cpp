@@ -55,7 +55,7 @@ TEST_F(MissingImport, EmptyNaAndNullCellsAreTheMissingKey) {
   // Something behind the ninth column is still refused, and "N/A" is no missing cell.
   session.writeFile("dias.csv", kHeader + "1/1/1995,25,20,30,18,,0,,10,,7\n");
   EXPECT_EQ(runCommand(session, {"import", "Sul", "dias.csv"}).err,
-            "solanta: dias.csv, linha 2: esperadas 9 colunas, há 11\n");
+            "solanta: dias.csv, linha 2: esperadas 9 colunas, há 11 (separador ',', reconhecido na primeira linha)\n");
   session.writeFile("dias.csv", kHeader + "1/1/1995,25,20,30,18,N/A,0,,10\n");
   EXPECT_EQ(runCommand(session, {"import", "Sul", "dias.csv"}).err,
             "solanta: dias.csv, linha 2, coluna 6 (insolação): número inválido \"N/A\"\n");
@@ -83,7 +83,8 @@ TEST_F(MissingImport, ATwoDigitYearInAFileOfFourDigitYearsIsSaidSo) {
   const std::string before = session.readFile("Rio.agm");
   const std::string message =
       "solanta: volta.csv, linha 2, coluna 1 (data): data 7/1/24 com ano de dois dígitos, num arquivo de anos de "
-      "quatro (2024): escreva o ano inteiro (A-M-D, como export --typed)\n";
+      "quatro (2024); salve a planilha com o ano de quatro dígitos (formato de data DD/MM/AAAA) ou escreva A-M-D, "
+      "como export --typed\n";
   session.writeFile("volta.csv", kHeader + "07/01/24,25,20,30,18,8,0,5,10\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"import", "Rio", "volta.csv"},
                                                std::vector<std::string>{"import", "Rio", "volta.csv", "--replace"}}) {
@@ -95,10 +96,31 @@ TEST_F(MissingImport, ATwoDigitYearInAFileOfFourDigitYearsIsSaidSo) {
   session.writeFile("novo.csv", kHeader + "6/1/2024,25,20,30,18,8,0,5,10\n07/01/24,25,20,30,18,8,0,5,10\n");
   EXPECT_EQ(runCommand(session, {"import", "Novo", "novo.csv"}).err,
             "solanta: novo.csv, linha 3, coluna 1 (data): data 7/1/24 com ano de dois dígitos, num arquivo de anos de "
-            "quatro (2024): escreva o ano inteiro (A-M-D, como export --typed)\n");
-  // A station that keeps two-digit years takes them, as the screens do.
+            "quatro (2024); salve a planilha com o ano de quatro dígitos (formato de data DD/MM/AAAA) ou escreva "
+            "A-M-D, como export --typed\n");
+  // A station the screens started with a two-digit year takes the two-digit years after it.
+  session.writeFile("Curto.agm", *records::formatStationLine(records::missingDay({30, 12, 95})));
   session.writeFile("curto.csv", kHeader + "31/12/95,25,20,30,18,8,0,5,10\n1/1/96,25,20,30,18,8,0,5,10\n");
   EXPECT_EQ(runCommand(session, {"import", "Curto", "curto.csv"}).exitStatus, 0);
+}
+
+// LibreOffice's pt_BR short date (01/01/22) would start a file in the year 22: refused at its
+// line, with plain import and with --replace into an empty file alike.
+TEST_F(MissingImport, ATwoDigitYearNeverStartsAFile) {
+  session.writeFile("planilha.csv", kHeader + "01/01/22,25,20,30,18,8,0,5,10\n02/01/22,25,20,30,18,8,0,5,10\n");
+  const std::string message =
+      "solanta: planilha.csv, linha 2, coluna 1 (data): data 1/1/22 com ano de dois dígitos: um arquivo novo começa "
+      "com o ano inteiro; salve a planilha com o ano de quatro dígitos (formato de data DD/MM/AAAA) ou escreva "
+      "A-M-D, como export --typed\n";
+  auto result = runCommand(session, {"import", "Novo", "planilha.csv"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, message);
+  EXPECT_FALSE(session.hasFile("Novo.agm"));
+  session.writeFile("Vazio.agm", "");
+  result = runCommand(session, {"import", "Vazio", "planilha.csv", "--replace"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, message);
+  EXPECT_EQ(session.readFile("Vazio.agm"), "");
 }
 
 }  // namespace
@@ -145,7 +167,7 @@ TEST_F(MissingImport, FillGapsStoresTheDaysBetweenAsNotObservedAndSaysWhere) {
                                                        {"5/1/1996", false},
                                                        {"6/1/1996", true}}));
 
-  // Appending to the file: one day filled; a date before the expected one is refused as ever.
+  // Appending to the file: one day filled; a date the file holds is refused, naming --replace.
   session.writeFile("mais.csv", kHeader + row("8/1/1996"));
   EXPECT_EQ(runCommand(session, {"import", "Rio", "mais.csv", "--fill-gaps"}).out,
             "Rio.agm: 2 dias gravados, de 7/1/1996 a 8/1/1996; 1 dia sem observação preenchido (--fill-gaps): "
@@ -159,8 +181,9 @@ TEST_F(MissingImport, FillGapsStoresTheDaysBetweenAsNotObservedAndSaysWhere) {
   EXPECT_EQ(session.readFile("Rio.agm"), eightDays);
   session.writeFile("antes.csv", kHeader + row("5/1/1996"));
   EXPECT_EQ(runCommand(session, {"import", "Rio", "antes.csv", "--fill-gaps"}).err,
-            "solanta: antes.csv, linha 2, coluna 1 (data): data 5/1/1996 fora de sequência: esperada 9/1/1996 (os "
-            "dias seguem sem falhas)\n");
+            "solanta: antes.csv, linha 2, coluna 1 (data): data 5/1/1996 já gravada (o arquivo vai de 30/12/1995 a "
+            "8/1/1996): a importação simples só acrescenta depois do último; com --replace as linhas substituem os "
+            "dias gravados\n");
   // A station closed for twenty years and opened again: the years between are filled.
   session.writeFile("reaberta.csv", kHeader + row("9/1/2016"));
   EXPECT_EQ(runCommand(session, {"import", "Rio", "reaberta.csv", "--fill-gaps"}).exitStatus, 0);
@@ -198,6 +221,64 @@ TEST_F(MissingImport, ImplausibleReadingsCanBeStoredAsMissing) {
 
   EXPECT_EQ(lines(runCommand(session, {"import", "Sul", "dias.csv", "--implausible", "zero"}).err).at(0),
             "solanta: --implausible aceita só missing (a leitura implausível gravada como faltante), não 'zero'");
+}
+
+// Bulbs of 35 and 10 pass the entry rules but give no vapour pressure. With --implausible
+// missing the readings of the impossible computation are stored as missing and listed with
+// the readings that break a rule, the day's others kept.
+TEST_F(MissingImport, ReadingsThatMakeAComputationImpossibleCanBeStoredAsMissing) {
+  session.writeFile("dias.csv", kHeader + row("1/1/1995") + row("2/1/1995", "35,10,36,18,8,0,5,10") +
+                                    row("3/1/1995", "25,20,30,18,8,-3,5,10"));
+  auto refused = runCommand(session, {"import", "Rio", "dias.csv"});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_FALSE(session.hasFile("Rio.agm"));
+
+  auto kept = runCommand(session, {"import", "Rio", "dias.csv", "--implausible", "missing"});
+  EXPECT_EQ(kept.exitStatus, 0) << kept.err;
+  EXPECT_EQ(kept.err,
+            "solanta: dias.csv, linha 3, coluna 2 (bulbo seco): Bulbos seco 35.0 e úmido 10.0: pressão de vapor nula "
+            "ou negativa; gravada como faltante\n"
+            "solanta: dias.csv, linha 3, coluna 3 (bulbo úmido): Bulbos seco 35.0 e úmido 10.0: pressão de vapor "
+            "nula ou negativa; gravada como faltante\n"
+            "solanta: dias.csv, linha 4, coluna 7 (precipitação): Precipitação -3.0 menor que zero; gravada como "
+            "faltante\n");
+  EXPECT_EQ(kept.out,
+            "Rio.agm: 3 dias gravados, de 1/1/1995 a 3/1/1995 (arquivo novo); 3 leituras implausíveis "
+            "gravadas como faltantes (veja a saída de erros)\n");
+  ScriptedSession reference;
+  reference.writeFile("Config.agm", kConfig);
+  reference.writeFile("dias.csv", kHeader + row("1/1/1995") + row("2/1/1995", ",,36,18,8,0,5,10") +
+                                      row("3/1/1995", "25,20,30,18,8,,5,10"));
+  ASSERT_EQ(runCommand(reference, {"import", "Rio", "dias.csv"}).exitStatus, 0);
+  EXPECT_EQ(session.readFile("Rio.agm"), reference.readFile("Rio.agm"));
+}
+
+// Older years before days typed on the screens, or days the file holds, are no plain
+// import: the refusal names --replace, which does it.
+TEST_F(MissingImport, RowsTheFileCoversOrPrecedesNameReplace) {
+  session.writeFile("recentes.csv", kHeader + row("9/3/2025") + row("10/3/2025"));
+  ASSERT_EQ(runCommand(session, {"import", "Rio", "recentes.csv"}).exitStatus, 0);
+  const std::string before = session.readFile("Rio.agm");
+  const struct {
+    std::string rows;
+    std::string message;
+  } cases[] = {
+      {row("1/1/2022") + row("2/1/2022"),
+       "data 1/1/2022 anterior ao primeiro dia gravado (o arquivo vai de 9/3/2025 a 10/3/2025): a importação simples "
+       "só acrescenta depois do último; com --replace os dias anteriores entram antes do primeiro"},
+      {row("10/3/2025"),
+       "data 10/3/2025 já gravada (o arquivo vai de 9/3/2025 a 10/3/2025): a importação simples só acrescenta "
+       "depois do último; com --replace as linhas substituem os dias gravados"},
+  };
+  for (const auto& c : cases) {
+    session.writeFile("antigos.csv", kHeader + c.rows);
+    auto result = runCommand(session, {"import", "Rio", "antigos.csv"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "solanta: antigos.csv, linha 2, coluna 1 (data): " + c.message + "\n");
+    EXPECT_EQ(session.readFile("Rio.agm"), before);
+  }
+  session.writeFile("antigos.csv", kHeader + row("7/3/2025") + row("8/3/2025"));
+  EXPECT_EQ(runCommand(session, {"import", "Rio", "antigos.csv", "--replace"}).exitStatus, 0);
 }
 
 // A station that typed its last days loads the older ones with --replace: they go before the

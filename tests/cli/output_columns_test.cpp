@@ -53,6 +53,7 @@ TEST(OutputColumns, EveryCommandsHeaderIsListedInOrder) {
       {"report LOCALIDADE", {"report", "Lagoa", "--from", "1995", "--to", "1996"}},
       {"balance LOCALIDADE --method MÉTODO", {"balance", "Lagoa", "--method", "penman"}},
       {"check LOCALIDADE", {"check", "Lagoa"}},
+      {"check LOCALIDADE --missing", {"check", "Lagoa", "--missing"}},
       {"crop LOCALIDADE --plant D/M/A", {"crop", "Lagoa", "--crop", "feijao", "--plant", "1/1/1995", "--soil", "franco"}},
       {"export LOCALIDADE", {"export", "Falhas"}, true},
   };

@@ -61,10 +61,11 @@ TEST_F(Reports, ClimateReportEqualsItsTwoScreens) {
   const std::vector<std::string> rows = lines(result.out);
   ASSERT_EQ(rows.size(), 14u);
   EXPECT_EQ(rows[0],
-            "mes,Tbs,Tbu,Tmax,Tmin,UR%,INS,Vento,ECA,Chu,TCA,Penman,RadiacaoSolar,Linacre,Hargreaves,dias,anos,FAO56");
+            "mes,Tbs,Tbu,Tmax,Tmin,UR%,INS,Vento,ECA,Chu,TCA,Penman,RadiacaoSolar,Linacre,Hargreaves,dias,sem_obs,anos,"
+            "em_curso,FAO56");
   // Two whole years: every month's totals rest on both, and the numbers are the screens'.
-  for (std::size_t m = 1; m <= 12; ++m) EXPECT_EQ(fields(rows[m])[16], "2") << m;
-  EXPECT_EQ(fields(rows[13])[16], "");
+  for (std::size_t m = 1; m <= 12; ++m) EXPECT_EQ(fields(rows[m])[17], "2") << m;
+  EXPECT_EQ(fields(rows[13])[17], "");
 
   // "Relatório Geral" from the Clima menu, on the same file.
   auto run = session.run("1" "2" "Lagoa\r" "S\r" "1995\r" "1996\r" "S\r" " " "\r");
@@ -81,7 +82,8 @@ TEST_F(Reports, ClimateReportEqualsItsTwoScreens) {
 
 TEST_F(Reports, ClimateReportCountsTheDaysOfEachMonthAndLeavesEmptyMonthsEmpty) {
   // 1995 whole, 1996 from January to the 10th of March: February has 28 + 29 days; March
-  // of 1996 misses 21 days, so March rests on 1995 alone.
+  // of 1996 is the month in progress, so March's totals rest on 1995 alone and its means
+  // take the ten days of 1996 too.
   std::string csv = twoYearsCsv();
   csv.resize(csv.find("\n11/3/1996,") + 1);
   session.writeFile("curto.csv", csv);
@@ -91,18 +93,21 @@ TEST_F(Reports, ClimateReportCountsTheDaysOfEachMonthAndLeavesEmptyMonthsEmpty) 
   ASSERT_EQ(both.exitStatus, 0) << both.err;
   std::vector<std::string> rows = lines(both.out);
   ASSERT_EQ(rows.size(), 14u);
-  constexpr std::size_t kDays = 15, kYears = 16, kFao56 = 17;  // anos and FAO56 follow dias
+  // sem_obs, anos, em_curso and FAO56 follow dias.
+  constexpr std::size_t kDays = 15, kNotObserved = 16, kYears = 17, kInProgress = 18, kFao56 = 19;
   for (std::size_t m = 0; m < 12; ++m) {
     EXPECT_EQ(fields(rows[m + 1])[kDays], std::to_string(expectedDays[m])) << m;
     EXPECT_EQ(fields(rows[m + 1])[kYears], m < 2 ? "2" : "1") << m;
+    EXPECT_EQ(fields(rows[m + 1])[kNotObserved], "0") << m;
+    EXPECT_EQ(fields(rows[m + 1])[kInProgress], m == 2 ? "10" : "") << m;
   }
   EXPECT_EQ(fields(rows[13])[kDays], "435");
   // March's rain is the rain of March 1995, not half the rain of both Marches.
   auto only1995 = runCommand(session, {"report", "Curto", "--from", "1995", "--to", "1995"});
   EXPECT_EQ(fields(rows[3])[9], fields(lines(only1995.out)[3])[9]);
 
-  // 1996 alone: April to December have no day and March too few, so no value, where the
-  // screen shows 0.0.
+  // 1996 alone: April to December have no day, so no value, where the screen shows 0.0; March
+  // is in progress: the means and totals of its ten days, marked.
   auto partial = runCommand(session, {"report", "Curto", "--from", "1996", "--to", "1996", "--sep", ";"});
   ASSERT_EQ(partial.exitStatus, 0) << partial.err;
   rows = lines(partial.out);
@@ -110,26 +115,41 @@ TEST_F(Reports, ClimateReportCountsTheDaysOfEachMonthAndLeavesEmptyMonthsEmpty) 
   for (std::size_t m = 0; m < 12; ++m) {
     SCOPED_TRACE(rows[m + 1]);
     const std::vector<std::string> f = fields(rows[m + 1], ';');
-    ASSERT_EQ(f.size(), 18u);
+    ASSERT_EQ(f.size(), 20u);
     EXPECT_EQ(f[kDays], m == 0 ? "31" : m == 1 ? "29" : m == 2 ? "10" : "0");
-    EXPECT_EQ(f[kYears], m < 2 ? "1" : "0");
-    for (std::size_t c = 1; c <= 14; ++c) EXPECT_EQ(f[c].empty(), m >= 2) << c;
-    EXPECT_EQ(f[kFao56].empty(), m >= 2);
+    EXPECT_EQ(f[kYears], m <= 2 ? "1" : "0");
+    EXPECT_EQ(f[kInProgress], m == 2 ? "10" : "");
+    for (std::size_t c = 1; c <= 14; ++c) EXPECT_EQ(f[c].empty(), m > 2) << c;
+    EXPECT_EQ(f[kFao56].empty(), m > 2);
   }
   // The yearly row: a mean of the months that have one, no total while a month has none.
   const std::vector<std::string> year = fields(rows[13], ';');
   EXPECT_EQ(year[kDays], "70");
   double tmaxSum = 0;
-  for (std::size_t m = 0; m < 2; ++m) {
+  for (std::size_t m = 0; m < 3; ++m) {
     std::string value = fields(rows[m + 1], ';')[3];
     value[value.find(',')] = '.';
     tmaxSum += std::stod(value);
   }
   std::string yearTmax = year[3];
   yearTmax[yearTmax.find(',')] = '.';
-  EXPECT_NEAR(std::stod(yearTmax), tmaxSum / 2, 0.051);
+  EXPECT_NEAR(std::stod(yearTmax), tmaxSum / 3, 0.051);
   for (std::size_t c = 9; c <= 14; ++c) EXPECT_EQ(year[c], "") << c;
   EXPECT_EQ(year[kYears], "");
+}
+
+// A January that --fill-gaps completed from its first and last day: dias counts the two days
+// observed, sem_obs the 29 stored without a reading.
+TEST_F(Reports, DaysObservedAndNotObservedAreCountedApart) {
+  session.writeFile("janeiro.csv", "data,a,b,c,d,e,f,g,h\n1/1/2024,25,20,30,18,8,0,5,10\n31/1/2024,25,20,30,18,8,0,5,10\n");
+  ASSERT_EQ(runCommand(session, {"import", "Janeiro", "janeiro.csv", "--fill-gaps"}).exitStatus, 0);
+  auto result = runCommand(session, {"report", "Janeiro", "--from", "2024", "--to", "2024"});
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const std::vector<std::string> rows = lines(result.out);
+  EXPECT_EQ(fields(rows[1])[15], "2");
+  EXPECT_EQ(fields(rows[1])[16], "29");
+  EXPECT_EQ(fields(rows[13])[15], "2");
+  EXPECT_EQ(fields(rows[13])[16], "29");
 }
 
 TEST_F(Reports, AReportThatCountsNoDayFails) {

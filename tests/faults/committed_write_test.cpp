@@ -171,8 +171,9 @@ TEST_F(CommittedWrite, AStalledProducerHoldsNoLock) {
   // The late import finds the days the other one stored meanwhile.
   EXPECT_EQ(first.status, 1);
   EXPECT_EQ(first.err,
-            "solanta: entrada padrão, linha 2, coluna 1 (data): data 29/12/1994 fora de sequência: "
-            "esperada 31/12/1994 (os dias seguem sem falhas)\n");
+            "solanta: entrada padrão, linha 2, coluna 1 (data): data 29/12/1994 já gravada (o arquivo vai de "
+            "28/12/1994 a 30/12/1994): a importação simples só acrescenta depois do último; com --replace as "
+            "linhas substituem os dias gravados\n");
   EXPECT_EQ(session.readFile("Rio.agm").size(), before.size() + 2 * 343);
 }
 

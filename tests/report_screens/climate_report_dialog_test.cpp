@@ -112,9 +112,10 @@ TEST_F(ClimateReportRun, TheReportEndsOnEnterAfterTheFirstKey) {
     return screenRow(s, 3).find("OU TOTAIS, Fazenda.agm") != std::string::npos;
   }));
   EXPECT_NE(screenRow(device.screens.back(), 3).find("EVAPOTRANSPIRA"), std::string::npos);
-  // The end date takes its day and month from the file's last line, 1/1/1997, outside the
-  // period, and its year from the period.
-  EXPECT_EQ(row(5), "                 DATA INICIAL: 1/1/1995 DATA FINAL: 1/1/1996");
+  // The end date is the last day counted, 31/12/1996: the file's last line, 1/1/1997, lies
+  // outside the period, and its day and month with the period's year (1/1/1996) were a date
+  // the report never ended on.
+  EXPECT_EQ(row(5), "                 DATA INICIAL: 1/1/1995 DATA FINAL: 31/12/1996");
 }
 
 TEST_F(ClimateReportRun, ColoursOfTheFirstScreen) {

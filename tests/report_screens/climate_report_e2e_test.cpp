@@ -95,7 +95,8 @@ TEST_F(ClimateReportSession, APeriodWithoutLinesShowsTheFirstDateOfThePreviousRe
                          std::string(kLeave));
   EXPECT_EQ(run.exitStatus, 0);
   const std::string first = screenWith(run, "OU TOTAIS");
-  EXPECT_EQ(screenRow(first, 5), "                 DATA INICIAL: 20/3/1995 DATA FINAL: 1/1/1995");
+  // The last day counted, not the file's last day and month (1/1/1996) with the period's year.
+  EXPECT_EQ(screenRow(first, 5), "                 DATA INICIAL: 20/3/1995 DATA FINAL: 21/3/1995");
   EXPECT_EQ(screenRow(first, 10), "   Mar    1.5     1.5     1.5     1.5     1.5     1.5     1.5     1.5     3.0");
   const std::string second = screenWith(run, "OU TOTAIS", true);
   EXPECT_EQ(screenRow(second, 5), "                 DATA INICIAL: 20/3/2001 DATA FINAL: 1/1/2002");

@@ -139,7 +139,9 @@ std::vector<Block> readManual(const std::string& text) {
       const std::size_t end = termEnd(body);
       item.term = end == std::string_view::npos ? "" : std::string(body.substr(0, end));
       item.text = std::string(end == std::string_view::npos ? body : body.substr(end + 5));
-      item.compact = !afterBlank && !blocks.empty() && blocks.back().kind == Block::Kind::item;
+      // A list's first item is spaced from the text above it, even the parent item's.
+      item.compact = !afterBlank && !blocks.empty() && blocks.back().kind == Block::Kind::item &&
+                     blocks.back().depth >= item.depth;
       blocks.push_back(item);
       open = true;
       afterBlank = false;
