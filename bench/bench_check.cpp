@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "check/record_check.h"
+#include "check/record_survey.h"
 #include "records/station_scan.h"
 #include "eto/fao56_eto.h"
 #include "report/climate_file_report.h"
@@ -43,13 +44,20 @@ BENCHMARK(BM_ClimateReportWithFao56)->Unit(benchmark::kMillisecond);
 void BM_CheckRecord(benchmark::State& state) {
   const auto& file = computedCenturyStationFile();
   for (auto _ : state) {
-    check::RecordCheck check(benchfixture::centurySite());
+    check::RecordSurvey survey;
+    {
+      records::StationFileScan scan(file.path());
+      records::DailyRecord day;
+      for (long line = 1; scan.next(day); ++line) survey.add(day, line);
+    }
+    long found = 0;
+    check::RecordCheck check(benchfixture::centurySite(), survey.finish(), [&found](const check::Finding&) { ++found; });
     records::StationFileScan scan(file.path());
     records::DailyRecord day;
     for (long line = 1; scan.next(day); ++line) check.add(day, line);
-    const check::RecordCheck::Result result = check.finish();
-    if (result.days != file.lines() || !result.findings.empty()) state.SkipWithError("the check found something");
-    benchmark::DoNotOptimize(result.counts);
+    check.finish();
+    if (check.days() != file.lines() || found != 0) state.SkipWithError("the check found something");
+    benchmark::DoNotOptimize(check.counts());
   }
   state.SetBytesProcessed(state.iterations() * file.bytes());
 }

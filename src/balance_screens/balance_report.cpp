@@ -147,7 +147,7 @@ std::string monthsRule(const balance::BalanceRun& run) {
     const int years = std::min(rule.etoYears[m], rule.pptYears[m]);
     if (years >= rule.periodYears) continue;
     ++fewer;
-    list += std::string(kMonthLabels[m].substr(1, 3)) + " " + std::to_string(years) + " ";
+    list += std::string(records::monthLabel(m)) + " " + std::to_string(years) + " ";
   }
   if (fewer == 0) return std::string(kRuleWidth, '-');
   const std::string period = std::to_string(rule.periodYears);

@@ -23,12 +23,12 @@ enum class MonthVerdict {
 struct MissingMonth {
   long line = 0;  // the first day of the month with the reading missing
   records::Date date{};
-  std::size_t field = 0;     // among the nineteen
+  std::size_t field = 0;  // among the nineteen
   int year = 0;
-  int month = 0;             // 1-12
-  int missingDays = 0;       // days on file with the reading missing
-  int daysOutsideFile = 0;   // days of the month the file does not hold
-  int longestRun = 0;        // the longest run of days without the value
+  int month = 0;            // 1-12
+  int missingDays = 0;      // days on file with the reading missing
+  int daysOutsideFile = 0;  // days of the month the file does not hold
+  int longestRun = 0;       // the longest run of days without the value
   MonthVerdict verdict = MonthVerdict::meanHolds;
 };
 

@@ -2,6 +2,7 @@
 // positional arguments and options by the command's table row, then the command's own
 // check turns them into an Invocation.
 #include "cli/arguments.h"
+#include "cli/check_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -313,6 +314,29 @@ Failure checkRecordCommand(Words& words, Invocation& inv) {
                        [&] { return readDates(words, inv); }});
 }
 
+// check: as the other record commands, with the tests whose suspect readings become missing
+// (--mark-missing streak,spike or all), or --undo of the last marking.
+Failure checkCheck(Words& words, Invocation& inv) {
+  inv.undoMarks = words.flags.count("--undo") > 0;
+  return firstFailure({[&] { return checkRecordCommand(words, inv); },
+                       [&]() -> Failure {
+                         auto mark = words.values.find("--mark-missing");
+                         if (mark == words.values.end()) return {};
+                         if (inv.undoMarks) return "--undo não vale com --mark-missing";
+                         std::optional<std::vector<check::CheckRule>> tests = markableTests(mark->second);
+                         if (!tests)
+                           return "--mark-missing aceita all ou testes separados por vírgula (" +
+                                  markableTestList() + "), não '" + mark->second + "'";
+                         inv.markTests = *tests;
+                         return {};
+                       },
+                       [&]() -> Failure {
+                         if (inv.undoMarks && (inv.fromDate || inv.toDate))
+                           return "--undo desfaz a última marcação inteira: sem --from nem --to";
+                         return {};
+                       }});
+}
+
 Failure checkExport(Words& words, Invocation& inv) {
   inv.typed = words.flags.count("--typed") > 0;
   return firstFailure({[&] { return checkRecordCommand(words, inv); },
@@ -402,10 +426,11 @@ const std::vector<CommandRow>& commandTable() {
                               [&] { return readKrs(words, inv); },
                               [&] { return readCropOptions(words.values, words.flags, inv); }});
        }},
-      {"check", CommandKind::checkRecord, 1, false, {"--from", "--to", "--sep"}, {"--missing"},
+      {"check", CommandKind::checkRecord, 1, false, {"--from", "--to", "--sep", "--mark-missing"},
+       {"--missing", "--undo"},
        [](Words& words, Invocation& inv) {
          inv.missingRuns = words.flags.count("--missing") > 0;
-         return checkRecordCommand(words, inv);
+         return checkCheck(words, inv);
        }},
       {"truncate", CommandKind::truncateDays, 1, false, {"--after"}, {}, checkTruncate},
       {"config", CommandKind::siteConfig, 0, false, configOptionNames(), {}, checkConfig},

@@ -12,6 +12,7 @@
 #include "eto/eto_method.h"
 #include "balance/water_balance.h"
 #include "cli/csv_format.h"
+#include "check/finding.h"
 #include "crop/season_choice.h"
 #include "records/date_text.h"
 #include "records/site_config.h"
@@ -41,6 +42,8 @@ struct Invocation {
   bool typed = false;    // export --typed: the columns import reads, as they were typed
   bool missingRuns = false;  // check --missing: the runs of missing days of each reading
   std::optional<records::Date> afterDate;  // truncate: the last day that stays
+  std::vector<check::CheckRule> markTests;  // check --mark-missing: the tests whose suspects become missing
+  bool undoMarks = false;                   // check --undo: the last marking put back
   std::optional<records::Date> fromDate;  // export, balance and check
   std::optional<records::Date> toDate;
   double fromYear = 0;  // report

@@ -147,9 +147,11 @@ const std::vector<CommandColumns>& outputColumns() {
        {
            {"line", "linha", "", "a linha do arquivo de estação, a partir de 1"},
            {"date", "data", "", "a data gravada, D/M/A"},
-           {"field", "campo", "", "o nome de coluna do export; date nas regras de data; vazio para o dia inteiro"},
+           {"field", "campo", "",
+            "a leitura suspeita, pelo nome de coluna do export; date nas regras de data; vazio para o dia inteiro"},
            {"value", "valor", "",
             "o valor gravado, na unidade do campo; nas regras de data, a data ou os dias faltando"},
+           {"test", "teste", "", "o teste, numa palavra (streak, outlier...), a que --mark-missing aceita"},
            {"rule", "regra", "", "a regra quebrada, em palavras"},
        }},
       {"check LOCALIDADE --missing",

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "numbers/fixed_format.h"
+#include "numbers/value_form.h"
 #include "records/date.h"
 #include "records/station_file.h"
 
@@ -75,6 +76,25 @@ std::variant<TakenDay, DayRefusal> DayIntake::take(const TypedDay& typed, Implau
 
 std::variant<TakenDay, DayRefusal> DayIntake::recompute(const records::DailyRecord& stored) const {
   return computeStorable(stored);
+}
+
+std::variant<records::DailyRecord, DayRefusal> DayIntake::recomputeValues(const records::DailyRecord& stored) const {
+  records::DailyRecord day = stored;
+  const std::optional<records::RoundedDate> date = records::roundDate(day.day, day.month, day.year);
+  if (!date) return refusal(RefusalKind::dateNotRounded);
+  switch (computeDailyEstimates(*date, site_, day)) {
+    case EstimateStatus::ok: break;
+    case EstimateStatus::noVapourPressure: return refusal(RefusalKind::noVapourPressure);
+    case EstimateStatus::notFinite: return refusal(RefusalKind::notFinite);
+  }
+  // The writer's rule (formatStationLine): the date and every value observed must be storable.
+  const auto values = records::values(day);
+  for (std::size_t f = 0; f < values.size(); ++f) {
+    const bool ofDate = (records::kDateFields >> f) & 1U;
+    if ((ofDate || !records::isMissing(values[f])) && !numbers::isStorable(values[f]))
+      return refusal(RefusalKind::notStorable);
+  }
+  return day;
 }
 
 std::variant<TakenDay, DayRefusal> DayIntake::computeStorable(records::DailyRecord day) const {

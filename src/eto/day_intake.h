@@ -70,6 +70,9 @@ class DayIntake {
   // A stored day computed again from its readings (the wind as stored): what check compares
   // with the stored derived values. Plausibility is check's own finding, not a refusal here.
   std::variant<TakenDay, DayRefusal> recompute(const records::DailyRecord& stored) const;
+  // The same without the station line: the values alone, refused as recompute refuses them
+  // (a value the line could not hold is refused as notStorable). For a check of every day.
+  std::variant<records::DailyRecord, DayRefusal> recomputeValues(const records::DailyRecord& stored) const;
 
   const records::SiteConfig& site() const { return site_; }
 

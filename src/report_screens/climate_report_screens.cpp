@@ -64,7 +64,7 @@ std::string upperRule(const report::ClimateTable& table) {
       !table.byRule.restsOnMonthInProgress[static_cast<std::size_t>(month.month - 1)])
     return std::string(kRuleLength, '-');
   return kit::ruleWithNote('-', kRuleLength,
-                           " " + std::string(kMonthLabels[static_cast<std::size_t>(month.month - 1)].substr(1, 3)) +
+                           " " + std::string(records::monthLabel(static_cast<std::size_t>(month.month - 1))) +
                                "/" + std::to_string(month.year) + " em curso: " + std::to_string(month.days) +
                                (month.days == 1 ? " dia " : " dias "));
 }

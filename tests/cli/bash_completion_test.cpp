@@ -69,7 +69,7 @@ TEST_F(BashCompletion, OffersWhatTheCommandLineTakes) {
       {{"solanta", ""}, "--help\n--version\nbalance\ncheck\nconfig\ncrop\nexport\nimport\nreport\ntruncate\n"},
       {{"solanta", "ch"}, "check\n"},
       {{"solanta", "t"}, "truncate\n"},
-      {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--missing\n--sep\n--to\n"},
+      {{"solanta", "check", "Fazenda", "--"}, "--from\n--help\n--mark-missing\n--missing\n--sep\n--to\n--undo\n"},
       {{"solanta", "export", "Fazenda", "--"}, "--from\n--help\n--krs\n--sep\n--to\n--typed\n--wind-height\n"},
       {{"solanta", "re"}, "report\n"},
       {{"solanta", "balance", "Fazenda", "--"},

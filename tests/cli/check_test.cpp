@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "check/finding.h"
+#include "cli/check_words.h"
 #include "cli/csv_format.h"
 #include "eto/day_intake.h"
 #include "numbers/plain_number.h"
@@ -15,6 +17,7 @@
 #include "records/date.h"
 #include "records/config_file.h"
 #include "numbers/fixed_format.h"
+#include "records/number_reader.h"
 #include "records/station_file.h"
 #include "support/scripted_session.h"
 #include "support/station_fixture.h"
@@ -75,7 +78,7 @@ std::size_t indexOf(const std::vector<records::DailyRecord>& days, int day, int 
 }
 
 struct ExpectedRow {
-  std::string date, field, value, rule;
+  std::string date, field, value, test, rule;
   long line = 0;  // filled in as the faults are planted
 };
 
@@ -111,43 +114,32 @@ struct PlantedRecord {
     edited.etoPenman = penman + 0.5;
 
     records::DailyRecord& pan = days[indexOf(days, 20, 7, 1996)];
-    pan.panEvaporation = 30;
+    pan.panEvaporation = 55;  // a slip for 5.5
     pan = computed(pan);
 
     auto line = [this](int d, int m, int y) { return static_cast<long>(indexOf(days, d, m, y)) + 1; };
     rows = {
-        {"10/1/1995", "precipitation", "-1", "Precipitação -1.0 menor que zero", line(10, 1, 1995)},
-        {"20/1/1995", "relativeHumidity", "104.5", "Umidade relativa 104.5 fora de 0 a 100 %", line(20, 1, 1995)},
-        {"20/1/1995", "relativeHumidity", "104.5",
+        {"10/1/1995", "precipitation", "-1", "entry", "Precipitação -1.0 menor que zero", line(10, 1, 1995)},
+        {"20/1/1995", "relativeHumidity", "104.5", "humidity", "Umidade relativa 104.5 fora de 0 a 100 %", line(20, 1, 1995)},
+        {"20/1/1995", "relativeHumidity", "104.5", "derived",
          "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(humidity), line(20, 1, 1995)},
-        {"21/2/1995", "date", "1", "falta 1 dia entre 19/2/1995 e 21/2/1995", line(21, 2, 1995)},
-        {"10/3/1995", "date", "10/3/1995", "dia gravado duas vezes: repete a linha " + std::to_string(line(10, 3, 1995)),
+        {"21/2/1995", "date", "1", "missingDays", "falta 1 dia entre 19/2/1995 e 21/2/1995", line(21, 2, 1995)},
+        {"10/3/1995", "date", "10/3/1995", "twice", "dia gravado duas vezes: repete a linha " + std::to_string(line(10, 3, 1995)),
          line(10, 3, 1995) + 1},
-        {"31/4/1995", "date", "31/4/1995", "data fora do calendário", line(31, 4, 1995)},
-        {"15/6/1994", "date", "15/6/1994",
+        {"31/4/1995", "date", "31/4/1995", "calendar", "data fora do calendário", line(31, 4, 1995)},
+        {"15/6/1994", "date", "15/6/1994", "order",
          "data fora de ordem: anterior a 15/6/1995 (linha " + std::to_string(line(15, 6, 1995)) + ")",
          line(15, 6, 1994)},
-        {"5/8/1995", "etoPenman", numbers::plainStoredValue(penman + 0.5),
+        {"5/8/1995", "etoPenman", numbers::plainStoredValue(penman + 0.5), "derived",
          "difere do recálculo com o Config.agm atual: " + numbers::plainStoredValue(penman), line(5, 8, 1995)},
-        {"20/7/1996", "panEvaporation", "30", julyPanRule(), line(20, 7, 1996)},
+        {"20/7/1996", "panEvaporation", "55", "limit",
+         "ECA 55.0 acima de 30.0 mm, além do recorde mundial ou da faixa do instrumento", line(20, 7, 1996)},
     };
   }
 
-  // The pan's distance from the July mean over the record, worked out in two plain passes.
-  std::string julyPanRule() const {
-    double sum = 0, squares = 0, count = 0;
-    for (const records::DailyRecord& r : days)
-      if (r.month == 7) sum += r.panEvaporation, ++count;
-    const double mean = sum / count;
-    for (const records::DailyRecord& r : days)
-      if (r.month == 7) squares += (r.panEvaporation - mean) * (r.panEvaporation - mean);
-    const double deviation = std::sqrt(squares / count);
-    return numbers::formatFixed((30 - mean) / deviation, 1) + " desvios-padrão da média de julho (média " +
-           numbers::formatFixed(mean, 2) + ", desvio-padrão " + numbers::formatFixed(deviation, 2) + ")";
-  }
 };
 
-const char* const kHeader = "line,date,field,value,rule";
+const char* const kHeader = "line,date,field,value,test,rule";
 
 class Check : public ::testing::Test {
  protected:
@@ -162,7 +154,7 @@ TEST_F(Check, ACleanRecordGivesNoRows) {
   EXPECT_EQ(result.out, std::string(kHeader) + "\n");
   EXPECT_EQ(result.err,
             "solanta: Lagoa.agm: 731 dias verificados, 0 ocorrências (plausibilidade 0, umidade relativa 0, data fora do "
-            "calendário 0, data fora de ordem 0, dias faltando 0, dia repetido 0, valores derivados 0, 4 desvios-padrão "
+            "calendário 0, data fora de ordem 0, dias faltando 0, dia repetido 0, valores derivados 0, fora do clima "
             "0)\n");
 }
 
@@ -198,18 +190,21 @@ TEST_F(Check, MissingReadingsAgreeAndAValueNoLineCanHoldIsNamed) {
   auto result = runCommand(session, {"check", "Lagoa"});
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> rows = lines(result.out);
-  ASSERT_EQ(rows.size(), 10u) << result.out;
-  EXPECT_EQ(rows[1], "41,10/2/1995,wetBulbTemp,,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
+  ASSERT_EQ(rows.size(), 11u) << result.out;
+  EXPECT_EQ(rows[1], "41,10/2/1995,wetBulbTemp,,missing,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
                      "máximo 5 dias, 3 seguidos)\"");
-  EXPECT_EQ(rows[2], "41,10/2/1995,sunshineHours,,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
+  EXPECT_EQ(rows[2], "41,10/2/1995,sunshineHours,,missing,\"ausente em 2 dias de 2/1995, 2 seguidos: a média do mês vale (no "
                      "máximo 5 dias, 3 seguidos)\"");
-  EXPECT_EQ(rows[3], "42,11/2/1995,dryBulbTemp,,\"ausente em 1 dia de 2/1995: a média do mês vale (no máximo 5 dias, "
+  EXPECT_EQ(rows[3], "42,11/2/1995,dryBulbTemp,,missing,\"ausente em 1 dia de 2/1995: a média do mês vale (no máximo 5 dias, "
                      "3 seguidos)\"");
-  EXPECT_EQ(rows[6], "42,11/2/1995,precipitation,,ausente em 1 dia de 2/1995: o mês fica sem total de chuva");
+  EXPECT_EQ(rows[6], "42,11/2/1995,precipitation,,missing,ausente em 1 dia de 2/1995: o mês fica sem total de chuva");
   for (std::size_t r = 1; r <= 8; ++r) EXPECT_EQ(fields(rows[r])[3], "") << rows[r];
-  EXPECT_EQ(rows[9], "60,1/3/1995,,,recálculo com o Config.agm atual: valor calculado que não pode ser gravado (fora "
+  EXPECT_EQ(rows[9], "60,1/3/1995,,,derived,recálculo com o Config.agm atual: valor calculado que não pode ser gravado (fora "
                      "da faixa)");
-  EXPECT_NE(result.err.find(", 4 desvios-padrão 0, valores ausentes 8)\n"), std::string::npos) << result.err;
+  // The rain no line can hold is also beyond the world record.
+  EXPECT_EQ(rows[10], "60,1/3/1995,precipitation,1.0000000000e+200,limit,\"precipitação 1.0000000000e+200 acima de "
+                      "1825.0 mm, além do recorde mundial ou da faixa do instrumento\"");
+  EXPECT_NE(result.err.find(", fora do clima 0, valores ausentes 8, limites 1)\n"), std::string::npos) << result.err;
 }
 
 // A month that fails the mean rule says so; the rule counts the days the file does not hold.
@@ -227,9 +222,9 @@ TEST_F(Check, AMonthOfMissingReadingsSaysWhatTheRuleMakesOfIt) {
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> rows = lines(result.out);
   ASSERT_EQ(rows.size(), 3u) << result.out;
-  EXPECT_EQ(rows[1], "1,4/1/1995,sunshineHours,,\"ausente em 1 dia de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o "
+  EXPECT_EQ(rows[1], "1,4/1/1995,sunshineHours,,missing,\"ausente em 1 dia de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o "
                      "mês fica sem média (faltam mais de 5 dias ou mais de 3 seguidos)\"");
-  EXPECT_EQ(rows[2], "7,10/1/1995,maxTemp,,\"ausente em 4 dias de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o mês "
+  EXPECT_EQ(rows[2], "7,10/1/1995,maxTemp,,missing,\"ausente em 4 dias de 1/1995 (e 3 dias fora do arquivo), 4 seguidos: o mês "
                      "fica sem média (faltam mais de 5 dias ou mais de 3 seguidos)\"");
 }
 
@@ -246,12 +241,12 @@ TEST_F(Check, EachPlantedFaultIsFoundOnce) {
     SCOPED_TRACE(rows[i + 1]);
     const std::optional<std::vector<std::string>> got = cli::splitRow(rows[i + 1], cli::Separator::comma);
     ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(*got, (std::vector<std::string>{std::to_string(e.line), e.date, e.field, e.value, e.rule}));
+    EXPECT_EQ(*got, (std::vector<std::string>{std::to_string(e.line), e.date, e.field, e.value, e.test, e.rule}));
   }
   EXPECT_EQ(result.err,
             "solanta: Lagoa.agm: 733 dias verificados, 9 ocorrências (plausibilidade 1, umidade relativa 1, data fora do "
-            "calendário 1, data fora de ordem 1, dias faltando 1, dia repetido 1, valores derivados 2, 4 desvios-padrão "
-            "1)\n");
+            "calendário 1, data fora de ordem 1, dias faltando 1, dia repetido 1, valores derivados 2, fora do clima 0, "
+            "limites 1)\n");
 }
 
 TEST_F(Check, APeriodAndTheDecimalComma) {
@@ -261,14 +256,14 @@ TEST_F(Check, APeriodAndTheDecimalComma) {
   EXPECT_EQ(august.exitStatus, 1);
   const std::vector<std::string> rows = lines(august.out);
   ASSERT_EQ(rows.size(), 2u) << august.out;
-  EXPECT_EQ(rows[0], "line;date;field;value;rule");
+  EXPECT_EQ(rows[0], "line;date;field;value;test;rule");
   const ExpectedRow& penman = planted.rows[7];
   EXPECT_EQ(fields(rows[1], ';')[3], cli::withDecimalMark(penman.value, cli::Separator::semicolon));
   EXPECT_NE(fields(rows[1], ';')[3].find(','), std::string::npos);
   // The recomputed value in the rule's words takes the same decimal comma as the value.
   const std::string recomputed = "difere do recálculo com o Config.agm atual: ";
   ASSERT_EQ(penman.rule.rfind(recomputed, 0), 0u);
-  EXPECT_EQ(fields(rows[1], ';')[4],
+  EXPECT_EQ(fields(rows[1], ';')[5],
             recomputed + cli::withDecimalMark(penman.rule.substr(recomputed.size()), cli::Separator::semicolon));
 
   // No rule of the whole record writes a decimal point between digits with --sep ';'.
@@ -276,7 +271,7 @@ TEST_F(Check, APeriodAndTheDecimalComma) {
   const std::vector<std::string> wholeRows = lines(whole.out);
   ASSERT_EQ(wholeRows.size(), planted.rows.size() + 1) << whole.out;
   for (std::size_t i = 1; i < wholeRows.size(); ++i) {
-    const std::string rule = fields(wholeRows[i], ';')[4];
+    const std::string rule = fields(wholeRows[i], ';')[5];
     for (std::size_t at = 1; at + 1 < rule.size(); ++at)
       EXPECT_FALSE(rule[at] == '.' && std::isdigit(static_cast<unsigned char>(rule[at - 1])) &&
                    std::isdigit(static_cast<unsigned char>(rule[at + 1])))
@@ -290,29 +285,29 @@ TEST_F(Check, APeriodAndTheDecimalComma) {
   EXPECT_EQ(clean1996.out, std::string(kHeader) + "\n");
 }
 
-TEST_F(Check, MoreOutliersThanItListsAreSaid) {
-  // Forty Januaries, 33 of their maxima 20 degrees too high.
+// The climatological outliers rest on the biweight mean and standard deviation, which the
+// outliers themselves do not pull: many faulty values in one calendar month are all found.
+TEST_F(Check, ManyOutliersInOneMonthAreAllFound) {
+  // Forty Januaries, 34 of their maxima 20 degrees too high.
   std::vector<records::DailyRecord> days;
   for (const records::DailyRecord& r : cleanRecord())
     if (r.month == 1 && r.year == 1995) days.push_back(r);
   std::vector<records::DailyRecord> januaries;
+  long planted = 0;
   for (int year = 1960; year < 2000; ++year)
     for (records::DailyRecord r : days) {
       r.year = year;
-      if (januaries.size() % 37 == 5) r.maxTemp += 20;
+      if (januaries.size() % 37 == 5) r.maxTemp += 20, ++planted;
       januaries.push_back(computed(r));
     }
+  ASSERT_EQ(planted, 34);
   session.writeFile("Lagoa.agm", stationText(januaries));
   auto result = runCommand(session, {"check", "Lagoa"});
   EXPECT_EQ(result.exitStatus, 1);
   long listed = 0;
-  for (const std::string& row : lines(result.out)) listed += fields(row)[2] == "maxTemp";
-  EXPECT_EQ(listed, 32);
-  EXPECT_EQ(result.err.rfind("solanta: janeiro (maxTemp), acima da média: mais de 32 valores além de 4 "
-                             "desvios-padrão; só os 32 mais afastados estão listados\n",
-                             0),
-            0u)
-      << result.err;
+  for (const std::string& row : lines(result.out))
+    listed += fields(row)[2] == "maxTemp" && fields(row)[4] == "outlier";
+  EXPECT_EQ(listed, planted) << result.out;
 }
 
 TEST_F(Check, ADamagedFileOrAMissingConfigurationStopsIt) {
@@ -351,6 +346,126 @@ TEST(CheckHiddenDays, DaysBehindACtrlZAreNamedAndCountAsAFinding) {
   session.writeFile("Rio.agm", days + "\x1a\r\n");  // an end mark with nothing behind it is no finding
   auto clean = clitest::runCommand(session, {"check", "Rio"});
   EXPECT_EQ(clean.exitStatus, 0) << clean.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The readings of a station file, line by line.
+std::vector<records::DailyRecord> readDays(const std::string& bytes) {
+  std::vector<records::DailyRecord> days;
+  constexpr std::size_t width = records::kStationLineWidth + 2;
+  for (std::size_t at = 0; at + width <= bytes.size(); at += width) {
+    records::NumberReader reader(std::string_view(bytes).substr(at, width));
+    records::DailyRecord r;
+    EXPECT_TRUE(records::readStationLine(reader, r));
+    days.push_back(r);
+  }
+  return days;
+}
+
+class CheckMarks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session.writeFile("Config.agm", *records::formatConfigLine(kSite));
+    days = cleanRecord();
+    // The maximum below the minimum with the dry bulb above both: the maximum is the suspect.
+    records::DailyRecord& low = days[indexOf(days, 3, 3, 1995)];
+    low.maxTemp = low.minTemp - 1;
+    low.dryBulbTemp = low.minTemp + 6;
+    low.wetBulbTemp = low.dryBulbTemp - 4;
+    low = computed(low);
+    // The same with the dry bulb between them: nothing tells, both are suspect.
+    records::DailyRecord& between = days[indexOf(days, 9, 9, 1995)];
+    between.maxTemp = 14;
+    between.minTemp = 16;
+    between.dryBulbTemp = 15;
+    between.wetBulbTemp = 13;
+    between = computed(between);
+    // A maximum 15 degrees above the days around it.
+    records::DailyRecord& spike = days[indexOf(days, 20, 5, 1996)];
+    spike.maxTemp += 15;
+    spike = computed(spike);
+    original = stationText(days);
+    session.writeFile("Lagoa.agm", original);
+  }
+  ScriptedSession session;
+  std::vector<records::DailyRecord> days;
+  std::string original;
+};
+
+TEST_F(CheckMarks, TheDryBulbTellsTheSuspectExtreme) {
+  auto result = runCommand(session, {"check", "Lagoa"});
+  std::vector<std::string> range;
+  for (const std::string& row : lines(result.out))
+    if (fields(row)[4] == "range") range.push_back(fields(row)[1] + " " + fields(row)[2]);
+  EXPECT_EQ(range, (std::vector<std::string>{"3/3/1995 maxTemp", "9/9/1995 maxTemp", "9/9/1995 minTemp"}))
+      << result.out;
+}
+
+TEST_F(CheckMarks, MarkedReadingsBecomeMissingAndTheUndoPutsThemBack) {
+  auto marked = runCommand(session, {"check", "Lagoa", "--mark-missing", "range,spike"});
+  ASSERT_EQ(marked.exitStatus, 0) << marked.err;
+  EXPECT_EQ(session.readFile("Lagoa.agm.~1~"), original);  // the numbered backup
+  const std::vector<records::DailyRecord> after = readDays(session.readFile("Lagoa.agm"));
+  ASSERT_EQ(after.size(), days.size());
+  const std::size_t low = indexOf(days, 3, 3, 1995), between = indexOf(days, 9, 9, 1995),
+                    spike = indexOf(days, 20, 5, 1996);
+  EXPECT_TRUE(records::isMissing(after[low].maxTemp));
+  EXPECT_EQ(after[low].minTemp, days[low].minTemp);
+  EXPECT_TRUE(records::isMissing(after[low].meanTemp));  // the derived values follow
+  EXPECT_TRUE(records::isMissing(after[between].maxTemp) && records::isMissing(after[between].minTemp));
+  EXPECT_TRUE(records::isMissing(after[spike].maxTemp));
+  long changedDays = 0;
+  for (std::size_t i = 0; i < days.size(); ++i) changedDays += *records::formatStationLine(after[i]) !=
+                                                              *records::formatStationLine(days[i]);
+  EXPECT_EQ(changedDays, 3);
+
+  // The log: one row a reading, which a spreadsheet opens.
+  const std::vector<std::string> log = lines(session.readFile("Lagoa.agm.ausentes.csv"));
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0], "date,field,value,test,when,action");
+  EXPECT_EQ(fields(log[1])[0], "3/3/1995");
+  EXPECT_EQ(fields(log[1])[1], "maxTemp");
+  EXPECT_EQ(fields(log[1])[2], numbers::plainStoredValue(days[low].maxTemp));
+  EXPECT_EQ(fields(log[1])[3], "range");
+  EXPECT_EQ(fields(log[1])[4].size(), 20u);  // 2027-01-04T19:19:57Z
+  EXPECT_EQ(fields(log[1])[5], "ausente");
+  EXPECT_EQ(fields(log[4])[3], "spike");
+
+  auto undone = runCommand(session, {"check", "Lagoa", "--undo"});
+  ASSERT_EQ(undone.exitStatus, 0) << undone.err;
+  const std::vector<records::DailyRecord> back = readDays(session.readFile("Lagoa.agm"));
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto a = records::values(back[i]), b = records::values(days[i]);
+    for (std::size_t f = 0; f < records::kDailyRecordFields; ++f)
+      EXPECT_NEAR(a[f], b[f], 1e-8 * std::max(1.0, std::fabs(b[f])));
+  }
+  EXPECT_EQ(lines(session.readFile("Lagoa.agm.ausentes.csv")).size(), 9u);
+  auto again = runCommand(session, {"check", "Lagoa", "--undo"});
+  EXPECT_EQ(again.exitStatus, 1);
+  EXPECT_NE(again.err.find("nada a desfazer"), std::string::npos) << again.err;
+}
+
+TEST_F(CheckMarks, AllLeavesTheCopiedMonthAndWrongWordsAreRefused) {
+  const std::optional<std::vector<check::CheckRule>> all = cli::markableTests("all");
+  ASSERT_TRUE(all.has_value());
+  EXPECT_EQ(std::count(all->begin(), all->end(), check::CheckRule::copiedMonth), 0);
+  EXPECT_EQ(std::count(all->begin(), all->end(), check::CheckRule::streak), 1);
+  EXPECT_TRUE(cli::markableTests("copiedMonth").has_value());
+  EXPECT_FALSE(cli::markableTests("derived").has_value());  // points at no reading
+  EXPECT_FALSE(cli::markableTests("spike,").has_value());
+
+  auto wrong = runCommand(session, {"check", "Lagoa", "--mark-missing", "spikes"});
+  EXPECT_EQ(wrong.exitStatus, 2);
+  auto both = runCommand(session, {"check", "Lagoa", "--mark-missing", "spike", "--undo"});
+  EXPECT_EQ(both.exitStatus, 2);
+  EXPECT_EQ(session.readFile("Lagoa.agm"), original);
+  auto nothing = runCommand(session, {"check", "Lagoa", "--undo"});
+  EXPECT_EQ(nothing.exitStatus, 1);
+  EXPECT_NE(nothing.err.find("nada a desfazer"), std::string::npos);
 }
 
 }  // namespace

@@ -31,8 +31,11 @@ class StationFileEnd : public ::testing::Test {
     dirty.insert(dirty.begin() + 1, "Sujo");
     auto expected = runCommand(session, clean);
     auto got = runCommand(session, dirty);
-    ASSERT_EQ(expected.exitStatus, 0) << expected.err;
-    EXPECT_EQ(got.exitStatus, 0) << got.err;
+    // The fixture's maximum is 30.0 every day: the check names that streak, in both files.
+    if (args.front() != "check") {
+      ASSERT_EQ(expected.exitStatus, 0) << expected.err;
+    }
+    EXPECT_EQ(got.exitStatus, expected.exitStatus) << got.err;
     EXPECT_EQ(got.out, expected.out) << testing::PrintToString(end);
     std::string err = got.err;  // a summary line names the file
     for (std::size_t at = err.find("Sujo.agm"); at != std::string::npos; at = err.find("Sujo.agm")) err.replace(at, 8, "Limpo.agm");

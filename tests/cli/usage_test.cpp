@@ -109,7 +109,7 @@ TEST(Usage, BadCommandLinesGiveOneLineAndThePointerToTheHelp) {
       {{"balance", "Rio", "--method", "penman", "--krs", "0.19"}, "--krs vale só com --method fao56"},
       {{"export", "Rio", "--typed", "--krs", "0.19"}, "--krs não vale com --typed (sem a coluna etoFao56)"},
       {{"check"}, "check: faltam argumentos"},
-      {{"check", "Rio", "--wind-height", "10"}, "opção desconhecida para check: --wind-height (check aceita --from, --to, --sep, --missing)"},
+      {{"check", "Rio", "--wind-height", "10"}, "opção desconhecida para check: --wind-height (check aceita --from, --to, --sep, --mark-missing, --missing, --undo)"},
       {{"check", "Rio", "--to", "1/13/1995"}, "data inválida em --to (use D/M/A ou A-M-D): 1/13/1995"},
       {{"truncate", "Rio"}, "truncate precisa de --after D/M/A"},
       {{"truncate", "Rio", "--after", "31/2"}, "data inválida em --after (use D/M/A ou A-M-D): 31/2"},
