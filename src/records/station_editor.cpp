@@ -140,7 +140,14 @@ store::WriteResult StationEditor::commit(std::string& backupPath) {
     if (index_.empty() && !damageCut_) return file.copyOld(file.oldSize());  // an empty file keeps what it held
     return {};
   };
-  return store::named(lock_.path(), store::replaceKeepingBackup(lock_, fill, backupPath));
+  // A read of the index that failed while the new file was filled gave wrong places: the
+  // fill fails, and the file stays as it was.
+  auto checkedFill = [&](store::FileReplacement& file) -> store::WriteResult {
+    store::WriteResult filled = fill(file);
+    if (filled.ok && index_.error() != 0) return store::failed(store::systemProblem(index_.error()));
+    return filled;
+  };
+  return store::named(lock_.path(), store::replaceKeepingBackup(lock_, checkedFill, backupPath));
 }
 
 }  // namespace records
