@@ -64,7 +64,7 @@ int runAppWithoutCatching(int argc, char** argv) {
 // failure can still become an exception (whose own allocation needs memory) and the writers
 // can unwind and say why. Without it, a program started with barely enough memory to load
 // ends in std::terminate at its first failed allocation.
-constexpr std::size_t kMemoryReserve = 64 * 1024;
+constexpr std::size_t kMemoryReserve = std::size_t{64} * 1024;
 void* memoryReserve = nullptr;
 
 void giveUpTheReserve() {
