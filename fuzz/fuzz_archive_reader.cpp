@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   if (auto* summary = std::get_if<archive::ArchiveSummary>(&read)) {
     FUZZ_CHECK(summary->days == days);
-    FUZZ_CHECK(summary->rows >= 1);
+    // A file whose only row is a cut-short last line, left out, reads as no row and no day.
+    FUZZ_CHECK(summary->rows >= 1 || summary->days == 0);
   }
   return 0;
 }
