@@ -25,21 +25,16 @@
 #include "eto/day_intake.h"
 #include "records/date.h"
 #include "records/record_fields.h"
+#include "support/station_fixture.h"
 
 namespace {
 
+// The fixture site's coefficients, at Belo Horizonte's place.
 records::SiteConfig beloHorizonte() {
-  records::SiteConfig site{};
-  site.panFetch = 10;
-  site.albedo = 0.23;
+  records::SiteConfig site = testsupport::fixtureSite();
   site.latitude = -19.93444444;
   site.altitude = 915.47;
   site.longitude = -43.95222222;
-  site.angstromA = 0.25;
-  site.angstromB = 0.5;
-  site.soilWaterCapacity = 100;
-  site.penmanC = 1;
-  site.radiationC = 1;
   return site;
 }
 
